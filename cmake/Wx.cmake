@@ -16,6 +16,9 @@ function(pellaro_wx_target name components)
     foreach(flag IN LISTS cxxflags)
         if(flag MATCHES "^-I(.*)")
             list(APPEND includes "${CMAKE_MATCH_1}")
+        elseif(flag STREQUAL "-DwxUSE_GUI=0")
+            # Libraries without windows set it themselves (pellaro_no_gui), so that it does
+            # not reach the windowed code that links them.
         elseif(flag MATCHES "^-D(.*)")
             list(APPEND defines "${CMAKE_MATCH_1}")
         else()
@@ -32,3 +35,8 @@ endfunction()
 
 pellaro_wx_target(wx::base base)
 pellaro_wx_target(wx::gui "std,html,xrc,adv")
+
+# Marks a target as code without windows: including a toolkit GUI header there fails to compile.
+function(pellaro_no_gui target)
+    target_compile_definitions(${target} PRIVATE wxUSE_GUI=0)
+endfunction()

@@ -1,0 +1,31 @@
+// The command line, the version line, and the program's version text.
+#pragma once
+
+#include <functional>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// What the command line asks for.
+struct CommandLineOptions {
+    wxString strFileToOpen; // "-f=" or a first argument that names an existing file
+    wxString strLanguage;   // "-l="
+    int iDarkMode = -1;     // -1 follow the system, 1 "-d", 0 "-n"
+    bool bDeleteConfig = false;
+    bool bPrintVersion = false;
+    bool bUsageError = false;
+    // After a usage error: every argument, the program path first, each followed by a blank.
+    wxString strCollected;
+};
+
+// Reads the arguments (the program path first). `fileExists` tells whether a first argument
+// names an existing file; `handleExtraArgument` may consume an argument the shell does not know.
+CommandLineOptions parsecommandline(const wxArrayString& args,
+                                    const std::function<bool(const wxString&)>& fileExists,
+                                    const std::function<bool(wxString&)>& handleExtraArgument);
+
+// "Pellaro 2.20.0 for Linux (64-bit)".
+wxString getversiontext();
+// The line that "--version" prints: the version text, the build date and a closing notice.
+wxString getversionline();
+// Writes the version line to standard output.
+void printversionline();

@@ -1,0 +1,62 @@
+// Reading values from the configuration file, and the shell's own keys.
+//
+// Every key is read once at start-up and written once at exit. A missing key or a value that
+// cannot be parsed takes its default without a message; a value out of range is clamped.
+#pragma once
+
+#include <cstdint>
+#include <wx/string.h>
+
+class wxConfigBase;
+
+// The version of the configuration's layout that this program writes.
+constexpr int CONFIG_VERSION = 2170;
+// The settings word of a fresh configuration.
+constexpr uint32_t DEFAULT_SETTINGS_WORD = 16531;
+// A text value that is not set.
+inline const wxString strConfigUnset = "nx";
+
+long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue);
+int readconfigclamped(const wxConfigBase& config, const wxString& key, int defaultValue, int low,
+                      int high);
+wxString readconfigtext(const wxConfigBase& config, const wxString& key,
+                        const wxString& defaultValue);
+
+// Splits a text of exactly `count` numbers separated by commas into `out`. False when the
+// text is empty or has another number of commas (`out` untouched), or when a piece is no
+// unsigned decimal number (earlier pieces keep their values, later ones stay 0).
+bool commaseparatedstr2ULong(const wxString& text, unsigned long out[], int count);
+
+// Bits of the settings word.
+constexpr uint32_t settingsbit(int bit) {
+    return uint32_t{1} << bit;
+}
+inline bool hassettingsbit(uint32_t word, int bit) {
+    return (word & settingsbit(bit)) != 0;
+}
+
+// The shell's keys and the bits of the settings word that the framework itself uses. Settings
+// that take effect after a restart keep the value read at start-up beside the current one.
+struct ShellSettings {
+    int iStoredVersion = 0;
+    wxString strLanguage = strConfigUnset;
+    wxString strHelpLanguage = strConfigUnset;
+    wxString strTextFileFormat = strConfigUnset;
+    wxString strTextFileFormatAsRead = strConfigUnset;
+    wxString strTextFileImport = strConfigUnset;
+    wxString strTextFileImportAsRead = strConfigUnset;
+
+    uint32_t ulSettingsAsRead = DEFAULT_SETTINGS_WORD;
+    bool bMenuBitmapsAtStart = true; // bit 0
+    bool bMenuBitmaps = true;
+    bool bMultiDocAtStart = false; // bit 3
+    bool bMultiDoc = false;
+    bool bDecimalComma = false; // bit 24
+
+    // "Version", "Language", "HelpLanguage", "TextFileFormat" and "TextFileImport".
+    void Read(const wxConfigBase& config);
+    // Takes the framework's bits from the settings word (after its migration).
+    void TakeSettingsWord(uint32_t word);
+    // The shell's keys at exit, with the packed settings word.
+    void Write(wxConfigBase& config, uint32_t packedSettings) const;
+};

@@ -1,0 +1,56 @@
+// Text and number helpers shared by the windows, reports and file writers.
+//
+// Numbers are never formatted with the locale's conventions: digit grouping and the decimal
+// separator come from these helpers. A decimal-point flag chooses "." (set) or "," (clear).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <wx/stream.h>
+#include <wx/string.h>
+
+// Tip notation: replaces the tip markers "?1?", "?X?" and "?2?" by the home-win, draw and
+// away-win tips of the notation `notation` (an index into astr102; one outside it counts as 0).
+// Only the first occurrence of each marker is replaced unless `replaceAll` is set.
+void replace102(wxString& text, int notation, bool replaceAll);
+// Rewrites the tips of a text written in the notation `from` into the notation `to`.
+void swap102(wxString& text, int from, int to);
+
+// A whole number with digit groups of three, separated by "." when `pointSeparator` is set, else
+// by ",". Grouping starts at four digits, or at five when `fromFiveDigits` is set.
+wxString int32tostring(int value, bool pointSeparator, bool fromFiveDigits);
+wxString uint32tostring(uint32_t value, bool pointSeparator, bool fromFiveDigits);
+// A text as wide as `value` written with digit groups, made of 8s, to size a numeric field.
+wxString createplaceholderstring(unsigned value);
+
+// value / divisor as a percentage with `decimals` decimals ("12.34%"). With `specialValues` set,
+// 0 gives a middle dot and -1 the translated "n.a.%".
+void makeperzentstring(wxString* out, int value, int divisor, bool specialValues, bool decimalPoint,
+                       int decimals);
+// value / divisor with `decimals` decimals, directly followed by `unit`; also written to `out`.
+wxString int2stringwithunit(wxString* out, int value, const wxString& unit, int decimals,
+                            int divisor, bool decimalPoint);
+
+// Turns every "," into "." (`toPoint` set) or every "." into ",".
+void changedecimalpoint(wxString& text, bool toPoint);
+// Exchanges points and commas.
+void swappointswithcommas(wxString& text);
+// Reads a whole text as a number with either decimal separator. False, with `result` untouched,
+// when the text is no finite number.
+bool stringtodouble(const wxString& text, double* result);
+
+// Shortens `text` from the end until `measure` finds it no wider than `maxWidth` pixels, or until
+// it is empty. Estimates 12 pixels per character to take off several characters at a time.
+wxString fittowidth(const wxString& text, int maxWidth,
+                    const std::function<int(const wxString&)>& measure);
+
+// The extension of a path without its dot, and its file name without directory and extension.
+// A null path counts as empty.
+wxString findextension(const wchar_t* path);
+wxString findfilename(const wchar_t* path);
+
+// Writes one XML element or a part of it: `parts` combines 1 (opening tag), 2 (value) and
+// 4 (closing tag); 4 alone writes "</tag>". With `lineEnd` set a carriage return follows. The
+// value is not escaped. True on a stream error.
+bool carvexml(wxOutputStream& stream, const wxString& tag, const wxString& value, int parts,
+              bool lineEnd);

@@ -1,0 +1,290 @@
+#include "cmn/gui/cmnapp.h"
+
+#include <cstdio>
+#include <wx/clipbrd.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/imaggif.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnlog.h"
+#include "cmn/core/cmnstream.h"
+#include "cmn/core/cmntext.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/cmnlogwindow.h"
+#include "cmn/gui/windowmenu.h"
+#include "translation/editor/lexaroapp.h"
+
+bool g_AppIsClosingDown = false;
+
+CmnApp* getcmnapp() {
+    return static_cast<CmnApp*>(wxTheApp);
+}
+
+CmnApp::CmnApp() {
+    g_AppIsClosingDown = false;
+}
+
+CmnApp::~CmnApp() = default;
+
+bool CmnApp::OnInit() {
+    m_docManager = CreateDocManager();
+    SetAppName(strDocProgramName);
+    ParseCommandLine();
+    CreateConfig();
+    ReadShellConfig();
+    wxImage::AddHandler(new wxGIFHandler);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    if (!m_options.strLanguage.empty())
+        m_shell.strLanguage = m_options.strLanguage;
+    if (!m_options.bPrintVersion) {
+        m_languages.Init(m_shell.strLanguage, m_shell.strHelpLanguage);
+        m_shell.strLanguage = m_languages.ProgramLanguageCode();
+        m_shell.strHelpLanguage = m_languages.HelpLanguageCode();
+    }
+    pMyTranslatorApp = std::make_unique<TranslatorApp>();
+    pMyLexaroApp = std::make_unique<LexaroApp>();
+    pMyLexaroApp->OnInit();
+    ReadDefaults(Config());
+    m_standardFontState = 0;
+    CreateDocTemplates();
+    m_windowMenu = std::make_unique<WindowMenuManager>();
+    CreateMainWindow();
+    CreateLogWindow();
+    WriteStartupLines();
+    FinishStartup();
+    return true;
+}
+
+void CmnApp::ParseCommandLine() {
+    m_options = parsecommandline(
+        argv.GetArguments(), [](const wxString& path) { return wxFileExists(path); },
+        [this](wxString& argument) { return HandleExtraArgument(argument); });
+}
+
+// The configuration lives in the user's XDG configuration folder as "Pellaro.conf"; a
+// read-only global file of the same name may complete it.
+void CmnApp::CreateConfig() {
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    m_config =
+        new wxFileConfig("Pellaro", "", "", "", wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+    // Stored texts such as file names are taken as they stand.
+    m_config->SetExpandEnvVars(false);
+    wxConfigBase::Set(m_config);
+}
+
+wxConfigBase& CmnApp::Config() const {
+    return *m_config;
+}
+
+void CmnApp::ReadShellConfig() {
+    m_shell.Read(Config());
+    m_shell.TakeSettingsWord(ReadSettings(Config()));
+    m_helpReady = false;
+}
+
+void CmnApp::CreateDocTemplates() {
+    new wxDocTemplate(m_docManager, wxGetTranslation(strDocDescr), strDocFileFilter, "",
+                      strDocFileExt, strDocTypeName, strDocViewName, DocClassInfo(),
+                      ViewClassInfo());
+    m_docManager->SetMaxDocsOpen(1);
+}
+
+void CmnApp::CreateMainWindow() {
+    g_frame_cmn = CreateMainFrame();
+    g_frame_cmn->Centre(wxBOTH);
+    if (!m_options.bPrintVersion)
+        g_frame_cmn->Show();
+    SetTopWindow(g_frame_cmn);
+    m_windowMenu->SetNormalSize(g_frame_cmn);
+}
+
+void CmnApp::CreateLogWindow() {
+    m_logWindow = new LogWindow(g_frame_cmn, _("Log"));
+    m_previousLog = wxLog::SetActiveTarget(m_logWindow);
+    wxLog::SetVerbose(true);
+}
+
+void CmnApp::WriteStartupLines() {
+    logmessage(_("Start of the application"));
+    logmessage(GetVersionText());
+    logmessage(wxGetOsDescription());
+}
+
+void CmnApp::FinishStartup() {
+    if (!m_options.strFileToOpen.empty() && !OpenDocumentFile(m_options.strFileToOpen))
+        m_options.bUsageError = true;
+    if (m_options.bPrintVersion) {
+        PrintVersion();
+        g_frame_cmn->Close();
+        return;
+    }
+    if (m_options.bUsageError)
+        ShowUsage(0);
+    if (DeleteConfigFile())
+        g_frame_cmn->Close();
+}
+
+int CmnApp::OnExit() {
+    wxLog::SetActiveTarget(m_previousLog);
+    delete m_logWindow;
+    m_logWindow = nullptr;
+    pMyTranslatorApp.reset();
+    pMyLexaroApp.reset();
+    if (ShouldWriteConfig())
+        WriteShellConfig();
+    CloseConfig();
+    delete m_docManager;
+    m_docManager = nullptr;
+    m_windowMenu.reset();
+    releaseencodingconverter();
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+    return wxApp::OnExit();
+}
+
+void CmnApp::WriteShellConfig() {
+    m_shell.Write(Config(), PackSettings());
+    m_docManager->FileHistorySave(Config());
+}
+
+// The file is written here, once. A failed write is reported on standard error, since no
+// window is left to show it, and is not tried again when the configuration is deleted.
+void CmnApp::CloseConfig() {
+    wxLogNull noMessageBoxes;
+    if (!m_config->Flush()) {
+        const wxString file = wxFileConfig::GetLocalFileName("Pellaro");
+        std::fprintf(stderr, "%s: the configuration could not be written to %s\n",
+                     strDocProgramName.utf8_str().data(), file.utf8_str().data());
+        m_config->DisableAutoSave();
+    }
+    wxConfigBase::DontCreateOnDemand();
+    delete wxConfigBase::Set(nullptr);
+    m_config = nullptr;
+}
+
+void CmnApp::CleanUp() {
+    g_AppIsClosingDown = true;
+    wxApp::CleanUp();
+}
+
+bool CmnApp::ShouldWriteConfig() const {
+    return !m_options.bDeleteConfig && !m_options.bPrintVersion;
+}
+
+int CmnApp::OnFrameKey(int, const FrameKey& key) {
+    return maphelpkey(key);
+}
+
+void CmnApp::HandleFrameKey(wxFrame* frame, wxKeyEvent& event) {
+    const FrameKey key{event.GetKeyCode(), event.ShiftDown(), event.AltDown(),
+                       event.RawControlDown()};
+    const int command = OnFrameKey(frame->GetId(), key);
+    if (command == 0) {
+        event.Skip();
+        return;
+    }
+    wxMenuBar* menuBar = g_frame_cmn ? g_frame_cmn->GetMenuBar() : nullptr;
+    if (!menuBar || !menuBar->FindItem(command))
+        return;
+    g_frame_cmn->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    if (menuBar->IsEnabled(command))
+        g_frame_cmn->ProcessCommand(command);
+}
+
+wxString CmnApp::GetExecutablePath() {
+    if (m_executablePath.empty())
+        m_executablePath = wxStandardPaths::Get().GetExecutablePath();
+    return m_executablePath;
+}
+
+wxString CmnApp::GetDataDir() {
+    if (m_dataDir.empty()) {
+        m_dataDir = wxFileName(GetExecutablePath()).GetPath();
+        if (m_dataDir.empty())
+            m_dataDir = ".";
+    }
+    return m_dataDir;
+}
+
+void CmnApp::ShowHelp(const wxString&) {
+    if (m_inHelp)
+        return;
+    m_inHelp = true;
+    if (!m_helpReady)
+        m_helpReady = m_languages.InitHelp();
+    m_inHelp = false;
+}
+
+void CmnApp::ShowLog() {
+    LogFrame* frame = m_logWindow ? m_logWindow->GetFrame() : nullptr;
+    if (!frame)
+        return;
+    if (!frame->IsShown()) {
+        m_windowMenu->AddWindowMenu(frame);
+        m_windowMenu->SetNormalSize(frame);
+    }
+    frame->Show();
+    frame->Raise();
+}
+
+bool CmnApp::OpenDocumentFile(const wxString& path) {
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    wxString extension = name.GetExt();
+    if (extension.empty()) {
+        extension = strDocFileExt;
+        name.SetFullName(name.GetFullName() + "." + extension);
+    }
+    if (!name.FileExists())
+        return false;
+    if (!extension.IsSameAs(strDocFileExt, false))
+        return OpenSpecialFile(name.GetFullPath());
+    m_docManager->CreateDocument(name.GetFullPath(), wxDOC_SILENT);
+    return true;
+}
+
+void CmnApp::ShowUsage(int kind) {
+    wxString text = findfilename(GetExecutablePath().wc_str()) + " [-h] [-f=xxx] ...\n\n";
+    text << "-h\t" << _("Help = this message") << "\n";
+    text << "-c\t"
+         << (kind == 2 ? _("Delete entries in the registry and quit the application.")
+                       : _("Delete config file and quit the application."))
+         << "\n";
+    text << "-f=xxx or \"-f=xxx\"  " << wxString::Format(_("File xxx.%s is opened."), strDocFileExt)
+         << "\n";
+    text << "-l=xx\t" << _("Language (en, de, ...)") << "\n";
+    text << "-d/-n\t" << _("Dark mode / Normal mode") << "\n\n\n";
+    text << m_options.strCollected;
+    wxMessageBox(text, _("Usage"), wxOK | wxICON_INFORMATION, g_frame_cmn);
+}
+
+void CmnApp::PrintVersion() {
+    printversionline();
+}
+
+bool CmnApp::DeleteConfigFile() {
+    if (!m_options.bDeleteConfig)
+        return false;
+    const int answer = wxMessageBox(_("Do you really want to delete\nthe config file?"),
+                                    _("Confirmation"), wxYES_NO | wxICON_QUESTION, g_frame_cmn);
+    if (answer != wxYES) {
+        m_options.bDeleteConfig = false;
+        return false;
+    }
+    if (Config().DeleteAll())
+        wxMessageBox(_("config file successfully deleted"), strDocProgramName,
+                     wxOK | wxICON_INFORMATION, g_frame_cmn);
+    else
+        wxMessageBox(_("Error deleting the config file"), strDocProgramName, wxOK | wxICON_ERROR,
+                     g_frame_cmn);
+    return true;
+}

@@ -1,0 +1,111 @@
+// The framework's application object: start-up and shut-down, the configuration, the log,
+// the window list and the main frame. The pools calculator's application object fills the
+// hooks with what is particular to it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <wx/app.h>
+
+#include "cmn/core/cmncmdline.h"
+#include "cmn/core/cmnconfig.h"
+#include "cmn/core/cmnkeymap.h"
+#include "cmn/lang/cmnlang.h"
+
+class wxConfigBase;
+class wxDocManager;
+class wxFrame;
+class wxKeyEvent;
+class wxFileConfig;
+class CmnDocManager;
+class CmnParentFrame;
+class LogWindow;
+class WindowMenuManager;
+class LexaroApp;
+class TranslatorApp;
+
+// Set as the very first step of the application's final clean-up.
+extern bool g_AppIsClosingDown;
+
+class CmnApp : public wxApp {
+public:
+    CmnApp();
+    ~CmnApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    void CleanUp() override;
+
+    // Hooks of the application built on the framework.
+    virtual void ReadDefaults(const wxConfigBase& config) = 0;
+    virtual CmnDocManager* CreateDocManager() = 0;
+    virtual bool HandleExtraArgument(wxString& argument) = 0;
+    virtual void ShowUsage(int kind);
+    virtual wxClassInfo* DocClassInfo() = 0;
+    virtual wxClassInfo* ViewClassInfo() = 0;
+    // Reads "Settings" and returns the word after the migration by "Version".
+    virtual uint32_t ReadSettings(const wxConfigBase& config) = 0;
+    virtual uint32_t PackSettings() = 0;
+    virtual bool OpenSpecialFile(const wxString& path) = 0;
+    virtual CmnParentFrame* CreateMainFrame() = 0;
+    // The command that a key press in a frame with the given id stands for, 0 for none.
+    virtual int OnFrameKey(int frameId, const FrameKey& key);
+
+    // Carries out the command of a key pressed in a frame, or passes the key on.
+    void HandleFrameKey(wxFrame* frame, wxKeyEvent& event);
+
+    wxString GetVersionText() const { return getversiontext(); }
+    wxString GetExecutablePath();
+    wxString GetDataDir();
+    void ShowHelp(const wxString& topic);
+    void ShowLog();
+    bool OpenDocumentFile(const wxString& path);
+    void PrintVersion();
+    bool DeleteConfigFile();
+
+    CmnDocManager* GetDocManager() const { return m_docManager; }
+    WindowMenuManager* GetWindowMenuManager() const { return m_windowMenu.get(); }
+    LexaroApp* GetLexaroApp() const { return pMyLexaroApp.get(); }
+    LogWindow* GetLogWindow() const { return m_logWindow; }
+    const ShellSettings& Shell() const { return m_shell; }
+    ShellSettings& Shell() { return m_shell; }
+    const CommandLineOptions& Options() const { return m_options; }
+    int GetDarkModeChoice() const { return m_options.iDarkMode; }
+
+    std::unique_ptr<TranslatorApp> pMyTranslatorApp;
+    std::unique_ptr<LexaroApp> pMyLexaroApp;
+
+protected:
+    // False after "--version" or a confirmed "-c": then nothing is written to the configuration.
+    bool ShouldWriteConfig() const;
+    wxConfigBase& Config() const;
+
+private:
+    void ParseCommandLine();
+    void CreateConfig();
+    void ReadShellConfig();
+    void CreateDocTemplates();
+    void CreateMainWindow();
+    void CreateLogWindow();
+    void WriteStartupLines();
+    void FinishStartup();
+    void WriteShellConfig();
+    void CloseConfig();
+
+    CmnDocManager* m_docManager = nullptr;
+    std::unique_ptr<WindowMenuManager> m_windowMenu;
+    LogWindow* m_logWindow = nullptr;
+    wxLog* m_previousLog = nullptr;
+    wxFileConfig* m_config = nullptr;
+    CommandLineOptions m_options;
+    ShellSettings m_shell;
+    Languages m_languages;
+    wxString m_executablePath;
+    wxString m_dataDir;
+    bool m_helpReady = false;
+    bool m_inHelp = false;
+    int m_standardFontState = -1;
+};
+
+// The one application object.
+CmnApp* getcmnapp();

@@ -1,0 +1,3 @@
+#include "cmn/gui/cmndocmanager.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CmnDocManager, wxDocManager);

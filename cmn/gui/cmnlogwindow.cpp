@@ -1,0 +1,55 @@
+#include "cmn/gui/cmnlogwindow.h"
+
+#include <wx/textctrl.h>
+
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/windowmenu.h"
+
+namespace {
+constexpr int ID_LOG_FRAME = 7420;
+}
+
+LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& title)
+    : wxFrame(parent, ID_LOG_FRAME, title, wxPoint(50, 100), wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+              "frame"),
+      m_log(log) {
+    m_text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxHSCROLL);
+    CreateStatusBar(1);
+    Bind(wxEVT_ACTIVATE, &LogFrame::OnActivate, this);
+    Bind(wxEVT_CLOSE_WINDOW, &LogFrame::OnClose, this);
+}
+
+LogFrame::~LogFrame() {
+    if (m_log)
+        m_log->FrameDeleted();
+}
+
+void LogFrame::AddLine(const wxString& line) {
+    m_text->AppendText(line + "\n");
+}
+
+void LogFrame::OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    getcmnapp()->GetWindowMenuManager()->ActivateFrame(event.GetActive() ? this : nullptr);
+}
+
+void LogFrame::OnClose(wxCloseEvent&) {
+    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
+    Hide();
+}
+
+LogWindow::LogWindow(wxWindow* parent, const wxString& title)
+    : m_frame(new LogFrame(parent, this, title)) {}
+
+LogWindow::~LogWindow() {
+    if (m_frame) {
+        m_frame->SetLog(nullptr);
+        m_frame->Destroy();
+    }
+}
+
+void LogWindow::DoLogTextAtLevel(wxLogLevel level, const wxString& msg) {
+    if (m_frame && level != wxLOG_Trace)
+        m_frame->AddLine(msg);
+}

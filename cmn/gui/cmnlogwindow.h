@@ -1,0 +1,43 @@
+// The log window: collects the lines of the whole run and shows them when asked.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/log.h>
+
+class wxTextCtrl;
+class LogWindow;
+
+// The frame of the log. Closing it only hides it.
+class LogFrame : public wxFrame {
+public:
+    LogFrame(wxWindow* parent, LogWindow* log, const wxString& title);
+    ~LogFrame() override;
+    void SetLog(LogWindow* log) { m_log = log; }
+    void AddLine(const wxString& line);
+    const wxTextCtrl* Text() const { return m_text; }
+
+private:
+    void OnActivate(wxActivateEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    LogWindow* m_log;
+    wxTextCtrl* m_text;
+};
+
+// The application's log target. It keeps every line in its frame and passes lines on to the
+// earlier target (which the program's own log lines switch off, see logmessage).
+class LogWindow : public wxLogPassThrough {
+public:
+    LogWindow(wxWindow* parent, const wxString& title);
+    ~LogWindow() override;
+
+    // The frame, or nullptr once the toolkit has destroyed it with its parent.
+    LogFrame* GetFrame() const { return m_frame; }
+    void FrameDeleted() { m_frame = nullptr; }
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override;
+
+private:
+    LogFrame* m_frame;
+};

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "tests/wxprint.h"
+
+#include "cmn/core/cmncmdline.h"
+
+namespace {
+
+struct CommandLineCase {
+    std::vector<const char*> args; // after the program path
+    const char* file;
+    const char* language;
+    int darkMode;
+    bool deleteConfig;
+    bool printVersion;
+    bool usageError;
+};
+
+// Only "exists.vrt" and "noext" exist in this little world.
+bool exists(const wxString& path) {
+    return path == "exists.vrt" || path == "noext";
+}
+
+CommandLineOptions parse(
+    const std::vector<const char*>& args,
+    const std::function<bool(wxString&)>& extra = [](wxString&) { return false; }) {
+    wxArrayString all;
+    all.Add("/usr/bin/pellaro");
+    for (const char* arg : args)
+        all.Add(arg);
+    return parsecommandline(all, exists, extra);
+}
+
+class CommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, GivesTheOptions) {
+    const CommandLineCase& c = GetParam();
+    const CommandLineOptions options = parse(c.args);
+    EXPECT_EQ(options.strFileToOpen, c.file);
+    EXPECT_EQ(options.strLanguage, c.language);
+    EXPECT_EQ(options.iDarkMode, c.darkMode);
+    EXPECT_EQ(options.bDeleteConfig, c.deleteConfig);
+    EXPECT_EQ(options.bPrintVersion, c.printVersion);
+    EXPECT_EQ(options.bUsageError, c.usageError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLine,
+    testing::Values(CommandLineCase{{}, "", "", -1, false, false, false},
+                    CommandLineCase{{"exists.vrt"}, "exists.vrt", "", -1, false, false, false},
+                    CommandLineCase{{"noext"}, "noext", "", -1, false, false, false},
+                    CommandLineCase{
+                        {"-c", "exists.vrt"}, "", "", -1, true, false, true}, // file not first
+                    CommandLineCase{{"missing.vrt"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-f=a.vrt", "-F=b.vrt"}, "b.vrt", "", -1, false, false, false},
+                    CommandLineCase{{"-L=de"}, "", "de", -1, false, false, false},
+                    CommandLineCase{{"-d", "-n"}, "", "", 0, false, false, false},
+                    CommandLineCase{{"-D"}, "", "", 1, false, false, false},
+                    CommandLineCase{{"-C"}, "", "", -1, true, false, false},
+                    CommandLineCase{{"-v"}, "", "", -1, false, true, false},
+                    CommandLineCase{{"-V"}, "", "", -1, false, true, false},
+                    CommandLineCase{{"--version"}, "", "", -1, false, true, false},
+                    CommandLineCase{{"--VERSION"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-f="}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-ab"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-h"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-x=1"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-abc"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"plain"}, "", "", -1, false, false, true}));
+
+TEST(CommandLine, CollectsTheWholeLineAfterAUsageError) {
+    EXPECT_EQ(parse({"-h", "-x"}).strCollected, "/usr/bin/pellaro -h -x ");
+    EXPECT_EQ(parse({"-d"}).strCollected, "");
+}
+
+TEST(CommandLine, AnExtraArgumentHandlerConsumesBeforeLetterOptions) {
+    const auto extra = [](wxString& arg) { return arg == "-q" || arg == "-c"; };
+    const CommandLineOptions options = parse({"-q", "-c"}, extra);
+    EXPECT_FALSE(options.bUsageError);
+    EXPECT_FALSE(options.bDeleteConfig);
+}
+
+TEST(VersionLine, NamesProgramPlatformAndBuildDate) {
+    EXPECT_EQ(getversiontext(), "Pellaro 2.20.0 for Linux (64-bit)");
+    EXPECT_TRUE(getversionline().StartsWith(getversiontext() + ", Build Date: Aug 15 2023, "));
+}
+
+} // namespace

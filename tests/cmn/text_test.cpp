@@ -1,0 +1,472 @@
+#include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmntext.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+#include <wx/mstream.h>
+#include <wx/translation.h>
+
+namespace {
+
+// --- Tip notations --------------------------------------------------------------------------
+
+TEST(Replace102, WritesTheTipsOfEachNotation) {
+    struct Case {
+        wxString text;
+        int notation;
+        bool replaceAll;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {"?1? ?X? ?2?", 0, false, "1 X 2"},           {"?1? ?X? ?2?", 1, false, "1 0 2"},
+        {"?1? ?X? ?2?", 2, false, "1 N 2"},           {"?1? ?X? ?2?", 3, false, "3 1 0"},
+        {"?1? ?X? ?2?", 4, false, "1 2 3"},           {"Tip ?1?", 3, false, "Tip 3"},
+        {"?1?, ?X? and ?2?", 3, false, "3, 1 and 0"}, {"?1?-?1? ?X??X?", 0, false, "1-?1? X?X?"},
+        {"?1?-?1? ?X??X?", 0, true, "1-1 XX"},        {"no markers", 2, true, "no markers"},
+        {"?1? ?X? ?2?", 5, false, "1 X 2"}, // an unknown notation counts as 1X2
+        {"?1? ?X? ?2?", -1, false, "1 X 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << ", notation " << c.notation);
+        wxString text = c.text;
+        replace102(text, c.notation, c.replaceAll);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+TEST(Replace102, ConditionTitlesInNotation310) {
+    wxString title = strCond1X2;
+    replace102(title, 3, false);
+    EXPECT_EQ(title, "Conditions for 3, 1 and 0");
+    wxString shortTitle = strCond1X2Short;
+    replace102(shortTitle, 3, false);
+    EXPECT_EQ(shortTitle, "3-1-0");
+}
+
+TEST(Swap102, RewritesEveryTipIntoTheWantedNotation) {
+    struct Case {
+        wxString text;
+        int from;
+        int to;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {"1 x N 2", 0, 1, "1 0 0 2"}, {"3 1 0", 3, 0, "1 X 2"}, // the draw's 1 is taken before the
+                                                                // 3 becomes a home win
+        {"1 2 3", 4, 2, "1 N 2"},     {"1 X 2", 0, 3, "3 1 0"}, {"1 n 0 2", 1, 4, "1 2 2 3"},
+        {"3 1 0", 3, 4, "1 2 3"},     {"1 2 3", 4, 0, "1 X 2"}, {"11 XX 22", 0, 3, "33 11 00"},
+        {"1 X 2", -1, 3, "3 1 0"}, // every source up to 2 uses the letters
+        {"1 2 3", 9, 0, "1 X 2"},  // every source from 4 on uses the numbers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << ", " << c.from << " to " << c.to);
+        wxString text = c.text;
+        swap102(text, c.from, c.to);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+// --- Numbers --------------------------------------------------------------------------------
+
+TEST(Int32ToString, GroupsDigits) {
+    struct Case {
+        int value;
+        bool pointSeparator;
+        bool fromFiveDigits;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {0, false, false, "0"},
+        {999, false, false, "999"},
+        {1000, false, false, "1,000"},
+        {1000, false, true, "1000"},
+        {1234, false, false, "1,234"},
+        {9999, false, true, "9999"},
+        {10000, false, true, "10,000"},
+        {12345, true, false, "12.345"},
+        {100000, false, false, "100,000"},
+        {1234567, true, false, "1.234.567"},
+        {INT_MAX, false, false, "2,147,483,647"},
+        {-999, false, false, "-999"},
+        {-1000, false, false, "-1,000"},
+        {-1000, false, true, "-1000"},
+        {-9999, false, true, "-9999"},
+        {-10000, false, true, "-10,000"},
+        {-12345, false, false, "-12,345"},
+        {-100000, false, false, "-100,000"},
+        {-123456, false, false, "-123,456"},
+        {-1234567, true, false, "-1.234.567"},
+        {INT_MIN, false, false, "-2,147,483,648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(int32tostring(c.value, c.pointSeparator, c.fromFiveDigits), c.expected);
+    }
+}
+
+TEST(UInt32ToString, GroupsDigits) {
+    struct Case {
+        uint32_t value;
+        bool pointSeparator;
+        bool fromFiveDigits;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {0, false, false, "0"},
+        {999, false, false, "999"},
+        {1000, false, false, "1,000"},
+        {1000, false, true, "1000"},
+        {10000, false, true, "10,000"},
+        {65535, true, false, "65.535"},
+        {123456, false, false, "123,456"},
+        {4294967295u, false, false, "4,294,967,295"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(uint32tostring(c.value, c.pointSeparator, c.fromFiveDigits), c.expected);
+    }
+}
+
+TEST(CreatePlaceholderString, WritesEightsWithGroups) {
+    const std::pair<unsigned, wxString> cases[] = {
+        {0, "8"},
+        {7, "8"},
+        {999, "888"},
+        {1000, "8,888"},
+        {12345, "88,888"},
+        {999999, "888,888"},
+        {1000000, "8,888,888"},
+        {4294967295u, "8,888,888,888"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(createplaceholderstring(value), expected) << value;
+}
+
+TEST(MakePerzentString, FormatsQuotientsAndSpecialValues) {
+    struct Case {
+        int value;
+        int divisor;
+        bool specialValues;
+        bool decimalPoint;
+        int decimals;
+        wxString expected;
+    };
+    const wxString middleDot(wxUniChar(0x00B7));
+    const Case cases[] = {
+        {1234, 100, false, true, 2, "12.34%"},
+        {1234, 100, false, false, 2, "12,34%"},
+        {0, 1, false, true, 1, "0.0%"},
+        {0, 1, false, false, 1, "0,0%"},
+        {453, 10, false, true, 1, "45.3%"},
+        {453, 10, false, false, 1, "45,3%"},
+        {1000, 10, false, true, 0, "100%"},
+        {-1, 10, false, true, 1, "-0.1%"},
+        {16777217, 1, false, true, 0, "16777216%"}, // the quotient is single precision
+        {0, 10, true, false, 1, middleDot},
+        {-1, 10, true, true, 1, "n.a.%"},
+        {-1, 10, true, false, 1, "n.a.%"},
+        {250, 10, true, true, 1, "25.0%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " / " << c.divisor);
+        wxString text = "before";
+        makeperzentstring(&text, c.value, c.divisor, c.specialValues, c.decimalPoint, c.decimals);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+TEST(Int2StringWithUnit, FormatsQuotientAndAppendsTheUnit) {
+    struct Case {
+        int value;
+        wxString unit;
+        int decimals;
+        int divisor;
+        bool decimalPoint;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {1500, " mm", 1, 1000, true, "1.5 mm"},
+        {1500, " mm", 1, 1000, false, "1,5 mm"},
+        {380, "mm", 2, 100, true, "3.80mm"},
+        {380, "mm", 2, 100, false, "3,80mm"},
+        {42, "", 0, 1, true, "42"},
+        {-13, "", 1, 10, true, "-1.3"},
+        {15, " in.", 1, 10, false, "1,5 in."}, // the unit keeps its point
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        wxString out;
+        EXPECT_EQ(int2stringwithunit(&out, c.value, c.unit, c.decimals, c.divisor, c.decimalPoint),
+                  c.expected);
+        EXPECT_EQ(out, c.expected);
+    }
+}
+
+TEST(ChangeDecimalPoint, TurnsEverySeparator) {
+    struct Case {
+        wxString text;
+        bool toPoint;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {"1,5", true, "1.5"},     {"1.5", true, "1.5"},      {"1.5", false, "1,5"},
+        {"1,2.3", true, "1.2.3"}, {"1,2.3", false, "1,2,3"}, {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        wxString text = c.text;
+        changedecimalpoint(text, c.toPoint);
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
+TEST(SwapPointsWithCommas, ExchangesThem) {
+    const std::pair<wxString, wxString> cases[] = {
+        {"1.234,5", "1,234.5"},
+        {"1,5", "1.5"},
+        {"..,", ",,."},
+        {"", ""},
+        {wxString("a") + wxUniChar(1) + "b", "a,b"}, // the character used to hold points
+    };
+    for (const auto& [before, after] : cases) {
+        wxString text = before;
+        swappointswithcommas(text);
+        EXPECT_EQ(text, after) << before;
+    }
+}
+
+TEST(StringToDouble, ReadsEitherDecimalSeparator) {
+    const std::pair<wxString, double> numbers[] = {
+        {"2,25", 2.25}, {"2.25", 2.25}, {"-1,5", -1.5}, {"100", 100.0}, {"0", 0.0}, {"1e3", 1000.0},
+    };
+    for (const auto& [text, expected] : numbers) {
+        double value = -7;
+        EXPECT_TRUE(stringtodouble(text, &value)) << text;
+        EXPECT_DOUBLE_EQ(value, expected) << text;
+    }
+}
+
+TEST(StringToDouble, RefusesTextsThatAreNoFiniteNumber) {
+    for (const wxString text : {"", "abc", "1.5x", "1,234.5", "inf", "-infinity", "nan"}) {
+        double value = -7;
+        EXPECT_FALSE(stringtodouble(text, &value)) << text;
+        EXPECT_EQ(value, -7) << text;
+    }
+}
+
+// --- Fitting a text to a width --------------------------------------------------------------
+
+TEST(FitToWidth, ShortensFromTheEnd) {
+    struct Case {
+        wxString text;
+        int pixelsPerCharacter;
+        int maxWidth;
+        wxString expected;
+        int measurements;
+    };
+    const Case cases[] = {
+        {"abcdef", 10, 60, "abcdef", 1},
+        {"abcdef", 10, 50, "abcde", 2},               // under 12 pixels too wide: one character
+        {"abcdefghijklmnopqrst", 10, 50, "abcde", 4}, // 150 px: 12, then 30 px: 2, then 1
+        {"abc", 10, 0, "", 3},
+        {"abc", 10, -5, "", 3}, // stops at the empty text although it never fits
+        {"abc", 100, 0, "", 4}, // an estimate beyond the text's length takes one character
+        {"", 10, 0, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.maxWidth);
+        int measurements = 0;
+        const wxString fitted = fittowidth(c.text, c.maxWidth, [&](const wxString& candidate) {
+            ++measurements;
+            return static_cast<int>(candidate.length()) * c.pixelsPerCharacter;
+        });
+        EXPECT_EQ(fitted, c.expected);
+        EXPECT_EQ(measurements, c.measurements);
+    }
+}
+
+TEST(FitToWidth, NeverGrowsTheText) {
+    const wxString text = "Austria Wien - Dynamo Dresden";
+    for (int maxWidth = -20; maxWidth <= 400; maxWidth += 7) {
+        const wxString fitted = fittowidth(text, maxWidth, [](const wxString& candidate) {
+            return static_cast<int>(candidate.length()) * 9 + 3;
+        });
+        EXPECT_TRUE(text.StartsWith(fitted)) << maxWidth;
+        EXPECT_TRUE(fitted.empty() || static_cast<int>(fitted.length()) * 9 + 3 <= maxWidth)
+            << maxWidth;
+    }
+}
+
+// --- File names -----------------------------------------------------------------------------
+
+TEST(FindExtensionAndFileName, SplitThePath) {
+    struct Case {
+        const wchar_t* path;
+        wxString extension;
+        wxString name;
+    };
+    const Case cases[] = {
+        {L"/a/b/c.txt", "txt", "c"},
+        {L"c.txt", "txt", "c"},
+        {L"/a/b/c", "", "c"},
+        {L"/a/b.d/c", "", "c"},
+        {L"archive.tar.gz", "gz", "archive.tar"},
+        {L"/a/b/", "", ""},
+        {L"", "", ""},
+        {nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path ? c.path : L"(null)");
+        EXPECT_EQ(findextension(c.path), c.extension);
+        EXPECT_EQ(findfilename(c.path), c.name);
+    }
+}
+
+// --- XML elements ---------------------------------------------------------------------------
+
+std::string contents(const wxMemoryOutputStream& stream) {
+    std::string bytes(stream.GetLength(), '\0');
+    stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Takes `capacity` bytes, then fails like a full disk.
+class FullOutputStream : public wxOutputStream {
+public:
+    explicit FullOutputStream(size_t capacity) : capacity(capacity) {}
+
+protected:
+    size_t OnSysWrite(const void*, size_t size) override {
+        const size_t taken = std::min(size, capacity - written);
+        written += taken;
+        if (taken < size)
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        return taken;
+    }
+
+private:
+    size_t capacity;
+    size_t written = 0;
+};
+
+TEST(CarveXml, WritesTheChosenParts) {
+    struct Case {
+        int parts;
+        bool lineEnd;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {7, true, "<schein>24</schein>\r"},
+        {7, false, "<schein>24</schein>"},
+        {1, true, "<schein>\r"},
+        {4, false, "</schein>"},
+        {4, true, "</schein>\r"},
+        {2, false, "24"},
+        {3, false, "<schein>24"},
+        {6, false, "24</schein>"},
+        {5, false, "<schein></schein>"},
+        {0, true, "\r"},
+        {0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parts);
+        wxMemoryOutputStream stream;
+        EXPECT_FALSE(carvexml(stream, "schein", "24", c.parts, c.lineEnd));
+        EXPECT_EQ(contents(stream), c.expected);
+    }
+}
+
+TEST(CarveXml, ReportsAStreamError) {
+    const std::string element = "<schein>24</schein>\r";
+    for (size_t capacity = 0; capacity < element.size(); ++capacity) {
+        FullOutputStream full(capacity);
+        EXPECT_TRUE(carvexml(full, "schein", "24", 7, true)) << capacity;
+    }
+    FullOutputStream enough(element.size());
+    EXPECT_FALSE(carvexml(enough, "schein", "24", 7, true));
+}
+
+// --- Translated texts -----------------------------------------------------------------------
+
+// A message catalog in the binary MO form with the given originals and translations.
+std::string mocatalog(std::vector<std::pair<std::string, std::string>> entries) {
+    entries.emplace_back("", "Content-Type: text/plain; charset=UTF-8\n");
+    std::sort(entries.begin(), entries.end());
+    const auto count = static_cast<uint32_t>(entries.size());
+    const uint32_t originalsAt = 28;
+    const uint32_t translationsAt = originalsAt + 8 * count;
+    const uint32_t textsAt = translationsAt + 8 * count;
+    auto put = [](std::string& out, uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            out += static_cast<char>(value >> shift & 0xFF);
+    };
+    std::string header, originals, translations, texts;
+    for (const uint32_t value : {0x950412DEu, 0u, count, originalsAt, translationsAt, 0u, textsAt})
+        put(header, value);
+    auto addtext = [&](std::string& table, const std::string& text) {
+        put(table, static_cast<uint32_t>(text.size()));
+        put(table, textsAt + static_cast<uint32_t>(texts.size()));
+        texts += text;
+        texts += '\0';
+    };
+    for (const auto& entry : entries)
+        addtext(originals, entry.first);
+    for (const auto& entry : entries)
+        addtext(translations, entry.second);
+    return header + originals + translations + texts;
+}
+
+class MemoryCatalogLoader : public wxTranslationsLoader {
+public:
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
+        static const std::string data = mocatalog({{"n.a.%", "k. A.%"}});
+        return wxMsgCatalog::CreateFromData(
+            wxScopedCharBuffer::CreateNonOwned(data.data(), data.size()), domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override {
+        wxArrayString languages;
+        languages.Add("de");
+        return languages;
+    }
+};
+
+class TranslatedTexts : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto* translations = new wxTranslations;
+        translations->SetLoader(new MemoryCatalogLoader);
+        translations->SetLanguage("de");
+        translations->AddCatalog("pellaro");
+        wxTranslations::Set(translations);
+    }
+    static void TearDownTestSuite() { wxTranslations::Set(nullptr); }
+};
+
+TEST_F(TranslatedTexts, UnsetPercentageIsTranslatedAndKeepsItsPoints) {
+    for (const bool decimalPoint : {true, false}) {
+        wxString text;
+        makeperzentstring(&text, -1, 10, true, decimalPoint, 1);
+        EXPECT_EQ(text, "k. A.%");
+    }
+}
+
+// --- Tables ---------------------------------------------------------------------------------
+
+TEST(ValidatorIncludeLists, HoldOneCharacterPerEntry) {
+    wxString floatCharacters;
+    for (const wxString& entry : FloatValidatorIncludeList)
+        floatCharacters += entry;
+    EXPECT_EQ(FloatValidatorIncludeList.size(), 12u);
+    EXPECT_EQ(floatCharacters, "0123456789.,");
+    wxString integerCharacters;
+    for (const wxString& entry : IntegerValidatorIncludeList)
+        integerCharacters += entry;
+    EXPECT_EQ(IntegerValidatorIncludeList.size(), 10u);
+    EXPECT_EQ(integerCharacters, "0123456789");
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "translation/editor/lexaroapp.h"
+
+void LexaroApp::OnInit() {}
+
+void LexaroApp::OnExit() {}
+
+wxString LexaroApp::GetLexaroAppVersion() {
+    return "Lexaro 1.0";
+}

@@ -1,0 +1,3 @@
+#include "vrt/gui/tipsdocmanager.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TipsDocManager, CmnDocManager);
