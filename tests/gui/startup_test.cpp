@@ -177,6 +177,8 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
 
 } // namespace
 
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -29,6 +29,8 @@ bool printsversiononly(int argc, char** argv) {
 
 } // namespace
 
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
 int main(int argc, char** argv) {
     if (!hasdisplay() && printsversiononly(argc, argv)) {
         printversionline();

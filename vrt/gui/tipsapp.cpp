@@ -10,8 +10,6 @@
 #include "vrt/gui/tipsview.h"
 #include "vrt/model/crandom.h"
 
-wxIMPLEMENT_APP_NO_MAIN(TipsApp);
-
 bool TipsApp::OnInit() {
     m_tipBitmaps.Build();
     CmnApp::OnInit();
