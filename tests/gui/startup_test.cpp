@@ -2,6 +2,7 @@
 // each runs in a process of its own (see the CTest entries).
 #include <gtest/gtest.h>
 
+#include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
 #include <cstdlib>
@@ -80,36 +81,6 @@ void runapplication(std::vector<std::string> args, const std::function<void()>& 
     wxEntryCleanup();
 }
 
-const std::map<wxString, wxString> freshKeys = {
-    {"Games", "13"},
-    {"Tips", "20"},
-    {"TipsPerPage", "12"},
-    {"Tries", "100"},
-    {"Tilts217", "10"},
-    {"Diff", "5"},
-    {"ExtraTilts217", "10"},
-    {"Sort", "0"},
-    {"Sortoptions", "0,0,0,0"},
-    {"0forX", "0"},
-    {"Display", "1023"},
-    {"Ticketformat", ""},
-    {"ConditionsEnabled", "0"},
-    {"ConditionsDuplicate", "1048575"},
-    {"Conditions1X2", "646464646464"},
-    {"ConditionsFavorites", "646464646464"},
-    {"ConditionsProbability", " 64 64"},
-    {"ConditionsLimits", "2,2,2,2,2"},
-    {"ConditionsOrder", "0,1,2,3,4"},
-    {"PoolingEnabled", "0"},
-    {"PoolingMatches", "0"},
-    {"PoolingFloatingMatches", "0"},
-    {"PoolingHeuristic", "0"},
-    {"Version", "2170"},
-    {"Language", "nx"},
-    {"HelpLanguage", "nx"},
-    {"Settings", "16531"},
-};
-
 TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -134,7 +105,7 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     // The recent-files list is empty.
     for (int i = 1; i <= 9; ++i)
         EXPECT_EQ(keys.extract(wxString::Format("file%d", i)).mapped(), "");
-    EXPECT_EQ(keys, freshKeys);
+    EXPECT_EQ(keys, freshConfigKeys);
 }
 
 TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {
