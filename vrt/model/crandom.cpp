@@ -1,4 +1,4 @@
-#include "model/crandom.h"
+#include "vrt/model/crandom.h"
 
 std::uint32_t ulSeed = 0;
 

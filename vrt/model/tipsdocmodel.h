@@ -1,0 +1,223 @@
+// The pools-system document without its windows: one pools round with its 20 matches, the
+// calculation settings, conditions, pooling and over-/underbetting, the calculated lines with
+// their sort orders and statistics, and the links to the windows that show it.
+//
+// The toolkit's document derives from this class as well as from the framework document; the
+// model reaches its view, frame and tool windows only through the links of doclinks.h.
+#pragma once
+
+#include "vrt/model/doclinks.h"
+#include "vrt/model/match.h"
+#include "vrt/model/systemline.h"
+#include "vrt/model/tiptypes.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct DocumentDefaults;
+
+// Statistics of the correct tips of the lines against the results.
+struct CorrectTipStats {
+    // Lines by correct tips, over all lines, the kept lines and the lines kept in the
+    // decimation snapshot, each with the highest count of correct tips that occurs.
+    std::array<int, 21> aiHistogram{};
+    std::array<int, 21> aiHistogramKept{};
+    std::array<int, 21> aiHistogramSaved{};
+    int iMaxCorrect = 0;
+    int iMaxCorrectKept = 0;
+    int iMaxCorrectSaved = 0;
+    int iMinOpenTips = 0;
+    int iMaxOpenTips = 0;
+    int iTippedWithResult = 0;
+    int iMatchesWithResult = 0;
+    // The largest line count of the histogram among 0..iTippedWithResult correct tips.
+    int iHistogramPeak = 0;
+    // Mean chance of the results (entry 0, all results known), else the lowest, highest and
+    // two interim-based estimates (entries 1..4); -1 when not computed, with their classes.
+    std::array<int, 5> aiResultProbability{-1, -1, -1, -1, -1};
+    std::array<int, 5> aiResultProbClass{-1, -1, -1, -1, -1};
+};
+
+// The kept and removed state that the decimation window can return to.
+struct DecimationState {
+    int iKeptLines = 0;
+    int iKeptLinesSaved = 0;
+    std::array<int, 42> aiStats{};
+    std::array<int, 42> aiStatsSaved{};
+    std::array<int, 8> aiExtra{};
+    std::array<int, 8> aiExtraSaved{};
+};
+
+class TipsDocumentModel {
+public:
+    // A new document takes its options, conditions and pooling from the application defaults.
+    explicit TipsDocumentModel(const DocumentDefaults& defaults);
+    TipsDocumentModel(const TipsDocumentModel&) = delete;
+    TipsDocumentModel& operator=(const TipsDocumentModel&) = delete;
+
+    // Windows.
+    void AttachHost(DocumentHost* host) { pHost = host; }
+    DocumentHost* Host() const { return pHost; }
+    ProgressMonitor& Progress() const;
+    void AttachToolWindow(ToolWindowLink& window);
+    void DetachToolWindow(int windowId);
+    ToolWindowLink* ToolWindow(int windowId) const;
+    // Refreshes every open tool window but the one in iRefreshOrigin, then the view.
+    void RefreshToolWindows();
+    void NeutralizeToolWindows(bool on);
+    // Closes the tool windows of a closing document; false when one of them stays open.
+    bool CloseToolWindows();
+
+    // Line storage, grown to max(iLines, iCalcLines) and never shrunk; false when memory ran
+    // out, with the earlier storage kept.
+    bool AllocateLines();
+    bool ResizeMatchLines();
+    void BuildLineMasks();
+    void BuildResultMasks();
+
+    // Recomputes every derived field after loading or a change of the settings.
+    void RecountAfterLoad();
+    void CountOddsSources();
+    int ChancesFromAllQuotes();
+    int CountMatchesWithLastChances() const;
+    int CountTippedMatches() const;
+    int SetEnteredChances(std::span<const ChanceTriple> values);
+    void KeepChancesForCalculation();
+    // n = -1 asks TipsFitChances.
+    void SetTipsValid(int n);
+    bool TipsFitChances() const;
+    bool TargetsEqualCounts() const;
+    void UpdateAllResultsKnown();
+    // Class 0..15 of a line probability; -1 below and 16 above the displayed range.
+    int ProbabilityClassOf(int probability) const;
+
+    // Calculated lines.
+    void SortLines();
+    void CountCorrectTips();
+    void SaveDecimationState();
+    bool RestoreDecimationState();
+    void ClearDecimationState();
+    void InitDecimationState();
+    bool RebuildKeptLineOrders();
+
+    bool bFromTextImport = false;
+    // Window id of the tool window whose change is being applied; 0 none, -1 no refreshing.
+    int iRefreshOrigin = 0;
+
+    // Settings.
+    int iMatches;
+    int iLines;
+    int iLinesPerTicket;
+    int iRounds;
+    int iUnsuccessfulTries;
+    int iDifference;
+    int iExtraTries;
+    int iSortKind;
+    std::array<int, 4> aiSortOptions;
+    int iTipNotation;
+
+    // Distribution state.
+    int iCalcMatches;
+    int iCalcLines = -1;
+    bool bTipsFitChances = false;
+    bool bHasDistribution = false;
+    bool bDistributionUnsaved = false;
+    // Whether a long sort shows progress: -1 undecided, 1 yes, 0 never.
+    int iSortProgress = -1;
+    bool bCalculating = false;
+    bool bTemporary = false;
+
+    // Derived counts.
+    int iOddsSources = 1;
+    int iMatchesWithChances = 0;
+    int iCalcMatchesWithChances = 0;
+    int iTippedMatches = 0;
+    int iMaxTipsPerLine = 0;
+    bool bAllResultsKnown = false;
+    bool bInterimTips = false;
+    bool bCorrectTipsCounted = false;
+    // -1 loaded and not yet checked; 1 imported tip counts differ from those of the chances.
+    int iImportCheck = 0;
+
+    bool bOverbetting = false;
+    bool bOverbettingCalc = false;
+
+    bool bPooling;
+    bool bPoolingActive = false;
+    int iPooledMatches = 0;
+    int iFloatingMatches;
+    int iPoolingHeuristic;
+    bool bPoolingBalanced = false;
+
+    // Conditions 0 duplicates, 1 tips 1/X/2, 2 favourites/neutrals/outsiders, 3 probability,
+    // 4 filter; "Calc" fields are the values at the last calculation.
+    std::array<bool, 5> abCondEnabled{};
+    std::array<int, 4> aiCondInForce{};
+    std::array<int, 5> aiCondInForceCalc{};
+    bool bCondAsCounts;
+    std::array<int, 12> aiCondRange;
+    std::array<int, 12> aiCondLimits{};
+    std::array<int, 12> aiCondLimitsCalc{};
+    std::array<float, 6> afCondMean{};
+    std::array<int, 6> aiCondEquals{};
+    std::array<int, 6> aiCondEqualsCalc{};
+    std::array<int, 6> aiCondOrder{};
+    std::array<int, 6> aiCondOrderCalc{0, 1, 2, 3, 4, 0};
+    // Probability condition: element 0 at the last calculation, element 1 current.
+    bool bProbPerMille;
+    std::array<int, 2> aiProbMin{};
+    std::array<int, 2> aiProbMax{};
+    std::array<int, 2> aiProbMean{-1, -1};
+    std::array<int, 2> aiProbLow{-1, -1};
+    std::array<int, 2> aiProbHigh{-1, -1};
+    std::array<int, 2> aiProbLimitMin{-1, -1};
+    std::array<int, 2> aiProbLimitMax{-1, -1};
+    std::array<int, 16> aiProbClassBound{};
+    int iProbDisplayMin = 0;
+    int iProbDisplayMax = 0;
+    // The bits of tip 1, of tip X and of tip 2 at all 20 matches.
+    std::array<LineMask, 3> aulTipMasks{};
+
+    // Always 20 matches; the first iMatches are in use, the first iCalcMatches hold the lines.
+    std::vector<Match> aMatches;
+
+    std::vector<std::unique_ptr<SystemLine>> apLines;
+    int iLineRecords = 0;
+    std::vector<LineMask> aulLineMasks;
+    std::vector<LineMask> aulShownMasks;
+    // Per sort slot: valid, and the tips order it was built with (-1 never built).
+    std::array<bool, sortSlotCount> abSlotValid{};
+    std::array<int, sortSlotCount> aiSlotTipsOrder{};
+
+    LineMask ulFinalResults = 0;
+    LineMask ulFinalMatches = 0;
+    LineMask ulInterimResults = 0;
+    LineMask ulInterimMatches = 0;
+
+    CorrectTipStats correctTips;
+    DecimationState decimation;
+
+    bool bFiltersUnchanged = false;
+
+    int iPotentialState = 2;
+    bool bPotentialOutdated = false;
+    bool bPotentialCurrent = true;
+
+private:
+    int CountPooledMatches() const;
+    int CountMatchesWithChances() const;
+    int CountMaxTipsPerLine() const;
+    void ClearLonePooledMatch();
+    void CheckImportedTipCounts();
+    void ReportAllocationFailure();
+    void CountLineCorrectTips(SystemLine& line, LineMask tips);
+    void CountCorrectTipHistograms();
+    void CountMatchesWithResults();
+    void CountResultProbabilities();
+
+    DocumentHost* pHost = nullptr;
+    std::map<int, ToolWindowLink*> toolWindows;
+};
