@@ -229,7 +229,7 @@ void CmnApp::ShowLog() {
     if (!frame)
         return;
     if (!frame->IsShown()) {
-        m_windowMenu->AddWindowMenu(frame);
+        m_windowMenu->AddWindowMenu(frame, nullptr, nullptr, true, 0, false);
         m_windowMenu->SetNormalSize(frame);
     }
     frame->Show();

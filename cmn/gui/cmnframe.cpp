@@ -21,9 +21,7 @@ wxEND_EVENT_TABLE()
     CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
                                    const wxString& title, const wxPoint& pos, const wxSize& size,
                                    long style)
-    : wxDocParentFrame(manager, parent, id, title, pos, size, style) {
-    getcmnapp()->GetWindowMenuManager()->AddWindowMenu(this);
-}
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style) {}
 
 CmnParentFrame::~CmnParentFrame() {
     if (g_frame_cmn == this)

@@ -5,6 +5,7 @@
 // lost before the languages arrive.
 #pragma once
 
+#include <functional>
 #include <wx/string.h>
 
 class Languages {
@@ -24,3 +25,16 @@ private:
 
 // True for a text that can be an ISO 639-1 language code (two lower-case letters).
 bool islanguagecode(const wxString& code);
+
+// Live translation: while the translation window is open it answers with its current
+// translation of a text, and every lookup of the program asks it before the catalogs.
+using NewTranslationSource = std::function<wxString(const wxString& text)>;
+// Installed by the translation window when it opens, cleared (an empty function) when it closes.
+void setnewtranslationsource(NewTranslationSource source);
+// The translation window's translation of the text; empty when it has none or is not open.
+wxString getnewtranslation(const wxString& text);
+// The translation of a text: the translation window's answer when it is not empty, else the
+// message catalogs'. An empty text stays empty.
+wxString translatetext(const wxString& text);
+// The lookup of a literal text, marked for the extraction of the program's texts.
+#define TR(text) translatetext(text)
