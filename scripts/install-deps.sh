@@ -3,10 +3,11 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make ccache python3
+    g++ cmake make ccache python3 python3-pycryptodome
     libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    clang libclang-rt-dev
 )
 
 missing=()

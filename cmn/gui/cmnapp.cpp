@@ -1,5 +1,6 @@
 #include "cmn/gui/cmnapp.h"
 
+#include <climits>
 #include <cstdio>
 #include <wx/clipbrd.h>
 #include <wx/fileconf.h>
@@ -18,6 +19,8 @@
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
+#include "cmn/gui/cmnview.h"
+#include "cmn/gui/textdoc.h"
 #include "cmn/gui/windowmenu.h"
 #include "translation/editor/lexaroapp.h"
 
@@ -93,7 +96,12 @@ void CmnApp::CreateDocTemplates() {
     new wxDocTemplate(m_docManager, wxGetTranslation(strDocDescr), strDocFileFilter, "",
                       strDocFileExt, strDocTypeName, strDocViewName, DocClassInfo(),
                       ViewClassInfo());
-    m_docManager->SetMaxDocsOpen(1);
+    if (m_shell.bMultiDocAtStart)
+        new wxDocTemplate(m_docManager, wxGetTranslation(strTxtDescr), strTxtFileFilter, "",
+                          strTxtFileExt, strTxtTypeName, strTxtViewName, wxCLASSINFO(TextDocument),
+                          wxCLASSINFO(TextView));
+    else
+        m_docManager->SetMaxDocsOpen(1);
 }
 
 void CmnApp::CreateMainWindow() {
@@ -180,6 +188,16 @@ bool CmnApp::ShouldWriteConfig() const {
     return !m_options.bDeleteConfig && !m_options.bPrintVersion;
 }
 
+wxFrame* CmnApp::CreateChildFrame(wxDocument* doc, wxView* view, bool pools) {
+    return new DocChildFrame(doc, view, g_frame_cmn,
+                             pools ? ID_POOLS_CHILD_FRAME : ID_TEXT_CHILD_FRAME, strDocProgramName,
+                             wxPoint(10, 10), wxSize(550, 525), wxDEFAULT_FRAME_STYLE, "frame");
+}
+
+void CmnApp::CreateChildFrameBars(wxFrame* frame, bool) {
+    m_windowMenu->AddWindowMenu(frame, nullptr, nullptr, true, INT_MAX, false);
+}
+
 int CmnApp::OnFrameKey(int, const FrameKey& key) {
     return maphelpkey(key);
 }
@@ -246,7 +264,9 @@ bool CmnApp::OpenDocumentFile(const wxString& path) {
     }
     if (!name.FileExists())
         return false;
-    if (!extension.IsSameAs(strDocFileExt, false))
+    const bool document = extension.IsSameAs(strDocFileExt, false) ||
+                          (m_shell.bMultiDocAtStart && extension.IsSameAs(strTxtFileExt, false));
+    if (!document)
         return OpenSpecialFile(name.GetFullPath());
     m_docManager->CreateDocument(name.GetFullPath(), wxDOC_SILENT);
     return true;

@@ -14,6 +14,8 @@
 
 class wxConfigBase;
 class wxDocManager;
+class wxDocument;
+class wxView;
 class wxFrame;
 class wxKeyEvent;
 class wxFileConfig;
@@ -48,6 +50,11 @@ public:
     virtual uint32_t PackSettings() = 0;
     virtual bool OpenSpecialFile(const wxString& path) = 0;
     virtual CmnParentFrame* CreateMainFrame() = 0;
+    // The child frame of a view in multi-document mode: a pools document's or a text's.
+    virtual wxFrame* CreateChildFrame(wxDocument* doc, wxView* view, bool pools);
+    // Builds the bars of a document's child frame and registers it in the window list; the
+    // framework's frames have no bars of their own.
+    virtual void CreateChildFrameBars(wxFrame* frame, bool pools);
     // The command that a key press in a frame with the given id stands for, 0 for none.
     virtual int OnFrameKey(int frameId, const FrameKey& key);
 

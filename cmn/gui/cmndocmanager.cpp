@@ -1,3 +1,174 @@
 #include "cmn/gui/cmndocmanager.h"
 
+#include "cmn/core/cmnglobals.h"
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocument.h"
+#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/cmnview.h"
+#include "cmn/gui/windowmenu.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CmnDocManager, wxDocManager);
+
+namespace {
+
+constexpr int MAX_RECENT_FILES = 4;
+constexpr int ID_FIRST_RECENT_FILE = 5051;
+constexpr int ID_EXPORT_PDF_COMMAND = 7460;
+
+bool multidocument() {
+    return getcmnapp()->Shell().bMultiDocAtStart;
+}
+
+// A pools document whose body could not be read.
+bool loadfailed(const wxDocument* doc) {
+    const auto* pools = dynamic_cast<const CmnDocument*>(doc);
+    return pools && doc->GetDocumentName() == strDocTypeName && pools->iLoadFailed;
+}
+
+} // namespace
+
+CmnDocManager::CmnDocManager() : wxDocManager(0, false) {
+    Initialize();
+    Bind(wxEVT_MENU, &CmnDocManager::OnOpen, this, wxID_OPEN);
+    Bind(wxEVT_MENU, &CmnDocManager::OnNew, this, wxID_NEW);
+    Bind(wxEVT_MENU, &CmnDocManager::OnClose, this, wxID_CLOSE);
+    Bind(wxEVT_MENU, &CmnDocManager::OnSave, this, wxID_SAVE);
+    Bind(wxEVT_MENU, &CmnDocManager::OnSaveAs, this, wxID_SAVEAS);
+    Bind(wxEVT_MENU, &CmnDocManager::OnPrintCommand, this, wxID_PRINT);
+    Bind(wxEVT_MENU, &CmnDocManager::OnPrintCommand, this, wxID_PREVIEW);
+    Bind(wxEVT_UPDATE_UI, &CmnDocManager::OnUpdateSave, this, wxID_SAVE);
+    Bind(wxEVT_UPDATE_UI, &CmnDocManager::OnUpdateDocumentCommand, this, wxID_CLOSE);
+    Bind(wxEVT_UPDATE_UI, &CmnDocManager::OnUpdateDocumentCommand, this, wxID_SAVEAS);
+    for (int id : {int{wxID_PRINT}, int{wxID_PREVIEW}, ID_EXPORT_PDF_COMMAND})
+        Bind(wxEVT_UPDATE_UI, &CmnDocManager::OnUpdatePrintCommand, this, id);
+}
+
+wxFileHistory* CmnDocManager::OnCreateFileHistory() {
+    return new wxFileHistory(MAX_RECENT_FILES, ID_FIRST_RECENT_FILE);
+}
+
+// The toolkit adds a name while it opens a document, before the document can tell whether its
+// body was read: the name waits until the document exists.
+void CmnDocManager::AddFileToHistory(const wxString& file) {
+    if (!file.empty())
+        m_historyName = file;
+    if (!m_pendingDocument) {
+        m_historyDeferred = true;
+        return;
+    }
+    if (loadfailed(m_pendingDocument))
+        return;
+    if (m_historyEnabled) {
+        wxDocManager::AddFileToHistory(m_historyName);
+        m_pendingDocument = nullptr;
+    }
+}
+
+wxDocument* CmnDocManager::CreateDocument(const wxString& path, long flags) {
+    wxDocument* doc = wxDocManager::CreateDocument(path, flags);
+    m_pendingDocument = doc;
+    if (m_historyDeferred && doc)
+        AddFileToHistory("");
+    m_pendingDocument = nullptr;
+    m_historyDeferred = false;
+    if (auto* pools = dynamic_cast<CmnDocument*>(doc); pools && loadfailed(doc))
+        pools->bClosePending = true;
+    return doc;
+}
+
+bool CmnDocManager::OpenExample() {
+    m_openingExample = true;
+    m_historyEnabled = false;
+    wxDocument* doc = CreateDocument(strDocExampleRecognizeName, wxDOC_SILENT);
+    m_historyEnabled = true;
+    if (auto* pools = dynamic_cast<CmnDocument*>(doc)) {
+        pools->iNeedsName = 1;
+        pools->doaftercreationofexamplefile();
+    }
+    m_openingExample = false;
+    return doc != nullptr;
+}
+
+wxDocument* CmnDocManager::GetActiveDocument() const {
+    if (multidocument())
+        return getcmnapp()->GetWindowMenuManager()->GetActiveDocument();
+    return GetCurrentDocument();
+}
+
+template <typename Work> void CmnDocManager::RunGuarded(Work work) {
+    if (m_commandBusy)
+        return;
+    m_commandBusy = true;
+    work();
+    m_commandBusy = false;
+}
+
+void CmnDocManager::OnOpen(wxCommandEvent& event) {
+    RunGuarded([&] { OnFileOpen(event); });
+}
+
+void CmnDocManager::OnNew(wxCommandEvent& event) {
+    RunGuarded([&] { OnFileNew(event); });
+}
+
+void CmnDocManager::OnClose(wxCommandEvent&) {
+    RunGuarded([this] {
+        wxDocument* doc = GetActiveDocument();
+        if (!doc || !doc->Close())
+            return;
+        doc->DeleteAllViews();
+        if (wxList& docs = GetDocuments(); docs.Member(doc))
+            delete doc;
+    });
+}
+
+void CmnDocManager::OnSave(wxCommandEvent&) {
+    if (wxDocument* doc = GetActiveDocument())
+        doc->Save();
+}
+
+void CmnDocManager::OnSaveAs(wxCommandEvent&) {
+    if (wxDocument* doc = GetActiveDocument())
+        doc->SaveAs();
+}
+
+void CmnDocManager::OnPrintCommand(wxCommandEvent& event) {
+    RunGuarded([&] {
+        if (wxDocument* doc = GetActiveDocument(); doc && doc->GetFirstView())
+            doc->GetFirstView()->Activate(true);
+        if (!GetCurrentView())
+            return;
+        if (event.GetId() == wxID_PRINT)
+            OnPrint(event);
+        else
+            OnPreview(event);
+        OnPrintDone();
+    });
+}
+
+// The rules need a current document and an active window; in multi-document mode the main
+// frame (and, for printing, a plain-text frame) has no document to act on.
+wxDocument* CmnDocManager::UpdateTarget(bool printing) const {
+    const WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
+    const wxFrame* active = windows ? windows->GetActiveFrame() : nullptr;
+    if (!GetCurrentDocument() || !active)
+        return nullptr;
+    if (!multidocument())
+        return GetCurrentDocument();
+    if (active->GetId() == ID_MAIN_FRAME || (printing && active->GetId() == ID_TEXT_CHILD_FRAME))
+        return nullptr;
+    return windows->GetActiveDocument();
+}
+
+void CmnDocManager::OnUpdateSave(wxUpdateUIEvent& event) {
+    const wxDocument* doc = UpdateTarget(false);
+    event.Enable(doc && (!doc->GetDocumentSaved() || doc->IsModified()));
+}
+
+void CmnDocManager::OnUpdateDocumentCommand(wxUpdateUIEvent& event) {
+    event.Enable(UpdateTarget(false) != nullptr);
+}
+
+void CmnDocManager::OnUpdatePrintCommand(wxUpdateUIEvent& event) {
+    event.Enable(UpdateTarget(true) != nullptr);
+}

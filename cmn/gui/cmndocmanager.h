@@ -1,11 +1,52 @@
-// The framework's document manager.
-//
-// For now it is the toolkit's document manager with the recent-files list kept in the
-// configuration; opening from memory, text import and printing come with the documents.
+// The framework's document manager: owns the open documents, keeps the recent files, opens the
+// stored example and handles the File commands with the rules that enable them.
 #pragma once
 
+#include <wx/cmndata.h>
 #include <wx/docview.h>
 
 class CmnDocManager : public wxDocManager {
+public:
+    CmnDocManager();
+
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+    wxFileHistory* OnCreateFileHistory() override;
+    void AddFileToHistory(const wxString& file) override;
+
+    // Called after every print command that found a view.
+    virtual void OnPrintDone() {}
+
+    // The document the File commands address: in multi-document mode the one of the window
+    // list's active entry, in single-document mode the current one.
+    wxDocument* GetActiveDocument() const;
+    // Opens the example stored in the program; it never enters the recent files.
+    bool OpenExample();
+    // The document whose file name the recent files take next.
+    void SetPendingDocument(wxDocument* doc) { m_pendingDocument = doc; }
+    bool IsOpeningExample() const { return m_openingExample; }
+
+private:
+    // Runs a File command unless another one is still running (its dialog is open).
+    template <typename Work> void RunGuarded(Work work);
+    void OnOpen(wxCommandEvent& event);
+    void OnNew(wxCommandEvent& event);
+    void OnClose(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnPrintCommand(wxCommandEvent& event);
+    void OnUpdateSave(wxUpdateUIEvent& event);
+    void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
+    void OnUpdatePrintCommand(wxUpdateUIEvent& event);
+    // The document of the update rules, null when the item is to be disabled.
+    wxDocument* UpdateTarget(bool printing) const;
+
+    wxDocument* m_pendingDocument = nullptr;
+    bool m_historyDeferred = false;
+    wxString m_historyName;
+    bool m_openingExample = false;
+    bool m_historyEnabled = true;
+    wxPrintDialogData m_printData;
+    bool m_commandBusy = false;
+
     wxDECLARE_DYNAMIC_CLASS(CmnDocManager);
 };

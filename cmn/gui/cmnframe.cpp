@@ -1,59 +1,277 @@
 #include "cmn/gui/cmnframe.h"
 
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "cmn/core/cmnglobals.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocument.h"
+#include "cmn/gui/cmnlogwindow.h"
+#include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/cmnview.h"
+#include "cmn/gui/progressdlg.h"
 #include "cmn/gui/windowmenu.h"
 #include "translation/editor/lexaroapp.h"
 
 CmnParentFrame* g_frame_cmn = nullptr;
+bool CmnParentFrame::m_frameWasClosed = false;
+wxDialog* CmnParentFrame::modalDialog = nullptr;
 
 CmnParentFrame* getmainframe_cmn() {
     return g_frame_cmn;
 }
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CmnParentFrame, wxDocParentFrame)
-    EVT_MENU(ID_SHOW_LOG, CmnParentFrame::OnShowLog)
-    EVT_MENU(wxID_EXIT, CmnParentFrame::OnQuit)
-    EVT_CLOSE(CmnParentFrame::OnCloseWindow)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
-                                   const wxString& title, const wxPoint& pos, const wxSize& size,
-                                   long style)
-    : wxDocParentFrame(manager, parent, id, title, pos, size, style) {}
+constexpr int ID_FIRST_DOCUMENT_COMMAND = 7510;
+constexpr int ID_LAST_DOCUMENT_COMMAND = 7523;
+constexpr int ID_FIRST_PREVIEW_COMMAND = 7424;
+constexpr int ID_LAST_PREVIEW_COMMAND = 7430;
+constexpr int ID_STOP_HIGHLIGHTING = 7513;
+constexpr int ID_FIRST_VIEW_COMMAND = 7524;
+constexpr int ID_LAST_VIEW_COMMAND = 7535;
+constexpr int ID_PRINT_TICKETS = 7539;
+
+bool multidocument() {
+    return getcmnapp()->Shell().bMultiDocAtStart;
+}
+
+WindowMenuManager& windowlist() {
+    return *getcmnapp()->GetWindowMenuManager();
+}
+
+bool ispoolsdocument(const wxDocument* doc) {
+    return doc && doc->GetDocumentName() == strDocTypeName;
+}
+
+// The document whose window is active: in multi-document mode the active entry's, in
+// single-document mode the document manager's current one.
+wxDocument* activedocument(wxDocManager* manager) {
+    if (!windowlist().GetActiveFrame())
+        return nullptr;
+    return multidocument() ? windowlist().GetActiveDocument() : manager->GetCurrentDocument();
+}
+
+} // namespace
+
+bool processcommand(wxFrame* frame, int id) {
+    wxMenuBar* menuBar = frame && id != 0 ? frame->GetMenuBar() : nullptr;
+    if (!menuBar || !menuBar->FindItem(id))
+        return false;
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    if (!menuBar->IsEnabled(id))
+        return false;
+    return frame->ProcessCommand(id);
+}
+
+CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
+                               const wxString& title, const wxPoint& pos, const wxSize& size,
+                               long style)
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style) {
+    m_frameWasClosed = false;
+    modalDialog = nullptr;
+    Bind(wxEVT_MENU, &CmnParentFrame::OnShowLog, this, ID_SHOW_LOG);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnSaveLog, this, ID_SAVE_LOG);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnHelp, this, wxID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnQuit, this, wxID_EXIT);
+    Bind(wxEVT_MENU, &CmnParentFrame::ForwardToDocument, this, ID_FIRST_DOCUMENT_COMMAND,
+         ID_LAST_DOCUMENT_COMMAND);
+    Bind(wxEVT_MENU, &CmnParentFrame::ForwardToView, this, ID_FIRST_PREVIEW_COMMAND,
+         ID_LAST_PREVIEW_COMMAND);
+    for (int viewCommand : {ID_EXPORT_TEXT, ID_EXPORT_PDF, ID_STOP_HIGHLIGHTING, ID_PRINT_TICKETS})
+        Bind(wxEVT_MENU, &CmnParentFrame::ForwardToView, this, viewCommand);
+    Bind(wxEVT_MENU, &CmnParentFrame::ForwardToView, this, ID_FIRST_VIEW_COMMAND,
+         ID_LAST_VIEW_COMMAND);
+    Bind(wxEVT_UPDATE_UI, &CmnParentFrame::OnUpdateCommandUI, this, ID_EXPORT_TEXT);
+    Bind(wxEVT_CLOSE_WINDOW, &CmnParentFrame::OnCloseWindow, this);
+    Bind(wxEVT_ACTIVATE, &CmnParentFrame::OnActivate, this);
+    Bind(wxEVT_MENU_CLOSE, &CmnParentFrame::OnMenuClose, this);
+}
 
 CmnParentFrame::~CmnParentFrame() {
+    EndModalDialog();
+    m_frameWasClosed = true;
     if (g_frame_cmn == this)
         g_frame_cmn = nullptr;
 }
 
-wxWindow* CmnParentFrame::CreateCanvasWindow(wxView*, wxWindow* parent, const wxPoint& pos,
+wxWindow* CmnParentFrame::CreateCanvasWindow(wxView* view, wxWindow* parent, const wxPoint& pos,
                                              const wxSize& size, long style) {
-    auto* canvas = new wxWindow(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS);
-    canvas->Bind(wxEVT_KEY_DOWN, &CmnParentFrame::OnCanvasKey, this);
+    return new ViewCanvas(view, parent, pos, size, style);
+}
+
+wxWindow* CmnParentFrame::CreateCanvas(wxView* view, wxFrame* frame) {
+    wxWindow* canvas = CreateCanvasWindow(view, frame, wxPoint(0, 0), frame->GetClientSize(), 0);
+    canvas->SetBackgroundColour(*wxWHITE);
+    canvas->ClearBackground();
+    canvas->SetFocus();
     return canvas;
 }
 
+wxFrame* CmnParentFrame::GetActiveFrame() const {
+    return windowlist().GetActiveFrame();
+}
+
+CmnDocument* CmnParentFrame::GetTargetDocument() const {
+    wxDocument* doc = activedocument(m_docManager);
+    if (!m_docManager->GetCurrentDocument() || !ispoolsdocument(doc))
+        return nullptr;
+    return dynamic_cast<CmnDocument*>(doc);
+}
+
+bool CmnParentFrame::IsDocumentViewActive() const {
+    const wxFrame* active = GetActiveFrame();
+    return active && active->GetId() == (multidocument() ? ID_POOLS_CHILD_FRAME : ID_MAIN_FRAME);
+}
+
+CmnView* CmnParentFrame::GetViewTarget() const {
+    CmnDocument* doc = GetTargetDocument();
+    if (!doc || !IsDocumentViewActive())
+        return nullptr;
+    return dynamic_cast<CmnView*>(doc->GetFirstView());
+}
+
+void CmnParentFrame::ForwardToDocument(wxCommandEvent& event) {
+    if (CmnDocument* doc = GetTargetDocument())
+        doforwardtodoc(doc, event);
+}
+
+void CmnParentFrame::ForwardToView(wxCommandEvent& event) {
+    const int id = event.GetId();
+    if (id >= ID_FIRST_PREVIEW_COMMAND && id <= ID_LAST_PREVIEW_COMMAND)
+        return; // the print preview's own commands come with the preview frame
+    CmnDocument* doc = GetTargetDocument();
+    auto* view = doc ? dynamic_cast<CmnView*>(doc->GetFirstView()) : nullptr;
+    if (!view)
+        return;
+    if (id == ID_EXPORT_TEXT)
+        view->OnExportTextFile(event);
+    else if (id != ID_EXPORT_PDF)
+        doforwardtoview(view, event);
+}
+
+void CmnParentFrame::OnUpdateCommandUI(wxUpdateUIEvent& event) {
+    event.Enable(HasTargetDocument());
+}
+
 void CmnParentFrame::OnShowLog(wxCommandEvent&) {
-    getcmnapp()->ShowLog();
+    if (!IsBusy())
+        RunBusy([] { getcmnapp()->ShowLog(); });
+}
+
+void CmnParentFrame::OnSaveLog(wxCommandEvent&) {
+    if (IsBusy())
+        return;
+    RunBusy([] { getcmnapp()->ShowLog(); });
+    LogWindow* log = getcmnapp()->GetLogWindow();
+    if (log && log->GetFrame())
+        log->GetFrame()->SaveToFile();
+}
+
+void CmnParentFrame::OnHelp(wxCommandEvent& event) {
+    if (IsBusy())
+        return;
+    wxFrame* active = GetActiveFrame();
+    if (active && active != this && ShowWindowHelp(active, active->GetId(), event))
+        return;
+    getcmnapp()->ShowHelp("");
 }
 
 void CmnParentFrame::OnQuit(wxCommandEvent&) {
     Close();
 }
 
-void CmnParentFrame::OnCanvasKey(wxKeyEvent& event) {
-    getcmnapp()->HandleFrameKey(this, event);
+void CmnParentFrame::SetTitle(const wxString& title) {
+    if (!title.empty())
+        wxDocParentFrame::SetTitle(title);
+}
+
+// The help text of a highlighted item shows in the status bar of the window the user works in.
+void CmnParentFrame::DoGiveHelp(const wxString& text, bool show) {
+    wxFrame* active = GetActiveFrame();
+    if (active && active != this)
+        active->DoGiveHelp(text, show);
+    wxDocParentFrame::DoGiveHelp(text, show);
+}
+
+void CmnParentFrame::OnMenuClose(wxMenuEvent& event) {
+    wxFrame* active = GetActiveFrame();
+    if (active && active != this)
+        active->DoGiveHelp("", false);
+    event.Skip();
+}
+
+void CmnParentFrame::OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    windowlist().ActivateFrame(event.GetActive() ? this : nullptr);
+    if (event.GetActive() && m_canvas)
+        m_canvas->SetFocus();
+}
+
+void CmnParentFrame::Neutralize(bool neutralize) {
+    m_neutralizeCount += neutralize ? 1 : -1;
+    if (auto* menuBar = dynamic_cast<CmnMenuBar*>(GetMenuBar()))
+        menuBar->Neutralize(neutralize);
+    if (auto* toolBar = dynamic_cast<CmnToolBar*>(GetToolBar()))
+        toolBar->Neutralize(neutralize);
+    NeutralizeDocuments(neutralize);
+    EnableCalculationMenu(neutralize);
+}
+
+// Pools documents pass the call to their tool windows; other documents' frames lock their bars.
+void CmnParentFrame::NeutralizeDocuments(bool neutralize) {
+    for (wxDocument* doc : m_docManager->GetDocumentsVector()) {
+        if (auto* pools = dynamic_cast<CmnDocument*>(doc); pools && ispoolsdocument(doc)) {
+            pools->Neutralize(neutralize);
+            continue;
+        }
+        wxView* view = doc->GetFirstView();
+        auto* frame = view ? dynamic_cast<wxFrame*>(view->GetFrame()) : nullptr;
+        if (!frame || frame == this)
+            continue;
+        if (auto* menuBar = dynamic_cast<CmnMenuBar*>(frame->GetMenuBar()))
+            menuBar->Neutralize(neutralize);
+        if (auto* toolBar = dynamic_cast<CmnToolBar*>(frame->GetToolBar()))
+            toolBar->Neutralize(neutralize);
+    }
 }
 
 void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
-    if (!m_docManager->Clear(!event.CanVeto())) {
+    if (m_neutralizeCount > 0 || MyProgressDialog::iCtOpenProgressDlgs > 0) {
+        wxBell();
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
+    CloseHelperWindows();
+    if (!m_frameWasClosed) {
+        if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
+            lexaro->OnExit();
+    }
+    const bool closed = m_docManager->Clear(!event.CanVeto());
+    if (closed || !event.CanVeto()) {
+        EndModalDialog();
+        m_frameWasClosed = true;
+    }
+    if (!m_docManager->GetCurrentDocument())
+        windowlist().RemoveFrame(this);
+    if (!closed && event.CanVeto()) {
         event.Veto();
         return;
     }
-    getcmnapp()->GetLexaroApp()->OnExit();
-    m_frameWasClosed = true;
-    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
     Destroy();
+}
+
+void CmnParentFrame::CloseHelperWindows() {
+    LogWindow* log = getcmnapp()->GetLogWindow();
+    if (log && log->GetFrame())
+        log->GetFrame()->Close();
+}
+
+void CmnParentFrame::EndModalDialog() {
+    if (modalDialog && modalDialog->IsModal())
+        modalDialog->EndModal(-1);
+    modalDialog = nullptr;
 }

@@ -1,16 +1,30 @@
-// The framework's main frame.
-//
-// It holds the drawing window, shows the log and closes the documents when it closes. The
-// full menus, command routing and close rules come with the document windows.
+// The framework's main frame: the only menu bar, toolbar and status bar the user works with,
+// and the routing of every command to the document, its view, the active grid window, the
+// calculation window, the document manager or the frame itself.
 #pragma once
 
 #include <wx/docview.h>
 
+class wxDialog;
+class wxMenuBar;
 class wxView;
+class CmnDocument;
+class CmnView;
 
-// Command ids of the main frame's own commands.
+// Window ids the routing looks at.
 constexpr int ID_MAIN_FRAME = 7465;
+constexpr int ID_INPUT_WINDOW = 7566;
+constexpr int ID_STANDARD_FILTER_WINDOW = 7572;
+constexpr int ID_PROFESSIONAL_FILTER_WINDOW = 7573;
+// Commands of the frame itself.
 constexpr int ID_SHOW_LOG = 7459;
+constexpr int ID_SAVE_LOG = 7463;
+constexpr int ID_EXPORT_TEXT = 7451;
+constexpr int ID_EXPORT_PDF = 7460;
+
+// Sends a menu command to the frame as if the user had chosen it: only when the frame's menu
+// bar has the item and, after the frame's menu update, the item is enabled.
+bool processcommand(wxFrame* frame, int id);
 
 class CmnParentFrame : public wxDocParentFrame {
 public:
@@ -18,27 +32,80 @@ public:
                    const wxPoint& pos, const wxSize& size, long style);
     ~CmnParentFrame() override;
 
-    // Creates the drawing window of a view (or of the frame itself when `view` is null).
+    // Hooks of the program's main frame.
+    virtual bool IsBusy() const { return false; }
     virtual wxWindow* CreateCanvasWindow(wxView* view, wxWindow* parent, const wxPoint& pos,
                                          const wxSize& size, long style);
+    // The framework knows no document or view commands, no window help and no calculation.
+    virtual void doforwardtodoc(CmnDocument*, wxCommandEvent&) {}
+    virtual bool doforwardtoview(CmnView*, wxCommandEvent&) { return false; }
+    virtual void OnUpdateCommandUI(wxUpdateUIEvent& event);
+    virtual bool ShowWindowHelp(wxFrame*, int, wxCommandEvent&) { return false; }
+    virtual void EnableCalculationMenu(bool) {}
+    // The close sequence; the program's frame adds its own refusals first.
+    virtual void OnCloseWindow(wxCloseEvent& event);
+
+    // A drawing window for the view in the frame: the frame's client area, white and focused.
+    wxWindow* CreateCanvas(wxView* view, wxFrame* frame);
     void SetCanvas(wxWindow* canvas) { m_canvas = canvas; }
     wxWindow* GetCanvas() const { return m_canvas; }
 
-    // Set once the frame has been closed: code that ran a modal loop from one of the frame's
-    // commands tests it and then touches nothing of the frame.
-    bool m_frameWasClosed = false;
+    // The pools document a routed command addresses; null when there is none. With
+    // `plainTextCounts`, a plain-text child frame's document counts too.
+    CmnDocument* GetTargetDocument() const;
+    bool HasTargetDocument() const { return GetTargetDocument() != nullptr; }
+    // Whether the active window is the frame that shows the target document's view.
+    bool IsDocumentViewActive() const;
+    // The first view of the target document while it is the active one, else null.
+    CmnView* GetViewTarget() const;
+    // The frame of the window the user works in: the window list's active frame.
+    wxFrame* GetActiveFrame() const;
+
+    // Neutralises (or re-admits) everything but the "&Calculation" menu for a calculation.
+    void Neutralize(bool neutralize);
+    int GetNeutralizeCount() const { return m_neutralizeCount; }
+    bool IsFrameBusy() const { return m_busy; }
+
+    void SetTitle(const wxString& title) override;
+    void DoGiveHelp(const wxString& text, bool show) override;
+
+    // Set once the main frame's close has been accepted: code that ran a modal loop from one of
+    // the frame's commands tests it afterwards and then touches nothing of the frame.
+    static bool m_frameWasClosed;
+    // The modal dialog that the frame ends when its close is accepted.
+    static wxDialog* modalDialog;
 
 protected:
-    void OnShowLog(wxCommandEvent& event);
-    void OnQuit(wxCommandEvent& event);
-    void OnCloseWindow(wxCloseEvent& event);
-    void OnCanvasKey(wxKeyEvent& event);
+    // Runs one of the frame's own commands under the busy flag: a command that comes in again
+    // while another runs (a dialog of it is open) is ignored.
+    template <typename Work> void RunBusy(Work work) {
+        if (m_busy)
+            return;
+        m_busy = true;
+        work();
+        if (!m_frameWasClosed)
+            m_busy = false;
+    }
 
 private:
+    void ForwardToDocument(wxCommandEvent& event);
+    void ForwardToView(wxCommandEvent& event);
+    void OnShowLog(wxCommandEvent& event);
+    void OnSaveLog(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+    void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
+    void NeutralizeDocuments(bool neutralize);
+    void CloseHelperWindows();
+    void EndModalDialog();
+
+    bool m_busy = false;
     wxWindow* m_canvas = nullptr;
-    wxDECLARE_EVENT_TABLE();
+    int m_neutralizeCount = 0;
 };
 
-// The one main frame.
+// The one main frame, null before it exists and after it is gone.
 CmnParentFrame* getmainframe_cmn();
 extern CmnParentFrame* g_frame_cmn;

@@ -1,6 +1,9 @@
 #include "cmn/gui/cmnlogwindow.h"
 
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/wfstream.h>
 
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/windowmenu.h"
@@ -27,6 +30,19 @@ LogFrame::~LogFrame() {
 
 void LogFrame::AddLine(const wxString& line) {
     m_text->AppendText(line + "\n");
+}
+
+// The file is replaced only once the whole text is written.
+void LogFrame::SaveToFile() {
+    wxFileDialog dialog(this, _("Save log contents to file"), "", "log.txt", "*.txt",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxTempFileOutputStream out(dialog.GetPath());
+    const wxScopedCharBuffer text = m_text->GetValue().utf8_str();
+    if (!out.WriteAll(text.data(), text.length()) || !out.Commit())
+        wxMessageBox(wxString::Format(_("Error saving the file %s"), dialog.GetPath()), _("Error"),
+                     wxOK | wxICON_ERROR, this);
 }
 
 void LogFrame::OnActivate(wxActivateEvent& event) {

@@ -14,6 +14,8 @@ public:
     ~LogFrame() override;
     void SetLog(LogWindow* log) { m_log = log; }
     void AddLine(const wxString& line);
+    // Asks for a file name and writes the log's text there.
+    void SaveToFile();
     const wxTextCtrl* Text() const { return m_text; }
 
 private:

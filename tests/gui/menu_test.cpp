@@ -497,15 +497,24 @@ TEST(Lock, AWindowPassesTheLockToItsChildrenButNotToChildFrames) {
 
 // ---- Shared shortcuts -----------------------------------------------------------------------
 
-// Records the commands that reach the main frame and keeps them from being carried out.
+// Records the commands that reach the main frame and keeps them from being carried out; the
+// items it records are enabled exactly when they are in `enabled`, whatever their rules say.
 class CommandRecorder : public wxEvtHandler {
 public:
     explicit CommandRecorder(std::set<int> ids) : m_ids(std::move(ids)) {
         Bind(wxEVT_MENU, &CommandRecorder::OnCommand, this);
+        Bind(wxEVT_UPDATE_UI, &CommandRecorder::OnUpdate, this);
     }
     std::vector<int> commands;
+    std::set<int> enabled;
 
 private:
+    void OnUpdate(wxUpdateUIEvent& event) {
+        if (m_ids.count(event.GetId()))
+            event.Enable(enabled.count(event.GetId()) > 0);
+        else
+            event.Skip();
+    }
     void OnCommand(wxCommandEvent& event) {
         if (m_ids.count(event.GetId()))
             commands.push_back(event.GetId());
@@ -549,6 +558,7 @@ TEST(Shortcuts, TheFirstEnabledItemGetsASharedKeyAndADisabledOneNeverSwallowsIt)
             menubar()->Enable(id, false);
         for (int id : shortcut.enabled)
             menubar()->Enable(id, true);
+        recorder->enabled = std::set<int>(shortcut.enabled.begin(), shortcut.enabled.end());
         recorder->commands.clear();
         keyboard.Char(shortcut.key, shortcut.modifiers);
         wxYield();

@@ -5,81 +5,11 @@
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-#include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/menu.h>
-#include <wx/textctrl.h>
-#include <wx/wfstream.h>
 
-#include "cmn/gui/cmnlogwindow.h"
-#include "vrt/gui/mainframe.h"
-#include "vrt/gui/tipsapp.h"
+#include "tests/gui/apprunner.h"
 
 namespace {
-
-// A configuration folder of the test's own.
-class ConfigFolder {
-public:
-    ConfigFolder() {
-        char pattern[] = "/tmp/pellaro-startup-XXXXXX";
-        m_path = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
-    }
-    ~ConfigFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-
-    wxString File() const { return m_path + "/Pellaro.conf"; }
-    void Store(const wxString& text) const {
-        wxFileOutputStream out(File());
-        out.Write(text.utf8_str().data(), text.utf8_str().length());
-    }
-    std::map<wxString, wxString> Keys() const {
-        std::map<wxString, wxString> keys;
-        wxFileInputStream in(File());
-        if (!in.IsOk())
-            return keys;
-        wxFileConfig config(in);
-        wxString key;
-        long cookie = 0;
-        for (bool more = config.GetFirstEntry(key, cookie); more;
-             more = config.GetNextEntry(key, cookie))
-            keys[key] = config.Read(key, "");
-        return keys;
-    }
-
-private:
-    std::string m_path;
-};
-
-wxString logtext() {
-    const LogWindow* log = wxGetApp().GetLogWindow();
-    return log && log->GetFrame() ? log->GetFrame()->Text()->GetValue() : wxString();
-}
-
-// Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
-// lets the main loop end and the application exit.
-void runapplication(std::vector<std::string> args, const std::function<void()>& whileRunning) {
-    args.insert(args.begin(), "pellaro");
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(args.size());
-    ASSERT_TRUE(wxEntryStart(argc, argv.data()));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
-    wxTheApp->CallAfter([whileRunning] {
-        whileRunning();
-        if (g_frame)
-            g_frame->Close();
-    });
-    wxTheApp->OnRun();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-}
 
 TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     ConfigFolder folder;
@@ -102,9 +32,12 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
         EXPECT_FALSE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
     });
     auto keys = folder.Keys();
-    // The recent-files list is empty.
-    for (int i = 1; i <= 9; ++i)
-        EXPECT_EQ(keys.extract(wxString::Format("file%d", i)).mapped(), "");
+    // The recent-files list holds four empty places.
+    for (int i = 1; i <= 4; ++i) {
+        auto place = keys.extract(wxString::Format("file%d", i));
+        ASSERT_FALSE(place.empty()) << i;
+        EXPECT_EQ(place.mapped(), "");
+    }
     EXPECT_EQ(keys, freshConfigKeys);
 }
 

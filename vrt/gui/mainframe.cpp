@@ -1,12 +1,69 @@
 #include "vrt/gui/mainframe.h"
 
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/gui/cmnmenu.h"
 #include "vrt/gui/mainmenus.h"
+#include "vrt/gui/tipsapp.h"
+#include "vrt/gui/tipscanvas.h"
+#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/tipsview.h"
 
 MainFrame* g_frame = nullptr;
 
+namespace {
+
+// Ids of the routed commands.
+constexpr int ID_APPLY = 7108;
+constexpr int ID_APPLY_AND_CLOSE = 7109;
+constexpr int ID_FIRST_CELL_COMMAND = 7111;
+constexpr int ID_LAST_CELL_COMMAND = 7116;
+constexpr int ID_CALCULATE = 7510;
+constexpr int ID_CHARTS = 7511;
+constexpr int ID_POTENTIAL = 7512;
+constexpr int ID_INPUT = 7514;
+constexpr int ID_LAST_DOCUMENT_WINDOW = 7522;
+constexpr int ID_DECIMATE = 7523;
+constexpr int ID_DISPLAY_TIPS = 7524;
+constexpr int ID_DISPLAY_CLASSES_COLOURED = 7527;
+constexpr int ID_CURRENT_DISTRIBUTION = 7528;
+constexpr int ID_COMPLETE_DISTRIBUTION = 7529;
+constexpr int ID_PRINT_TICKETS = 7539;
+constexpr int ID_FREEZE = 7610;
+constexpr int ID_THAW = 7611;
+constexpr int ID_NO_MORE_ROUNDS = 7614;
+constexpr int ID_STOP_ROUND = 7615;
+constexpr int ID_STOP_CALCULATION = 7616;
+
+bool isgridwindowid(int id) {
+    return id == ID_INPUT_WINDOW || id == ID_STANDARD_FILTER_WINDOW ||
+           id == ID_PROFESSIONAL_FILTER_WINDOW;
+}
+
+} // namespace
+
 MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                      const wxPoint& pos, const wxSize& size, long style)
-    : CmnParentFrame(manager, parent, id, title, pos, size, style) {}
+    : CmnParentFrame(manager, parent, id, title, pos, size, style) {
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateGridCommand, this, ID_APPLY, ID_APPLY_AND_CLOSE);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateGridCommand, this, ID_FIRST_CELL_COMMAND,
+         ID_LAST_CELL_COMMAND);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCalculate, this, ID_CALCULATE);
+    for (int id : {ID_CHARTS, ID_POTENTIAL, ID_DECIMATE})
+        Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateAnalysis, this, id);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateDocumentCommand, this, ID_INPUT,
+         ID_LAST_DOCUMENT_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateHighlight, this, idStopHighlighting);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateDisplayMode, this, ID_DISPLAY_TIPS,
+         ID_DISPLAY_CLASSES_COLOURED);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateDistribution, this, ID_CURRENT_DISTRIBUTION,
+         ID_COMPLETE_DISTRIBUTION);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateTicketNavigation, this, idNextTicket, idFirstTicket);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateLineNavigation, this, idNextLine, idPreviousLine);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePrintTickets, this, ID_PRINT_TICKETS);
+}
 
 MainFrame::~MainFrame() {
     g_frame = nullptr;
@@ -14,4 +71,174 @@ MainFrame::~MainFrame() {
 
 void MainFrame::creategadgets() {
     ::creategadgets(FrameKind::Main, this);
+}
+
+// Silently while one of the frame's own commands runs; with a bell while a calculation runs or
+// the frame is neutralised.
+bool MainFrame::IsBusy() const {
+    if (IsFrameBusy())
+        return true;
+    if (pCalculatingDoc || GetNeutralizeCount() > 0) {
+        wxBell();
+        return true;
+    }
+    return false;
+}
+
+wxWindow* MainFrame::CreateCanvasWindow(wxView* view, wxWindow* parent, const wxPoint& pos,
+                                        const wxSize& size, long style) {
+    return new TipsCanvas(view, parent, pos, size, style);
+}
+
+TipsDocument* MainFrame::TargetDocument() const {
+    return dynamic_cast<TipsDocument*>(GetTargetDocument());
+}
+
+TipsView* MainFrame::ViewTarget() const {
+    return dynamic_cast<TipsView*>(GetViewTarget());
+}
+
+TipsDocument* MainFrame::DistributionDocument() const {
+    if (wxGetApp().Shell().bMultiDocAtStart)
+        return ViewTarget() ? TargetDocument() : nullptr;
+    return dynamic_cast<TipsDocument*>(m_docManager->GetCurrentDocument());
+}
+
+bool MainFrame::IsGridWindowActive() const {
+    const wxFrame* active = GetActiveFrame();
+    return active && isgridwindowid(active->GetId());
+}
+
+// None of the document's own commands exists yet: they open tool windows and start the
+// calculation, which come with their windows.
+void MainFrame::doforwardtodoc(CmnDocument*, wxCommandEvent&) {}
+
+bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {
+    auto* tipsView = dynamic_cast<TipsView*>(view);
+    if (!tipsView)
+        return false;
+    const int id = event.GetId();
+    if (id >= ID_DISPLAY_TIPS && id <= ID_DISPLAY_CLASSES_COLOURED) {
+        const int mode = id - ID_DISPLAY_TIPS;
+        tipsView->bAsFavourites = mode >= 2;
+        tipsView->bColoured = (mode % 2) == 1;
+        tipsView->UpdateTicketPosition();
+        return true;
+    }
+    if (id == ID_CURRENT_DISTRIBUTION || id == ID_COMPLETE_DISTRIBUTION) {
+        tipsView->bHideRemoved = id == ID_CURRENT_DISTRIBUTION;
+        tipsView->UpdateTicketPosition();
+        return true;
+    }
+    if (id == idStopHighlighting && !tipsView->position.HasHighlight())
+        return true;
+    return tipsView->Navigate(id);
+}
+
+void MainFrame::OnUpdateCommandUI(wxUpdateUIEvent& event) {
+    const TipsDocument* doc = TargetDocument();
+    const auto* view = doc ? dynamic_cast<const TipsView*>(doc->GetFirstView()) : nullptr;
+    event.Enable(view && view->position.iLinesShown > 0);
+}
+
+void MainFrame::OnUpdateGridCommand(wxUpdateUIEvent& event) {
+    event.Enable(IsGridWindowActive());
+}
+
+void MainFrame::OnUpdateCalculate(wxUpdateUIEvent& event) {
+    const TipsDocument* doc = TargetDocument();
+    event.Enable(doc && !doc->bCalculating);
+}
+
+void MainFrame::OnUpdateAnalysis(wxUpdateUIEvent& event) {
+    const TipsDocument* doc = TargetDocument();
+    event.Enable(doc && doc->bHasDistribution);
+}
+
+void MainFrame::OnUpdateDocumentCommand(wxUpdateUIEvent& event) {
+    event.Enable(HasTargetDocument());
+}
+
+void MainFrame::OnUpdateHighlight(wxUpdateUIEvent& event) {
+    const TipsView* view = ViewTarget();
+    event.Enable(view && view->position.HasHighlight());
+}
+
+void MainFrame::OnUpdateDisplayMode(wxUpdateUIEvent& event) {
+    event.Enable(ViewTarget());
+}
+
+void MainFrame::OnUpdateDistribution(wxUpdateUIEvent& event) {
+    const TipsDocument* doc = DistributionDocument();
+    event.Enable(
+        doc && doc->iCalcLines != -1 &&
+        (doc->ToolWindow(idDecimationWindow) || doc->iCalcLines != doc->decimation.iKeptLines));
+}
+
+// A pools document that failed to load in multi-document mode closes its frame here.
+void MainFrame::OnUpdateTicketNavigation(wxUpdateUIEvent& event) {
+    TipsView* view = ViewTarget();
+    if (auto* doc = view ? dynamic_cast<CmnDocument*>(view->GetDocument()) : nullptr;
+        doc && doc->bClosePending && view->GetFrame()) {
+        view->GetFrame()->Close(false);
+        return;
+    }
+    event.Enable(view && view->position.HasSeveralTickets());
+}
+
+void MainFrame::OnUpdateLineNavigation(wxUpdateUIEvent& event) {
+    const TipsView* view = ViewTarget();
+    event.Enable(view && view->position.HasSeveralLines());
+}
+
+void MainFrame::OnUpdatePrintTickets(wxUpdateUIEvent& event) {
+    const TipsDocument* doc = TargetDocument();
+    const auto* view = doc ? dynamic_cast<const TipsView*>(doc->GetFirstView()) : nullptr;
+    const int count = !doc                         ? 0
+                      : view && view->bHideRemoved ? doc->decimation.iKeptLines
+                                                   : doc->iCalcLines;
+    event.Enable(count > 0 && !wxGetApp().Calculator().strTicketFormat.empty());
+}
+
+// The windows with their own help come later; the calculation, statistics and potential windows
+// have fixed topics.
+bool MainFrame::ShowWindowHelp(wxFrame*, int windowId, wxCommandEvent&) {
+    const wxString topic = windowId == idCalculationWindow  ? "Calculate"
+                           : windowId == idStatisticsWindow ? "Statistics"
+                           : windowId == idPotentialWindow  ? "Potential"
+                                                            : "";
+    if (topic.empty())
+        return false;
+    wxGetApp().ShowHelp(topic);
+    return true;
+}
+
+// The "&Calculation" menu stays usable during a calculation; after the last re-admit its items
+// take their idle states.
+void MainFrame::EnableCalculationMenu(bool neutralize) {
+    auto* menuBar = dynamic_cast<CmnMenuBar*>(GetMenuBar());
+    const int index = menuBar ? menuBar->FindMenu(wxGetTranslation("&Calculation")) : wxNOT_FOUND;
+    if (index != wxNOT_FOUND) {
+        if (auto* menu = dynamic_cast<CmnMenu*>(menuBar->GetMenu(index)))
+            menu->Neutralize(!neutralize);
+        if (GetNeutralizeCount() == 0) {
+            menuBar->Enable(ID_CALCULATE, true);
+            for (int id :
+                 {ID_FREEZE, ID_THAW, ID_NO_MORE_ROUNDS, ID_STOP_ROUND, ID_STOP_CALCULATION})
+                menuBar->Enable(id, false);
+        }
+    }
+    if (auto* toolBar = dynamic_cast<CmnToolBar*>(GetToolBar()))
+        toolBar->Neutralize(neutralize);
+}
+
+void MainFrame::OnCloseWindow(wxCloseEvent& event) {
+    if (pCalculatingDoc) {
+        wxMessageBox(_("Please stop the calculation\nbefore you quit the application!"),
+                     _("Message"), wxOK | wxCENTRE, this);
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
+    CmnParentFrame::OnCloseWindow(event);
 }

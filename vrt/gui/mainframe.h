@@ -1,7 +1,11 @@
-// The pools calculator's main frame.
+// The pools calculator's main frame: its view commands, the rules that enable the routed
+// commands, the help of its windows and its close rules.
 #pragma once
 
 #include "cmn/gui/cmnframe.h"
+
+class TipsDocument;
+class TipsView;
 
 class MainFrame : public CmnParentFrame {
 public:
@@ -9,8 +13,39 @@ public:
               const wxPoint& pos, const wxSize& size, long style);
     ~MainFrame() override;
 
-    // Builds the menus, accelerators and the recent-files list.
+    // Builds the menus, toolbar, status bar and the recent-files list.
     void creategadgets();
+
+    bool IsBusy() const override;
+    wxWindow* CreateCanvasWindow(wxView* view, wxWindow* parent, const wxPoint& pos,
+                                 const wxSize& size, long style) override;
+    void doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) override;
+    bool doforwardtoview(CmnView* view, wxCommandEvent& event) override;
+    void OnUpdateCommandUI(wxUpdateUIEvent& event) override;
+    bool ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent& event) override;
+    void EnableCalculationMenu(bool neutralize) override;
+    void OnCloseWindow(wxCloseEvent& event) override;
+
+    // The document whose calculation runs, null while none does.
+    TipsDocument* pCalculatingDoc = nullptr;
+
+private:
+    TipsDocument* TargetDocument() const;
+    TipsView* ViewTarget() const;
+    // The document of "Current Distribution" and "Complete Distribution".
+    TipsDocument* DistributionDocument() const;
+    bool IsGridWindowActive() const;
+
+    void OnUpdateGridCommand(wxUpdateUIEvent& event);
+    void OnUpdateCalculate(wxUpdateUIEvent& event);
+    void OnUpdateAnalysis(wxUpdateUIEvent& event);
+    void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
+    void OnUpdateHighlight(wxUpdateUIEvent& event);
+    void OnUpdateDisplayMode(wxUpdateUIEvent& event);
+    void OnUpdateDistribution(wxUpdateUIEvent& event);
+    void OnUpdateTicketNavigation(wxUpdateUIEvent& event);
+    void OnUpdateLineNavigation(wxUpdateUIEvent& event);
+    void OnUpdatePrintTickets(wxUpdateUIEvent& event);
 };
 
 extern MainFrame* g_frame;

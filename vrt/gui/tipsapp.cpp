@@ -5,6 +5,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "vrt/gui/mainframe.h"
+#include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsdoc.h"
 #include "vrt/gui/tipsdocmanager.h"
 #include "vrt/gui/tipsview.h"
@@ -105,6 +106,10 @@ CmnParentFrame* TipsApp::CreateMainFrame() {
     canvas->SetFocus();
     g_frame->SetCanvas(canvas);
     return g_frame;
+}
+
+void TipsApp::CreateChildFrameBars(wxFrame* frame, bool pools) {
+    creategadgets(pools ? FrameKind::PoolsChild : FrameKind::TextChild, frame);
 }
 
 int TipsApp::OnFrameKey(int frameId, const FrameKey& key) {

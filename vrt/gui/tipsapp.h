@@ -19,6 +19,7 @@ public:
     uint32_t PackSettings() override;
     bool OpenSpecialFile(const wxString& path) override;
     CmnParentFrame* CreateMainFrame() override;
+    void CreateChildFrameBars(wxFrame* frame, bool pools) override;
     int OnFrameKey(int frameId, const FrameKey& key) override;
 
     // Shows in the main frame's status bar that default values were updated.

@@ -1,15 +1,43 @@
-// The pools-system document as the document manager sees it.
-//
-// Reading and writing pools documents is not built yet: opening one says so and fails.
+// The pools-system document as the document manager holds it: the headless model inside the
+// framework's document, with the view, frame and dialogs the model reaches through its host.
 #pragma once
 
-#include <wx/docview.h>
+#include <memory>
 
-class TipsDocument : public wxDocument {
+#include "cmn/gui/cmndocument.h"
+#include "vrt/model/doclinks.h"
+#include "vrt/model/tipsdocmodel.h"
+
+class ProgressMonitor;
+
+class TipsDocument : public CmnDocument, public TipsDocumentModel, private DocumentHost {
 public:
-    bool DoOpenDocument(const wxString& file) override;
-    bool DoSaveDocument(const wxString& file) override;
+    TipsDocument();
+    ~TipsDocument() override;
+
+    bool Close() override;
+
+    bool InitNewDocument() override;
+    void RecountAfterLoad() override;
+    int WriteHeader(wxOutputStream& stream) override;
+    int ReadHeader(wxInputStream& stream) override;
+    void Neutralize(bool neutralize) override;
+    void WriteBody(wxOutputStream& stream) const override;
+    int LoadBody(wxInputStream& stream) override;
+    int GetRefreshOrigin() const override { return iRefreshOrigin; }
+    void SetRefreshOrigin(int windowId) override { iRefreshOrigin = windowId; }
+    void RefreshToolWindows() override;
+    std::span<const unsigned char> GetExample() const override;
 
 private:
+    wxString Title() const override;
+    void MarkModified() override;
+    void RefreshView() override;
+    void ResetTicketPosition() override;
+    void ShowAllocationFailure() override;
+    ProgressMonitor& Progress() override;
+
+    std::unique_ptr<ProgressMonitor> m_progress;
+
     wxDECLARE_DYNAMIC_CLASS(TipsDocument);
 };

@@ -1,0 +1,528 @@
+#include "cmn/gui/cmndocument.h"
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/mstream.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnlog.h"
+#include "cmn/core/cmntext.h"
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/cmnview.h"
+#include "cmn/gui/passworddlg.h"
+#include "cmn/gui/windowmenu.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(CmnDocument, wxDocument);
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The file types of "Save As": plain, compressed, encrypted, compressed and encrypted.
+constexpr int FILE_TYPE_COMPRESSED = 1;
+constexpr int FILE_TYPE_ENCRYPTED = 2;
+constexpr int FILE_TYPE_BOTH = 3;
+
+// A file written under a temporary name in the target's folder. Commit flushes it to the disk
+// and renames it over the target in one step; until then, and when anything fails, the old file
+// stays as it was and the temporary file is removed.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const wxString& target) : m_target(target) {
+        wxLogNull quiet; // a failure is reported by the document
+        if (wxDirExists(target))
+            return;
+        m_temporary = wxFileName::CreateTempFileName(target, &m_file);
+        if (!m_temporary.empty())
+            m_stream = std::make_unique<wxFileOutputStream>(m_file);
+    }
+    ~ReplacingFile() {
+        if (m_temporary.empty())
+            return;
+        wxLogNull quiet;
+        m_stream.reset();
+        m_file.Close();
+        wxRemoveFile(m_temporary);
+    }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    bool IsOk() const { return m_stream && m_stream->IsOk(); }
+    wxOutputStream& Stream() { return *m_stream; }
+
+    bool Commit() {
+        wxLogNull quiet;
+        if (!IsOk() || !m_file.Flush() || !m_file.Close() || !TakeTargetMode())
+            return false;
+        if (std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)
+            return false;
+        m_temporary.clear();
+        return true;
+    }
+
+private:
+    // The new file gets the old one's permissions, or those of a newly created file.
+    bool TakeTargetMode() const {
+        struct stat old;
+        mode_t mode = 0;
+        if (stat(m_target.fn_str(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = umask(0);
+            umask(mask);
+            mode = 0666 & ~mask;
+        }
+        return chmod(m_temporary.fn_str(), mode) == 0;
+    }
+
+    wxString m_target;
+    wxString m_temporary;
+    wxFile m_file;
+    std::unique_ptr<wxFileOutputStream> m_stream;
+};
+
+// A directory opens like a file but cannot be read; it counts as a file that cannot be opened.
+bool openforreading(const wxString& file, wxFile& handle) {
+    wxLogNull quiet; // the document says it itself
+    return !wxDirExists(file) && handle.Open(file);
+}
+
+bool endedwell(const wxStreamBase& stream) {
+    const wxStreamError error = stream.GetLastError();
+    return error == wxSTREAM_NO_ERROR || error == wxSTREAM_EOF;
+}
+
+Bytes contents(const wxMemoryOutputStream& stream) {
+    Bytes bytes(stream.GetLength());
+    if (!bytes.empty())
+        stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+void showopenmessage(const wxString& text) {
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, nullptr);
+}
+
+void showfailedtoread(const wxString& file) {
+    showopenmessage(wxString::Format(_("Failed to read document from the file \"%s\"."), file));
+}
+
+wxString savecaption() {
+    const wxString name = wxTheApp ? wxTheApp->GetAppName() : wxString();
+    return name.empty() ? _("File error") : name;
+}
+
+// " (compressed)", " (encrypted)", " (compressed+encrypted)" or nothing.
+wxString formsuffix(ContainerForm form) {
+    if (!form.compressed && !form.encrypted)
+        return wxString();
+    wxString suffix = " (";
+    if (form.compressed)
+        suffix += _("compressed");
+    if (form.compressed && form.encrypted)
+        suffix += "+";
+    if (form.encrypted)
+        suffix += _("encrypted");
+    return suffix + ")";
+}
+
+int preselectedfiletype(bool compressed, int encryptionMethod) {
+    if (encryptionMethod == 0)
+        return compressed ? FILE_TYPE_COMPRESSED : 0;
+    if (encryptionMethod == 1)
+        return compressed ? FILE_TYPE_BOTH : FILE_TYPE_ENCRYPTED;
+    return 0;
+}
+
+bool multidocumentmode() {
+    return getcmnapp()->Shell().bMultiDocAtStart;
+}
+
+wxString withextension(const wxString& path, const wxString& extension) {
+    if (findextension(path.wc_str()).IsSameAs(extension, false))
+        return path;
+    return path + "." + extension;
+}
+
+} // namespace
+
+CmnDocument::~CmnDocument() {
+    ForgetPassword();
+}
+
+void CmnDocument::ForgetPassword() {
+    wipetext(strPassword);
+}
+
+int CmnDocument::WriteHeader(wxOutputStream&) {
+    return 0;
+}
+
+int CmnDocument::ReadHeader(wxInputStream&) {
+    return 0;
+}
+
+void CmnDocument::doaftercreationofexamplefile() {}
+
+wxOutputStream& CmnDocument::SaveObject(wxOutputStream& stream) {
+    WriteBody(stream);
+    return stream;
+}
+
+wxInputStream& CmnDocument::LoadObject(wxInputStream& stream) {
+    int result = 0;
+    {
+        wxBusyCursor busy;
+        result = LoadBody(stream);
+    }
+    if (result != 0) {
+        iLoadFailed = 1;
+        return stream;
+    }
+    bHasContent = true;
+    RecountAfterLoad();
+    RefreshToolWindows();
+    return stream;
+}
+
+PasswordText CmnDocument::GetPassword(bool encrypting) {
+    if (bUseRememberedPassword && !strPassword.empty())
+        return makepasswordtext(strPassword);
+    PasswordDialog dialog(GetDocumentWindow(), encrypting, bShowPassword);
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    bShowPassword = dialog.GetShowPassword();
+    if (dialog.GetPassword().empty())
+        return nullptr;
+    wipetext(strPassword);
+    strPassword = dialog.GetPassword();
+    return makepasswordtext(strPassword);
+}
+
+bool CmnDocument::DoSaveDocument(const wxString& file) {
+    const ContainerForm form = Form();
+    return form.compressed || form.encrypted ? SaveContainer(file) : SavePlain(file);
+}
+
+bool CmnDocument::SavePlain(const wxString& file) {
+    ReplacingFile target(file);
+    if (!target.IsOk()) {
+        ReportOpenForSavingError();
+        return false;
+    }
+    if (WriteHeader(target.Stream()) != 0) {
+        ReportSaveError(true);
+        return false;
+    }
+    SaveObject(target.Stream());
+    if (!target.Commit()) {
+        ReportSaveError(true);
+        return false;
+    }
+    return true;
+}
+
+// The whole body is built, compressed and encrypted in memory; the file is opened only then.
+bool CmnDocument::SaveContainer(const wxString& file) {
+    wxMemoryOutputStream memory;
+    SaveObject(memory);
+    if (!memory.IsOk()) {
+        ReportSaveError(true);
+        return false;
+    }
+    ContainerPacker packer(Form(), iCompressionLevel);
+    const PackStatus packed = packer.Pack(contents(memory), [this] { return GetPassword(true); });
+    if (packed != PackStatus::Ok) {
+        ReportSaveError(packed != PackStatus::NoPassword);
+        return false;
+    }
+    ReplacingFile target(file);
+    if (!target.IsOk()) {
+        ReportOpenForSavingError();
+        return false;
+    }
+    if (WriteHeader(target.Stream()) != 0 || packer.Write(target.Stream()) != 0 ||
+        !target.Commit()) {
+        ReportSaveError(true);
+        return false;
+    }
+    return true;
+}
+
+bool CmnDocument::DoOpenDocument(const wxString& file) {
+    if (file == strDocExampleRecognizeName)
+        return OpenExample();
+    wxFile handle;
+    if (!openforreading(file, handle)) {
+        showopenmessage(wxString::Format(_("Sorry, could not open the file %s."), file));
+        return false;
+    }
+    wxFileInputStream stream(handle);
+    if (ReadHeader(stream) != 0) {
+        iLoadFailed = 1;
+        return false;
+    }
+    const ContainerForm form = Form();
+    if (form.compressed || form.encrypted)
+        return OpenContainer(stream, file);
+    LoadObject(stream);
+    return endedwell(stream);
+}
+
+// A file cut short before or inside its checksums, or with a damaged blob, gives the reading
+// error; so does a failure of the cryptography library.
+bool CmnDocument::OpenContainer(wxInputStream& stream, const wxString& file) {
+    ContainerReader reader(Form());
+    if (reader.Read(stream) != UnpackStatus::Ok) {
+        iLoadFailed = 1;
+        showopenmessage(wxGetTranslation(strLogReadErr));
+        return false;
+    }
+    if (Form().encrypted && !DecryptWithPassword(reader))
+        return false;
+    if (Form().compressed && reader.Inflate() != UnpackStatus::Ok) {
+        showfailedtoread(file);
+        return false;
+    }
+    return LoadFromContainer(reader.Body(), file);
+}
+
+bool CmnDocument::DecryptWithPassword(ContainerReader& reader) {
+    bShowPassword = false;
+    for (;;) {
+        const PasswordText password = GetPassword(false);
+        if (!password) {
+            iLoadFailed = 1;
+            return false;
+        }
+        const UnpackStatus status = reader.Decrypt(password.get());
+        if (status == UnpackStatus::Ok)
+            return true;
+        if (status != UnpackStatus::WrongPassword) {
+            showopenmessage(wxGetTranslation(strLogReadErr));
+            return false;
+        }
+        showopenmessage(_("Wrong password"));
+    }
+}
+
+bool CmnDocument::LoadFromContainer(const Bytes& body, const wxString& file) {
+    wxMemoryInputStream stream(body.data(), body.size());
+    LoadObject(stream);
+    if (endedwell(stream))
+        return true;
+    iLoadFailed = 1;
+    showfailedtoread(file);
+    return false;
+}
+
+bool CmnDocument::OpenExample() {
+    const std::span<const unsigned char> example = GetExample();
+    wxMemoryInputStream stream(example.data(), example.size());
+    if (stream.IsOk()) {
+        if (ReadHeader(stream) != 0) {
+            iLoadFailed = 1;
+            return true;
+        }
+        LoadObject(stream);
+        if (endedwell(stream)) {
+            SetTitle(strDocExampleFilename);
+            return true;
+        }
+    }
+    showopenmessage(_("Sorry, error opening the example file"));
+    return false;
+}
+
+bool CmnDocument::OnOpenDocument(const wxString& file) {
+    const bool opened = wxDocument::OnOpenDocument(file);
+    if (file == strDocExampleRecognizeName)
+        SetFilename(strDocExampleFilename, false);
+    if (iLoadFailed)
+        return multidocumentmode();
+    ShowInWindowList();
+    RaiseFirstView();
+    return opened;
+}
+
+bool CmnDocument::OnNewDocument() {
+    if (!wxDocument::OnNewDocument() || !InitNewDocument()) {
+        logmessage(_("No new documented was created."));
+        return false;
+    }
+    ShowInWindowList();
+    RaiseFirstView();
+    bHasContent = true;
+    const auto* view = dynamic_cast<const CmnView*>(GetFirstView());
+    if (view && view->GetCanvas())
+        view->GetCanvas()->Refresh(true);
+    RefreshToolWindows();
+    return true;
+}
+
+void CmnDocument::ShowInWindowList() {
+    WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
+    if (!windows)
+        return;
+    windows->RelabelItems(0);
+    if (!multidocumentmode() && g_frame_cmn)
+        windows->AttachDocument(g_frame_cmn, this);
+}
+
+void CmnDocument::RaiseFirstView() {
+    wxView* view = GetFirstView();
+    if (view && view->GetFrame())
+        view->GetFrame()->Raise();
+}
+
+bool CmnDocument::OnSaveDocument(const wxString& file) {
+    if (!wxDocument::OnSaveDocument(file))
+        return false;
+    logmessage(wxString::Format(wxGetTranslation(strLogSavedOk), file) + formsuffix(Form()));
+    return true;
+}
+
+bool CmnDocument::Save() {
+    if (iNeedsName)
+        return SaveAs();
+    if (bOpeningToolWindow)
+        return false;
+    bOpeningToolWindow = true;
+    bUseRememberedPassword = true;
+    const bool saved = wxDocument::Save();
+    bOpeningToolWindow = false;
+    bUseRememberedPassword = false;
+    return saved;
+}
+
+bool CmnDocument::SaveAs() {
+    if (bSaveAsBusy)
+        return false;
+    bSaveAsBusy = true;
+    // Save As always asks for the password, also when Save reached it.
+    const bool useRemembered = bUseRememberedPassword;
+    bUseRememberedPassword = false;
+    const bool saved = RunSaveAs();
+    bUseRememberedPassword = useRemembered;
+    bSaveAsBusy = false;
+    return saved;
+}
+
+bool CmnDocument::RunSaveAs() {
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    if (!docTemplate)
+        return false;
+    SaveAsAnswer answer;
+    if (!AskSaveAsFile(MakeSaveAsQuestion(*docTemplate), answer) || answer.path.empty())
+        return false;
+    const wxString path = withextension(answer.path, docTemplate->GetDefaultExtension());
+    if (path != answer.path && wxFileExists(path) && !ConfirmReplacing(path))
+        return false;
+    TakeFileType(answer.fileType);
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(wxFileNameFromPath(path));
+    SetFilename(path, true);
+    if (docTemplate->FileMatchesTemplate(path))
+        AddToRecentFiles(path);
+    iNeedsName = 0;
+    if (WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager()) {
+        windows->RefreshTitles();
+        windows->RelabelItems(0);
+    }
+    return true;
+}
+
+// The framework's document manager takes the name for the document it is told of.
+void CmnDocument::AddToRecentFiles(const wxString& path) {
+    wxDocManager* manager = GetDocumentManager();
+    if (auto* framework = dynamic_cast<CmnDocManager*>(manager))
+        framework->SetPendingDocument(this);
+    manager->AddFileToHistory(path);
+}
+
+SaveAsQuestion CmnDocument::MakeSaveAsQuestion(const wxDocTemplate& docTemplate) const {
+    const wxString filter = docTemplate.GetFileFilter();
+    const wxString labels[] = {docTemplate.GetDescription(), _("compressed"), _("encrypted"),
+                               _("compressed") + "+" + _("encrypted")};
+    SaveAsQuestion question;
+    for (const wxString& label : labels) {
+        if (!question.wildcard.empty())
+            question.wildcard += "|";
+        question.wildcard += label + " (" + filter + ")|" + filter;
+    }
+    question.fileType = preselectedfiletype(bCompressed, iEncryptionMethod);
+    question.directory = docTemplate.GetDirectory();
+    if (question.directory.empty())
+        question.directory = wxPathOnly(GetFilename());
+    if (question.directory.empty())
+        question.directory = GetDocumentManager()->GetLastDirectory();
+    question.fileName = wxFileNameFromPath(GetFilename());
+    question.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
+    return question;
+}
+
+bool CmnDocument::AskSaveAsFile(const SaveAsQuestion& question, SaveAsAnswer& answer) {
+    wxFileDialog dialog(GetDocumentWindow(), _("Save As"), question.directory, question.fileName,
+                        question.wildcard, question.style);
+    dialog.SetFilterIndex(question.fileType);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    answer.path = dialog.GetPath();
+    answer.fileType = dialog.GetFilterIndex();
+    return true;
+}
+
+// The file dialog asked about the name as chosen; the extension added behind it names another
+// file, which may exist as well.
+bool CmnDocument::ConfirmReplacing(const wxString& path) {
+    const wxString question =
+        wxString::Format(_("The file %s already exists.\nDo you want to replace it?"), path);
+    return wxMessageBox(question, savecaption(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
+                        GetDocumentWindow()) == wxYES;
+}
+
+void CmnDocument::TakeFileType(int fileType) {
+    bCompressed = fileType == FILE_TYPE_COMPRESSED || fileType == FILE_TYPE_BOTH;
+    iEncryptionMethod = fileType == FILE_TYPE_ENCRYPTED || fileType == FILE_TYPE_BOTH ? 1 : 0;
+}
+
+void CmnDocument::ReportOpenForSavingError() {
+    logmessage(wxGetTranslation(strLogSavedErr), GetFilename());
+    wxMessageBox(_("Sorry, could not open this file for saving."), savecaption(),
+                 wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+}
+
+void CmnDocument::ReportSaveError(bool log) {
+    if (log)
+        logmessage(wxGetTranslation(strLogSavedErr), GetFilename());
+    wxMessageBox(_("Sorry, could not save this file."), savecaption(), wxOK | wxICON_EXCLAMATION,
+                 GetDocumentWindow());
+}
+
+bool CmnDocument::Close() {
+    if (bClosed)
+        return true;
+    SetRefreshOrigin(-1);
+    RaiseFirstView();
+    const bool closed = wxDocument::Close();
+    if (GetRefreshOrigin() == -1)
+        SetRefreshOrigin(0);
+    if (closed) {
+        logmessage(_("File %s closed"), GetFilename());
+        ForgetPassword();
+    }
+    bClosed = closed;
+    return closed;
+}

@@ -1,0 +1,204 @@
+#include "cmn/gui/cmnview.h"
+
+#include <wx/dcclient.h>
+#include <wx/filedlg.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnlog.h"
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/windowmenu.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(CmnView, wxView);
+
+namespace {
+
+bool multidocument() {
+    return getcmnapp()->Shell().bMultiDocAtStart;
+}
+
+// The name under which a document is shown: the stored example shows its own file name.
+wxString shownfilename(const wxString& file) {
+    return file == strDocExampleRecognizeName ? strDocExampleFilename : file;
+}
+
+} // namespace
+
+CmnView::CmnView() {
+    SetViewName(strDocViewName);
+}
+
+void CmnView::TextExportDone(bool) {}
+
+wxString CmnView::TextFileWildcard(int&) {
+    return wxString();
+}
+
+bool CmnView::UpdateMenuItem(wxMenuBar*, int) {
+    return false;
+}
+
+bool CmnView::OnCreate(wxDocument* doc, long) {
+    if (multidocument()) {
+        wxFrame* frame = getcmnapp()->CreateChildFrame(doc, this, true);
+        SetFrame(frame);
+        m_canvas = getmainframe_cmn()->CreateCanvas(this, frame);
+        frame->Show();
+    } else {
+        CmnParentFrame* main = getmainframe_cmn();
+        m_canvas = main->GetCanvas();
+        if (auto* canvas = dynamic_cast<ViewCanvas*>(m_canvas))
+            canvas->SetView(this);
+        SetFrame(main);
+        Activate(true);
+    }
+    const wxString file = doc->GetFilename();
+    if (file.empty())
+        logmessage(_("New document created"));
+    else
+        logmessage(_("File %s opened"), shownfilename(file));
+    return true;
+}
+
+bool CmnView::OnClose(bool deleteWindow) {
+    if (!GetDocument()->Close())
+        return false;
+    WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
+    if (!multidocument() && m_canvas) {
+        m_canvas->ClearBackground();
+        m_canvas->Refresh();
+        if (auto* canvas = dynamic_cast<ViewCanvas*>(m_canvas))
+            canvas->SetView(nullptr);
+        m_canvas = nullptr;
+        if (auto* frame = dynamic_cast<wxTopLevelWindow*>(GetFrame()))
+            frame->SetTitle(wxTheApp->GetAppDisplayName());
+    }
+    Activate(false);
+    if (multidocument()) {
+        wxFrame* frame = dynamic_cast<wxFrame*>(GetFrame());
+        windows->RemoveFrame(frame);
+        if (deleteWindow && frame) {
+            frame->Destroy();
+            SetFrame(nullptr);
+        }
+    }
+    return true;
+}
+
+void CmnView::OnUpdate(wxView*, wxObject*) {
+    if (m_canvas)
+        m_canvas->Refresh(true);
+}
+
+void CmnView::OnDraw(wxDC* dc) {
+    DrawTicket(dc, false, 0);
+}
+
+void CmnView::OnActivateView(bool activate, wxView*, wxView*) {
+    if (!multidocument())
+        return;
+    auto* frame = dynamic_cast<wxFrame*>(GetFrame());
+    getcmnapp()->GetWindowMenuManager()->ActivateFrame(activate ? frame : nullptr);
+    if (activate && frame && frame->GetId() == ID_POOLS_CHILD_FRAME && m_canvas)
+        m_canvas->SetFocus();
+}
+
+wxString CmnView::DefaultTextFileWildcard(int& type) const {
+    const wxString textFile = _("Text File");
+    const wxString& format = getcmnapp()->Shell().strTextFileFormat;
+    type = format == "Windows" ? 0 : format == "Unix" ? 1 : 2;
+    return textFile + " (*.txt) Windows|*.txt|" + textFile + " (*.txt) Unix|*.txt|" + textFile +
+           " (*.txt) Mac|*.txt";
+}
+
+void CmnView::OnExportTextFile(wxCommandEvent&) {
+    if (m_exportBusy)
+        return;
+    m_exportBusy = true;
+    if (wxView* first = GetDocument()->GetFirstView(); first && first->GetFrame())
+        first->GetFrame()->Raise();
+    if (ConfirmRemovedLinesExport()) {
+        m_exportBusy = false;
+        return;
+    }
+    int type = 0;
+    wxString wildcard = TextFileWildcard(type);
+    if (wildcard.empty())
+        wildcard = DefaultTextFileWildcard(type);
+    wxFileDialog dialog(GetFrame(), _("Create a Text File"), "", "", wildcard,
+                        wxFD_SAVE | wxFD_CHANGE_DIR);
+    dialog.SetFilterIndex(type);
+    const bool chosen = dialog.ShowModal() == wxID_OK;
+    if (chosen)
+        SaveTextFile(dialog.GetPath(), dialog.GetFilterIndex());
+    TextExportDone(chosen);
+    m_exportBusy = false;
+}
+
+ViewCanvas::ViewCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                       long style)
+    : wxWindow(parent, wxID_ANY, pos, size, style | wxWANTS_CHARS, "panel"), m_view(view) {
+    Bind(wxEVT_PAINT, &ViewCanvas::OnPaint, this);
+    Bind(wxEVT_KEY_DOWN, &ViewCanvas::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &ViewCanvas::OnLeftDoubleClick, this);
+}
+
+void ViewCanvas::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (m_view)
+        m_view->OnDraw(&dc);
+}
+
+void ViewCanvas::OnKeyDown(wxKeyEvent& event) {
+    getcmnapp()->HandleFrameKey(dynamic_cast<wxFrame*>(wxGetTopLevelParent(this)), event);
+}
+
+void ViewCanvas::OnLeftDoubleClick(wxMouseEvent&) {
+    OnCanvasDoubleClick();
+}
+
+ViewPrintout::ViewPrintout(wxView* view) : wxDocPrintout(view, "") {}
+
+bool ViewPrintout::HasPage(int) {
+    return false;
+}
+
+void ViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
+    *minPage = *maxPage = *pageFrom = *pageTo = 1;
+}
+
+// Pages wider than high are drawn at half the height, and at half the width in a preview.
+bool ViewPrintout::OnPrintPage(int page) {
+    wxDC* dc = GetDC();
+    if (!dc || !dc->IsOk())
+        return false;
+    int dcWidth = 0, dcHeight = 0, pageWidth = 0, pageHeight = 0;
+    int printerPpiX = 0, printerPpiY = 0, screenPpiX = 0, screenPpiY = 0;
+    dc->GetSize(&dcWidth, &dcHeight);
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    GetPPIPrinter(&printerPpiX, &printerPpiY);
+    GetPPIScreen(&screenPpiX, &screenPpiY);
+    if (pageWidth <= 0 || screenPpiX <= 0)
+        return false;
+    const float f = (static_cast<float>(dcWidth) / static_cast<float>(pageWidth)) *
+                    (static_cast<float>(printerPpiX) / static_cast<float>(screenPpiX));
+    float scaleX = f;
+    float scaleY = f;
+    if (pageWidth > pageHeight) {
+        scaleY = f / 2;
+        scaleX = IsPreview() ? f / 2 : f;
+    }
+    dc->SetUserScale(scaleX, scaleY);
+    if (auto* view = dynamic_cast<CmnView*>(GetView()))
+        view->DrawTicket(dc, true, page - 1);
+    return true;
+}
+
+DocChildFrame::DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxWindowID id,
+                             const wxString& title, const wxPoint& pos, const wxSize& size,
+                             long style, const wxString& name)
+    : wxDocChildFrame(doc, view, parent, id, title, pos, size, style, name) {
+    getcmnapp()->CreateChildFrameBars(this, id == ID_POOLS_CHILD_FRAME);
+    getcmnapp()->GetWindowMenuManager()->AttachDocument(this, doc);
+    Centre(wxBOTH);
+}

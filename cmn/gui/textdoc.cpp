@@ -1,0 +1,123 @@
+#include "cmn/gui/textdoc.h"
+
+#include "cmn/core/cmnlog.h"
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/windowmenu.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TextDocument, wxDocument);
+wxIMPLEMENT_DYNAMIC_CLASS(TextView, wxView);
+
+namespace {
+
+WindowMenuManager& windowlist() {
+    return *getcmnapp()->GetWindowMenuManager();
+}
+
+} // namespace
+
+TextViewCtrl* TextDocument::Control() const {
+    auto* view = dynamic_cast<TextView*>(GetFirstView());
+    return view ? view->GetControl() : nullptr;
+}
+
+bool TextDocument::OnNewDocument() {
+    const bool created = wxDocument::OnNewDocument();
+    windowlist().RelabelItems(0);
+    return created;
+}
+
+bool TextDocument::OnOpenDocument(const wxString& file) {
+    TextViewCtrl* control = Control();
+    if (!control || !control->LoadFile(file))
+        return false;
+    SetFilename(file, true);
+    Modify(false);
+    SetDocumentSaved(true);
+    UpdateAllViews();
+    windowlist().RelabelItems(0);
+    return true;
+}
+
+// The document is pending with the document manager for the rest of the save, so that the
+// recent-files list takes the new name that the toolkit's "Save As" adds next.
+bool TextDocument::OnSaveDocument(const wxString& file) {
+    auto* manager = dynamic_cast<CmnDocManager*>(GetDocumentManager());
+    if (manager)
+        manager->SetPendingDocument(this);
+    TextViewCtrl* control = Control();
+    if (!control || !control->SaveFile(file)) {
+        if (manager)
+            manager->SetPendingDocument(nullptr);
+        return false;
+    }
+    Modify(false);
+    SetDocumentSaved(true);
+    windowlist().RelabelItems(0);
+    return true;
+}
+
+bool TextDocument::IsModified() const {
+    if (wxDocument::IsModified())
+        return true;
+    const TextViewCtrl* control = Control();
+    return control && control->IsModified();
+}
+
+void TextDocument::Modify(bool modified) {
+    wxDocument::Modify(modified);
+    if (TextViewCtrl* control = Control(); control && !modified)
+        control->DiscardEdits();
+}
+
+// Asks to save only once: after a successful close further requests succeed silently.
+bool TextDocument::Close() {
+    if (m_closed)
+        return true;
+    m_closed = wxDocument::Close();
+    if (m_closed)
+        logmessage(_("File %s closed"), GetFilename());
+    return m_closed;
+}
+
+bool TextView::OnCreate(wxDocument* doc, long) {
+    wxFrame* frame = getcmnapp()->CreateChildFrame(doc, this, false);
+    SetFrame(frame);
+    m_control = new TextViewCtrl(frame, wxPoint(0, 0), frame->GetClientSize(),
+                                 wxTE_MULTILINE | wxTE_PROCESS_TAB);
+    frame->Show();
+    Activate(true);
+    m_control->SetFocus();
+    const wxString file = doc->GetFilename();
+    if (file.empty())
+        logmessage(_("New document created"));
+    else
+        logmessage(_("File %s opened"), file);
+    return true;
+}
+
+bool TextView::OnClose(bool deleteWindow) {
+    if (!GetDocument()->Close())
+        return false;
+    Activate(false);
+    auto* frame = dynamic_cast<wxFrame*>(GetFrame());
+    windowlist().RemoveFrame(frame);
+    if (deleteWindow && frame) {
+        frame->Destroy();
+        SetFrame(nullptr);
+    }
+    return true;
+}
+
+void TextView::OnActivateView(bool activate, wxView*, wxView*) {
+    windowlist().ActivateFrame(activate ? dynamic_cast<wxFrame*>(GetFrame()) : nullptr);
+}
+
+TextViewCtrl::TextViewCtrl(wxFrame* parent, const wxPoint& pos, const wxSize& size, long style)
+    : wxTextCtrl(parent, wxID_ANY, "", pos, size, style, wxDefaultValidator, "text") {
+    Bind(wxEVT_KEY_DOWN, &TextViewCtrl::OnKeyDown, this);
+}
+
+void TextViewCtrl::OnKeyDown(wxKeyEvent& event) {
+    getcmnapp()->HandleFrameKey(dynamic_cast<wxFrame*>(GetParent()), event);
+}

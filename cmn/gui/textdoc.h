@@ -1,0 +1,48 @@
+// Plain-text documents, edited in multi-document mode beside the pools documents.
+#pragma once
+
+#include <wx/docview.h>
+#include <wx/textctrl.h>
+
+class TextViewCtrl;
+
+class TextDocument : public wxDocument {
+public:
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const wxString& file) override;
+    bool OnSaveDocument(const wxString& file) override;
+    bool IsModified() const override;
+    void Modify(bool modified) override;
+    bool Close() override;
+
+private:
+    TextViewCtrl* Control() const;
+    bool m_closed = false;
+
+    wxDECLARE_DYNAMIC_CLASS(TextDocument);
+};
+
+class TextView : public wxView {
+public:
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject*) override {}
+
+    TextViewCtrl* GetControl() const { return m_control; }
+
+private:
+    TextViewCtrl* m_control = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(TextView);
+};
+
+// The text of a plain-text document; its keys reach the program's key map first.
+class TextViewCtrl : public wxTextCtrl {
+public:
+    TextViewCtrl(wxFrame* parent, const wxPoint& pos, const wxSize& size, long style);
+
+private:
+    void OnKeyDown(wxKeyEvent& event);
+};

@@ -1,0 +1,82 @@
+// Runs the whole application once in a test process: a configuration folder of the test's own,
+// start-up with the given arguments, work inside the main loop, then the exit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+
+#include "cmn/gui/cmnlogwindow.h"
+#include "vrt/gui/mainframe.h"
+#include "vrt/gui/tipsapp.h"
+
+// A configuration folder of the test's own, also a place for the test's files.
+class ConfigFolder {
+public:
+    ConfigFolder() {
+        char pattern[] = "/tmp/pellaro-gui-XXXXXX";
+        m_path = mkdtemp(pattern);
+        setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
+    }
+    ~ConfigFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+
+    wxString Path(const wxString& name) const { return m_path + "/" + name; }
+    wxString File() const { return Path("Pellaro.conf"); }
+    void Write(const wxString& name, const wxString& text) const {
+        wxFileOutputStream out(Path(name));
+        out.Write(text.utf8_str().data(), text.utf8_str().length());
+    }
+    void Store(const wxString& text) const { Write("Pellaro.conf", text); }
+    std::map<wxString, wxString> Keys() const {
+        std::map<wxString, wxString> keys;
+        wxFileInputStream in(File());
+        if (!in.IsOk())
+            return keys;
+        wxFileConfig config(in);
+        wxString key;
+        long cookie = 0;
+        for (bool more = config.GetFirstEntry(key, cookie); more;
+             more = config.GetNextEntry(key, cookie))
+            keys[key] = config.Read(key, "");
+        return keys;
+    }
+
+private:
+    std::string m_path;
+};
+
+// The text of the log so far.
+inline wxString logtext() {
+    const LogWindow* log = wxGetApp().GetLogWindow();
+    return log && log->GetFrame() ? log->GetFrame()->Text()->GetValue() : wxString();
+}
+
+// Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
+// closes the main frame and lets the application exit.
+inline void runapplication(std::vector<std::string> args,
+                           const std::function<void()>& whileRunning) {
+    args.insert(args.begin(), "pellaro");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(args.size());
+    ASSERT_TRUE(wxEntryStart(argc, argv.data()));
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    wxTheApp->CallAfter([whileRunning] {
+        whileRunning();
+        if (g_frame)
+            g_frame->Close();
+    });
+    wxTheApp->OnRun();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+}

@@ -1,0 +1,215 @@
+// Documents, views and the routing of commands in the running program, under Xvfb. Every test
+// starts the whole application once, so each runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include "tests/wxprint.h"
+
+#include <wx/menu.h>
+#include <wx/textfile.h>
+
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/textdoc.h"
+#include "cmn/gui/windowmenu.h"
+#include "tests/gui/apprunner.h"
+#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/tipsview.h"
+
+namespace {
+
+constexpr int ID_INPUT = 7514;
+constexpr int ID_CALCULATE = 7510;
+constexpr int ID_DISPLAY_CLASSES = 7526;
+
+WindowMenuManager& windows() {
+    return *wxGetApp().GetWindowMenuManager();
+}
+CmnDocManager* manager() {
+    return wxGetApp().GetDocManager();
+}
+
+// Whether the main frame's item is enabled once its rule has run.
+bool enabled(int id) {
+    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return g_frame->GetMenuBar()->IsEnabled(id);
+}
+
+void choose(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
+
+std::vector<bool> states(std::initializer_list<int> ids) {
+    std::vector<bool> result;
+    for (int id : ids)
+        result.push_back(enabled(id));
+    return result;
+}
+
+TEST(SingleDocument, WithoutADocumentTheRoutedCommandsAreOffAndDoNothing) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        windows().ActivateFrame(nullptr);
+        EXPECT_EQ(states({ID_INPUT, ID_CALCULATE, wxID_SAVE, wxID_CLOSE, wxID_SAVEAS, wxID_PRINT,
+                          idNextTicket, idStopHighlighting, ID_DISPLAY_CLASSES}),
+                  std::vector<bool>(9, false));
+        EXPECT_TRUE(enabled(wxID_NEW));
+        choose(idNextTicket);
+        choose(ID_INPUT);
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+    });
+}
+
+TEST(SingleDocument, ANewDocumentLivesInTheMainFrameAndReplacesTheOpenOne) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        windows().ActivateFrame(nullptr);
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->GetFirstView()->GetFrame(), g_frame);
+        EXPECT_EQ(doc->iMatches, 13);
+        EXPECT_TRUE(logtext().Contains("New document created"));
+        // A new document can be saved (it never was), worked on and calculated.
+        EXPECT_EQ(states({wxID_SAVE, wxID_CLOSE, ID_INPUT, ID_CALCULATE, ID_DISPLAY_CLASSES}),
+                  std::vector<bool>(5, true));
+        // It shows no lines: nothing to page through or highlight.
+        EXPECT_EQ(states({idNextTicket, idNextLine, idStopHighlighting}),
+                  std::vector<bool>(3, false));
+
+        choose(ID_DISPLAY_CLASSES);
+        auto* view = dynamic_cast<TipsView*>(doc->GetFirstView());
+        EXPECT_TRUE(view->bAsFavourites);
+        EXPECT_FALSE(view->bColoured);
+
+        choose(wxID_NEW);
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 1u);
+        EXPECT_NE(manager()->GetCurrentDocument(), doc);
+
+        choose(wxID_CLOSE);
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+        EXPECT_EQ(g_frame->GetTitle(), "Pellaro");
+    });
+}
+
+TEST(SingleDocument, TheViewCommandsNeedTheMainFrameActive) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        windows().ActivateFrame(nullptr);
+        choose(wxID_NEW);
+        auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
+        view->position = TicketPosition{30, 0, 12, 3};
+        EXPECT_EQ(states({idNextTicket, idNextLine, idStopHighlighting}),
+                  std::vector<bool>(3, true));
+        choose(idPreviousTicket);
+        EXPECT_EQ(view->position.iFirstLine, 24);
+        EXPECT_EQ(view->position.iHighlighted, 24);
+
+        // With the log active the document commands still reach the document, the view
+        // commands do not.
+        wxGetApp().ShowLog();
+        windows().ActivateFrame(wxGetApp().GetLogWindow()->GetFrame());
+        EXPECT_TRUE(enabled(ID_INPUT));
+        EXPECT_FALSE(enabled(idNextTicket));
+        EXPECT_FALSE(processcommand(g_frame, idNextTicket));
+        EXPECT_EQ(view->position.iFirstLine, 24);
+    });
+}
+
+TEST(SingleDocument, KeysOfTheDrawingWindowPageThroughTheTickets) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        windows().ActivateFrame(nullptr);
+        choose(wxID_NEW);
+        auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
+        view->position = TicketPosition{30, 0, 12, HIGHLIGHT_STOPPED};
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_END;
+        key.SetEventObject(g_frame->GetCanvas());
+        g_frame->GetCanvas()->GetEventHandler()->ProcessEvent(key);
+        EXPECT_EQ(view->position.iFirstLine, 24);
+    });
+}
+
+TEST(SingleDocument, AModifiedDocumentRefusesToCloseWhileCalculating) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        doc->bCalculating = true;
+        EXPECT_FALSE(doc->Close());
+        doc->bCalculating = false;
+    });
+}
+
+TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n"); // the default word with bit 3
+    folder.Write("notes.txt", "first line\n");
+    const wxString path = folder.Path("notes.txt");
+    runapplication({}, [path] {
+        ASSERT_TRUE(wxGetApp().Shell().bMultiDocAtStart);
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        auto* doc = dynamic_cast<TextDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        auto* frame = dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetId(), 7467);
+        EXPECT_EQ(windows().Find(frame)->document, doc);
+        EXPECT_TRUE(logtext().Contains("File " + path + " opened"));
+
+        windows().ActivateFrame(frame);
+        EXPECT_EQ(states({wxID_CLOSE, wxID_SAVEAS, wxID_SAVE, wxID_PRINT, ID_INPUT}),
+                  (std::vector<bool>{true, true, false, false, false}));
+
+        auto* text = dynamic_cast<TextView*>(doc->GetFirstView())->GetControl();
+        text->AppendText("second line\n");
+        text->MarkDirty();
+        EXPECT_TRUE(enabled(wxID_SAVE));
+        choose(wxID_SAVE);
+        wxTextFile saved(path);
+        ASSERT_TRUE(saved.Open());
+        EXPECT_EQ(saved.GetLineCount(), 2u);
+
+        // With the main frame active the document commands have no target.
+        windows().ActivateFrame(nullptr);
+        EXPECT_EQ(states({wxID_CLOSE, wxID_SAVEAS, wxID_SAVE}), std::vector<bool>(3, false));
+
+        windows().ActivateFrame(frame);
+        choose(wxID_CLOSE);
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+        EXPECT_FALSE(windows().Find(frame));
+        EXPECT_TRUE(logtext().Contains("File " + path + " closed"));
+    });
+}
+
+TEST(MultiDocument, APoolsDocumentGetsAFrameOfItsOwn) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    runapplication({}, [] {
+        wxDocTemplate* pools = manager()->FindTemplateForPath("a.vrt");
+        ASSERT_NE(pools, nullptr);
+        // As "&New" makes it once the user has chosen the pools document's type.
+        wxDocument* doc = pools->CreateDocument("", wxDOC_NEW);
+        ASSERT_TRUE(doc);
+        doc->SetDocumentName(pools->GetDocumentName());
+        ASSERT_TRUE(doc->OnNewDocument());
+        auto* frame = dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetId(), 7466);
+        doc->GetFirstView()->Activate(true);
+        windows().ActivateFrame(frame);
+        EXPECT_TRUE(enabled(ID_INPUT));
+        EXPECT_TRUE(enabled(ID_DISPLAY_CLASSES));
+        windows().ActivateFrame(nullptr);
+        EXPECT_FALSE(enabled(ID_INPUT));
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
