@@ -272,6 +272,10 @@ bool CmnApp::OpenDocumentFile(const wxString& path) {
     return true;
 }
 
+void CmnApp::MacOpenFile(const wxString& path) {
+    OpenDocumentFile(path);
+}
+
 void CmnApp::ShowUsage(int kind) {
     wxString text = findfilename(GetExecutablePath().wc_str()) + " [-h] [-f=xxx] ...\n\n";
     text << "-h\t" << _("Help = this message") << "\n";

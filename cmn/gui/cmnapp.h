@@ -67,6 +67,9 @@ public:
     void ShowHelp(const wxString& topic);
     void ShowLog();
     bool OpenDocumentFile(const wxString& path);
+    // The desktop's request to open a file (a file dropped on the main frame): opened like a
+    // file named on the command line; a file of no known type is ignored.
+    void MacOpenFile(const wxString& path);
     void PrintVersion();
     bool DeleteConfigFile();
 

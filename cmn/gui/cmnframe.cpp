@@ -1,6 +1,11 @@
 #include "cmn/gui/cmnframe.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
 #include <wx/dialog.h>
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -66,6 +71,70 @@ bool processcommand(wxFrame* frame, int id) {
     return frame->ProcessCommand(id);
 }
 
+namespace {
+
+// The ids of the main frame's menu items whose shortcut is the pressed key, in menu order.
+void collectshortcut(const wxMenu* menu, int flags, int keyCode, std::vector<int>& ids) {
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSubMenu()) {
+            collectshortcut(item->GetSubMenu(), flags, keyCode, ids);
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && accel->GetFlags() == flags && accel->GetKeyCode() == keyCode)
+            ids.push_back(item->GetId());
+    }
+}
+
+int acceleratorflags(const wxKeyEvent& event) {
+    return (event.RawControlDown() ? wxACCEL_CTRL : 0) | (event.AltDown() ? wxACCEL_ALT : 0) |
+           (event.ShiftDown() ? wxACCEL_SHIFT : 0);
+}
+
+// The main frame decides shared shortcuts itself; any other shortcut goes to the first of its
+// items that takes it. A key whose items are all disabled passes on.
+bool forwardshortcut(wxKeyEvent& event) {
+    CmnParentFrame* main = g_frame_cmn;
+    wxMenuBar* menuBar = main ? main->GetMenuBar() : nullptr;
+    if (!menuBar)
+        return false;
+    std::vector<int> ids;
+    for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
+        collectshortcut(menuBar->GetMenu(i), acceleratorflags(event), event.GetKeyCode(), ids);
+    if (ids.empty())
+        return false;
+    wxKeyEvent toMain(event);
+    toMain.SetEventObject(main);
+    if (main->GetEventHandler()->ProcessEvent(toMain))
+        return true;
+    return std::any_of(ids.begin(), ids.end(), [main](int id) { return processcommand(main, id); });
+}
+
+// Files dropped on the main frame open as the desktop's open requests.
+class FileDrop : public wxFileDropTarget {
+public:
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        for (const wxString& file : files)
+            getcmnapp()->MacOpenFile(file);
+        return true;
+    }
+};
+
+} // namespace
+
+void sharemainshortcuts(wxFrame* frame) {
+    frame->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+        if (!forwardshortcut(event))
+            event.Skip();
+    });
+    frame->Bind(wxEVT_MENU, [frame](wxCommandEvent& event) {
+        if (frame->GetToolBar() && frame->GetToolBar()->FindById(event.GetId()))
+            processcommand(g_frame_cmn, event.GetId());
+        else
+            event.Skip();
+    });
+}
+
 CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
                                const wxString& title, const wxPoint& pos, const wxSize& size,
                                long style)
@@ -88,6 +157,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     Bind(wxEVT_CLOSE_WINDOW, &CmnParentFrame::OnCloseWindow, this);
     Bind(wxEVT_ACTIVATE, &CmnParentFrame::OnActivate, this);
     Bind(wxEVT_MENU_CLOSE, &CmnParentFrame::OnMenuClose, this);
+    SetDropTarget(new FileDrop);
 }
 
 CmnParentFrame::~CmnParentFrame() {
@@ -161,13 +231,26 @@ void CmnParentFrame::OnShowLog(wxCommandEvent&) {
         RunBusy([] { getcmnapp()->ShowLog(); });
 }
 
+// The file dialog's modal loop may return after the main frame was closed: then the frame, its
+// log and the dialog are on their way out and nothing of them is touched.
 void CmnParentFrame::OnSaveLog(wxCommandEvent&) {
     if (IsBusy())
         return;
     RunBusy([] { getcmnapp()->ShowLog(); });
     LogWindow* log = getcmnapp()->GetLogWindow();
-    if (log && log->GetFrame())
-        log->GetFrame()->SaveToFile();
+    if (!log || !log->GetFrame())
+        return;
+    auto* dialog = new wxFileDialog(this, _("Save log contents to file"), "", "log.txt", "*.txt",
+                                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    modalDialog = dialog;
+    const int answer = dialog->ShowModal();
+    if (m_frameWasClosed)
+        return;
+    modalDialog = nullptr;
+    const wxString path = dialog->GetPath();
+    dialog->Destroy();
+    if (answer == wxID_OK)
+        log->GetFrame()->WriteToFile(path);
 }
 
 void CmnParentFrame::OnHelp(wxCommandEvent& event) {

@@ -26,6 +26,10 @@ constexpr int ID_EXPORT_PDF = 7460;
 // bar has the item and, after the frame's menu update, the item is enabled.
 bool processcommand(wxFrame* frame, int id);
 
+// Gives a frame without menus of its own the main frame's shortcuts and sends its toolbar's
+// commands to the main frame, as if they had been chosen in the main frame's menus.
+void sharemainshortcuts(wxFrame* frame);
+
 class CmnParentFrame : public wxDocParentFrame {
 public:
     CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,

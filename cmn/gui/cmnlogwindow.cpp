@@ -1,11 +1,11 @@
 #include "cmn/gui/cmnlogwindow.h"
 
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmnframe.h"
 #include "cmn/gui/windowmenu.h"
 
 namespace {
@@ -19,6 +19,7 @@ LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& title)
     m_text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                             wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxHSCROLL);
     CreateStatusBar(1);
+    sharemainshortcuts(this);
     Bind(wxEVT_ACTIVATE, &LogFrame::OnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &LogFrame::OnClose, this);
 }
@@ -32,16 +33,11 @@ void LogFrame::AddLine(const wxString& line) {
     m_text->AppendText(line + "\n");
 }
 
-// The file is replaced only once the whole text is written.
-void LogFrame::SaveToFile() {
-    wxFileDialog dialog(this, _("Save log contents to file"), "", "log.txt", "*.txt",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    wxTempFileOutputStream out(dialog.GetPath());
+void LogFrame::WriteToFile(const wxString& path) {
+    wxTempFileOutputStream out(path);
     const wxScopedCharBuffer text = m_text->GetValue().utf8_str();
     if (!out.WriteAll(text.data(), text.length()) || !out.Commit())
-        wxMessageBox(wxString::Format(_("Error saving the file %s"), dialog.GetPath()), _("Error"),
+        wxMessageBox(wxString::Format(_("Error saving the file %s"), path), _("Error"),
                      wxOK | wxICON_ERROR, this);
 }
 

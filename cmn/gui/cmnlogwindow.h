@@ -14,8 +14,8 @@ public:
     ~LogFrame() override;
     void SetLog(LogWindow* log) { m_log = log; }
     void AddLine(const wxString& line);
-    // Asks for a file name and writes the log's text there.
-    void SaveToFile();
+    // Writes the log's text to the file, replacing it only once the whole text is written.
+    void WriteToFile(const wxString& path);
     const wxTextCtrl* Text() const { return m_text; }
 
 private:

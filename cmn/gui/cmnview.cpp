@@ -200,5 +200,6 @@ DocChildFrame::DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxW
     : wxDocChildFrame(doc, view, parent, id, title, pos, size, style, name) {
     getcmnapp()->CreateChildFrameBars(this, id == ID_POOLS_CHILD_FRAME);
     getcmnapp()->GetWindowMenuManager()->AttachDocument(this, doc);
+    sharemainshortcuts(this);
     Centre(wxBOTH);
 }

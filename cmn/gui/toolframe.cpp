@@ -1,5 +1,7 @@
 #include "cmn/gui/toolframe.h"
 
+#include "cmn/gui/cmnframe.h"
+
 #include <algorithm>
 #include <wx/button.h>
 #include <wx/settings.h>
@@ -34,7 +36,9 @@ bool isdark() {
 
 ToolFrame::ToolFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style, const wxString& name)
-    : wxFrame(parent, id, title, pos, size, style, name) {}
+    : wxFrame(parent, id, title, pos, size, style, name) {
+    sharemainshortcuts(this);
+}
 
 void ToolFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();

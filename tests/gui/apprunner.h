@@ -11,6 +11,8 @@
 #include <vector>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
@@ -59,6 +61,24 @@ inline wxString logtext() {
     return log && log->GetFrame() ? log->GetFrame()->Text()->GetValue() : wxString();
 }
 
+// Records the message boxes and answers each with OK, without showing it.
+class MessageRecorder : public wxModalDialogHook {
+public:
+    MessageRecorder() { Register(); }
+    ~MessageRecorder() override { Unregister(); }
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!message)
+            return wxID_NONE;
+        messages.push_back(message->GetMessage());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 // Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
 // closes the main frame and lets the application exit.
 inline void runapplication(std::vector<std::string> args,
@@ -73,7 +93,7 @@ inline void runapplication(std::vector<std::string> args,
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxTheApp->CallAfter([whileRunning] {
         whileRunning();
-        if (g_frame)
+        if (g_frame && !CmnParentFrame::m_frameWasClosed)
             g_frame->Close();
     });
     wxTheApp->OnRun();

@@ -4,6 +4,8 @@
 
 #include "tests/wxprint.h"
 
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/textfile.h>
 
@@ -202,6 +204,109 @@ TEST(MultiDocument, APoolsDocumentGetsAFrameOfItsOwn) {
         EXPECT_TRUE(enabled(ID_DISPLAY_CLASSES));
         windows().ActivateFrame(nullptr);
         EXPECT_FALSE(enabled(ID_INPUT));
+    });
+}
+
+// Sends a key to a frame as the toolkit does before any of its windows sees it.
+bool presskey(wxFrame* frame, int keyCode, int modifiers) {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = keyCode;
+    key.SetControlDown(modifiers & wxMOD_CONTROL);
+    key.SetRawControlDown(modifiers & wxMOD_CONTROL);
+    key.SetShiftDown(modifiers & wxMOD_SHIFT);
+    key.SetEventObject(frame);
+    return frame->GetEventHandler()->ProcessEvent(key);
+}
+
+TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "text\n");
+    const wxString path = folder.Path("notes.txt");
+    runapplication({}, [path] {
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        auto* frame =
+            dynamic_cast<wxFrame*>(manager()->GetCurrentDocument()->GetFirstView()->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->GetMenuBar(), nullptr);
+        windows().ActivateFrame(frame);
+        // Save is off for an unchanged text: the key passes on to the text.
+        EXPECT_FALSE(presskey(frame, 'S', wxMOD_CONTROL));
+        // Ctrl+L shows the log, as in the main frame.
+        EXPECT_TRUE(presskey(frame, 'L', wxMOD_CONTROL));
+        EXPECT_TRUE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
+        // A key of no menu is the text's.
+        EXPECT_FALSE(presskey(frame, 'A', wxMOD_NONE));
+    });
+}
+
+TEST(MultiDocument, FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("dropped.txt", "text\n");
+    folder.Write("picture.png", "no picture\n");
+    const wxString text = folder.Path("dropped.txt");
+    const wxString other = folder.Path("picture.png");
+    runapplication({}, [text, other] {
+        auto* drop = dynamic_cast<wxFileDropTarget*>(g_frame->GetDropTarget());
+        ASSERT_NE(drop, nullptr);
+        wxArrayString files;
+        files.Add(other);
+        files.Add(text);
+        EXPECT_TRUE(drop->OnDropFiles(10, 10, files));
+        ASSERT_EQ(manager()->GetDocumentsVector().size(), 1u);
+        EXPECT_EQ(manager()->GetDocumentsVector()[0]->GetFilename(), text);
+    });
+}
+
+TEST(Closing, TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        MessageRecorder recorder;
+        g_frame->pCalculatingDoc = doc;
+        EXPECT_FALSE(g_frame->Close());
+        EXPECT_EQ(recorder.messages,
+                  std::vector<wxString>{"Please stop the calculation\nbefore you quit the "
+                                        "application!"});
+        g_frame->pCalculatingDoc = nullptr;
+        g_frame->Neutralize(true);
+        EXPECT_FALSE(g_frame->Close());
+        g_frame->Neutralize(false);
+        EXPECT_FALSE(CmnParentFrame::m_frameWasClosed);
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 1u);
+    });
+}
+
+// Closes the main frame while the next file dialog is shown, as the desktop does when it asks
+// the program to quit, and cancels the dialog.
+class QuitDuringFileDialog : public wxModalDialogHook {
+public:
+    QuitDuringFileDialog() { Register(); }
+    ~QuitDuringFileDialog() override { Unregister(); }
+    bool shown = false;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (!dynamic_cast<wxFileDialog*>(dialog))
+            return wxID_NONE;
+        shown = true;
+        g_frame->Close(true);
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// "Save Log..." returns from its file dialog after the frame was closed: it touches nothing of
+// the frame, its log or the dialog any more.
+TEST(Closing, AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        QuitDuringFileDialog quit;
+        choose(7463);
+        EXPECT_TRUE(quit.shown);
+        EXPECT_TRUE(CmnParentFrame::m_frameWasClosed);
     });
 }
 
