@@ -313,6 +313,21 @@ TEST_F(RecountTest, FillsEveryDerivedField) {
     EXPECT_EQ(host.ticketResets, 1);
 }
 
+TEST_F(RecountTest, AnalysesTheLines) {
+    doc.RecountAfterLoad();
+    EXPECT_EQ(doc.aMatches[1].aiTipRank, (TipCounts{2, 1, 0}));
+    EXPECT_EQ(doc.iTipsPerLine, 3);
+    EXPECT_FALSE(doc.bPrepareEquals);
+    int pairs = 0;
+    for (const int count : doc.equals.aiEqualsPairs) {
+        pairs += count;
+    }
+    EXPECT_EQ(pairs, 6);
+    // Line 0 (1, X, 1) at the chances 450, 300 and 1000.
+    EXPECT_EQ(doc.apLines[0]->iProbability, 583);
+    EXPECT_EQ(doc.pEvaluatedFilters, &doc.filterCurrent);
+}
+
 TEST_F(RecountTest, TipsNoLongerFitChangedChances) {
     doc.aMatches[2].aiChance = {500, 0};
     doc.RecountAfterLoad();

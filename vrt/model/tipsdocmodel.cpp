@@ -57,8 +57,8 @@ SilentProgress silentProgress;
 } // namespace
 
 TipsDocumentModel::TipsDocumentModel(const DocumentDefaults& defaults)
-    : iMatches(defaults.iMatches), iLines(defaults.iLines),
-      iLinesPerTicket(defaults.iLinesPerTicket), iRounds(defaults.iRounds),
+    : bAppCondAsCounts(defaults.bCondAsCounts), iMatches(defaults.iMatches),
+      iLines(defaults.iLines), iLinesPerTicket(defaults.iLinesPerTicket), iRounds(defaults.iRounds),
       iUnsuccessfulTries(defaults.iUnsuccessfulTries), iDifference(defaults.iDifference),
       iExtraTries(defaults.iExtraTries), iSortKind(defaults.iSortKind),
       aiSortOptions(defaults.aiSortOptions), iTipNotation(defaults.iTipNotation),
@@ -86,6 +86,9 @@ TipsDocumentModel::TipsDocumentModel(const DocumentDefaults& defaults)
         match.bDuplicates = defaults.abDuplicates[m];
         match.bPooled = defaults.abPooled[m];
     }
+    aiRankTable.fill({0, 1, 2});
+    aiRankTableCalc.fill({0, 1, 2});
+    BuildDuplicatesMask();
     abSlotValid[unsortedSlot] = true;
     aiSlotTipsOrder.fill(-1);
     iPooledMatches = CountPooledMatches();
@@ -164,8 +167,11 @@ void TipsDocumentModel::RecountAfterLoad() {
     iMatchesWithChances = CountMatchesWithChances();
     iCalcMatchesWithChances = CountMatchesWithLastChances();
     iTippedMatches = CountTippedMatches();
+    ClassifyTips();
     SetTipsValid(-1);
     UpdateAllResultsKnown();
+    BuildDuplicatesMask();
+    EvaluateLines();
     SortLines();
     RebuildKeptLineOrders();
     if (iImportCheck == -1) {

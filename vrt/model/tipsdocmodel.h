@@ -7,9 +7,11 @@
 #pragma once
 
 #include "vrt/model/doclinks.h"
+#include "vrt/model/equals.h"
 #include "vrt/model/match.h"
 #include "vrt/model/systemline.h"
 #include "vrt/model/tiptypes.h"
+#include "vrt/model/vrtfilter.h"
 
 #include <array>
 #include <map>
@@ -103,6 +105,48 @@ public:
     void InitDecimationState();
     bool RebuildKeptLineOrders();
 
+    // Filters. The merged list of the current filters is rebuilt after the filters changed, and
+    // counted at once when countNow is set and compliance is shown at once.
+    void UpdateFilterList(bool countNow);
+    // Takes the current filters as those of a calculation; true when they changed.
+    bool RebuildFilterList();
+    // The filter bytes of line `line` by the current ranks of its tips.
+    FilterBits LineFilterBits(int line) const;
+    // Tells every sequence of the list last counted whether the results contain it.
+    void CheckFiltersAgainstResults();
+    // Counts the lines containing each sequence of the list in use (the current list when
+    // forceCurrent is set or compliance is shown at once).
+    void CountFilterHits(bool forceCurrent);
+
+    // Line analysis: ranks of the tips, the limits of the conditions, and the evaluation of
+    // every line against the conditions and the filters.
+    void ClassifyTips();
+    void ClassifyTipsAtLastCalculation();
+    void CalcConditionLimits();
+    void CalcProbabilityLimits();
+    void EvaluateLines();
+    void ProbabilityClasses();
+    void CountKeptConditionFailures();
+    // Takes the current condition settings as those of a calculation; true when a change
+    // matters for the lines.
+    bool CheckSettingsChanged();
+    // Each line's mean current chance (value 29 of its statistics), and the lowest and highest.
+    void LineProbabilityRange(int& lowest, int& highest);
+
+    // Equals and duplicates.
+    void BuildDuplicatesMask();
+    void BuildDuplicatesMaskCalc();
+    void PrepareEqualsAndDuplicates(bool current);
+    // The numbers of the tipped matches in the duplicates condition, runs joined by "-".
+    wxString DuplicateMatchesText(bool current, bool allMatches) const;
+
+    // The application's setting "show compliance immediately": lines are judged by the current
+    // settings rather than those of the last calculation. The document manager keeps it in step.
+    bool bComplianceAtOnce = true;
+    // The form in which the application holds the condition ranges, the count form or the
+    // percent form (as read at start-up).
+    const bool bAppCondAsCounts;
+
     bool bFromTextImport = false;
     // Window id of the tool window whose change is being applied; 0 none, -1 no refreshing.
     int iRefreshOrigin = 0;
@@ -181,6 +225,32 @@ public:
     // The bits of tip 1, of tip X and of tip 2 at all 20 matches.
     std::array<LineMask, 3> aulTipMasks{};
 
+    // Rank of tip t at match m (0 favourite, 1 neutral, 2 outsider), by the current chances and
+    // by those of the last calculation, and the bits of the favourite, neutral and outsider tip
+    // of every match.
+    std::array<TipCounts, maxMatches> aiRankTable{};
+    std::array<TipCounts, maxMatches> aiRankTableCalc{};
+    std::array<LineMask, 3> aulClassMasks{};
+    std::array<LineMask, 3> aulClassMasksCalc{};
+    // Sums of the target counts of tips 1, X, 2, then of the favourites, neutrals, outsiders.
+    std::array<int, 6> aiTargetSum{};
+    // Tips in a line.
+    int iTipsPerLine = 0;
+    // Lines flagged duplicate, failing the tips, the classes, the probability condition; and
+    // kept lines with a kept duplicate or failing those conditions.
+    std::array<int, 4> aiCondFailLines{};
+    std::array<int, 4> aiCondFailKeptLines{};
+    // Sum of the squared distances of the line probabilities outside the limits.
+    long long iProbDeviation = 0;
+    // Per probability class: lines, kept lines, lines kept in the snapshot, the lowest and the
+    // highest line probability, and the most lines in one class.
+    std::array<int, 16> aiProbClassLines{};
+    std::array<int, 16> aiProbClassKept{};
+    std::array<int, 16> aiProbClassSaved{};
+    std::array<int, 16> aiProbClassMin{};
+    std::array<int, 16> aiProbClassMax{};
+    int iProbClassLinesMax = 0;
+
     // Always 20 matches; the first iMatches are in use, the first iCalcMatches hold the lines.
     std::vector<Match> aMatches;
 
@@ -200,7 +270,27 @@ public:
     CorrectTipStats correctTips;
     DecimationState decimation;
 
+    // The standard and the professional filter, their merged and sorted sequences, and the
+    // merged list of the last calculation.
+    FilterSet filterStandard;
+    FilterSet filterProfessional;
+    FilterSet filterCurrent;
+    FilterSet filterCalc;
+    // The merged current list equals the list of the last calculation.
     bool bFiltersUnchanged = false;
+    // The list that the last filter-hit count evaluated (one of the two merged lists).
+    FilterSet* pEvaluatedFilters = nullptr;
+    // Lines, and kept lines, that contain at least one sequence of that list.
+    int iFilterFailLines = 0;
+    int iFilterFailKeptLines = 0;
+
+    // All three bits of each match of the duplicates condition, current and at the last
+    // calculation.
+    LineMask ulDuplicatesMask = 0;
+    LineMask ulDuplicatesMaskCalc = 0;
+    // The next line evaluation prepares the equals and duplicates anew.
+    bool bPrepareEquals = true;
+    EqualsStatistics equals;
 
     int iPotentialState = 2;
     bool bPotentialOutdated = false;
