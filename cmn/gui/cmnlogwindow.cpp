@@ -1,5 +1,6 @@
 #include "cmn/gui/cmnlogwindow.h"
 
+#include <cstdlib>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
@@ -64,4 +65,11 @@ LogWindow::~LogWindow() {
 void LogWindow::DoLogTextAtLevel(wxLogLevel level, const wxString& msg) {
     if (m_frame && level != wxLOG_Trace)
         m_frame->AddLine(msg);
+}
+
+void nomemoryexit() {
+    const wxString text =
+        _("Fatal error: ") + "\n" + _("a memory allocation failed.") + "\n" + _("Program aborted.");
+    wxMessageBox(text, _("Error"), wxOK | wxCENTRE);
+    std::_Exit(1);
 }

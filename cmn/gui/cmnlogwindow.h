@@ -43,3 +43,7 @@ protected:
 private:
     LogFrame* m_frame;
 };
+
+// Ends the program after a failed memory allocation, telling the user first. Nothing is saved or
+// written to the configuration.
+[[noreturn]] void nomemoryexit();

@@ -79,6 +79,34 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
     EXPECT_NE(err.find("the configuration could not be written"), std::string::npos) << err;
 }
 
+// Writes the text of every message box to standard error and answers it with OK.
+class MessageToStderr : public wxModalDialogHook {
+public:
+    MessageToStderr() { Register(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
+            std::fprintf(stderr, "%s|%s\n", message->GetTitle().utf8_str().data(),
+                         message->GetMessage().utf8_str().data());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST(Startup, AFailedAllocationTellsTheUserAndEndsWithCodeOne) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        EXPECT_EXIT(
+            {
+                MessageToStderr messages;
+                nomemoryexit();
+            },
+            testing::ExitedWithCode(1),
+            "Error\\|Fatal error: \na memory allocation failed.\nProgram aborted.");
+    });
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);
