@@ -7,6 +7,7 @@ packages=(
     libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    desktop-file-utils libxml2-utils shared-mime-info
     clang libclang-rt-dev
 )
 

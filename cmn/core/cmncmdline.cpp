@@ -30,13 +30,23 @@ void parseletteroption(const wxString& arg, CommandLineOptions& options) {
     }
 }
 
-void parsevalueoption(const wxString& arg, CommandLineOptions& options) {
+// The hooks of the host program.
+struct ParserHooks {
+    const std::function<bool(const wxString&)>& fileExists;
+    const std::function<bool(wxString&)>& handleExtraArgument;
+    const std::function<bool(const wxString&)>& isInstalledLanguage;
+};
+
+void parsevalueoption(const wxString& arg, CommandLineOptions& options, const ParserHooks& hooks) {
     switch (optionletter(arg)) {
     case 'f':
         options.strFileToOpen = arg.Mid(3);
         break;
     case 'l':
-        options.strLanguage = arg.Mid(3);
+        if (!hooks.isInstalledLanguage || hooks.isInstalledLanguage(arg.Mid(3)))
+            options.strLanguage = arg.Mid(3);
+        else
+            options.bUsageError = true;
         break;
     default:
         options.bUsageError = true;
@@ -44,9 +54,8 @@ void parsevalueoption(const wxString& arg, CommandLineOptions& options) {
 }
 
 void parseargument(wxString arg, bool first, CommandLineOptions& options,
-                   const std::function<bool(const wxString&)>& fileExists,
-                   const std::function<bool(wxString&)>& handleExtraArgument) {
-    if (first && fileExists(arg)) {
+                   const ParserHooks& hooks) {
+    if (first && hooks.fileExists(arg)) {
         options.strFileToOpen = arg;
         return;
     }
@@ -58,24 +67,26 @@ void parseargument(wxString arg, bool first, CommandLineOptions& options,
         options.bPrintVersion = true;
         return;
     }
-    if (handleExtraArgument(arg))
+    if (hooks.handleExtraArgument(arg))
         return;
     if (arg.length() == 2)
         parseletteroption(arg, options);
     else if (arg[2] == '=')
-        parsevalueoption(arg, options);
+        parsevalueoption(arg, options, hooks);
     else
         options.bUsageError = true;
 }
 
 } // namespace
 
-CommandLineOptions parsecommandline(const wxArrayString& args,
-                                    const std::function<bool(const wxString&)>& fileExists,
-                                    const std::function<bool(wxString&)>& handleExtraArgument) {
+CommandLineOptions
+parsecommandline(const wxArrayString& args, const std::function<bool(const wxString&)>& fileExists,
+                 const std::function<bool(wxString&)>& handleExtraArgument,
+                 const std::function<bool(const wxString&)>& isInstalledLanguage) {
+    const ParserHooks hooks{fileExists, handleExtraArgument, isInstalledLanguage};
     CommandLineOptions options;
     for (size_t i = 1; i < args.size(); ++i)
-        parseargument(args[i], i == 1, options, fileExists, handleExtraArgument);
+        parseargument(args[i], i == 1, options, hooks);
     if (options.bUsageError) {
         for (const wxString& arg : args)
             options.strCollected << arg << ' ';

@@ -19,9 +19,13 @@ struct CommandLineOptions {
 
 // Reads the arguments (the program path first). `fileExists` tells whether a first argument
 // names an existing file; `handleExtraArgument` may consume an argument the shell does not know.
-CommandLineOptions parsecommandline(const wxArrayString& args,
-                                    const std::function<bool(const wxString&)>& fileExists,
-                                    const std::function<bool(wxString&)>& handleExtraArgument);
+// `isInstalledLanguage`, when given, limits "-l=" to the installed languages: the code becomes
+// part of a folder path, so any other text is a usage error. Without it (printing the version
+// before the toolkit starts) the code is taken as it stands.
+CommandLineOptions
+parsecommandline(const wxArrayString& args, const std::function<bool(const wxString&)>& fileExists,
+                 const std::function<bool(wxString&)>& handleExtraArgument,
+                 const std::function<bool(const wxString&)>& isInstalledLanguage = {});
 
 // "Pellaro 2.20.0 for Linux (64-bit)".
 wxString getversiontext();

@@ -16,6 +16,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
@@ -65,10 +66,19 @@ bool CmnApp::OnInit() {
     return true;
 }
 
+namespace {
+
+// The languages whose catalogs the program brings: English only, until the catalogs arrive.
+bool isinstalledlanguage(const wxString& code) {
+    return code == "en";
+}
+
+} // namespace
+
 void CmnApp::ParseCommandLine() {
     m_options = parsecommandline(
         argv.GetArguments(), [](const wxString& path) { return wxFileExists(path); },
-        [this](wxString& argument) { return HandleExtraArgument(argument); });
+        [this](wxString& argument) { return HandleExtraArgument(argument); }, isinstalledlanguage);
 }
 
 // The configuration lives in the user's XDG configuration folder as "Pellaro.conf"; a
@@ -269,6 +279,8 @@ bool CmnApp::OpenDocumentFile(const wxString& path) {
     if (!document)
         return OpenSpecialFile(name.GetFullPath());
     m_docManager->CreateDocument(name.GetFullPath(), wxDOC_SILENT);
+    if (g_frame_cmn && g_frame_cmn->pAboutDialog)
+        g_frame_cmn->pAboutDialog->Raise();
     return true;
 }
 

@@ -7,11 +7,13 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/cmnmenu.h"
@@ -143,6 +145,9 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     modalDialog = nullptr;
     Bind(wxEVT_MENU, &CmnParentFrame::OnShowLog, this, ID_SHOW_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnSaveLog, this, ID_SAVE_LOG);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnImportTextFile, this, ID_IMPORT_TEXT);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnExample, this, ID_EXAMPLE);
     Bind(wxEVT_MENU, &CmnParentFrame::OnHelp, this, wxID_HELP_CONTENTS);
     Bind(wxEVT_MENU, &CmnParentFrame::OnQuit, this, wxID_EXIT);
     Bind(wxEVT_MENU, &CmnParentFrame::ForwardToDocument, this, ID_FIRST_DOCUMENT_COMMAND,
@@ -251,6 +256,60 @@ void CmnParentFrame::OnSaveLog(wxCommandEvent&) {
     dialog->Destroy();
     if (answer == wxID_OK)
         log->GetFrame()->WriteToFile(path);
+}
+
+wxString CmnParentFrame::ChooseImportType(int&) {
+    return "";
+}
+
+wxWindow* CmnParentFrame::GetDialogParent() {
+    const wxWindow* focus = FindFocus();
+    if (focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == this)
+        return this;
+    if (multidocument()) {
+        wxView* view = m_docManager->GetCurrentView();
+        if (view && view->GetFrame())
+            return view->GetFrame();
+    }
+    return this;
+}
+
+// Like "Save Log...", the dialog's modal loop may return after the main frame was closed.
+void CmnParentFrame::OnImportTextFile(wxCommandEvent&) {
+    if (m_busy)
+        return;
+    m_busy = true;
+    int filterIndex = 0;
+    wxString wildcard = ChooseImportType(filterIndex);
+    if (wildcard.empty())
+        wildcard = _("Text File") + " (*.txt)|*.txt";
+    auto* dialog = new wxFileDialog(GetDialogParent(), _("Import Text File"), "", "", wildcard,
+                                    wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
+    dialog->SetFilterIndex(filterIndex);
+    modalDialog = dialog;
+    const int answer = dialog->ShowModal();
+    if (m_frameWasClosed)
+        return;
+    modalDialog = nullptr;
+    if (answer == wxID_OK)
+        ImportTextFile(dialog->GetPath(), dialog->GetFilterIndex());
+    m_busy = false;
+    dialog->Destroy();
+}
+
+void CmnParentFrame::OnDedication(wxCommandEvent&) {
+    if (IsBusy())
+        return;
+    RunBusy([this] {
+        wxMessageBox("Special Compilation for\nall translators\npresented with best wishes\nby "
+                     "Orvellan",
+                     "Dedication", wxOK | wxICON_INFORMATION | wxCENTRE, this);
+    });
+}
+
+void CmnParentFrame::OnExample(wxCommandEvent&) {
+    if (!IsBusy())
+        getcmnapp()->GetDocManager()->OpenExample();
 }
 
 void CmnParentFrame::OnHelp(wxCommandEvent& event) {

@@ -7,6 +7,7 @@
 
 class wxDialog;
 class wxMenuBar;
+class AboutDialog;
 class wxView;
 class CmnDocument;
 class CmnView;
@@ -19,6 +20,9 @@ constexpr int ID_PROFESSIONAL_FILTER_WINDOW = 7573;
 // Commands of the frame itself.
 constexpr int ID_SHOW_LOG = 7459;
 constexpr int ID_SAVE_LOG = 7463;
+constexpr int ID_IMPORT_TEXT = 7462;
+constexpr int ID_DEDICATION = 7457;
+constexpr int ID_EXAMPLE = 7458;
 constexpr int ID_EXPORT_TEXT = 7451;
 constexpr int ID_EXPORT_PDF = 7460;
 
@@ -48,6 +52,16 @@ public:
     virtual void EnableCalculationMenu(bool) {}
     // The close sequence; the program's frame adds its own refusals first.
     virtual void OnCloseWindow(wxCloseEvent& event);
+    // The wildcard of the import dialog; may set the preselected filter index. Empty for the
+    // framework's one type, plain text.
+    virtual wxString ChooseImportType(int& filterIndex);
+    // Reads the chosen text file into a new document. Nothing is read until the program brings
+    // its importer.
+    virtual void ImportTextFile(const wxString&, int) {}
+
+    // The parent of the frame's dialogs: the frame when it has the keyboard focus, else in
+    // multi-document mode the frame of the current view, else the frame.
+    wxWindow* GetDialogParent();
 
     // A drawing window for the view in the frame: the frame's client area, white and focused.
     wxWindow* CreateCanvas(wxView* view, wxFrame* frame);
@@ -78,6 +92,8 @@ public:
     static bool m_frameWasClosed;
     // The modal dialog that the frame ends when its close is accepted.
     static wxDialog* modalDialog;
+    // The About box while it is open; the box clears it when it goes.
+    AboutDialog* pAboutDialog = nullptr;
 
 protected:
     // Runs one of the frame's own commands under the busy flag: a command that comes in again
@@ -96,6 +112,9 @@ private:
     void ForwardToView(wxCommandEvent& event);
     void OnShowLog(wxCommandEvent& event);
     void OnSaveLog(wxCommandEvent& event);
+    void OnImportTextFile(wxCommandEvent& event);
+    void OnDedication(wxCommandEvent& event);
+    void OnExample(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);

@@ -16,9 +16,13 @@ struct CommandLineCase {
     bool usageError;
 };
 
-// Only "exists.vrt" and "noext" exist in this little world.
+// Only "exists.vrt" and "noext" exist in this little world, and only English and German are
+// installed.
 bool exists(const wxString& path) {
     return path == "exists.vrt" || path == "noext";
+}
+bool installed(const wxString& code) {
+    return code == "en" || code == "de";
 }
 
 CommandLineOptions parse(
@@ -28,7 +32,7 @@ CommandLineOptions parse(
     all.Add("/usr/bin/pellaro");
     for (const char* arg : args)
         all.Add(arg);
-    return parsecommandline(all, exists, extra);
+    return parsecommandline(all, exists, extra, installed);
 }
 
 class CommandLine : public testing::TestWithParam<CommandLineCase> {};
@@ -54,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{{"missing.vrt"}, "", "", -1, false, false, true},
                     CommandLineCase{{"-f=a.vrt", "-F=b.vrt"}, "b.vrt", "", -1, false, false, false},
                     CommandLineCase{{"-L=de"}, "", "de", -1, false, false, false},
+                    CommandLineCase{{"-l=en", "-l=de"}, "", "de", -1, false, false, false},
+                    CommandLineCase{{"-l=fr"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-l=DE"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-l=../../tmp"}, "", "", -1, false, false, true},
+                    CommandLineCase{{"-l=de", "-l=/x"}, "", "de", -1, false, false, true},
                     CommandLineCase{{"-d", "-n"}, "", "", 0, false, false, false},
                     CommandLineCase{{"-D"}, "", "", 1, false, false, false},
                     CommandLineCase{{"-C"}, "", "", -1, true, false, false},
@@ -79,6 +88,16 @@ TEST(CommandLine, AnExtraArgumentHandlerConsumesBeforeLetterOptions) {
     const CommandLineOptions options = parse({"-q", "-c"}, extra);
     EXPECT_FALSE(options.bUsageError);
     EXPECT_FALSE(options.bDeleteConfig);
+}
+
+TEST(CommandLine, WithoutAListOfLanguagesTakesTheCodeAsItStands) {
+    wxArrayString all;
+    all.Add("pellaro");
+    all.Add("-l=xx");
+    const CommandLineOptions options =
+        parsecommandline(all, exists, [](wxString&) { return false; });
+    EXPECT_EQ(options.strLanguage, "xx");
+    EXPECT_FALSE(options.bUsageError);
 }
 
 TEST(VersionLine, NamesProgramPlatformAndBuildDate) {

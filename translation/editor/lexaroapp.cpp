@@ -5,5 +5,5 @@ void LexaroApp::OnInit() {}
 void LexaroApp::OnExit() {}
 
 wxString LexaroApp::GetLexaroAppVersion() {
-    return "Lexaro 1.0";
+    return "1.0";
 }

@@ -31,6 +31,7 @@ constexpr int ID_DISPLAY_CLASSES_COLOURED = 7527;
 constexpr int ID_CURRENT_DISTRIBUTION = 7528;
 constexpr int ID_COMPLETE_DISTRIBUTION = 7529;
 constexpr int ID_PRINT_TICKETS = 7539;
+constexpr int ID_SELECT_TICKET_FORMAT = 7540;
 constexpr int ID_FREEZE = 7610;
 constexpr int ID_THAW = 7611;
 constexpr int ID_NO_MORE_ROUNDS = 7614;
@@ -63,6 +64,8 @@ MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, cons
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateTicketNavigation, this, idNextTicket, idFirstTicket);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateLineNavigation, this, idNextLine, idPreviousLine);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePrintTickets, this, ID_PRINT_TICKETS);
+    Bind(wxEVT_MENU, &MainFrame::OnAbout, this, wxID_ABOUT);
+    Bind(wxEVT_MENU, &MainFrame::OnSelectTicketFormat, this, ID_SELECT_TICKET_FORMAT);
 }
 
 MainFrame::~MainFrame() {

@@ -25,11 +25,16 @@ public:
     bool ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent& event) override;
     void EnableCalculationMenu(bool neutralize) override;
     void OnCloseWindow(wxCloseEvent& event) override;
+    // The seven import types; preselects the one remembered under "TextFileImport".
+    wxString ChooseImportType(int& filterIndex) override;
 
     // The document whose calculation runs, null while none does.
     TipsDocument* pCalculatingDoc = nullptr;
 
 private:
+    void OnAbout(wxCommandEvent& event);
+    void OnSelectTicketFormat(wxCommandEvent& event);
+
     TipsDocument* TargetDocument() const;
     TipsView* ViewTarget() const;
     // The document of "Current Distribution" and "Complete Distribution".

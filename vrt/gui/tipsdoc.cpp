@@ -1,11 +1,14 @@
 #include "vrt/gui/tipsdoc.h"
 
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/progressdlg.h"
 #include "vrt/gui/tipsapp.h"
 #include "vrt/gui/tipsview.h"
+#include "vrt/model/exampledoc.h"
+#include "vrt/model/vrtfile.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TipsDocument, wxDocument);
 
@@ -36,25 +39,74 @@ void TipsDocument::RecountAfterLoad() {
     TipsDocumentModel::RecountAfterLoad();
 }
 
-int TipsDocument::WriteHeader(wxOutputStream&) {
-    return 1;
+int TipsDocument::WriteHeader(wxOutputStream& stream) {
+    return writevrtheader(stream, {vrtWrittenVersion, bCompressed, iEncryptionMethod > 0});
 }
 
-// Pools documents cannot be read yet.
-int TipsDocument::ReadHeader(wxInputStream&) {
-    wxMessageBox(_("This version cannot read pools documents yet."), _("Message"), wxOK | wxCENTRE,
-                 GetDocumentWindow());
-    return 1;
+namespace {
+
+void showheadermessage(const wxString& text) {
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
+}
+
+} // namespace
+
+// A text import reads no header: its file is plain text.
+int TipsDocument::ReadHeader(wxInputStream& stream) {
+    if (iImportType != 0) {
+        bCompressed = false;
+        iEncryptionMethod = 0;
+        return 0;
+    }
+    VrtHeader header;
+    switch (readvrtheader(stream, header)) {
+    case VrtHeaderStatus::Ok:
+        break;
+    case VrtHeaderStatus::ReadError:
+        showheadermessage(wxGetTranslation(strLogReadErr));
+        return 1;
+    case VrtHeaderStatus::NotOurs:
+        showheadermessage(wxString::Format(_("File %s is not a Pellaro-File!"), GetFilename()));
+        return 1;
+    case VrtHeaderStatus::UnknownVersion:
+        showheadermessage(wxString::Format(
+            _("The file %s appears to use a new format that this version of Pellaro does not "
+              "support."),
+            GetFilename()));
+        return 1;
+    }
+    iFileVersion = header.iVersion;
+    bCompressed = header.bCompressed;
+    iEncryptionMethod = header.bEncrypted ? 1 : 0;
+    return 0;
 }
 
 void TipsDocument::Neutralize(bool neutralize) {
     NeutralizeToolWindows(neutralize);
 }
 
-void TipsDocument::WriteBody(wxOutputStream&) const {}
+// A failed write leaves the stream in error, which is how the container learns of it.
+void TipsDocument::WriteBody(wxOutputStream& stream) const {
+    writevrtbody(stream, *this, potential);
+}
 
-int TipsDocument::LoadBody(wxInputStream&) {
-    return 1;
+int TipsDocument::LoadBody(wxInputStream& stream) {
+    ClearStatusText();
+    const int result = readvrtbody(stream, *this, potential, iFileVersion);
+    if (result != 0) {
+        wxMessageBox(wxGetTranslation(strLogReadErr), _("Message"), wxOK | wxCENTRE);
+        return result;
+    }
+    finishvrtload(*this);
+    if (auto* view = dynamic_cast<TipsView*>(GetFirstView()))
+        view->bRelayout = true;
+    return 0;
+}
+
+void TipsDocument::ClearStatusText() {
+    auto* frame = dynamic_cast<wxFrame*>(GetDocumentWindow());
+    if (frame != nullptr && frame->GetStatusBar() != nullptr)
+        frame->SetStatusText(wxEmptyString, 0);
 }
 
 void TipsDocument::RefreshToolWindows() {
@@ -62,7 +114,7 @@ void TipsDocument::RefreshToolWindows() {
 }
 
 std::span<const unsigned char> TipsDocument::GetExample() const {
-    return {};
+    return {example, sizeofexample};
 }
 
 wxString TipsDocument::Title() const {

@@ -6,6 +6,7 @@
 
 #include "cmn/gui/cmndocument.h"
 #include "vrt/model/doclinks.h"
+#include "vrt/model/resultselection.h"
 #include "vrt/model/tipsdocmodel.h"
 
 class ProgressMonitor;
@@ -29,7 +30,12 @@ public:
     void RefreshToolWindows() override;
     std::span<const unsigned char> GetExample() const override;
 
+    // The stored potential search, kept with the document in its file.
+    PotentialState potential;
+
 private:
+    void ClearStatusText();
+
     wxString Title() const override;
     void MarkModified() override;
     void RefreshView() override;

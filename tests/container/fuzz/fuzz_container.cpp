@@ -8,6 +8,9 @@
 #include <wx/mstream.h>
 
 #include "cmn/core/cmncontainer.h"
+#include "vrt/model/docdefaults.h"
+#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/vrtfile.h"
 
 namespace {
 
@@ -60,6 +63,21 @@ void packandunpack(const uint8_t* data, size_t size) {
         std::abort();
 }
 
+// The first byte picks the version (bit 0: the example's 2171, else 2200), the rest is a pools
+// body, read into a new document and recounted as opening a file does.
+void readpoolsbody(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return;
+    const int version = (data[0] & 1) != 0 ? vrtExampleVersion : vrtWrittenVersion;
+    TipsDocumentModel doc{DocumentDefaults{}};
+    PotentialState potential;
+    wxMemoryInputStream stream(data + 1, size - 1);
+    if (readvrtbody(stream, doc, potential, version) != 0)
+        return;
+    finishvrtload(doc);
+    doc.RecountAfterLoad();
+}
+
 struct Reader {
     const char* name;
     void (*read)(const uint8_t* data, size_t size);
@@ -68,6 +86,7 @@ struct Reader {
 const Reader readers[] = {
     {"container", readcontainer},
     {"container round trip", packandunpack},
+    {"pools body", readpoolsbody},
 };
 
 } // namespace

@@ -1,0 +1,349 @@
+// The command line and the main frame's own commands in the running program, under Xvfb. Every
+// test starts the whole application once, so each runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include "tests/wxprint.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/stattext.h>
+
+#include "cmn/gui/aboutbox.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/numberentry.h"
+#include "tests/gui/apprunner.h"
+
+namespace {
+
+constexpr int ID_SELECT_TICKET_FORMAT = 7540;
+
+// One message box as the user sees it.
+struct Message {
+    wxString text;
+    wxString caption;
+    long style;
+};
+
+// Records the message boxes and answers each: questions with `answer`, the others with OK.
+class MessageAnswerer : public wxModalDialogHook {
+public:
+    explicit MessageAnswerer(int answer = wxID_YES) : m_answer(answer) { Register(); }
+    ~MessageAnswerer() override { Unregister(); }
+    std::vector<Message> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!message)
+            return wxID_NONE;
+        messages.push_back(
+            {message->GetMessage(), message->GetTitle(), message->GetMessageDialogStyle()});
+        return message->GetMessageDialogStyle() & wxYES_NO ? m_answer : wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_answer;
+};
+
+// Records the file dialogs and cancels them.
+class FileDialogCanceller : public wxModalDialogHook {
+public:
+    FileDialogCanceller() { Register(); }
+    ~FileDialogCanceller() override { Unregister(); }
+    struct Seen {
+        wxString title;
+        wxString wildcard;
+        int filterIndex;
+        long style;
+    };
+    std::vector<Seen> dialogs;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* file = dynamic_cast<wxFileDialog*>(dialog);
+        if (!file)
+            return wxID_NONE;
+        dialogs.push_back({file->GetMessage(), file->GetWildcard(), file->GetFilterIndex(),
+                           file->GetWindowStyle()});
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// What the About box shows, read while it is open.
+struct AboutContents {
+    wxString title;
+    std::vector<wxString> texts;
+    wxString closeLabel;
+    wxColour webColour;
+    wxColour mailColour;
+    int nestedBoxes = 0;
+};
+
+// Reads the About box when it opens and closes it; meanwhile chooses "&About" once more.
+class AboutReader : public wxModalDialogHook {
+public:
+    AboutReader() { Register(); }
+    ~AboutReader() override { Unregister(); }
+    std::vector<AboutContents> boxes;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* about = dynamic_cast<AboutDialog*>(dialog);
+        if (!about)
+            return wxID_NONE;
+        if (m_inBox) {
+            ++boxes.back().nestedBoxes;
+            return wxID_CANCEL;
+        }
+        AboutContents contents{about->GetTitle(),
+                               {},
+                               about->GetCloseButton()->GetLabel(),
+                               about->GetWebLink()->GetNormalColour(),
+                               about->GetMailLink()->GetNormalColour()};
+        for (const wxWindow* child : about->GetChildren()) {
+            if (const auto* text = dynamic_cast<const wxStaticText*>(child))
+                contents.texts.push_back(text->GetLabel());
+            if (const auto* link = dynamic_cast<const HyperlinkLabel*>(child))
+                contents.texts.push_back(link->GetLabel());
+        }
+        EXPECT_EQ(g_frame->pAboutDialog, about);
+        boxes.push_back(contents);
+        m_inBox = true;
+        wxCommandEvent again(wxEVT_MENU, wxID_ABOUT);
+        g_frame->GetEventHandler()->ProcessEvent(again);
+        m_inBox = false;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    bool m_inBox = false;
+};
+
+void choose(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
+
+wxString usagetext(const wxString& commandLine) {
+    return "commands_gui_test [-h] [-f=xxx] ...\n\n"
+           "-h\tHelp = this message\n"
+           "-c\tDelete config file and quit the application.\n"
+           "-f=xxx or \"-f=xxx\"  File xxx.vrt is opened.\n"
+           "-l=xx\tLanguage (en, de, ...)\n"
+           "-d/-n\tDark mode / Normal mode\n\n\n" +
+           commandLine;
+}
+
+TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) {
+    ConfigFolder folder;
+    MessageAnswerer answerer;
+    runapplication({"-f=missing", "-q"}, [&answerer] {
+        ASSERT_EQ(answerer.messages.size(), 1u);
+        EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro -f=missing -q "));
+        EXPECT_EQ(answerer.messages[0].caption, "Usage");
+        EXPECT_TRUE(answerer.messages[0].style & wxICON_INFORMATION);
+        ASSERT_NE(g_frame, nullptr);
+        EXPECT_TRUE(g_frame->IsShown());
+        EXPECT_FALSE(CmnParentFrame::m_frameWasClosed);
+    });
+    EXPECT_EQ(answerer.messages.size(), 1u);
+    EXPECT_TRUE(folder.Keys().count("Settings"));
+}
+
+// The code becomes part of a folder path: only installed languages are taken.
+TEST(Usage, ALanguageThatIsNotInstalledIsRefused) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    MessageAnswerer answerer;
+    runapplication({"-L=../../tmp"}, [&answerer] {
+        ASSERT_EQ(answerer.messages.size(), 1u);
+        EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro -L=../../tmp "));
+    });
+    EXPECT_EQ(folder.Keys().at("Language"), "en");
+}
+
+TEST(DeleteConfig, YesDeletesTheFileAndNothingIsWrittenAtExit) {
+    ConfigFolder folder;
+    folder.Store("Language=en\nfile1=/tmp/recent.vrt\n");
+    MessageAnswerer answerer(wxID_YES);
+    runapplication({"-C"}, [] { EXPECT_TRUE(CmnParentFrame::m_frameWasClosed); });
+    ASSERT_EQ(answerer.messages.size(), 2u);
+    EXPECT_EQ(answerer.messages[0].text, "Do you really want to delete\nthe config file?");
+    EXPECT_EQ(answerer.messages[0].caption, "Confirmation");
+    EXPECT_TRUE(answerer.messages[0].style & wxICON_QUESTION);
+    EXPECT_EQ(answerer.messages[1].text, "config file successfully deleted");
+    EXPECT_EQ(answerer.messages[1].caption, "Pellaro");
+    EXPECT_FALSE(wxFileExists(folder.File()));
+}
+
+TEST(DeleteConfig, NoKeepsEverySettingAndTheProgramRuns) {
+    ConfigFolder folder;
+    folder.Store("Language=en\nfile1=/tmp/recent.vrt\n");
+    MessageAnswerer answerer(wxID_NO);
+    runapplication({"-c"}, [] {
+        ASSERT_NE(g_frame, nullptr);
+        EXPECT_TRUE(g_frame->IsShown());
+    });
+    ASSERT_EQ(answerer.messages.size(), 1u);
+    const auto keys = folder.Keys();
+    EXPECT_EQ(keys.at("Language"), "en");
+    EXPECT_EQ(keys.at("file1"), "/tmp/recent.vrt");
+    EXPECT_TRUE(keys.count("Settings"));
+}
+
+TEST(Commands, DedicationShowsItsMessage) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        MessageAnswerer answerer;
+        choose(ID_DEDICATION);
+        ASSERT_EQ(answerer.messages.size(), 1u);
+        EXPECT_EQ(answerer.messages[0].text,
+                  "Special Compilation for\nall translators\npresented with best wishes\nby "
+                  "Orvellan");
+        EXPECT_EQ(answerer.messages[0].caption, "Dedication");
+        EXPECT_TRUE(answerer.messages[0].style & wxICON_INFORMATION);
+        // The busy flag is cleared again.
+        choose(ID_DEDICATION);
+        EXPECT_EQ(answerer.messages.size(), 2u);
+    });
+}
+
+TEST(Commands, ExampleOpensTheStoredExampleOutsideTheRecentFiles) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        MessageAnswerer answerer;
+        choose(ID_EXAMPLE);
+        EXPECT_TRUE(answerer.messages.empty());
+        CmnDocManager* manager = wxGetApp().GetDocManager();
+        ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+        EXPECT_EQ(manager->GetFileHistory()->GetCount(), 0u);
+    });
+}
+
+// Index 6 is appended straight after index 5; anything unknown preselects the first type.
+TEST(Commands, ImportOffersSevenTypesAndPreselectsTheRememberedOne) {
+    ConfigFolder folder;
+    folder.Store("TextFileImport=Totocalcio\n");
+    runapplication({}, [] {
+        FileDialogCanceller answerer;
+        choose(ID_IMPORT_TEXT);
+        ASSERT_EQ(answerer.dialogs.size(), 1u);
+        EXPECT_EQ(answerer.dialogs[0].title, "Import Text File");
+        EXPECT_EQ(answerer.dialogs[0].wildcard,
+                  "Text File [1X2, 102, 1N2] (*.txt)|*.txt|"
+                  "Reversed Text File [1X2, 102, 1N2] (*.txt)|*.txt|"
+                  "Text File [310] (*.txt)|*.txt|Reversed Text File [310] (*.txt)|*.txt|"
+                  "Text File [123] (*.txt)|*.txt|Reversed Text File [123] (*.txt)|*.txt|"
+                  "Totocalcio (*.col)|*.col");
+        EXPECT_EQ(answerer.dialogs[0].filterIndex, 6);
+        EXPECT_TRUE(answerer.dialogs[0].style & wxFD_FILE_MUST_EXIST);
+        EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+
+        const std::vector<std::pair<wxString, int>> remembered{
+            {"nx", 0},
+            {"Text File", 0},
+            {"Reversed Text File", 1},
+            {"Text File [310]", 2},
+            {"Reversed Text File [310]", 3},
+            {"Text File [123]", 4},
+            {"Reversed Text File [123]", 5},
+            {"Totocalcio", 6},
+            {"totocalcio", 0},
+        };
+        for (const auto& [name, expected] : remembered) {
+            wxGetApp().Shell().strTextFileImport = name;
+            int index = -1;
+            g_frame->ChooseImportType(index);
+            EXPECT_EQ(index, expected) << name;
+        }
+    });
+}
+
+// The toolkit's file dialog gives its chosen path only when the user has chosen it, so a test
+// can only cancel it: the stored format stays as it was.
+TEST(Commands, ACancelledTicketFormatChoiceKeepsTheStoredFormat) {
+    ConfigFolder folder;
+    folder.Store("Ticketformat=/tmp/old.vrx\n");
+    runapplication({}, [] {
+        FileDialogCanceller answerer;
+        choose(ID_SELECT_TICKET_FORMAT);
+        ASSERT_EQ(answerer.dialogs.size(), 1u);
+        EXPECT_EQ(answerer.dialogs[0].title, "Choose a Ticketformat file");
+        EXPECT_EQ(answerer.dialogs[0].wildcard, "Ticketformat (*.vrx)|*.vrx");
+        EXPECT_EQ(wxGetApp().Calculator().strTicketFormat, "/tmp/old.vrx");
+        EXPECT_FALSE(logtext().Contains("Format file")) << logtext();
+        // The busy flag is cleared again.
+        choose(ID_SELECT_TICKET_FORMAT);
+        EXPECT_EQ(answerer.dialogs.size(), 2u);
+    });
+    EXPECT_EQ(folder.Keys().at("Ticketformat"), "/tmp/old.vrx");
+}
+
+TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
+    ConfigFolder folder;
+    runapplication({"-n"}, [] {
+        AboutReader reader;
+        choose(wxID_ABOUT);
+        ASSERT_EQ(reader.boxes.size(), 1u);
+        const AboutContents& box = reader.boxes[0];
+        EXPECT_EQ(box.title, "About");
+        EXPECT_EQ(box.closeLabel, "&Close");
+        EXPECT_EQ(box.webColour, wxColour(0, 0, 255));
+        EXPECT_EQ(box.mailColour, wxColour(0, 0, 255));
+        EXPECT_EQ(box.nestedBoxes, 0);
+        ASSERT_GE(box.texts.size(), 8u);
+        EXPECT_EQ(box.texts[0], "Pellaro 2 for Translators");
+        EXPECT_EQ(box.texts[1], "v. 2.20.0 for Linux (64-bit)");
+        EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
+        const wxString credits = "This Software uses " wxVERSION_STRING
+                                 ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
+                                 "licence\" in the Online-Help)\nand Lexaro ";
+        EXPECT_TRUE(box.texts[3].StartsWith(credits)) << box.texts[3];
+        EXPECT_EQ(std::vector<wxString>(box.texts.begin() + 4, box.texts.begin() + 8),
+                  (std::vector<wxString>{"Web:", PELLARO_TEST_WEB_ADDRESS,
+                                         "E-Mail:", PELLARO_TEST_SERVICE_EMAIL}));
+        // Closed, the box lets go of the frame: the next command opens it again.
+        EXPECT_EQ(g_frame->pAboutDialog, nullptr);
+        choose(wxID_ABOUT);
+        EXPECT_EQ(reader.boxes.size(), 2u);
+    });
+}
+
+TEST(About, LinksAreRedInDarkMode) {
+    ConfigFolder folder;
+    runapplication({"-d"}, [] {
+        AboutReader reader;
+        choose(wxID_ABOUT);
+        ASSERT_EQ(reader.boxes.size(), 1u);
+        EXPECT_EQ(reader.boxes[0].webColour, wxColour(255, 0, 0));
+        EXPECT_EQ(reader.boxes[0].mailColour, wxColour(255, 0, 0));
+    });
+}
+
+TEST(About, NothingOpensWhileTheFrameIsNeutralised) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        AboutReader reader;
+        MessageAnswerer answerer;
+        g_frame->Neutralize(true);
+        choose(wxID_ABOUT);
+        choose(ID_DEDICATION);
+        g_frame->Neutralize(false);
+        EXPECT_TRUE(reader.boxes.empty());
+        EXPECT_TRUE(answerer.messages.empty());
+        choose(wxID_ABOUT);
+        EXPECT_EQ(reader.boxes.size(), 1u);
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

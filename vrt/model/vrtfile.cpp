@@ -1,0 +1,632 @@
+#include "vrt/model/vrtfile.h"
+
+#include "cmn/core/cmnstream.h"
+#include "vrt/model/linesort.h"
+#include "vrt/model/tipsdocmodel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr char magic[7] = {'V', 'i', 'n', 't', 'r', 'e', 'x'};
+// The first version with the container flags byte, and with the imported-text flag.
+constexpr int flagsVersion = 2200;
+constexpr int importFlagVersion = 2190;
+constexpr int knownVersions[] = {121,  200,  210,  211,  212,  2122, 2123, 2124,
+                                 2130, 2134, 2150, 2170, 2171, 2190, 2200};
+
+constexpr int maxLines = 0x0FFFFFFF;
+// Lines to calculate above this are kept only together with a stored distribution of as many.
+constexpr int plainLinesLimit = 10000;
+// A stored distribution from this size on marks a document of a version without the
+// imported-text flag as imported.
+constexpr int importedLinesFrom = 1001;
+constexpr int conditions = 5;
+constexpr int linesPerWord = 8;
+constexpr int linesPerBitmapWord = 32;
+
+// The fields of a body, written one after the other; the first failure sticks.
+class FieldWriter {
+public:
+    explicit FieldWriter(wxOutputStream& stream) : stream(stream) {}
+
+    void Short(int value) { Put(value, 1, 2); }
+    void Long(int value) { Put(value, 1, 4); }
+    void Word(unsigned value) { Put(static_cast<int>(value), 0, 2); }
+    void Flag(bool value) { Short(value ? 1 : 0); }
+    void Text(const wxString& text) { ok = ok && filewritestringUTF8(stream, text) == 0; }
+    template <typename Values> void Shorts(const Values& values, int count) {
+        for (int i = 0; i < count; ++i) {
+            Short(values[i]);
+        }
+    }
+    template <typename Values> void Flags(const Values& values, int count) {
+        for (int i = 0; i < count; ++i) {
+            Flag(values[i]);
+        }
+    }
+    // A record that writes itself: 0 on success.
+    void Record(int result) { ok = ok && result == 0; }
+    void Bitmap(std::uint32_t word) { ok = ok && filewrite(stream, &word, 4, 0, 4) == 0; }
+
+    wxOutputStream& stream;
+    bool ok = true;
+
+private:
+    void Put(int value, unsigned isSigned, unsigned width) {
+        ok = ok && filewrite(stream, &value, sizeof value, isSigned, width) == 0;
+    }
+};
+
+// The fields of a body, read one after the other; a failed read or a value out of its range
+// sticks, and the fields after it read as 0.
+class FieldReader {
+public:
+    explicit FieldReader(wxInputStream& stream) : stream(stream) {}
+
+    int Short() { return Get(1, 2); }
+    int Long() { return Get(1, 4); }
+    unsigned Word() { return static_cast<unsigned>(Get(0, 2)) & 0xFFFF; }
+    // A flag keeps the low byte of its 16 bits.
+    bool Flag() { return (Short() & 0xFF) != 0; }
+    int Short(int lowest, int highest) { return Check(Short(), lowest, highest); }
+    int Long(int lowest, int highest) { return Check(Long(), lowest, highest); }
+    wxString Text() {
+        wxString text;
+        ok = ok && filereadstringUTF8(stream, text) == 0;
+        return text;
+    }
+    template <typename Values> void Shorts(Values& values, int count) {
+        for (int i = 0; i < count; ++i) {
+            values[i] = Short();
+        }
+    }
+    template <typename Values> void Flags(Values& values, int count) {
+        for (int i = 0; i < count; ++i) {
+            values[i] = Flag();
+        }
+    }
+    void Record(int result) { ok = ok && result == 0; }
+    std::uint32_t Bitmap() {
+        std::uint32_t word = 0;
+        ok = ok && fileread(stream, &word, 4, 0, 4) == 0;
+        return word;
+    }
+    void Fail() { ok = false; }
+    // Whether the rest of the stream can hold `bytes` more; a stream that does not know its
+    // length is trusted, and the reads then find out.
+    bool Holds(long long bytes) const {
+        const wxFileOffset length = stream.GetLength();
+        const wxFileOffset position = stream.TellI();
+        return length == wxInvalidOffset || position == wxInvalidOffset ||
+               bytes <= static_cast<long long>(length - position);
+    }
+    void Require(long long bytes) { ok = ok && Holds(bytes); }
+
+    wxInputStream& stream;
+    bool ok = true;
+
+private:
+    int Get(unsigned isSigned, unsigned width) {
+        int value = 0;
+        ok = ok && fileread(stream, &value, sizeof value, isSigned, width) == 0;
+        return ok ? value : 0;
+    }
+    int Check(int value, int lowest, int highest) {
+        if (value < lowest || value > highest) {
+            ok = false;
+        }
+        return value;
+    }
+};
+
+int tipwords(int lines) {
+    return lines > 0 ? (lines + linesPerWord - 1) / linesPerWord : 0;
+}
+
+int bitmapwords(int lines) {
+    return lines > 0 ? (lines - 1) / linesPerBitmapWord + 1 : 0;
+}
+
+// The line shown at each position: the order of the document's sort setting when it has been
+// built, else the order of the line numbers.
+std::vector<int> shownorder(const TipsDocumentModel& doc) {
+    const int kind = std::clamp(doc.iSortKind, 0, int{sortUnsorted});
+    int slot = g_sortindex[kind] + doc.aiSortOptions[kind];
+    if (slot < 0 || slot >= sortSlotCount || !doc.abSlotValid[slot]) {
+        slot = unsortedSlot;
+    }
+    std::vector<int> order(static_cast<std::size_t>(std::max(doc.iCalcLines, 0)));
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        order[position] = doc.apLines[position]->aiSortSlot[slot];
+    }
+    return order;
+}
+
+// ---- writing ----
+
+void writematch(FieldWriter& out, const Match& match, const std::vector<int>& order) {
+    out.Text(match.strName);
+    out.Shorts(match.aiChance, 2);
+    out.Shorts(match.aiChanceCalc, 2);
+    out.Shorts(match.aiEnteredChance, 2);
+    out.Flag(match.bHasTips);
+    out.Shorts(match.aiTargetCount, 3);
+    out.Short(match.iResult);
+    out.Flag(match.bInterim);
+    out.Text(match.strNotes);
+    out.Flag(match.bDuplicates);
+    out.Flag(match.bDuplicatesCalc);
+    out.Short(match.iOverbetting);
+    out.Short(match.iOverbettingCalc);
+    out.Short(match.iPoolEmptyTips);
+    out.Flag(match.bPooled);
+    out.Short(match.iPoolWeight);
+    out.Short(static_cast<int>(match.aQuotes.size()));
+    for (const Quote& quote : match.aQuotes) {
+        out.Long(quote.iOdds1);
+        out.Long(quote.iOddsX);
+        out.Long(quote.iOdds2);
+    }
+    if (!match.bHasTips) {
+        return;
+    }
+    // Eight lines to a word in base 4, the first line of a group the highest digit.
+    for (std::size_t first = 0; first < order.size(); first += linesPerWord) {
+        const std::size_t last = std::min(first + linesPerWord, order.size());
+        unsigned word = 0;
+        for (std::size_t position = first; position < last; ++position) {
+            word = word * 4 + (match.pcTips[static_cast<std::size_t>(order[position])] & 3);
+        }
+        out.Word(word);
+    }
+}
+
+void writepotential(FieldWriter& out, const PotentialState& potential, int matches) {
+    out.Record(potential.stored.Write(out.stream, matches));
+    if (!potential.stored.bActive) {
+        return;
+    }
+    out.Record(potential.storedShown.Write(out.stream, matches));
+    for (int k = 0; k <= matches; ++k) {
+        for (const int count : potential.storedResults.aaiRows[k]) {
+            out.Long(count);
+        }
+    }
+    for (const auto& histogram : potential.storedResults.aaiHistograms) {
+        for (int k = 0; k <= matches; ++k) {
+            out.Long(histogram[k]);
+        }
+    }
+    out.Flags(potential.abOutdated, 3);
+    out.Flags(potential.abFlagsStored, 4);
+}
+
+// ---- reading ----
+
+bool ispermutation(const std::array<int, 6>& order) {
+    std::array<bool, conditions> seen{};
+    for (int i = 0; i < conditions; ++i) {
+        if (order[i] < 0 || order[i] >= conditions || seen[order[i]]) {
+            return false;
+        }
+        seen[order[i]] = true;
+    }
+    return true;
+}
+
+// Unset (both -1), or per mille values that leave the draw a chance of its own.
+bool validchances(const ChancePair& chances) {
+    if (chances[0] == -1 && chances[1] == -1) {
+        return true;
+    }
+    return chances[0] >= 0 && chances[1] >= 0 && chances[0] + chances[1] <= 1000;
+}
+
+bool validodds(int odds) {
+    return odds == -1 || (odds >= 100 && odds <= 3200000);
+}
+
+void readsizes(FieldReader& in, TipsDocumentModel& doc) {
+    doc.iMatches = in.Short(2, maxMatches);
+    doc.iLines = in.Long(1, maxLines);
+    doc.bTipsFitChances = in.Flag();
+    doc.bHasDistribution = in.Flag();
+    doc.iCalcLines = in.Long();
+    if (doc.iCalcLines != -1 && (doc.iCalcLines < 1 || doc.iCalcLines > maxLines)) {
+        in.Fail();
+    }
+    doc.iCalcMatches = in.Short(2, maxMatches);
+    doc.iSortKind = in.Short();
+    in.Shorts(doc.aiSortOptions, 4);
+    doc.iTipNotation = in.Short();
+    doc.iLinesPerTicket = in.Short(2, 14);
+    doc.iRounds = in.Short(1, 1000);
+    doc.iUnsuccessfulTries = in.Short(2, 100);
+    doc.iDifference = in.Short(0, 100);
+    doc.iExtraTries = in.Short(0, 100);
+}
+
+void readconditions(FieldReader& in, TipsDocumentModel& doc) {
+    in.Flags(doc.abCondEnabled, conditions);
+    in.Shorts(doc.aiCondInForceCalc, conditions);
+    doc.bCondAsCounts = in.Flag();
+    in.Shorts(doc.aiCondRange, 12);
+    in.Shorts(doc.aiCondLimitsCalc, 12);
+    doc.bProbPerMille = in.Flag();
+    doc.aiProbMin[0] = in.Short();
+    doc.aiProbMin[1] = in.Short();
+    doc.aiProbMax[0] = in.Short();
+    doc.aiProbMax[1] = in.Short();
+    in.Shorts(doc.aiCondEquals, 6);
+    in.Shorts(doc.aiCondEqualsCalc, 6);
+    in.Shorts(doc.aiCondOrder, 6);
+    in.Shorts(doc.aiCondOrderCalc, 6);
+}
+
+void readpooling(FieldReader& in, TipsDocumentModel& doc, int version) {
+    doc.bOverbetting = in.Flag();
+    doc.bOverbettingCalc = in.Flag();
+    doc.bPooling = in.Flag();
+    doc.iPooledMatches = in.Short();
+    doc.iFloatingMatches = in.Short();
+    doc.bPoolingActive = in.Flag();
+    doc.iPoolingHeuristic = in.Short();
+    if (version >= importFlagVersion) {
+        doc.bFromTextImport = in.Flag();
+    }
+}
+
+// Values that only need a correction are corrected; a priority order that is no permutation
+// fails the read.
+void normalise(FieldReader& in, TipsDocumentModel& doc, int version) {
+    doc.iSortKind = std::clamp(doc.iSortKind, 0, int{sortUnsorted});
+    doc.aiSortOptions[0] = std::clamp(doc.aiSortOptions[0], 0, 5);
+    doc.aiSortOptions[1] = std::clamp(doc.aiSortOptions[1], 0, 1);
+    doc.aiSortOptions[2] = std::clamp(doc.aiSortOptions[2], 0, 3);
+    doc.aiSortOptions[3] = 0;
+    if (doc.iTipNotation < 0 || doc.iTipNotation > 4) {
+        doc.iTipNotation = 0;
+    }
+    for (int c = 0; c < conditions; ++c) {
+        if (doc.aiCondEquals[c] == -1) {
+            doc.aiCondEquals[c] = 2;
+            doc.aiCondEqualsCalc[c] = 2;
+        }
+        doc.aiCondEquals[c] = std::clamp(doc.aiCondEquals[c], 0, maxMatches);
+        doc.aiCondEqualsCalc[c] = std::clamp(doc.aiCondEqualsCalc[c], -1, maxMatches);
+        doc.aiCondInForceCalc[c] = std::clamp(doc.aiCondInForceCalc[c], 0, 1);
+    }
+    if (!ispermutation(doc.aiCondOrder) || !ispermutation(doc.aiCondOrderCalc)) {
+        in.Fail();
+    }
+    // The copies of the last calculation stay -1 until the document is calculated.
+    const int probabilityTop = doc.bProbPerMille ? 1000 : 100;
+    for (int* limit : {&doc.aiProbMin[1], &doc.aiProbMax[1]}) {
+        *limit = std::clamp(*limit, 0, probabilityTop);
+    }
+    for (int* limit : {&doc.aiProbMin[0], &doc.aiProbMax[0]}) {
+        *limit = *limit == -1 ? -1 : std::clamp(*limit, 0, probabilityTop);
+    }
+    const int rangeTop = doc.bCondAsCounts ? maxMatches : 100;
+    for (int& bound : doc.aiCondRange) {
+        bound = std::clamp(bound, 0, rangeTop);
+    }
+    doc.iPooledMatches = std::clamp(doc.iPooledMatches, 0, maxMatches);
+    doc.iFloatingMatches = std::clamp(doc.iFloatingMatches, 0, maxMatches);
+    doc.iPoolingHeuristic = std::clamp(doc.iPoolingHeuristic, 0, 4);
+    if (version < importFlagVersion) {
+        doc.bFromTextImport = doc.iCalcLines >= importedLinesFrom;
+    }
+    // A count that cannot be replaced by the stored lines stays, so that the file can be read
+    // again.
+    if (doc.iLines > plainLinesLimit && doc.iLines != doc.iCalcLines && doc.iCalcLines > 0) {
+        doc.iLines = doc.iCalcLines;
+    }
+}
+
+// Line storage for the stored lines, and for the lines to calculate up to the plain limit: a
+// larger count without as many stored lines gets its storage when lines are calculated. The
+// stored lines must fit into the rest of the body, whose removed-lines bitmap alone takes four
+// bytes per 32 lines.
+bool allocatelines(FieldReader& in, TipsDocumentModel& doc) {
+    if (!in.ok || !in.Holds(4LL * bitmapwords(doc.iCalcLines))) {
+        return false;
+    }
+    const int lines = doc.iLines;
+    doc.iLines = std::min(lines, std::max(plainLinesLimit, doc.iCalcLines));
+    bool allocated = false;
+    try {
+        allocated = doc.ResizeMatchLines();
+    } catch (const std::bad_alloc&) {
+        allocated = false;
+    }
+    doc.iLines = lines;
+    return allocated;
+}
+
+void readtips(FieldReader& in, TipsDocumentModel& doc, Match& match) {
+    const int lines = doc.iCalcLines;
+    in.Require(2LL * tipwords(lines));
+    for (int first = 0; in.ok && first < lines; first += linesPerWord) {
+        const int count = std::min(linesPerWord, lines - first);
+        unsigned word = in.Word();
+        for (int position = first + count - 1; position >= first; --position) {
+            const auto tip = static_cast<unsigned char>(word & 3);
+            word >>= 2;
+            match.SetTip(position, tip);
+            if (tip == tipEmpty) {
+                ++doc.apLines[static_cast<std::size_t>(position)]->iEmptyTips;
+            }
+        }
+    }
+    match.CountTips();
+}
+
+void readmatch(FieldReader& in, TipsDocumentModel& doc, Match& match) {
+    match.strName = in.Text();
+    match.aiChance = {in.Short(), in.Short()};
+    match.aiChanceCalc = {in.Short(), in.Short()};
+    match.aiEnteredChance = {in.Short(), in.Short()};
+    if (!validchances(match.aiChance) || !validchances(match.aiChanceCalc) ||
+        !validchances(match.aiEnteredChance)) {
+        in.Fail();
+    }
+    match.bHasTips = in.Flag();
+    match.aiTargetCount = {in.Short(), in.Short(), in.Short()};
+    match.iResult = in.Short();
+    if (match.iResult < -1 || match.iResult > tipAway) {
+        match.iResult = -1;
+    }
+    match.bInterim = in.Flag();
+    match.strNotes = in.Text();
+    match.bDuplicates = in.Flag();
+    match.bDuplicatesCalc = in.Flag();
+    match.iOverbetting = std::clamp(in.Short(), -10, 10);
+    match.iOverbettingCalc = std::clamp(in.Short(), -10, 10);
+    match.iPoolEmptyTips = std::clamp(in.Short(), 0, std::max(doc.iLines, 0));
+    match.bPooled = in.Flag();
+    match.iPoolWeight = in.Short();
+    const int quotes = in.Short(0, 32767);
+    in.Require(12LL * quotes);
+    match.aQuotes.clear();
+    for (int q = 0; in.ok && q < quotes; ++q) {
+        Quote quote;
+        quote.pDocument = &doc;
+        quote.iOdds1 = in.Long();
+        quote.iOddsX = in.Long();
+        quote.iOdds2 = in.Long();
+        if (!validodds(quote.iOdds1) || !validodds(quote.iOddsX) || !validodds(quote.iOdds2)) {
+            in.Fail();
+        }
+        match.aQuotes.push_back(quote);
+    }
+    if (!in.ok) {
+        return;
+    }
+    match.ApplyOverbetting();
+    match.ApplyOverbettingCalc();
+    if (match.bHasTips && doc.iCalcLines > 0) {
+        readtips(in, doc, match);
+    } else if (match.bHasTips) {
+        match.aiTipCount = {0, 0, 0};
+        match.iEmptyCounted = 0;
+    } else {
+        if (match.bPooled) {
+            for (const auto& line : doc.apLines) {
+                ++line->iEmptyTips;
+            }
+        }
+        match.aiTipCount = {-1, -1, -1};
+        match.iEmptyCounted = -1;
+    }
+    if (doc.bFromTextImport && match.bHasTips) {
+        match.ChancesFromTips();
+    }
+}
+
+void readbitmap(FieldReader& in, TipsDocumentModel& doc) {
+    const int lines = doc.iCalcLines;
+    for (int word = 0; in.ok && word < bitmapwords(lines); ++word) {
+        const std::uint32_t bits = in.Bitmap();
+        const int first = word * linesPerBitmapWord;
+        for (int k = 0; k < linesPerBitmapWord && first + k < lines; ++k) {
+            if ((bits >> k) & 1) {
+                doc.apLines[static_cast<std::size_t>(first + k)]->cDecimation |= 1;
+            }
+        }
+    }
+}
+
+void readpotential(FieldReader& in, TipsDocumentModel& doc, PotentialState& potential,
+                   int matches) {
+    in.Record(potential.stored.Read(in.stream, matches));
+    if (!in.ok || !potential.stored.bActive) {
+        return;
+    }
+    in.Record(potential.storedShown.Read(in.stream, matches));
+    potential.shown = potential.storedShown;
+    for (int k = 0; k <= matches; ++k) {
+        for (int& count : potential.storedResults.aaiRows[k]) {
+            count = in.Long();
+        }
+    }
+    for (auto& histogram : potential.storedResults.aaiHistograms) {
+        for (int k = 0; k <= matches; ++k) {
+            histogram[k] = in.Long();
+        }
+    }
+    potential.shownResults = potential.storedResults;
+    in.Flags(potential.abOutdated, 3);
+    in.Flags(potential.abFlagsStored, 4);
+    potential.abFlags = potential.abFlagsStored;
+    if (in.ok && !potential.abOutdated[0]) {
+        doc.iPotentialState = 0;
+    }
+}
+
+} // namespace
+
+int writevrtheader(wxOutputStream& stream, const VrtHeader& header) {
+    stream.Write(magic, sizeof magic);
+    if (!stream.IsOk()) {
+        return 1;
+    }
+    if (filewrite(stream, &header.iVersion, sizeof header.iVersion, 1, 2) != 0) {
+        return 1;
+    }
+    if (header.iVersion < flagsVersion) {
+        return 0;
+    }
+    const unsigned flags = (header.bCompressed ? 1U : 0U) | (header.bEncrypted ? 2U : 0U);
+    return filewrite(stream, &flags, sizeof flags, 0, 1);
+}
+
+VrtHeaderStatus readvrtheader(wxInputStream& stream, VrtHeader& header) {
+    char read[sizeof magic + 1] = {};
+    stream.Read(read, sizeof magic);
+    if (stream.LastRead() != sizeof magic) {
+        return VrtHeaderStatus::ReadError;
+    }
+    int version = 0;
+    unsigned flags = 0;
+    if (fileread(stream, &version, sizeof version, 1, 2) != 0 ||
+        (version >= flagsVersion && fileread(stream, &flags, sizeof flags, 0, 1) != 0)) {
+        return VrtHeaderStatus::ReadError;
+    }
+    if (std::memcmp(read, magic, sizeof magic) != 0) {
+        return VrtHeaderStatus::NotOurs;
+    }
+    if (std::find(std::begin(knownVersions), std::end(knownVersions), version) ==
+        std::end(knownVersions)) {
+        return VrtHeaderStatus::UnknownVersion;
+    }
+    header.iVersion = version == 2134 ? 2130 : version;
+    header.bCompressed = (flags & 1) != 0;
+    header.bEncrypted = (flags & 2) != 0;
+    return VrtHeaderStatus::Ok;
+}
+
+bool isreadablevrtversion(int version) {
+    return version == vrtExampleVersion || version == vrtWrittenVersion;
+}
+
+int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
+                 const PotentialState& potential, int version) {
+    FieldWriter out(stream);
+    out.Short(doc.iMatches);
+    out.Long(doc.iLines);
+    out.Flag(doc.bTipsFitChances);
+    out.Flag(doc.bHasDistribution);
+    out.Long(doc.iCalcLines);
+    out.Short(doc.iCalcMatches);
+    out.Short(doc.iSortKind);
+    out.Shorts(doc.aiSortOptions, 4);
+    out.Short(doc.iTipNotation);
+    out.Short(doc.iLinesPerTicket);
+    out.Short(doc.iRounds);
+    out.Short(doc.iUnsuccessfulTries);
+    out.Short(doc.iDifference);
+    out.Short(doc.iExtraTries);
+
+    out.Flags(doc.abCondEnabled, conditions);
+    out.Shorts(doc.aiCondInForceCalc, conditions);
+    out.Flag(doc.bCondAsCounts);
+    out.Shorts(doc.aiCondRange, 12);
+    out.Shorts(doc.aiCondLimitsCalc, 12);
+    out.Flag(doc.bProbPerMille);
+    out.Short(doc.aiProbMin[0]);
+    out.Short(doc.aiProbMin[1]);
+    out.Short(doc.aiProbMax[0]);
+    out.Short(doc.aiProbMax[1]);
+    out.Shorts(doc.aiCondEquals, 6);
+    out.Shorts(doc.aiCondEqualsCalc, 6);
+    out.Shorts(doc.aiCondOrder, 6);
+    out.Shorts(doc.aiCondOrderCalc, 6);
+
+    out.Record(CountedResultSelection().Write(stream, doc.iMatches));
+    out.Record(CountedResultSelection().Write(stream, doc.iCalcMatches));
+
+    out.Flag(doc.bOverbetting);
+    out.Flag(doc.bOverbettingCalc);
+    out.Flag(doc.bPooling);
+    out.Short(doc.iPooledMatches);
+    out.Short(doc.iFloatingMatches);
+    out.Flag(doc.bPoolingActive);
+    out.Short(doc.iPoolingHeuristic);
+    if (version >= importFlagVersion) {
+        out.Flag(doc.bFromTextImport);
+    }
+
+    const std::vector<int> order = shownorder(doc);
+    const int matches = std::max(doc.iMatches, doc.iCalcMatches);
+    for (int m = 0; m < matches; ++m) {
+        writematch(out, doc.aMatches[m], order);
+    }
+
+    out.Record(doc.filterStandard.Write(stream));
+    out.Record(doc.filterProfessional.Write(stream));
+    out.Record(doc.filterCalc.Write(stream));
+
+    for (std::size_t first = 0; first < order.size(); first += linesPerBitmapWord) {
+        std::uint32_t word = 0;
+        for (std::size_t k = 0; k < linesPerBitmapWord && first + k < order.size(); ++k) {
+            const SystemLine& line = *doc.apLines[static_cast<std::size_t>(order[first + k])];
+            if (line.cDecimation & 1) {
+                word |= std::uint32_t{1} << k;
+            }
+        }
+        out.Bitmap(word);
+    }
+
+    writepotential(out, potential, doc.iCalcMatches);
+    return out.ok ? 0 : 1;
+}
+
+int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, PotentialState& potential,
+                int version) {
+    if (!isreadablevrtversion(version)) {
+        return 1;
+    }
+    FieldReader in(stream);
+    readsizes(in, doc);
+    if (!in.ok) {
+        return 1;
+    }
+    readconditions(in, doc);
+    CountedResultSelection dropped;
+    in.Record(dropped.Read(stream, doc.iMatches));
+    in.Record(dropped.Read(stream, doc.iCalcMatches));
+    readpooling(in, doc, version);
+    normalise(in, doc, version);
+    if (!allocatelines(in, doc)) {
+        return 1;
+    }
+    const int matches = std::max(doc.iMatches, doc.iCalcMatches);
+    for (int m = 0; in.ok && m < matches; ++m) {
+        readmatch(in, doc, doc.aMatches[m]);
+    }
+    in.Record(doc.filterStandard.Read(stream));
+    in.Record(doc.filterProfessional.Read(stream));
+    in.Record(doc.filterCalc.Read(stream));
+    if (!in.ok) {
+        return 1;
+    }
+    doc.UpdateFilterList(false);
+    readbitmap(in, doc);
+    readpotential(in, doc, potential, doc.iCalcMatches);
+    return in.ok ? 0 : 1;
+}
+
+void finishvrtload(TipsDocumentModel& doc) {
+    doc.BuildLineMasks();
+    doc.BuildResultMasks();
+    doc.BuildDuplicatesMaskCalc();
+    doc.ClassifyTipsAtLastCalculation();
+    if (doc.bTipsFitChances) {
+        doc.bTipsFitChances = doc.TargetsEqualCounts();
+    }
+}
