@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 #include <wx/fileconf.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -61,20 +63,31 @@ inline wxString logtext() {
     return log && log->GetFrame() ? log->GetFrame()->Text()->GetValue() : wxString();
 }
 
-// Records the message boxes and answers each with OK, without showing it.
+// Records the message boxes and answers each, without showing it, with the next of `answers`
+// (OK once they are used up). A file dialog is answered with OK and `path`, when one is set.
 class MessageRecorder : public wxModalDialogHook {
 public:
     MessageRecorder() { Register(); }
     ~MessageRecorder() override { Unregister(); }
     std::vector<wxString> messages;
+    std::deque<int> answers;
+    wxString path;
 
 protected:
     int Enter(wxDialog* dialog) override {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog); files && !path.empty()) {
+            files->SetPath(path);
+            return wxID_OK;
+        }
         auto* message = dynamic_cast<wxMessageDialog*>(dialog);
         if (!message)
             return wxID_NONE;
         messages.push_back(message->GetMessage());
-        return wxID_OK;
+        if (answers.empty())
+            return wxID_OK;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
     void Exit(wxDialog*) override {}
 };

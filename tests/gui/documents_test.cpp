@@ -83,13 +83,69 @@ TEST(SingleDocument, ANewDocumentLivesInTheMainFrameAndReplacesTheOpenOne) {
         EXPECT_TRUE(view->bAsFavourites);
         EXPECT_FALSE(view->bColoured);
 
+        const wxString firstName = doc->GetUserReadableName();
         choose(wxID_NEW);
-        EXPECT_EQ(manager()->GetDocumentsVector().size(), 1u);
-        EXPECT_NE(manager()->GetCurrentDocument(), doc);
+        ASSERT_EQ(manager()->GetDocumentsVector().size(), 1u);
+        EXPECT_NE(manager()->GetCurrentDocument()->GetUserReadableName(), firstName);
 
         choose(wxID_CLOSE);
         EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
         EXPECT_EQ(g_frame->GetTitle(), "Pellaro");
+    });
+}
+
+// A saved document opens as the desktop opens it, closes, and opens again from the recent files,
+// which the configuration keeps.
+TEST(SingleDocument, OpenCloseAndReopenFromTheRecentFiles) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("round.vrt");
+    runapplication({}, [path] {
+        windows().ActivateFrame(nullptr);
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        doc->iRounds = 7;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        EXPECT_TRUE(logtext().Contains("File " + path + " saved"));
+        choose(wxID_CLOSE);
+        ASSERT_EQ(manager()->GetDocumentsVector().size(), 0u);
+
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        EXPECT_EQ(dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument())->iRounds, 7);
+        EXPECT_FALSE(enabled(wxID_SAVE));
+        wxFileHistory* history = manager()->GetFileHistory();
+        ASSERT_EQ(history->GetCount(), 1u);
+        EXPECT_EQ(history->GetHistoryFile(0), path);
+
+        choose(wxID_CLOSE);
+        choose(history->GetBaseId());
+        auto* reopened = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetFilename(), path);
+        EXPECT_EQ(reopened->iRounds, 7);
+        EXPECT_EQ(history->GetCount(), 1u);
+    });
+    EXPECT_EQ(folder.Keys().at("file1"), path);
+}
+
+TEST(SingleDocument, ANewDocumentAsksToSaveTheModifiedOneItReplaces) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        windows().ActivateFrame(nullptr);
+        choose(wxID_NEW);
+        wxDocument* first = manager()->GetCurrentDocument();
+        const wxString firstName = first->GetUserReadableName();
+        first->Modify(true);
+        MessageRecorder dialogs;
+        dialogs.answers = {wxID_CANCEL, wxID_NO};
+        choose(wxID_NEW);
+        EXPECT_EQ(manager()->GetCurrentDocument()->GetUserReadableName(), firstName);
+        EXPECT_TRUE(manager()->GetCurrentDocument()->IsModified());
+        choose(wxID_NEW);
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<wxString>(2, "Do you want to save changes to " + firstName + "?"));
+        ASSERT_EQ(manager()->GetDocumentsVector().size(), 1u);
+        EXPECT_NE(manager()->GetCurrentDocument()->GetUserReadableName(), firstName);
+        EXPECT_FALSE(manager()->GetCurrentDocument()->IsModified());
     });
 }
 
