@@ -5,6 +5,7 @@
 #include "doclines.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/lineanalysis.h"
+#include "vrt/model/tiparith.h"
 #include "vrt/model/tipsdocmodel.h"
 
 #include <climits>

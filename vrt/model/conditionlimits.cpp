@@ -300,19 +300,6 @@ bool probabilityinforce(const TipsDocumentModel& doc) {
 
 } // namespace
 
-std::array<int, 3> tipsbychance(const ChanceTriple& chances) {
-    std::array<int, 3> order{0, 1, 2};
-    const auto exchange = [&](int first, int second) {
-        if (chances[order[first]] < chances[order[second]]) {
-            std::swap(order[first], order[second]);
-        }
-    };
-    exchange(0, 1);
-    exchange(0, 2);
-    exchange(1, 2);
-    return order;
-}
-
 ChanceTriple chancetriple(const ChancePair& chances) {
     return {chances[0], 1000 - chances[0] - chances[1], chances[1]};
 }

@@ -12,9 +12,6 @@
 inline constexpr std::array<unsigned char, 4> aiCondFailValues{1, 2, 4, 8};
 inline constexpr unsigned char keptDuplicateFlag = 32;
 
-// The tips 1, X, 2 (0, 1, 2) in the order favourite, neutral, outsider, by three exchanges of
-// neighbours in descending order of chance; equal chances are never exchanged.
-std::array<int, 3> tipsbychance(const ChanceTriple& chances);
 // Home, draw and away chance of a pair; the draw is 1000 minus both.
 ChanceTriple chancetriple(const ChancePair& chances);
 

@@ -28,7 +28,7 @@ template <typename SwapIf> std::array<int, 3> orderbyexchanges(SwapIf swapif) {
 }
 
 TipCounts ranksbychance(const ChanceTriple& chances) {
-    const auto order = orderbyexchanges([&](int a, int b) { return chances[a] < chances[b]; });
+    const auto order = tipsbychance(chances);
     TipCounts ranks{};
     for (int rank = 0; rank < 3; ++rank) {
         ranks[order[rank]] = rank;
@@ -44,6 +44,10 @@ bool hasimportedcounts(const Match& match, const ChancePair& chances, int n) {
 }
 
 } // namespace
+
+std::array<int, 3> tipsbychance(const ChanceTriple& chances) {
+    return orderbyexchanges([&](int a, int b) { return chances[a] < chances[b]; });
+}
 
 int arrondir(double x) {
     return static_cast<int>(x >= 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5));

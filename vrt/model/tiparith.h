@@ -3,6 +3,8 @@
 
 #include "vrt/model/tiptypes.h"
 
+#include <array>
+
 class Match;
 
 // Rounds half away from zero.
@@ -24,3 +26,7 @@ bool checktipswithchances(int n, const TipCounts& counts, const ChancePair& chan
 // The chances (home, draw, away) that tip counts stand for, adding up to 1000; ties of the
 // remainders are broken by c_random. All -1 when there is no tip.
 ChanceTriple do_calcchancenfromtips(const TipCounts& counts);
+
+// The tips 1, X, 2 (0, 1, 2) in the order favourite, neutral, outsider, by three exchanges of
+// neighbours in descending order of chance; equal chances are never exchanged.
+std::array<int, 3> tipsbychance(const ChanceTriple& chances);
