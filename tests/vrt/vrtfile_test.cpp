@@ -567,9 +567,9 @@ TEST(VrtExample, OlderVersionTakesLargeDistributionsAsImported) {
     }
 }
 
-TEST(VrtExample, VersionsNotYetReadAreRefused) {
+TEST(VrtExample, UnknownVersionsAreRefused) {
     const Bytes body = bodyof(*newdocument());
-    for (const int version : {121, 2130, 2170, 2190}) {
+    for (const int version : {0, 120, 199, 2160, 2201}) {
         EXPECT_FALSE(readbody(body, version)) << version;
     }
 }

@@ -1,5 +1,6 @@
 #include "vrt/model/vrtfile.h"
 
+#include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "vrt/model/linesort.h"
 #include "vrt/model/tipsdocmodel.h"
@@ -8,13 +9,24 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <wx/intl.h>
 
 namespace {
 
 constexpr char magic[7] = {'V', 'i', 'n', 't', 'r', 'e', 'x'};
-// The first version with the container flags byte, and with the imported-text flag.
+// The first version with the container flags byte.
 constexpr int flagsVersion = 2200;
-constexpr int importFlagVersion = 2190;
+// The versions from which a part of the body is present or changed its form.
+constexpr int importFlagVersion = 2190;     // the imported-text flag
+constexpr int potentialVersion = 2171;      // the potential block
+constexpr int fiveConditionsVersion = 2170; // the filter condition, equals per condition
+constexpr int base4Version = 2150;          // sort details, pooling, eight tips to a word
+constexpr int probabilityVersion = 2130;    // the probability condition
+constexpr int utf8Version = 2123;           // texts in UTF-8
+constexpr int filterVersion = 2122;         // 32-bit line counts, filter sets, removed lines
+constexpr int conditionsVersion = 211;      // the conditions
+constexpr int allMatchesVersion = 210;      // a record for every match of both counts
+constexpr int distributionVersion = 200;    // the stored distribution, 32-bit odds
 constexpr int knownVersions[] = {121,  200,  210,  211,  212,  2122, 2123, 2124,
                                  2130, 2134, 2150, 2170, 2171, 2190, 2200};
 
@@ -26,6 +38,9 @@ constexpr int plainLinesLimit = 10000;
 constexpr int importedLinesFrom = 1001;
 constexpr int conditions = 5;
 constexpr int linesPerWord = 8;
+constexpr int oldLinesPerWord = 10;
+// Before version 2170 the tries were reset to this on reading.
+constexpr int oldTriesReset = 10;
 constexpr int linesPerBitmapWord = 32;
 
 // The fields of a body, written one after the other; the first failure sticks.
@@ -65,7 +80,7 @@ private:
 // sticks, and the fields after it read as 0.
 class FieldReader {
 public:
-    explicit FieldReader(wxInputStream& stream) : stream(stream) {}
+    FieldReader(wxInputStream& stream, int version) : stream(stream), version(version) {}
 
     int Short() { return Get(1, 2); }
     int Long() { return Get(1, 4); }
@@ -74,9 +89,14 @@ public:
     bool Flag() { return (Short() & 0xFF) != 0; }
     int Short(int lowest, int highest) { return Check(Short(), lowest, highest); }
     int Long(int lowest, int highest) { return Check(Long(), lowest, highest); }
+    // A text in the form of the file's version.
     wxString Text() {
         wxString text;
-        ok = ok && filereadstringUTF8(stream, text) == 0;
+        if (version >= utf8Version) {
+            ok = ok && filereadstringUTF8(stream, text) == 0;
+        } else {
+            ok = ok && filereadstring(stream, &text, 0, 1) == 0;
+        }
         return text;
     }
     template <typename Values> void Shorts(Values& values, int count) {
@@ -107,6 +127,7 @@ public:
     void Require(long long bytes) { ok = ok && Holds(bytes); }
 
     wxInputStream& stream;
+    const int version;
     bool ok = true;
 
 private:
@@ -122,10 +143,6 @@ private:
         return value;
     }
 };
-
-int tipwords(int lines) {
-    return lines > 0 ? (lines + linesPerWord - 1) / linesPerWord : 0;
-}
 
 int bitmapwords(int lines) {
     return lines > 0 ? (lines - 1) / linesPerBitmapWord + 1 : 0;
@@ -231,58 +248,175 @@ bool validodds(int odds) {
 }
 
 void readsizes(FieldReader& in, TipsDocumentModel& doc) {
+    const int version = in.version;
+    const bool wideCounts = version >= filterVersion;
     doc.iMatches = in.Short(2, maxMatches);
-    doc.iLines = in.Long(1, maxLines);
+    doc.iLines = wideCounts ? in.Long(1, maxLines) : in.Short(1, maxLines);
     doc.bTipsFitChances = in.Flag();
-    doc.bHasDistribution = in.Flag();
-    doc.iCalcLines = in.Long();
-    if (doc.iCalcLines != -1 && (doc.iCalcLines < 1 || doc.iCalcLines > maxLines)) {
-        in.Fail();
+    if (version >= distributionVersion) {
+        doc.bHasDistribution = in.Flag();
+        doc.iCalcLines = wideCounts ? in.Long() : in.Short();
+        if (doc.iCalcLines != -1 && (doc.iCalcLines < 1 || doc.iCalcLines > maxLines)) {
+            in.Fail();
+        }
+        doc.iCalcMatches = in.Short(2, maxMatches);
     }
-    doc.iCalcMatches = in.Short(2, maxMatches);
+    if (version >= distributionVersion && version < base4Version) {
+        in.Short(0, maxMatches); // matches with chances, recounted after loading
+    }
     doc.iSortKind = in.Short();
-    in.Shorts(doc.aiSortOptions, 4);
-    doc.iTipNotation = in.Short();
+    if (version >= base4Version) {
+        in.Shorts(doc.aiSortOptions, 4);
+    } else {
+        doc.aiSortOptions = {0, 0, 0, 0};
+    }
+    if (version >= distributionVersion && version <= probabilityVersion) {
+        in.Short(0, 1); // a flag of no use today
+    }
+    if (version >= distributionVersion) {
+        doc.iTipNotation = in.Short();
+    }
     doc.iLinesPerTicket = in.Short(2, 14);
     doc.iRounds = in.Short(1, 1000);
-    doc.iUnsuccessfulTries = in.Short(2, 100);
+    const int triesTop = version >= fiveConditionsVersion ? 100 : 10000;
+    doc.iUnsuccessfulTries = in.Short(2, triesTop);
     doc.iDifference = in.Short(0, 100);
-    doc.iExtraTries = in.Short(0, 100);
+    doc.iExtraTries = in.Short(0, triesTop);
 }
 
-void readconditions(FieldReader& in, TipsDocumentModel& doc) {
-    in.Flags(doc.abCondEnabled, conditions);
-    in.Shorts(doc.aiCondInForceCalc, conditions);
+// The equals limit that versions before 2170 kept for all conditions, and its value at the last
+// calculation.
+struct CommonEquals {
+    int iLimit = 2;
+    int iLimitCalc = -1;
+};
+
+void readconditions(FieldReader& in, TipsDocumentModel& doc, CommonEquals& equals) {
+    const int version = in.version;
+    if (version < conditionsVersion) {
+        return;
+    }
+    const int stored = version < probabilityVersion      ? 3
+                       : version < fiveConditionsVersion ? 4
+                                                         : conditions;
+    in.Flags(doc.abCondEnabled, stored);
+    if (version < fiveConditionsVersion) {
+        std::array<int, conditions> dropped{};
+        in.Shorts(dropped, stored);
+    }
+    in.Shorts(doc.aiCondInForceCalc, stored);
     doc.bCondAsCounts = in.Flag();
     in.Shorts(doc.aiCondRange, 12);
     in.Shorts(doc.aiCondLimitsCalc, 12);
-    doc.bProbPerMille = in.Flag();
-    doc.aiProbMin[0] = in.Short();
-    doc.aiProbMin[1] = in.Short();
-    doc.aiProbMax[0] = in.Short();
-    doc.aiProbMax[1] = in.Short();
-    in.Shorts(doc.aiCondEquals, 6);
-    in.Shorts(doc.aiCondEqualsCalc, 6);
-    in.Shorts(doc.aiCondOrder, 6);
-    in.Shorts(doc.aiCondOrderCalc, 6);
+    if (version >= probabilityVersion) {
+        doc.bProbPerMille = in.Flag();
+        doc.aiProbMin[0] = in.Short();
+        doc.aiProbMin[1] = in.Short();
+        doc.aiProbMax[0] = in.Short();
+        doc.aiProbMax[1] = in.Short();
+    }
+    if (version >= fiveConditionsVersion) {
+        in.Shorts(doc.aiCondEquals, 6);
+        in.Shorts(doc.aiCondEqualsCalc, 6);
+        in.Shorts(doc.aiCondOrder, 6);
+        in.Shorts(doc.aiCondOrderCalc, 6);
+        CountedResultSelection dropped;
+        in.Record(dropped.Read(in.stream, doc.iMatches));
+        in.Record(dropped.Read(in.stream, doc.iCalcMatches));
+    } else {
+        equals.iLimit = in.Short();
+        equals.iLimitCalc = in.Short();
+    }
 }
 
-void readpooling(FieldReader& in, TipsDocumentModel& doc, int version) {
-    doc.bOverbetting = in.Flag();
-    doc.bOverbettingCalc = in.Flag();
-    doc.bPooling = in.Flag();
-    doc.iPooledMatches = in.Short();
-    doc.iFloatingMatches = in.Short();
-    doc.bPoolingActive = in.Flag();
-    doc.iPoolingHeuristic = in.Short();
-    if (version >= importFlagVersion) {
+void readpooling(FieldReader& in, TipsDocumentModel& doc) {
+    if (in.version >= base4Version) {
+        doc.bOverbetting = in.Flag();
+        doc.bOverbettingCalc = in.Flag();
+        doc.bPooling = in.Flag();
+        doc.iPooledMatches = in.Short();
+        doc.iFloatingMatches = in.Short();
+        doc.bPoolingActive = in.Flag();
+        doc.iPoolingHeuristic = in.Short();
+    } else {
+        doc.bOverbetting = doc.bOverbettingCalc = false;
+        doc.bPooling = doc.bPoolingActive = false;
+        doc.iPooledMatches = doc.iFloatingMatches = doc.iPoolingHeuristic = 0;
+    }
+    if (in.version >= importFlagVersion) {
         doc.bFromTextImport = in.Flag();
+    }
+}
+
+wxString oldtriespage() {
+    wxString page = _("Options");
+    page.Replace("&", "");
+    return page;
+}
+
+// Versions before 2170 allowed up to 10000 unsuccessful and extra tries; both are reset, and
+// each changed value is logged. Returns the number of changed values.
+int resettries(TipsDocumentModel& doc) {
+    int updated = 0;
+    const auto reset = [&](int& value, wxString label) {
+        if (value != oldTriesReset) {
+            label.Replace("&", "");
+            logmessage(_("%s - '%s': Value updated from %d to %d"), oldtriespage(), label, value,
+                       oldTriesReset);
+            ++updated;
+        }
+        value = oldTriesReset;
+    };
+    reset(doc.iUnsuccessfulTries, _("&Unsuccessful Tries"));
+    reset(doc.iExtraTries, _("E&xtra Tries"));
+    return updated;
+}
+
+// The settings that an older file lacks get the values that make it behave as today's.
+void migrate(TipsDocumentModel& doc, int version, const CommonEquals& equals) {
+    if (version <= allMatchesVersion) {
+        std::fill(doc.abCondEnabled.begin(), doc.abCondEnabled.begin() + 4, false);
+        // Each range spans everything: from none to all tips of the line.
+        const int top = doc.bCondAsCounts ? doc.iMatches : 100;
+        for (std::size_t i = 0; i < doc.aiCondRange.size(); i += 2) {
+            doc.aiCondRange[i] = 0;
+            doc.aiCondRange[i + 1] = top;
+        }
+    }
+    if (version < fiveConditionsVersion) {
+        std::fill(doc.aiCondEquals.begin(), doc.aiCondEquals.begin() + conditions, equals.iLimit);
+        std::fill(doc.aiCondEqualsCalc.begin(), doc.aiCondEqualsCalc.begin() + conditions,
+                  equals.iLimitCalc);
+        for (int c = 0; c < conditions; ++c) {
+            doc.aiCondOrder[c] = c;
+            doc.aiCondOrderCalc[c] = c;
+        }
+    }
+}
+
+// After the permutation check: what depends on the probability form and on the stored lines.
+void migratelate(TipsDocumentModel& doc, int version) {
+    if (version < probabilityVersion) {
+        const int top = doc.bProbPerMille ? 1000 : 100;
+        doc.aiProbMin = {0, 0};
+        doc.aiProbMax = {top, top};
+        doc.abCondEnabled[3] = false;
+        doc.aiCondInForceCalc[3] = 0;
+    }
+    if (version < importFlagVersion) {
+        doc.bFromTextImport = version >= distributionVersion && doc.iCalcLines >= importedLinesFrom;
+    }
+    if (version < distributionVersion) {
+        doc.iTipNotation = 0;
+        doc.bHasDistribution = doc.bTipsFitChances;
+        doc.iCalcMatches = doc.bHasDistribution ? doc.iMatches : -1;
+        doc.iCalcLines = doc.bHasDistribution ? doc.iLines : -1;
     }
 }
 
 // Values that only need a correction are corrected; a priority order that is no permutation
 // fails the read.
-void normalise(FieldReader& in, TipsDocumentModel& doc, int version) {
+void normalise(FieldReader& in, TipsDocumentModel& doc) {
     doc.iSortKind = std::clamp(doc.iSortKind, 0, int{sortUnsorted});
     doc.aiSortOptions[0] = std::clamp(doc.aiSortOptions[0], 0, 5);
     doc.aiSortOptions[1] = std::clamp(doc.aiSortOptions[1], 0, 1);
@@ -318,9 +452,7 @@ void normalise(FieldReader& in, TipsDocumentModel& doc, int version) {
     doc.iPooledMatches = std::clamp(doc.iPooledMatches, 0, maxMatches);
     doc.iFloatingMatches = std::clamp(doc.iFloatingMatches, 0, maxMatches);
     doc.iPoolingHeuristic = std::clamp(doc.iPoolingHeuristic, 0, 4);
-    if (version < importFlagVersion) {
-        doc.bFromTextImport = doc.iCalcLines >= importedLinesFrom;
-    }
+    migratelate(doc, in.version);
     // A count that cannot be replaced by the stored lines stays, so that the file can be read
     // again.
     if (doc.iLines > plainLinesLimit && doc.iLines != doc.iCalcLines && doc.iCalcLines > 0) {
@@ -333,7 +465,8 @@ void normalise(FieldReader& in, TipsDocumentModel& doc, int version) {
 // stored lines must fit into the rest of the body, whose removed-lines bitmap alone takes four
 // bytes per 32 lines.
 bool allocatelines(FieldReader& in, TipsDocumentModel& doc) {
-    if (!in.ok || !in.Holds(4LL * bitmapwords(doc.iCalcLines))) {
+    const int bitmap = in.version >= filterVersion ? bitmapwords(doc.iCalcLines) : 0;
+    if (!in.ok || !in.Holds(4LL * bitmap)) {
         return false;
     }
     const int lines = doc.iLines;
@@ -348,61 +481,98 @@ bool allocatelines(FieldReader& in, TipsDocumentModel& doc) {
     return allocated;
 }
 
+// Eight lines to a word in base 4 from version 2150 on, ten lines in base 3 before; the first
+// line of a group is the highest digit.
 void readtips(FieldReader& in, TipsDocumentModel& doc, Match& match) {
     const int lines = doc.iCalcLines;
-    in.Require(2LL * tipwords(lines));
-    for (int first = 0; in.ok && first < lines; first += linesPerWord) {
-        const int count = std::min(linesPerWord, lines - first);
+    const bool base4 = in.version >= base4Version;
+    const int perWord = base4 ? linesPerWord : oldLinesPerWord;
+    const unsigned base = base4 ? 4 : 3;
+    in.Require(2LL * ((lines + perWord - 1) / perWord));
+    for (int first = 0; in.ok && first < lines; first += perWord) {
+        const int count = std::min(perWord, lines - first);
         unsigned word = in.Word();
         for (int position = first + count - 1; position >= first; --position) {
-            const auto tip = static_cast<unsigned char>(word & 3);
-            word >>= 2;
+            const auto tip = static_cast<unsigned char>(word % base);
+            word /= base;
             match.SetTip(position, tip);
             if (tip == tipEmpty) {
                 ++doc.apLines[static_cast<std::size_t>(position)]->iEmptyTips;
             }
         }
+        // A base-3 word beyond its number of digits is damaged.
+        if (word != 0) {
+            in.Fail();
+        }
     }
     match.CountTips();
 }
 
+// Before version 200 an odds entry was three 16-bit values and a text of no use today.
+Quote readquote(FieldReader& in, TipsDocumentModel& doc) {
+    Quote quote;
+    quote.pDocument = &doc;
+    if (in.version >= distributionVersion) {
+        quote.iOdds1 = in.Long();
+        quote.iOddsX = in.Long();
+        quote.iOdds2 = in.Long();
+    } else {
+        quote.iOdds1 = in.Short();
+        quote.iOddsX = in.Short();
+        quote.iOdds2 = in.Short();
+        in.Text();
+    }
+    if (!validodds(quote.iOdds1) || !validodds(quote.iOddsX) || !validodds(quote.iOdds2)) {
+        in.Fail();
+    }
+    return quote;
+}
+
 void readmatch(FieldReader& in, TipsDocumentModel& doc, Match& match) {
+    const int version = in.version;
     match.strName = in.Text();
     match.aiChance = {in.Short(), in.Short()};
-    match.aiChanceCalc = {in.Short(), in.Short()};
-    match.aiEnteredChance = {in.Short(), in.Short()};
+    match.aiChanceCalc =
+        version >= conditionsVersion ? ChancePair{in.Short(), in.Short()} : match.aiChance;
+    if (version >= distributionVersion) {
+        match.aiEnteredChance = {in.Short(), in.Short()};
+    }
     if (!validchances(match.aiChance) || !validchances(match.aiChanceCalc) ||
         !validchances(match.aiEnteredChance)) {
         in.Fail();
     }
-    match.bHasTips = in.Flag();
-    match.aiTargetCount = {in.Short(), in.Short(), in.Short()};
+    match.bHasTips = version >= distributionVersion ? in.Flag() : true;
+    if (version >= conditionsVersion) {
+        match.aiTargetCount = {in.Short(), in.Short(), in.Short()};
+    }
     match.iResult = in.Short();
     if (match.iResult < -1 || match.iResult > tipAway) {
         match.iResult = -1;
     }
-    match.bInterim = in.Flag();
+    if (version >= base4Version) {
+        match.bInterim = in.Flag();
+    }
     match.strNotes = in.Text();
-    match.bDuplicates = in.Flag();
-    match.bDuplicatesCalc = in.Flag();
-    match.iOverbetting = std::clamp(in.Short(), -10, 10);
-    match.iOverbettingCalc = std::clamp(in.Short(), -10, 10);
-    match.iPoolEmptyTips = std::clamp(in.Short(), 0, std::max(doc.iLines, 0));
-    match.bPooled = in.Flag();
-    match.iPoolWeight = in.Short();
+    if (version >= conditionsVersion) {
+        match.bDuplicates = in.Flag();
+        match.bDuplicatesCalc = in.Flag();
+    }
+    if (version >= base4Version) {
+        match.iOverbetting = std::clamp(in.Short(), -10, 10);
+        match.iOverbettingCalc = std::clamp(in.Short(), -10, 10);
+        match.iPoolEmptyTips = std::clamp(in.Short(), 0, std::max(doc.iLines, 0));
+        match.bPooled = in.Flag();
+        match.iPoolWeight = in.Short();
+    }
     const int quotes = in.Short(0, 32767);
-    in.Require(12LL * quotes);
+    in.Require((version >= distributionVersion ? 12LL : 8LL) * quotes);
     match.aQuotes.clear();
     for (int q = 0; in.ok && q < quotes; ++q) {
-        Quote quote;
-        quote.pDocument = &doc;
-        quote.iOdds1 = in.Long();
-        quote.iOddsX = in.Long();
-        quote.iOdds2 = in.Long();
-        if (!validodds(quote.iOdds1) || !validodds(quote.iOddsX) || !validodds(quote.iOdds2)) {
-            in.Fail();
-        }
-        match.aQuotes.push_back(quote);
+        match.aQuotes.push_back(readquote(in, doc));
+    }
+    // The chances of an early file without odds were the chances entered.
+    if (version < distributionVersion && match.aQuotes.empty()) {
+        match.aiEnteredChance = match.aiChance;
     }
     if (!in.ok) {
         return;
@@ -511,7 +681,8 @@ VrtHeaderStatus readvrtheader(wxInputStream& stream, VrtHeader& header) {
 }
 
 bool isreadablevrtversion(int version) {
-    return version == vrtExampleVersion || version == vrtWrittenVersion;
+    return std::find(std::begin(knownVersions), std::end(knownVersions), version) !=
+           std::end(knownVersions);
 }
 
 int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
@@ -587,37 +758,57 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
 }
 
 int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, PotentialState& potential,
-                int version) {
+                int version, int* updatedValues) {
     if (!isreadablevrtversion(version)) {
         return 1;
     }
-    FieldReader in(stream);
+    FieldReader in(stream, version == 2134 ? probabilityVersion : version);
     readsizes(in, doc);
     if (!in.ok) {
         return 1;
     }
-    readconditions(in, doc);
-    CountedResultSelection dropped;
-    in.Record(dropped.Read(stream, doc.iMatches));
-    in.Record(dropped.Read(stream, doc.iCalcMatches));
-    readpooling(in, doc, version);
-    normalise(in, doc, version);
+    CommonEquals equals;
+    readconditions(in, doc, equals);
+    readpooling(in, doc);
+    if (!in.ok) {
+        return 1;
+    }
+    if (in.version < fiveConditionsVersion) {
+        const int updated = resettries(doc);
+        if (updatedValues != nullptr) {
+            *updatedValues = updated;
+        }
+    }
+    migrate(doc, in.version, equals);
+    normalise(in, doc);
     if (!allocatelines(in, doc)) {
         return 1;
     }
-    const int matches = std::max(doc.iMatches, doc.iCalcMatches);
+    const int matches = in.version < distributionVersion ? doc.iMatches
+                        : in.version < allMatchesVersion ? doc.iCalcMatches
+                                                         : std::max(doc.iMatches, doc.iCalcMatches);
     for (int m = 0; in.ok && m < matches; ++m) {
+        // Before version 200 a marker of 0 stands for a match without a record.
+        if (in.version < distributionVersion && in.Short() == 0) {
+            continue;
+        }
         readmatch(in, doc, doc.aMatches[m]);
     }
-    in.Record(doc.filterStandard.Read(stream));
-    in.Record(doc.filterProfessional.Read(stream));
-    in.Record(doc.filterCalc.Read(stream));
+    if (in.version >= filterVersion) {
+        in.Record(doc.filterStandard.Read(stream));
+        in.Record(doc.filterProfessional.Read(stream));
+        in.Record(doc.filterCalc.Read(stream));
+    }
     if (!in.ok) {
         return 1;
     }
     doc.UpdateFilterList(false);
-    readbitmap(in, doc);
-    readpotential(in, doc, potential, doc.iCalcMatches);
+    if (in.version >= filterVersion) {
+        readbitmap(in, doc);
+    }
+    if (in.version >= potentialVersion) {
+        readpotential(in, doc, potential, doc.iCalcMatches);
+    }
     return in.ok ? 0 : 1;
 }
 
