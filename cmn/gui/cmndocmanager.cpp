@@ -1,6 +1,9 @@
 #include "cmn/gui/cmndocmanager.h"
 
+#include <wx/msgdlg.h>
+
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnframe.h"
@@ -87,6 +90,30 @@ bool CmnDocManager::OpenExample() {
     }
     m_openingExample = false;
     return doc != nullptr;
+}
+
+int CmnDocManager::ImportTextFile(const wxString& path, int type) {
+    // In multi-document mode the user chooses the type of the new document.
+    wxDocument* doc = CreateDocument("", wxDOC_NEW);
+    if (!doc)
+        return 1;
+    auto* pools = dynamic_cast<CmnDocument*>(doc);
+    if (!pools || doc->GetDocumentName() != strDocTypeName) {
+        wxMessageBox(_("No ticket imported, but new text file created"), _("Message"),
+                     wxOK | wxCENTRE);
+        return 2;
+    }
+    pools->iImportType = type + 1;
+    pools->strImportFileName = path;
+    const wxString provisional = doc->GetFilename();
+    if (!doc->OnOpenDocument(path) || pools->iLoadFailed) {
+        doc->DeleteAllViews();
+        return 3;
+    }
+    doc->SetDocumentSaved(false);
+    doc->SetFilename(provisional, true);
+    logmessage(_("Imported data of %s"), path);
+    return 0;
 }
 
 wxDocument* CmnDocManager::GetActiveDocument() const {

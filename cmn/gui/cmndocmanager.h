@@ -21,6 +21,9 @@ public:
     wxDocument* GetActiveDocument() const;
     // Opens the example stored in the program; it never enters the recent files.
     bool OpenExample();
+    // Makes a new pools document from a text file of the import type (0 to 6): 0 imported, 1 no
+    // document was created, 2 a plain-text document was made instead, 3 the import failed.
+    int ImportTextFile(const wxString& path, int type);
     // The document whose file name the recent files take next.
     void SetPendingDocument(wxDocument* doc) { m_pendingDocument = doc; }
     bool IsOpeningExample() const { return m_openingExample; }

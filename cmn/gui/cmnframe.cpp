@@ -292,7 +292,7 @@ void CmnParentFrame::OnImportTextFile(wxCommandEvent&) {
         return;
     modalDialog = nullptr;
     if (answer == wxID_OK)
-        ImportTextFile(dialog->GetPath(), dialog->GetFilterIndex());
+        getcmnapp()->GetDocManager()->ImportTextFile(dialog->GetPath(), dialog->GetFilterIndex());
     m_busy = false;
     dialog->Destroy();
 }

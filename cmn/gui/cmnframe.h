@@ -55,9 +55,6 @@ public:
     // The wildcard of the import dialog; may set the preselected filter index. Empty for the
     // framework's one type, plain text.
     virtual wxString ChooseImportType(int& filterIndex);
-    // Reads the chosen text file into a new document. Nothing is read until the program brings
-    // its importer.
-    virtual void ImportTextFile(const wxString&, int) {}
 
     // The parent of the frame's dialogs: the frame when it has the keyboard focus, else in
     // multi-document mode the frame of the current view, else the frame.

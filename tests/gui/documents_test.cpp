@@ -366,6 +366,30 @@ TEST(Closing, AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards) {
     });
 }
 
+TEST(Import, ATextFileBecomesANewDocumentAndARefusedOneLeavesNone) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", "1X2\r\n2X1\r\n");
+    folder.Write("bad.txt", "1X2\n21\n");
+    const wxString good = folder.Path("lines.txt");
+    const wxString bad = folder.Path("bad.txt");
+    runapplication({}, [good, bad] {
+        MessageRecorder dialogs;
+        EXPECT_EQ(manager()->ImportTextFile(bad, 0), 3);
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<wxString>{"File " + bad + " is not a suitable text file."});
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+
+        EXPECT_EQ(manager()->ImportTextFile(good, 0), 0);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->iMatches, 3);
+        EXPECT_EQ(doc->iCalcLines, 2);
+        EXPECT_FALSE(doc->GetDocumentSaved());
+        EXPECT_TRUE(logtext().Contains("Imported data of " + good));
+        EXPECT_FALSE(manager()->GetFileHistory()->GetCount());
+    });
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);

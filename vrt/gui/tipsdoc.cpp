@@ -8,6 +8,7 @@
 #include "vrt/gui/tipsapp.h"
 #include "vrt/gui/tipsview.h"
 #include "vrt/model/exampledoc.h"
+#include "vrt/model/textimport.h"
 #include "vrt/model/vrtfile.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TipsDocument, wxDocument);
@@ -90,17 +91,45 @@ void TipsDocument::WriteBody(wxOutputStream& stream) const {
     writevrtbody(stream, *this, potential);
 }
 
+// The body of a pools document, or the lines of a text file being imported into a new one.
 int TipsDocument::LoadBody(wxInputStream& stream) {
     ClearStatusText();
-    const int result = readvrtbody(stream, *this, potential, iFileVersion);
+    int updatedValues = 0;
+    const int result = iImportType != 0
+                           ? importtextfile(*this, stream, iImportType)
+                           : readvrtbody(stream, *this, potential, iFileVersion, &updatedValues);
     if (result != 0) {
-        wxMessageBox(wxGetTranslation(strLogReadErr), _("Message"), wxOK | wxCENTRE);
+        ReportLoadError(result);
         return result;
     }
+    if (updatedValues > 0)
+        ShowStatusText(wxString::Format(_("%s - Values updated"), _("Options")));
     finishvrtload(*this);
     if (auto* view = dynamic_cast<TipsView*>(GetFirstView()))
         view->bRelayout = true;
     return 0;
+}
+
+void TipsDocument::ReportLoadError(int result) {
+    wxString message;
+    if (result == importReadError) {
+        message = wxGetTranslation(strLogReadErr);
+    } else if (result == importNotSuitable) {
+        const wxString kind = iImportType == importTotocalcio ? _("a Totocalcio-File")
+                              : iImportType % 2 == 1          ? _("a suitable text file")
+                                                              : _("a suitable reversed text file");
+        message = wxString::Format(_("File %s is not %s."), strImportFileName, kind);
+    } else if (result == importTooManyLines) {
+        message = wxString::Format(_("File %s has too many lines."), strImportFileName);
+    }
+    if (!message.empty())
+        wxMessageBox(message, _("Message"), wxOK | wxCENTRE);
+}
+
+void TipsDocument::ShowStatusText(const wxString& text) {
+    auto* frame = dynamic_cast<wxFrame*>(GetDocumentWindow());
+    if (frame != nullptr && frame->GetStatusBar() != nullptr)
+        frame->SetStatusText(text, 0);
 }
 
 void TipsDocument::ClearStatusText() {

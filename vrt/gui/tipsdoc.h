@@ -35,6 +35,8 @@ public:
 
 private:
     void ClearStatusText();
+    void ShowStatusText(const wxString& text);
+    void ReportLoadError(int result);
 
     wxString Title() const override;
     void MarkModified() override;
