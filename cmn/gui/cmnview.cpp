@@ -126,7 +126,7 @@ void CmnView::OnExportTextFile(wxCommandEvent&) {
     if (wildcard.empty())
         wildcard = DefaultTextFileWildcard(type);
     wxFileDialog dialog(GetFrame(), _("Create a Text File"), "", "", wildcard,
-                        wxFD_SAVE | wxFD_CHANGE_DIR);
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     dialog.SetFilterIndex(type);
     const bool chosen = dialog.ShowModal() == wxID_OK;
     if (chosen)

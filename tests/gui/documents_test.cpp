@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/textfile.h>
+#include <wx/wfstream.h>
 
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/textdoc.h"
@@ -387,6 +388,46 @@ TEST(Import, ATextFileBecomesANewDocumentAndARefusedOneLeavesNone) {
         EXPECT_FALSE(doc->GetDocumentSaved());
         EXPECT_TRUE(logtext().Contains("Imported data of " + good));
         EXPECT_FALSE(manager()->GetFileHistory()->GetCount());
+    });
+}
+
+std::string filebytes(const wxString& path) {
+    wxFileInputStream in(path);
+    std::string bytes(in.GetLength(), '\0');
+    in.Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+TEST(Export, TheLinesAreWrittenInTheChosenTypeAndRulesAreKept) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", "1X2\r\n2X1\r\n");
+    const wxString lines = folder.Path("lines.txt");
+    const wxString unix = folder.Path("unix");
+    const wxString toto = folder.Path("toto.col");
+    runapplication({}, [lines, unix, toto] {
+        ASSERT_EQ(manager()->ImportTextFile(lines, 0), 0);
+        auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
+        MessageRecorder dialogs;
+        view->SaveTextFile(unix, 1);
+        EXPECT_EQ(filebytes(unix + ".txt"), "1X2\n2X1\n");
+        EXPECT_EQ(wxGetApp().Shell().strTextFileFormat, "Unix");
+        EXPECT_TRUE(
+            logtext().Contains("Text File for Text File Unix: File " + unix + ".txt saved"));
+        int type = -1;
+        view->TextFileWildcard(type);
+        EXPECT_EQ(type, 1);
+
+        view->SaveTextFile(toto, 4);
+        EXPECT_FALSE(wxFileExists(toto));
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<wxString>{"Sorry, cannot save this file with type 'Totocalcio' "
+                                        ":\nType 'Totocalcio' needs the tips of exactly 14 "
+                                        "matches."});
+        dialogs.answers = {wxID_NO};
+        view->SaveTextFile(toto, 0);
+        EXPECT_FALSE(wxFileExists(toto));
+        EXPECT_TRUE(dialogs.messages.back().StartsWith(
+            "File type and file extension do not correspond!\ntoto.col will be saved"));
     });
 }
 

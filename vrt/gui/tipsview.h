@@ -10,6 +10,8 @@ public:
     TipsView();
 
     wxPrintout* OnCreatePrintout() override;
+    bool ConfirmRemovedLinesExport() override;
+    wxString TextFileWildcard(int& type) override;
     void SaveTextFile(const wxString& file, int type) override;
     void DrawTicket(wxDC* dc, bool printing, int page) override;
     bool UpdateMenuItem(wxMenuBar* menuBar, int id) override;
@@ -28,5 +30,9 @@ public:
     bool bRelayout = false;
 
 private:
+    // The file name with the extension its type asks for; empty when the user declines.
+    wxString ExportFileName(const wxString& file, int type) const;
+    bool FitsExportType(int type) const;
+
     wxDECLARE_DYNAMIC_CLASS(TipsView);
 };
