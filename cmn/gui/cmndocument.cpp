@@ -1,5 +1,7 @@
 #include "cmn/gui/cmndocument.h"
 
+#include "cmn/gui/cmnguitext.h"
+
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -487,10 +489,7 @@ bool CmnDocument::AskSaveAsFile(const SaveAsQuestion& question, SaveAsAnswer& an
 // The file dialog asked about the name as chosen; the extension added behind it names another
 // file, which may exist as well.
 bool CmnDocument::ConfirmReplacing(const wxString& path) {
-    const wxString question =
-        wxString::Format(_("The file %s already exists.\nDo you want to replace it?"), path);
-    return wxMessageBox(question, savecaption(), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-                        GetDocumentWindow()) == wxYES;
+    return confirmreplacing(path, savecaption(), GetDocumentWindow());
 }
 
 void CmnDocument::TakeFileType(int fileType) {

@@ -35,3 +35,10 @@ int getsinglechoiceindex(const wxString& message, const wxString& caption, int c
         dialog.SetSelection(selection);
     return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
 }
+
+bool confirmreplacing(const wxString& path, const wxString& caption, wxWindow* parent) {
+    const wxString question =
+        wxString::Format(_("The file %s already exists.\nDo you want to replace it?"), path);
+    return wxMessageBox(question, caption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) ==
+           wxYES;
+}

@@ -18,3 +18,6 @@ void setwindowlabelwithmaxlength(wxWindow* window, const wxString& label);
 // preselected when it is one of them. The chosen index, or -1 when the user cancels.
 int getsinglechoiceindex(const wxString& message, const wxString& caption, int count,
                          const wxString choices[], wxWindow* parent, int selection, long style);
+
+// Asks whether the existing file at `path` may be replaced; No is the default answer.
+bool confirmreplacing(const wxString& path, const wxString& caption, wxWindow* parent);

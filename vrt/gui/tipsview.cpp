@@ -10,6 +10,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/gui/cmnguitext.h"
 #include "vrt/gui/tipsapp.h"
 #include "vrt/gui/tipsdoc.h"
 #include "vrt/model/textexport.h"
@@ -81,12 +82,7 @@ wxString TipsView::ExportFileName(const wxString& file, int type) const {
         const wxString named = file + "." + wanted;
         if (!wxFileExists(named))
             return named;
-        const wxString question =
-            wxString::Format(_("The file %s already exists.\nDo you want to replace it?"), named);
-        return wxMessageBox(question, _("Confirmation"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-                            GetFrame()) == wxYES
-                   ? named
-                   : wxString();
+        return confirmreplacing(named, _("Confirmation"), GetFrame()) ? named : wxString();
     }
     if (extension == wanted)
         return file;
