@@ -2,15 +2,9 @@
 
 #include <wx/defs.h>
 
-namespace {
+#include "cmn/core/cmnids.h"
 
-constexpr int CMD_NEXT_TICKET = 7530;
-constexpr int CMD_PREVIOUS_TICKET = 7531;
-constexpr int CMD_LAST_TICKET = 7532;
-constexpr int CMD_FIRST_TICKET = 7533;
-constexpr int CMD_NEXT_LINE = 7534;
-constexpr int CMD_PREVIOUS_LINE = 7535;
-constexpr int CMD_STOP_HIGHLIGHTING = 7513;
+namespace {
 
 bool isplus(int code) {
     return code == '+' || code == WXK_NUMPAD_ADD;
@@ -24,30 +18,30 @@ int mapticketkey(const FrameKey& key) {
     if (key.bShift || !(isplus(key.iKeyCode) || isminus(key.iKeyCode)))
         return 0;
     if (!key.bOption)
-        return isplus(key.iKeyCode) ? CMD_NEXT_TICKET : CMD_PREVIOUS_TICKET;
+        return isplus(key.iKeyCode) ? ID_NEXT_TICKET : ID_PREVIOUS_TICKET;
     if (key.bControl)
-        return isplus(key.iKeyCode) ? CMD_LAST_TICKET : CMD_FIRST_TICKET;
+        return isplus(key.iKeyCode) ? ID_LAST_TICKET : ID_FIRST_TICKET;
     return 0;
 }
 
 int mapplainkey(int code) {
     switch (code) {
     case WXK_END:
-        return CMD_LAST_TICKET;
+        return ID_LAST_TICKET;
     case WXK_HOME:
-        return CMD_FIRST_TICKET;
+        return ID_FIRST_TICKET;
     case WXK_SPACE:
     case WXK_RIGHT:
     case WXK_DOWN:
     case '.':
-        return CMD_NEXT_LINE;
+        return ID_NEXT_LINE;
     case WXK_LEFT:
     case WXK_UP:
     case ',':
-        return CMD_PREVIOUS_LINE;
+        return ID_PREVIOUS_LINE;
     case WXK_DELETE:
     case WXK_ESCAPE:
-        return CMD_STOP_HIGHLIGHTING;
+        return ID_STOP_HIGHLIGHTING;
     default:
         return 0;
     }
@@ -56,12 +50,12 @@ int mapplainkey(int code) {
 int mapcontrolkey(int code) {
     switch (code) {
     case '.':
-        return CMD_NEXT_LINE;
+        return ID_NEXT_LINE;
     case WXK_SPACE:
     case ',':
-        return CMD_PREVIOUS_LINE;
+        return ID_PREVIOUS_LINE;
     case WXK_DELETE:
-        return CMD_STOP_HIGHLIGHTING;
+        return ID_STOP_HIGHLIGHTING;
     default:
         return 0;
     }

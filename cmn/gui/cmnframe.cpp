@@ -12,6 +12,7 @@
 #include <wx/toolbar.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmndocument.h"
@@ -32,14 +33,8 @@ CmnParentFrame* getmainframe_cmn() {
 
 namespace {
 
-constexpr int ID_FIRST_DOCUMENT_COMMAND = 7510;
-constexpr int ID_LAST_DOCUMENT_COMMAND = 7523;
 constexpr int ID_FIRST_PREVIEW_COMMAND = 7424;
 constexpr int ID_LAST_PREVIEW_COMMAND = 7430;
-constexpr int ID_STOP_HIGHLIGHTING = 7513;
-constexpr int ID_FIRST_VIEW_COMMAND = 7524;
-constexpr int ID_LAST_VIEW_COMMAND = 7535;
-constexpr int ID_PRINT_TICKETS = 7539;
 
 bool multidocument() {
     return getcmnapp()->Shell().bMultiDocAtStart;

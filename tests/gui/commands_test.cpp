@@ -8,14 +8,13 @@
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/numberentry.h"
 #include "tests/gui/apprunner.h"
 
 namespace {
-
-constexpr int ID_SELECT_TICKET_FORMAT = 7540;
 
 // One message box as the user sees it.
 struct Message {

@@ -10,6 +10,7 @@
 #include <wx/textfile.h>
 #include <wx/wfstream.h>
 
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/textdoc.h"
 #include "cmn/gui/windowmenu.h"
@@ -18,10 +19,6 @@
 #include "vrt/gui/tipsview.h"
 
 namespace {
-
-constexpr int ID_INPUT = 7514;
-constexpr int ID_CALCULATE = 7510;
-constexpr int ID_DISPLAY_CLASSES = 7526;
 
 WindowMenuManager& windows() {
     return *wxGetApp().GetWindowMenuManager();

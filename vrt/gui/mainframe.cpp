@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/cmnmenu.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
@@ -20,18 +21,6 @@ constexpr int ID_APPLY = 7108;
 constexpr int ID_APPLY_AND_CLOSE = 7109;
 constexpr int ID_FIRST_CELL_COMMAND = 7111;
 constexpr int ID_LAST_CELL_COMMAND = 7116;
-constexpr int ID_CALCULATE = 7510;
-constexpr int ID_CHARTS = 7511;
-constexpr int ID_POTENTIAL = 7512;
-constexpr int ID_INPUT = 7514;
-constexpr int ID_LAST_DOCUMENT_WINDOW = 7522;
-constexpr int ID_DECIMATE = 7523;
-constexpr int ID_DISPLAY_TIPS = 7524;
-constexpr int ID_DISPLAY_CLASSES_COLOURED = 7527;
-constexpr int ID_CURRENT_DISTRIBUTION = 7528;
-constexpr int ID_COMPLETE_DISTRIBUTION = 7529;
-constexpr int ID_PRINT_TICKETS = 7539;
-constexpr int ID_SELECT_TICKET_FORMAT = 7540;
 constexpr int ID_FREEZE = 7610;
 constexpr int ID_THAW = 7611;
 constexpr int ID_NO_MORE_ROUNDS = 7614;

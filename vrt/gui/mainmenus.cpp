@@ -1,5 +1,7 @@
 #include "vrt/gui/mainmenus.h"
 
+#include "cmn/core/cmnids.h"
+
 #include <vector>
 #include <wx/artprov.h>
 #include <wx/config.h>
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr int SEPARATOR = -1;
-constexpr int ID_PRINT_TICKETS = 7539;
 // The blank picture that keeps the labels of items without a picture of their own in line.
 const char* const BLANK = "blank";
 

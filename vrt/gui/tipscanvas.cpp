@@ -1,10 +1,7 @@
 #include "vrt/gui/tipscanvas.h"
 
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/cmnframe.h"
-
-namespace {
-constexpr int ID_INPUT = 7514;
-}
 
 void TipsCanvas::OnCanvasDoubleClick() {
     processcommand(getmainframe_cmn(), ID_INPUT);

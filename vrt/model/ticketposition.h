@@ -1,15 +1,17 @@
 // Where the main view stands in the lines: the shown ticket and the highlighted line.
 #pragma once
 
+#include "cmn/core/cmnids.h"
+
 // The ids of the view's navigation commands.
 enum TicketCommand : int {
-    idStopHighlighting = 7513,
-    idNextTicket = 7530,
-    idPreviousTicket = 7531,
-    idLastTicket = 7532,
-    idFirstTicket = 7533,
-    idNextLine = 7534,
-    idPreviousLine = 7535,
+    idStopHighlighting = ID_STOP_HIGHLIGHTING,
+    idNextTicket = ID_NEXT_TICKET,
+    idPreviousTicket = ID_PREVIOUS_TICKET,
+    idLastTicket = ID_LAST_TICKET,
+    idFirstTicket = ID_FIRST_TICKET,
+    idNextLine = ID_NEXT_LINE,
+    idPreviousLine = ID_PREVIOUS_LINE,
 };
 
 // No highlighted line after "Stop Highlighting"; any negative value means none.
