@@ -70,6 +70,19 @@ public:
     void CountTips();
     void CalcTargetTipCounts();
 
+    // Pooling during a calculation. In the document of the empty-tips run, takes the targets
+    // and chances that stand for the source match's empty tips: tip 1 a line that keeps a tip,
+    // tip X a line with an empty tip.
+    void SetEmptyTipsTargets(const Match& source);
+    // The list of the lines with a tip: one entry per line of the document.
+    void AllocTipLines();
+    // Returns whether there was a list.
+    bool FreeTipLines();
+    // Without a result of the empty-tips run the list holds every line. Otherwise the lines
+    // with tip 1 in that result come first, at most LinesWithTips() of them, then the others;
+    // the other tips of the result become empty tips.
+    void BuildTipLines(Match* emptyTipsResult);
+
     TipsDocumentModel* pDocument;
     ArrayOfQuotes aQuotes;
     // The tip (a TipCode) of every line index.
@@ -92,6 +105,9 @@ public:
     int iPoolEmptyTips = 0;
     bool bPooled = false;
     int iPoolWeight = 10;
+    // During a calculation: the lines that keep a tip at this match, in line order, followed by
+    // those with an empty tip. Empty otherwise.
+    std::vector<int> aiTipLines;
     bool bDuplicates = true;
     bool bDuplicatesCalc = true;
     // Rank of tip 1, X, 2: 0 favourite, 1 neutral, 2 outsider; set by the classification.

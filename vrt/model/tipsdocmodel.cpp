@@ -163,6 +163,7 @@ void TipsDocumentModel::RecountAfterLoad() {
             ClearLonePooledMatch();
         }
     }
+    CalcPoolingTips();
     CountOddsSources();
     iMatchesWithChances = CountMatchesWithChances();
     iCalcMatchesWithChances = CountMatchesWithLastChances();

@@ -93,6 +93,23 @@ public:
     bool TipsFitChances() const;
     bool TargetsEqualCounts() const;
     void UpdateAllResultsKnown();
+
+    // Pooling: the empty tips of every match by the pooling settings (an imported text file
+    // keeps its own), and whether they make a distribution.
+    void CalcPoolingTips();
+    // The matches with a tip in a line.
+    int TipsPerLine() const;
+    // In the document of the empty-tips run: the targets for the empty tips of `source`.
+    void SetEmptyTipsTargets(const TipsDocumentModel& source);
+    // The lists of the lines with a tip, kept by the matches during a calculation;
+    // FreeTipLines returns the number of lists released.
+    void AllocTipLines();
+    int FreeTipLines();
+    // Fills the lists from the result of the empty-tips run, or with every line without one.
+    void BuildTipLines(TipsDocumentModel* emptyTipsResult);
+    // Keeps the pooling state of a calculation and gives every line its empty tips; true when
+    // the state changed.
+    bool StorePoolingAtCalculation();
     // Class 0..15 of a line probability; -1 below and 16 above the displayed range.
     int ProbabilityClassOf(int probability) const;
 
@@ -190,7 +207,10 @@ public:
     bool bOverbettingCalc = false;
 
     bool bPooling;
+    // The empty tips make a distribution, so that a calculation pools; and that state at the
+    // last calculation.
     bool bPoolingActive = false;
+    bool bPoolingActiveCalc = false;
     int iPooledMatches = 0;
     int iFloatingMatches;
     int iPoolingHeuristic;
@@ -298,6 +318,7 @@ public:
 
 private:
     int CountPooledMatches() const;
+    bool DistributeEmptyTips(std::array<int, maxMatches>& emptyTips);
     int CountMatchesWithChances() const;
     int CountMaxTipsPerLine() const;
     void ClearLonePooledMatch();

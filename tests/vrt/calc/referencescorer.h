@@ -1,0 +1,8 @@
+// The literal scoring of trial exchanges: both lines of the pair scored against every other
+// line, before and after each exchange. The engine's own scorer must decide exactly as this one
+// does; the tests and the benchmark compare the two.
+#pragma once
+
+#include "vrt/calc/distcalc.h"
+
+std::unique_ptr<PairScorer> MakeReferenceScorer(DistributionCalculator& calculator);

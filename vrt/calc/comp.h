@@ -1,0 +1,158 @@
+// The score of a distribution of tips and the comparison of two scores.
+//
+// Counters, lower is better in each:
+//   0..20  pairs of lines by their number of equal tips (an empty tip equals nothing)
+//   21     pairs of lines with equal tips at every match of the duplicates condition
+//   22..42 (line, tip) cases whose count of "1", "X" or "2" lies d outside its range, at 22 + d
+//   43..63 the same for the counts of favourites, neutrals and outsiders, at 43 + d
+//   64     sum over the lines of the squared distance of the line probability from its range
+//   65     lines that contain a filter sequence
+#pragma once
+
+#include "vrt/calc/calcsetup.h"
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int equalsLevels = 21;
+inline constexpr int duplicatesCounter = 21;
+inline constexpr int countsCounter = 22;
+inline constexpr int probabilityCounter = 64;
+inline constexpr int filterCounter = 65;
+inline constexpr int compCounters = 66;
+
+// What a comparison of two scores needs to know of the calculation.
+struct ScoreRules {
+    int matchCount = 0;
+    std::array<bool, conditionCount> enabled{};
+    std::array<int, conditionCount> priority{0, 1, 2, 3, 4};
+    bool anyCondition = false;
+    // Every condition in effect allows the same number of equal tips.
+    bool sameLimit = true;
+    int maxEqualsLimit = 0;
+    // The duplicates counter takes part in the comparison.
+    bool duplicatesCompared = true;
+};
+
+struct Comp {
+    // Counter 64 sums squares over up to 10000 lines, so the counters are 64 bits wide.
+    std::array<std::int64_t, compCounters> counter{};
+
+    std::int64_t operator[](int i) const { return counter[i]; }
+    std::int64_t& operator[](int i) { return counter[i]; }
+
+    void plus(const Comp& other);
+    // Copies every counter; the duplicates counter only when asked.
+    void CopyFrom(const Comp& other, bool withDuplicates);
+    // 1..5 when this score is better by condition 0..4, 6 + k when by the pairs with k equal
+    // tips, 0 when equal, -1 when worse.
+    int isbetterthan(const Comp& other, const ScoreRules& rules) const;
+    // Whether a condition in effect is violated.
+    bool ViolatesConditions(const std::array<bool, conditionCount>& enabled) const;
+};
+
+// The limit test of two top levels: -2 both above the limit, topOther + 6 only the other's,
+// -1 only this one's, 0 neither.
+int comparetocondlimits(int topThis, int topOther, int limit);
+
+// The comparison of two scores, each read through an object with Level(k), Duplicates(),
+// Counter(i) for i in 22..63, Probability() and Filter(), so that a score whose counters are
+// worked out only when asked for can take part.
+template <class A, class B> class ScoreComparison {
+public:
+    ScoreComparison(const A& self, const B& other, const ScoreRules& rules)
+        : self(self), other(other), rules(rules) {}
+
+    int Result() const {
+        if (rules.anyCondition && rules.sameLimit) {
+            const int r = comparetocondlimits(Top(self), Top(other), rules.maxEqualsLimit);
+            if (r == 0) {
+                return Conditions();
+            }
+            if (r != -2) {
+                return r;
+            }
+        }
+        return Histogram();
+    }
+
+private:
+    template <class S> int Top(const S& score) const {
+        for (int k = rules.matchCount; k >= 0; --k) {
+            if (score.Level(k) != 0) {
+                return k;
+            }
+        }
+        return -1;
+    }
+
+    int Histogram() const {
+        for (int k = rules.matchCount; k >= 0; --k) {
+            const auto mine = self.Level(k);
+            const auto theirs = other.Level(k);
+            if (mine != theirs) {
+                return mine > theirs ? -1 : k + 6;
+            }
+        }
+        return 0;
+    }
+
+    static int Smaller(std::int64_t mine, std::int64_t theirs, int criterion) {
+        return mine < theirs ? criterion : -1;
+    }
+
+    // The result of condition c, 0 when it does not decide.
+    int Condition(int c) const {
+        if (c < 0 || c >= conditionCount || !rules.enabled[c]) {
+            return 0;
+        }
+        switch (c) {
+        case 0:
+            if (rules.duplicatesCompared && self.Duplicates() != other.Duplicates()) {
+                return Smaller(self.Duplicates(), other.Duplicates(), 1);
+            }
+            return 0;
+        case 1:
+        case 2:
+            for (int i = 21 * c + 21; i > 21 * c; --i) {
+                if (self.Counter(i) != other.Counter(i)) {
+                    return Smaller(self.Counter(i), other.Counter(i), c + 1);
+                }
+            }
+            return 0;
+        case 3:
+            return self.Probability() == other.Probability()
+                       ? 0
+                       : Smaller(self.Probability(), other.Probability(), 4);
+        default:
+            return self.Filter() == other.Filter() ? 0 : Smaller(self.Filter(), other.Filter(), 5);
+        }
+    }
+
+    int Conditions() const {
+        for (const int c : rules.priority) {
+            if (const int r = Condition(c); r != 0) {
+                return r;
+            }
+        }
+        return Histogram();
+    }
+
+    const A& self;
+    const B& other;
+    const ScoreRules& rules;
+};
+
+// A whole score read as the comparison reads it.
+class CompReader {
+public:
+    explicit CompReader(const Comp& comp) : comp(comp) {}
+    std::int64_t Level(int k) const { return comp[k]; }
+    std::int64_t Duplicates() const { return comp[duplicatesCounter]; }
+    std::int64_t Counter(int i) const { return comp[i]; }
+    std::int64_t Probability() const { return comp[probabilityCounter]; }
+    std::int64_t Filter() const { return comp[filterCounter]; }
+
+private:
+    const Comp& comp;
+};
