@@ -31,6 +31,9 @@ CmnApp* getcmnapp() {
     return static_cast<CmnApp*>(wxTheApp);
 }
 
+wxMenu* CmnApp::global_preview_menu = nullptr;
+int CmnApp::indexofpreviewmenuitem = 0;
+
 CmnApp::CmnApp() {
     g_AppIsClosingDown = false;
 }

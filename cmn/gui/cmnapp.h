@@ -17,6 +17,7 @@ class wxDocManager;
 class wxDocument;
 class wxView;
 class wxFrame;
+class wxMenu;
 class wxKeyEvent;
 class wxFileConfig;
 class CmnDocManager;
@@ -65,6 +66,10 @@ public:
     wxString GetExecutablePath();
     wxString GetDataDir();
     void ShowHelp(const wxString& topic);
+    // The menu holding "Print Preview" and that item's position; a print preview's "&Commands"
+    // item follows it. Null while the main frame has no menus.
+    static wxMenu* global_preview_menu;
+    static int indexofpreviewmenuitem;
     void ShowLog();
     bool OpenDocumentFile(const wxString& path);
     // The desktop's request to open a file (a file dropped on the main frame): opened like a

@@ -8,6 +8,7 @@
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnview.h"
+#include "cmn/gui/previewframe.h"
 #include "cmn/gui/windowmenu.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CmnDocManager, wxDocManager);
@@ -168,9 +169,44 @@ void CmnDocManager::OnPrintCommand(wxCommandEvent& event) {
         if (event.GetId() == wxID_PRINT)
             OnPrint(event);
         else
-            OnPreview(event);
+            ShowPrintPreview(GetActiveDocument(), false);
         OnPrintDone();
     });
+}
+
+wxPrintPreviewBase* CmnDocManager::MakePreview(wxView* view) {
+    return new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(),
+                              &m_pageSetupDialogData.GetPrintData());
+}
+
+void CmnDocManager::ShowPrintPreview(wxDocument* doc, bool refresh) {
+    auto* document = dynamic_cast<CmnDocument*>(doc);
+    wxView* view = document ? document->GetFirstView() : nullptr;
+    if (!view)
+        return;
+    if (PreviewFrame* open = document->pPreviewFrame) {
+        if (refresh)
+            open->ReplacePreview(MakePreview(view));
+        else
+            open->Raise();
+        return;
+    }
+    if (refresh)
+        return;
+    wxPrintPreviewBase* preview = MakePreview(view);
+    if (!preview->IsOk()) {
+        delete preview;
+        wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
+                     wxOK | wxCENTRE);
+        return;
+    }
+    preview->SetZoom(70);
+    auto* frame = new PreviewFrame(document, preview, wxTheApp->GetTopWindow(), wxPoint(100, 100),
+                                   wxSize(600, 650));
+    frame->Centre(wxBOTH);
+    frame->Initialize();
+    frame->Show();
+    getcmnapp()->GetWindowMenuManager()->SetNormalSize(frame);
 }
 
 // The rules need a current document and an active window; in multi-document mode the main

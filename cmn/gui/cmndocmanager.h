@@ -15,6 +15,9 @@ public:
 
     // Called after every print command that found a view.
     virtual void OnPrintDone() {}
+    // Opens the document's print preview, or raises its open one; with `refresh` only rebuilds
+    // an open preview from new printouts of the document's view.
+    void ShowPrintPreview(wxDocument* doc, bool refresh);
 
     // The document the File commands address: in multi-document mode the one of the window
     // list's active entry, in single-document mode the current one.
@@ -37,6 +40,8 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnPrintCommand(wxCommandEvent& event);
+    // A preview of the view, and one to print from it.
+    wxPrintPreviewBase* MakePreview(wxView* view);
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
     void OnUpdatePrintCommand(wxUpdateUIEvent& event);

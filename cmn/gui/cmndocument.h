@@ -18,6 +18,7 @@
 #include "cmn/gui/toolwindowdoc.h"
 
 class wxInputStream;
+class PreviewFrame;
 class wxOutputStream;
 
 // What "Save As" asks the user, and the answer.
@@ -97,6 +98,8 @@ public:
     // Re-entry guard shared by Save and the commands that open tool windows.
     bool bOpeningToolWindow = false;
     bool bClosed = false;
+    // The document's open print preview, null when none.
+    PreviewFrame* pPreviewFrame = nullptr;
 
 protected:
     // Asks for the name and type of the file to save to; false when the user cancels.

@@ -19,6 +19,7 @@
 #include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/cmnview.h"
+#include "cmn/gui/previewframe.h"
 #include "cmn/gui/progressdlg.h"
 #include "cmn/gui/windowmenu.h"
 #include "translation/editor/lexaroapp.h"
@@ -154,6 +155,8 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     Bind(wxEVT_MENU, &CmnParentFrame::ForwardToView, this, ID_FIRST_VIEW_COMMAND,
          ID_LAST_VIEW_COMMAND);
     Bind(wxEVT_UPDATE_UI, &CmnParentFrame::OnUpdateCommandUI, this, ID_EXPORT_TEXT);
+    Bind(wxEVT_UPDATE_UI, &CmnParentFrame::OnUpdatePreviewCommand, this, ID_PREVIEW_FIRST,
+         ID_LAST_PREVIEW_COMMAND);
     Bind(wxEVT_CLOSE_WINDOW, &CmnParentFrame::OnCloseWindow, this);
     Bind(wxEVT_ACTIVATE, &CmnParentFrame::OnActivate, this);
     Bind(wxEVT_MENU_CLOSE, &CmnParentFrame::OnMenuClose, this);
@@ -163,8 +166,10 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
 CmnParentFrame::~CmnParentFrame() {
     EndModalDialog();
     m_frameWasClosed = true;
-    if (g_frame_cmn == this)
+    if (g_frame_cmn == this) {
         g_frame_cmn = nullptr;
+        CmnApp::global_preview_menu = nullptr;
+    }
 }
 
 wxWindow* CmnParentFrame::CreateCanvasWindow(wxView* view, wxWindow* parent, const wxPoint& pos,
@@ -210,8 +215,11 @@ void CmnParentFrame::ForwardToDocument(wxCommandEvent& event) {
 
 void CmnParentFrame::ForwardToView(wxCommandEvent& event) {
     const int id = event.GetId();
-    if (id >= ID_FIRST_PREVIEW_COMMAND && id <= ID_LAST_PREVIEW_COMMAND)
-        return; // the print preview's own commands come with the preview frame
+    if (id >= ID_FIRST_PREVIEW_COMMAND && id <= ID_LAST_PREVIEW_COMMAND) {
+        if (PreviewFrame* preview = TargetPreview())
+            preview->OnPreviewCommand(event);
+        return;
+    }
     CmnDocument* doc = GetTargetDocument();
     auto* view = doc ? dynamic_cast<CmnView*>(doc->GetFirstView()) : nullptr;
     if (!view)
@@ -220,6 +228,20 @@ void CmnParentFrame::ForwardToView(wxCommandEvent& event) {
         view->OnExportTextFile(event);
     else if (id != ID_EXPORT_PDF)
         doforwardtoview(view, event);
+}
+
+// The preview of the document the user works on; from the main frame, the preview whose
+// "&Commands" item stands in its menu.
+PreviewFrame* CmnParentFrame::TargetPreview() const {
+    const CmnDocument* doc = GetTargetDocument();
+    if (doc && doc->pPreviewFrame)
+        return doc->pPreviewFrame;
+    return PreviewFrame::MenuOwner();
+}
+
+void CmnParentFrame::OnUpdatePreviewCommand(wxUpdateUIEvent& event) {
+    if (PreviewFrame* preview = TargetPreview())
+        preview->OnUpdatePreviewCommand(event);
 }
 
 void CmnParentFrame::OnUpdateCommandUI(wxUpdateUIEvent& event) {

@@ -11,6 +11,7 @@ class AboutDialog;
 class wxView;
 class CmnDocument;
 class CmnView;
+class PreviewFrame;
 
 // Window ids the routing looks at.
 constexpr int ID_MAIN_FRAME = 7465;
@@ -107,6 +108,8 @@ protected:
 private:
     void ForwardToDocument(wxCommandEvent& event);
     void ForwardToView(wxCommandEvent& event);
+    PreviewFrame* TargetPreview() const;
+    void OnUpdatePreviewCommand(wxUpdateUIEvent& event);
     void OnShowLog(wxCommandEvent& event);
     void OnSaveLog(wxCommandEvent& event);
     void OnImportTextFile(wxCommandEvent& event);

@@ -6,7 +6,9 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnframe.h"
+#include "cmn/gui/previewframe.h"
 #include "cmn/gui/windowmenu.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CmnView, wxView);
@@ -60,9 +62,12 @@ bool CmnView::OnCreate(wxDocument* doc, long) {
     return true;
 }
 
+// An open print preview goes with the view its printouts draw.
 bool CmnView::OnClose(bool deleteWindow) {
     if (!GetDocument()->Close())
         return false;
+    if (auto* doc = dynamic_cast<CmnDocument*>(GetDocument()); doc && doc->pPreviewFrame)
+        doc->pPreviewFrame->Close(true);
     WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
     if (!multidocument() && m_canvas) {
         m_canvas->ClearBackground();

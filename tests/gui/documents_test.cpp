@@ -45,6 +45,12 @@ std::vector<bool> states(std::initializer_list<int> ids) {
     return result;
 }
 
+// The first line of the view's last ticket.
+int lastticketstart(const TipsView* view) {
+    const int lines = view->position.iLinesShown;
+    return (lines - 1) - (lines - 1) % view->position.iLinesPerTicket;
+}
+
 TEST(SingleDocument, WithoutADocumentTheRoutedCommandsAreOffAndDoNothing) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -151,14 +157,15 @@ TEST(SingleDocument, TheViewCommandsNeedTheMainFrameActive) {
     ConfigFolder folder;
     runapplication({}, [] {
         windows().ActivateFrame(nullptr);
-        choose(wxID_NEW);
+        ASSERT_TRUE(manager()->OpenExample());
         auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
-        view->position = TicketPosition{30, 0, 12, 3};
+        view->position.iHighlighted = 3;
         EXPECT_EQ(states({idNextTicket, idNextLine, idStopHighlighting}),
                   std::vector<bool>(3, true));
         choose(idPreviousTicket);
-        EXPECT_EQ(view->position.iFirstLine, 24);
-        EXPECT_EQ(view->position.iHighlighted, 24);
+        const int lastTicket = lastticketstart(view);
+        EXPECT_EQ(view->position.iFirstLine, lastTicket);
+        EXPECT_EQ(view->position.iHighlighted, lastTicket);
 
         // With the log active the document commands still reach the document, the view
         // commands do not.
@@ -167,7 +174,7 @@ TEST(SingleDocument, TheViewCommandsNeedTheMainFrameActive) {
         EXPECT_TRUE(enabled(ID_INPUT));
         EXPECT_FALSE(enabled(idNextTicket));
         EXPECT_FALSE(processcommand(g_frame, idNextTicket));
-        EXPECT_EQ(view->position.iFirstLine, 24);
+        EXPECT_EQ(view->position.iFirstLine, lastTicket);
     });
 }
 
@@ -175,14 +182,14 @@ TEST(SingleDocument, KeysOfTheDrawingWindowPageThroughTheTickets) {
     ConfigFolder folder;
     runapplication({}, [] {
         windows().ActivateFrame(nullptr);
-        choose(wxID_NEW);
+        ASSERT_TRUE(manager()->OpenExample());
         auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
-        view->position = TicketPosition{30, 0, 12, HIGHLIGHT_STOPPED};
         wxKeyEvent key(wxEVT_KEY_DOWN);
         key.m_keyCode = WXK_END;
         key.SetEventObject(g_frame->GetCanvas());
         g_frame->GetCanvas()->GetEventHandler()->ProcessEvent(key);
-        EXPECT_EQ(view->position.iFirstLine, 24);
+        EXPECT_EQ(view->position.iFirstLine, lastticketstart(view));
+        EXPECT_GT(view->position.iFirstLine, 0);
     });
 }
 

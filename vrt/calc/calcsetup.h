@@ -71,6 +71,9 @@ struct CalculationState {
     int timeLimit = -1;
     long long timeLimitBase = 0;
     bool showCountdown = false;
+    // The empty-tips run of the current round is running, and its number of rounds.
+    bool emptyTipsRunActive = false;
+    int emptyTipsRounds = 0;
 };
 
 // The user's requests, set by the calculation window's commands and read by the rounds.
@@ -101,6 +104,20 @@ public:
     virtual void ShowTries(int tries) = 0;
     virtual void ShowCountdown(int seconds, int round, int rounds) = 0;
     virtual void RefreshWindow() = 0;
+
+    // What the whole calculation shows between its rounds. A round of the main run begins: the
+    // tries start from 0 and the round commands are enabled for it.
+    virtual void BeginRound(int round, int rounds) = 0;
+    // A round of the main run has ended; bestRound is -1 while the earlier distribution is best.
+    virtual void EndRound(int round, int rounds, int bestRound, bool pooling) = 0;
+    // The empty-tips run has passed `round` + 1 of its rounds (0 before the first).
+    virtual void ShowEmptyTipsRound(int round, int rounds, bool countdown) = 0;
+    // Empties the tries gauges between rounds.
+    virtual void ResetDisplay() = 0;
+    // The rounds are over: the window is thawed and shows the best distribution, if any.
+    virtual void EndCalculation(const DistributionCalculator* best, bool pooling) = 0;
+    // No distribution of the empty tips was found; the calculation ends without a result.
+    virtual void ReportEmptyTipsFailure() = 0;
 };
 
 // No window: the requests stay clear and nothing is shown.
@@ -118,6 +135,12 @@ public:
     void ShowTries(int) override {}
     void ShowCountdown(int, int, int) override {}
     void RefreshWindow() override {}
+    void BeginRound(int, int) override {}
+    void EndRound(int, int, int, bool) override {}
+    void ShowEmptyTipsRound(int, int, bool) override {}
+    void ResetDisplay() override {}
+    void EndCalculation(const DistributionCalculator*, bool) override {}
+    void ReportEmptyTipsFailure() override {}
 
     CalculationRequests requests;
 };

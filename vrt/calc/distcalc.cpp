@@ -322,6 +322,18 @@ void DistributionCalculator::MapTipsBack() {
     }
 }
 
+LineMask DistributionCalculator::PositionsOfTips(LineMask tips) const {
+    LineMask line = 0;
+    for (int m = 0; m < m_matchCount; ++m) {
+        for (int tip = 0; tip < 3; ++tip) {
+            if ((tips & bitof(m, tip)) != 0) {
+                line |= bitof(m, PositionOfTip(m, tip));
+            }
+        }
+    }
+    return line;
+}
+
 void DistributionCalculator::ScoreAll(bool accepted) {
     Comp score;
     for (int i = 0; i < m_lineCount; ++i) {

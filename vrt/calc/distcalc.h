@@ -68,6 +68,8 @@ public:
     int ImproveByTries();
     // Turns every line into the document's order of "1", "X", "2".
     void MapTipsBack();
+    // A line in the document's order of "1", "X", "2" in the round's order of positions.
+    LineMask PositionsOfTips(LineMask tips) const;
 
     void ScoreAll(bool accepted);
     std::int64_t ProbabilityDeviation(LineMask line) const;

@@ -5,7 +5,9 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnmenu.h"
+#include "vrt/gui/calcframe.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
 #include "vrt/gui/tipscanvas.h"
@@ -23,6 +25,8 @@ constexpr int ID_FIRST_CELL_COMMAND = 7111;
 constexpr int ID_LAST_CELL_COMMAND = 7116;
 constexpr int ID_FREEZE = 7610;
 constexpr int ID_THAW = 7611;
+constexpr int ID_CLOSE_CALCULATION_WINDOW = 7612;
+constexpr int ID_CALCULATE_AGAIN = 7613;
 constexpr int ID_NO_MORE_ROUNDS = 7614;
 constexpr int ID_STOP_ROUND = 7615;
 constexpr int ID_STOP_CALCULATION = 7616;
@@ -55,6 +59,7 @@ MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, cons
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePrintTickets, this, ID_PRINT_TICKETS);
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, wxID_ABOUT);
     Bind(wxEVT_MENU, &MainFrame::OnSelectTicketFormat, this, ID_SELECT_TICKET_FORMAT);
+    Bind(wxEVT_MENU, &MainFrame::ForwardCalculationCommand, this, ID_FREEZE, ID_STOP_CALCULATION);
 }
 
 MainFrame::~MainFrame() {
@@ -103,7 +108,11 @@ bool MainFrame::IsGridWindowActive() const {
 
 // None of the document's own commands exists yet: they open tool windows and start the
 // calculation, which come with their windows.
-void MainFrame::doforwardtodoc(CmnDocument*, wxCommandEvent&) {}
+void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
+    auto* tips = dynamic_cast<TipsDocument*>(doc);
+    if (tips != nullptr && event.GetId() == ID_CALCULATE)
+        tips->OnCalculate();
+}
 
 bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {
     auto* tipsView = dynamic_cast<TipsView*>(view);
@@ -120,6 +129,11 @@ bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {
     if (id == ID_CURRENT_DISTRIBUTION || id == ID_COMPLETE_DISTRIBUTION) {
         tipsView->bHideRemoved = id == ID_CURRENT_DISTRIBUTION;
         tipsView->UpdateTicketPosition();
+        wxGetApp().GetDocManager()->ShowPrintPreview(tipsView->GetDocument(), true);
+        return true;
+    }
+    if (id == ID_PRINT_TICKETS) {
+        tipsView->PrintTickets();
         return true;
     }
     if (id == idStopHighlighting && !tipsView->position.HasHighlight())
@@ -222,6 +236,37 @@ void MainFrame::EnableCalculationMenu(bool neutralize) {
     }
     if (auto* toolBar = dynamic_cast<CmnToolBar*>(GetToolBar()))
         toolBar->Neutralize(neutralize);
+}
+
+void MainFrame::ForwardCalculationCommand(wxCommandEvent& event) {
+    TipsDocument* doc = pCalculatingDoc ? pCalculatingDoc : TargetDocument();
+    CalculationFrame* frame = doc ? doc->pCalculationFrame : nullptr;
+    if (!frame)
+        return;
+    switch (event.GetId()) {
+    case ID_FREEZE:
+        frame->OnFreeze();
+        break;
+    case ID_THAW:
+        frame->OnThaw();
+        break;
+    case ID_CLOSE_CALCULATION_WINDOW:
+        frame->OnCloseCommand();
+        break;
+    case ID_CALCULATE_AGAIN:
+        if (!doc->bCalculating)
+            doc->OnCalculate();
+        break;
+    case ID_NO_MORE_ROUNDS:
+        frame->RequestNoMoreRounds();
+        break;
+    case ID_STOP_ROUND:
+        frame->RequestStopRound();
+        break;
+    default:
+        frame->RequestStopCalculation();
+        break;
+    }
 }
 
 void MainFrame::OnCloseWindow(wxCloseEvent& event) {

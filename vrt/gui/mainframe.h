@@ -28,6 +28,10 @@ public:
     // The seven import types; preselects the one remembered under "TextFileImport".
     wxString ChooseImportType(int& filterIndex) override;
 
+    // The commands 7610-7616 of the "&Calculation" menu and of the calculation window's
+    // toolbar, for the calculation window of the calculating (else the active) document.
+    void ForwardCalculationCommand(wxCommandEvent& event);
+
     // The document whose calculation runs, null while none does.
     TipsDocument* pCalculatingDoc = nullptr;
 

@@ -235,6 +235,14 @@ const MenuRow* findrow(int id) {
     return nullptr;
 }
 
+// Where a print preview puts its "&Commands" item: behind "Print Preview".
+void recordpreviewitem(wxMenu* fileMenu) {
+    CmnApp::global_preview_menu = fileMenu;
+    size_t position = 0;
+    fileMenu->FindChildItem(wxID_PREVIEW, &position);
+    CmnApp::indexofpreviewmenuitem = static_cast<int>(position);
+}
+
 CmnMenu* createmenu(const MenuTable& table) {
     auto* menu = new CmnMenu;
     setmenu(menu);
@@ -274,6 +282,7 @@ void createmenubar(wxFrame* frame) {
     auto* bar = new CmnMenuBar;
     for (const MenuTable* table : mainMenus)
         bar->Append(createmenu(*table), table->title);
+    recordpreviewitem(bar->GetMenu(0));
     getcmnapp()->GetWindowMenuManager()->AddWindowMenu(frame, bar, nullptr, false, 0, false);
     bar->Append(createmenu(helpMenu), helpMenu.title);
     frame->SetMenuBar(bar);

@@ -15,7 +15,6 @@ bool TipsApp::OnInit() {
     m_tipBitmaps.Build();
     CmnApp::OnInit();
     LogUpdateNotes();
-    SetSortNames();
     SeedRandomGenerator();
     return true;
 }
@@ -60,7 +59,10 @@ int TipsApp::OnExit() {
     return CmnApp::OnExit();
 }
 
+// The language is chosen by now, and a file named on the command line is opened later: its
+// tickets already need the names of the correct-tips counts.
 void TipsApp::ReadDefaults(const wxConfigBase& config) {
+    SetSortNames();
     m_calculator.Read(config, Shell().iStoredVersion, Shell().ulSettingsAsRead);
 }
 

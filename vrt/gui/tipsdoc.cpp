@@ -19,7 +19,9 @@ TipsDocument::TipsDocument()
     AttachHost(this);
 }
 
-TipsDocument::~TipsDocument() = default;
+TipsDocument::~TipsDocument() {
+    DropCalculationFrames();
+}
 
 // The tool windows go first; while the document closes nothing is refreshed any more.
 bool TipsDocument::Close() {
@@ -106,7 +108,7 @@ int TipsDocument::LoadBody(wxInputStream& stream) {
         ShowStatusText(wxString::Format(_("%s - Values updated"), _("Options")));
     finishvrtload(*this);
     if (auto* view = dynamic_cast<TipsView*>(GetFirstView()))
-        view->bRelayout = true;
+        view->InvalidateLayout();
     return 0;
 }
 

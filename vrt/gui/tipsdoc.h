@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "cmn/gui/cmndocument.h"
+#include "vrt/calc/calcsetup.h"
 #include "vrt/model/doclinks.h"
 #include "vrt/model/resultselection.h"
 #include "vrt/model/tipsdocmodel.h"
 
+class CalculationDriver;
+class CalculationFrame;
+class DistributionCalculator;
 class ProgressMonitor;
 
 class TipsDocument : public CmnDocument, public TipsDocumentModel, private DocumentHost {
@@ -33,7 +37,37 @@ public:
     // The stored potential search, kept with the document in its file.
     PotentialState potential;
 
+    // ---- Calculation ----
+    // The calculate command ("&Calculate", also from the calculation window's toolbar).
+    void OnCalculate();
+    // Deletes the window retired before and keeps the given one hidden until the next.
+    void SetRetiredCalculationFrame(CalculationFrame* frame);
+    // Empties the tries gauges of the calculation window between rounds.
+    void ResetCalculationDisplay();
+    wxString CalculationSummary() const;
+    wxString CalculationTitle() const;
+    // Closes both calculation windows of a document that goes.
+    void DropCalculationFrames();
+    // The open calculation window and a replaced one kept hidden.
+    CalculationFrame* pCalculationFrame = nullptr;
+    CalculationFrame* pRetiredCalculationFrame = nullptr;
+
+    // The record of the running calculation, and the text of the time the last one took.
+    CalculationState calculation;
+    wxString strCalculationTime;
+    // The round being calculated, or none.
+    const DistributionCalculator* CurrentCalculator() const;
+
 private:
+    wxString CalculationQuestion() const;
+    bool MayCalculate() const;
+    void Calculate();
+    CalculationFrame* OpenCalculationFrame();
+    void ReportCalculationTime(CalculationFrame& frame, long long milliseconds, bool aborted);
+
+    bool bCalculateCommandActive = false;
+    const CalculationDriver* pCalculationDriver = nullptr;
+
     void ClearStatusText();
     void ShowStatusText(const wxString& text);
     void ReportLoadError(int result);

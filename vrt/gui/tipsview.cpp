@@ -11,23 +11,31 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/cmnguitext.h"
+#include "vrt/gui/championexportdialog.h"
 #include "vrt/gui/tipsapp.h"
 #include "vrt/gui/tipsdoc.h"
+#include "vrt/model/championexport.h"
 #include "vrt/model/textexport.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TipsView, CmnView);
 
 TipsView::TipsView() = default;
 
-wxPrintout* TipsView::OnCreatePrintout() {
-    return new ViewPrintout(this);
-}
-
 namespace {
 
 // The remembered names of the export types, in type order.
-const std::array<wxString, 6> exportTypeKeys{
-    "Windows", "Unix", "Mac", "TextFileWithCommas", "TotoCalcio", "TotoCalcioSpecial"};
+const std::array<wxString, 7> exportTypeKeys{"Windows",
+                                             "Unix",
+                                             "Mac",
+                                             "TextFileWithCommas",
+                                             "TotoCalcio",
+                                             "TotoCalcioSpecial",
+                                             "AustrianSystemChampion"};
+
+// The remembered name of a type; "nx" for a number that is no type.
+wxString exporttypekey(int type) {
+    return type >= 0 && type < int(exportTypeKeys.size()) ? exportTypeKeys[type] : "nx";
+}
 
 wxString exporttypename(int type) {
     const wxString textFile = _("Text File");
@@ -42,13 +50,51 @@ wxString exporttypename(int type) {
         return _("Text File with commas");
     case exportTotocalcio:
         return "Totocalcio";
-    default:
+    case exportTotocalcioSpecial:
         return _("Totocalcio special");
+    default:
+        return _("Austrian System Champion");
     }
 }
 
 bool istotocalcio(int type) {
     return type == exportTotocalcio || type == exportTotocalcioSpecial;
+}
+
+wxString exportextension(int type) {
+    if (type == exportChampion)
+        return "pcs";
+    return istotocalcio(type) ? "col" : "txt";
+}
+
+// Asks for the jokers of a champion export; false when the dialog was cancelled.
+bool askjokers(const TipsDocumentModel& doc, wxWindow* frame, ChampionJokers& jokers) {
+    ChampionExportDialog dialog(doc, frame);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    jokers = dialog.Jokers();
+    return true;
+}
+
+// The rows must keep the rule of the system: 5 obligatory tips and 8 of the other 13 matches.
+bool fitschampion(const TipsDocumentModel& doc, const ExportView& view) {
+    if (CheckChampionRule(doc, view))
+        return true;
+    wxMessageBox(wxString::Format(_("Sorry, cannot save this file for '%s':\nThis type needs "
+                                    "exactly %d matches with %d tips:\n%d obligatory matches "
+                                    "and\n%d matches selected from the other %d."),
+                                  _("Austrian System Champion"), championMatches,
+                                  championObligatory + championSelected, championObligatory,
+                                  championSelected, championMatches - championObligatory),
+                 _("Error"), wxOK | wxICON_ERROR | wxCENTRE);
+    return false;
+}
+
+bool writeexport(wxOutputStream& out, const TipsDocumentModel& doc, int type,
+                 const ExportView& view, const ChampionJokers& jokers) {
+    if (type == exportChampion)
+        return WritePcsFile(out, doc, view, jokers);
+    return writetextfile(out, doc, type, view);
 }
 
 } // namespace
@@ -63,7 +109,6 @@ bool TipsView::ConfirmRemovedLinesExport() {
                         strDocProgramName, wxYES_NO | wxICON_EXCLAMATION) == wxNO;
 }
 
-// The Austrian System Champion type comes with its own export.
 wxString TipsView::TextFileWildcard(int& type) {
     const wxString& remembered = wxGetApp().Shell().strTextFileFormat;
     const auto found = std::find(exportTypeKeys.begin(), exportTypeKeys.end(), remembered);
@@ -72,11 +117,12 @@ wxString TipsView::TextFileWildcard(int& type) {
     return wxString::Format("%s Windows (*.txt)|*.txt|%s Unix (*.txt)|*.txt|%s Mac (*.txt)|*.txt|",
                             textFile, textFile, textFile) +
            _("Text File with commas") + " (*.txt)|*.txt|" + "Totocalcio (*.col)|*.col|" +
-           _("Totocalcio special") + " (*.col)|*.col";
+           _("Totocalcio special") + " (*.col)|*.col|" + _("Austrian System Champion") +
+           " (*.pcs)|*.pcs";
 }
 
 wxString TipsView::ExportFileName(const wxString& file, int type) const {
-    const wxString wanted = istotocalcio(type) ? "col" : "txt";
+    const wxString wanted = exportextension(type);
     const wxString extension = findextension(file.wc_str()).Lower();
     if (extension != "txt" && extension != "col" && extension != "pcs") {
         const wxString named = file + "." + wanted;
@@ -99,7 +145,10 @@ wxString TipsView::ExportFileName(const wxString& file, int type) const {
 
 bool TipsView::FitsExportType(int type) const {
     const auto* doc = dynamic_cast<const TipsDocument*>(GetDocument());
-    if (!istotocalcio(type) || fitstotocalcio(*doc, {bHideRemoved, false}))
+    const ExportView view{bHideRemoved, false};
+    if (type == exportChampion)
+        return fitschampion(*doc, view);
+    if (!istotocalcio(type) || fitstotocalcio(*doc, view))
         return true;
     wxMessageBox(wxString::Format(_("Sorry, cannot save this file with type '%s' :\nType '%s' "
                                     "needs the tips of exactly %d matches."),
@@ -114,6 +163,9 @@ void TipsView::SaveTextFile(const wxString& file, int type) {
     const wxString name = doc ? ExportFileName(file, type) : wxString();
     if (name.empty() || !FitsExportType(type))
         return;
+    ChampionJokers jokers;
+    if (type == exportChampion && !askjokers(*doc, GetFrame(), jokers))
+        return;
     wxTempFileOutputStream out(name);
     if (!out.IsOk()) {
         wxMessageBox(_("Sorry, could not open this file for saving."), strDocProgramName,
@@ -121,16 +173,14 @@ void TipsView::SaveTextFile(const wxString& file, int type) {
         return;
     }
     const ExportView view{bHideRemoved, wxGetApp().Calculator().settings.bExportSorted};
-    const bool written = writetextfile(out, *doc, type, view) && out.Commit();
+    const bool written = writeexport(out, *doc, type, view, jokers) && out.Commit();
     if (!written)
         wxMessageBox(_("Sorry, could not save this file."), strDocProgramName,
                      wxOK | wxICON_EXCLAMATION, GetFrame());
     const wxString saved = wxGetTranslation(written ? strLogSavedOk : strLogSavedErr);
     logmessage(_("Text File for %s: %s"), exporttypename(type), wxString::Format(saved, name));
-    wxGetApp().Shell().strTextFileFormat = exportTypeKeys[type];
+    wxGetApp().Shell().strTextFileFormat = exporttypekey(type);
 }
-
-void TipsView::DrawTicket(wxDC*, bool, int) {}
 
 bool TipsView::UpdateMenuItem(wxMenuBar* menuBar, int id) {
     switch (id) {
@@ -157,11 +207,4 @@ bool TipsView::Navigate(int command) {
         return false;
     UpdateTicketPosition();
     return true;
-}
-
-void TipsView::UpdateTicketPosition() {
-    position.Update();
-    if (wxWindow* frame = GetFrame())
-        frame->Raise();
-    OnUpdate(this, nullptr);
 }

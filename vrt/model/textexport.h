@@ -17,6 +17,8 @@ enum TextExportType : int {
     exportCommas = 3,
     exportTotocalcio = 4,
     exportTotocalcioSpecial = 5,
+    // The Austrian System Champion file, written by WritePcsFile (championexport.h).
+    exportChampion = 6,
 };
 
 // Totocalcio files hold the tips of exactly this many matches.

@@ -150,6 +150,26 @@ public:
     // Each line's mean current chance (value 29 of its statistics), and the lowest and highest.
     void LineProbabilityRange(int& lowest, int& highest);
 
+    // What the main view shows of the calculated lines.
+    bool HasCalculatedTips() const { return bHasDistribution && iCalcLines >= 0; }
+    // The kept lines (keptOnly) or all lines.
+    int ShownLineCount(bool keptOnly) const;
+    // Whether the calculated tips still answer the current conditions.
+    bool IsCalculationCurrent() const;
+    // The text of a tip (0..2) in the document's notation or of a class (3..5, "A" to "C");
+    // any other code gives "-" with bit 0 of `flags` set, else the empty text.
+    wxString TipClassLabel(int code, int flags) const;
+    // The sort slot of the document's sorting.
+    int SortColumn() const;
+    // The index of the line at position `row` of the document's order (sorted) or unsorted,
+    // counted over the kept lines or over all lines.
+    int LineAtRow(int row, bool sorted, bool keptOnly) const;
+    int CorrectTipsOfRow(int row, bool sorted, bool keptOnly) const;
+    // Whether the compliance row of condition 0..3, or of the filter (4), is shown.
+    bool ConditionShown(int index) const;
+    // The filters that lines are judged by: the current ones or those of the last calculation.
+    const FilterSet& FiltersInForce() const;
+
     // Equals and duplicates.
     void BuildDuplicatesMask();
     void BuildDuplicatesMaskCalc();

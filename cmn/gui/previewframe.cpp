@@ -1,0 +1,245 @@
+#include "cmn/gui/previewframe.h"
+
+#include <array>
+#include <limits>
+#include <wx/artprov.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmndocument.h"
+#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/windowmenu.h"
+
+PreviewFrame* PreviewFrame::s_menuOwner = nullptr;
+
+namespace {
+
+constexpr int ID_PREVIEW_PREVIOUS = 7426;
+constexpr int ID_PREVIEW_NEXT = 7427;
+constexpr int ID_PREVIEW_LAST = 7428;
+constexpr int ID_PREVIEW_ZOOM_OUT = 7429;
+
+struct PreviewCommand {
+    int id;
+    const char* label;
+    const char* key;
+    const char* help;
+    const char* suffix;
+    const char* picture;
+};
+
+const std::array<PreviewCommand, 6> previewCommands{{
+    {ID_PREVIEW_FIRST, wxTRANSLATE("First page"), "Up", wxTRANSLATE("displays the first page"),
+     " (Alt+Ctrl+up arrow key)", wxART_GOTO_FIRST},
+    {ID_PREVIEW_PREVIOUS, wxTRANSLATE("Previous page"), "Left",
+     wxTRANSLATE("displays the previous page"), " (Alt+Ctrl+left arrow key)", wxART_GO_BACK},
+    {ID_PREVIEW_NEXT, wxTRANSLATE("Next page"), "Right", wxTRANSLATE("displays the next page"),
+     " (Alt+Ctrl+right arrow key)", wxART_GO_FORWARD},
+    {ID_PREVIEW_LAST, wxTRANSLATE("Last page"), "Down", wxTRANSLATE("displays the last page"),
+     " (Alt+Ctrl+down arrow key)", wxART_GOTO_LAST},
+    {ID_PREVIEW_ZOOM_OUT, wxTRANSLATE("Zoom Out"), "-",
+     wxTRANSLATE("reduces the size of the preview"), " (Alt+Ctrl+\"-\")", wxART_MINUS},
+    {ID_PREVIEW_ZOOM_IN, wxTRANSLATE("Zoom In"), "+",
+     wxTRANSLATE("augments the size of the preview"), " (Alt+Ctrl+\"+\")", wxART_PLUS},
+}};
+
+wxMenu* previewmenu() {
+    return CmnApp::global_preview_menu;
+}
+
+} // namespace
+
+PreviewFrame::PreviewFrame(CmnDocument* doc, wxPrintPreviewBase* preview, wxWindow* parent,
+                           const wxPoint& pos, const wxSize& size)
+    : wxPreviewFrame(preview, parent, "", pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
+      m_document(doc) {
+    SetId(ID_PREVIEW_FRAME);
+    SetTitle("");
+    if (m_document)
+        m_document->pPreviewFrame = this;
+    sharemainshortcuts(this);
+    Bind(wxEVT_CLOSE_WINDOW, &PreviewFrame::OnCloseWindow, this);
+    Bind(wxEVT_ACTIVATE, &PreviewFrame::OnActivate, this);
+    Bind(wxEVT_CHAR_HOOK, &PreviewFrame::OnCharHook, this);
+}
+
+PreviewFrame::~PreviewFrame() {
+    if (m_document && m_document->pPreviewFrame == this)
+        m_document->pPreviewFrame = nullptr;
+    ReleaseCommandsItem();
+}
+
+// The item goes from the main frame's menu, or, when another preview's stands there, alone.
+void PreviewFrame::ReleaseCommandsItem() {
+    if (s_menuOwner == this) {
+        if (previewmenu())
+            previewmenu()->Destroy(m_item);
+        s_menuOwner = nullptr;
+    } else {
+        delete m_item;
+    }
+    m_item = nullptr;
+}
+
+// Other windows stay usable while the preview is open.
+void PreviewFrame::Initialize() {
+    if (previewmenu())
+        BuildCommandsMenu();
+    getcmnapp()->GetWindowMenuManager()->AddWindowMenu(this, nullptr, m_document, true,
+                                                       std::numeric_limits<int>::max(), false);
+    InitializeWithModality(wxPreviewFrame_NonModal);
+    if (m_previewCanvas)
+        m_previewCanvas->SetFocus();
+}
+
+void PreviewFrame::BuildCommandsMenu() {
+    wxMenu* menu = previewmenu();
+    const wxMenuItem* at = menu->FindItemByPosition(CmnApp::indexofpreviewmenuitem);
+    const wxString text =
+        wxMenuItem::GetLabelText(at->GetItemLabel()) + " (" + wxGetTranslation("&Commands") + ")";
+    m_commands = new CmnMenu;
+    setmenu(m_commands);
+    for (const PreviewCommand& command : previewCommands) {
+        setmenuitemex({command.id,
+                       {command.label, "Alt+Ctrl+", command.key, command.help, command.suffix},
+                       wxArtProvider::GetBitmap(command.picture, wxART_MENU, wxSize(16, 16)),
+                       true,
+                       false});
+        if (command.id == ID_PREVIEW_LAST)
+            m_commands->AppendSeparator();
+    }
+    setmenu(nullptr);
+    m_item = new wxMenuItem(menu, ID_PREVIEW_COMMANDS, text, "", wxITEM_NORMAL, m_commands);
+    m_item->SetBitmap(wxNullBitmap);
+    ShowCommandsItem();
+}
+
+void PreviewFrame::ShowCommandsItem() {
+    if (!m_item || s_menuOwner == this || !previewmenu())
+        return;
+    if (s_menuOwner)
+        s_menuOwner->HideCommandsItem();
+    previewmenu()->Insert(static_cast<size_t>(CmnApp::indexofpreviewmenuitem) + 1, m_item);
+    s_menuOwner = this;
+}
+
+void PreviewFrame::HideCommandsItem() {
+    if (s_menuOwner != this)
+        return;
+    previewmenu()->Remove(m_item);
+    s_menuOwner = nullptr;
+}
+
+void PreviewFrame::SetTitle(const wxString&) {
+    if (m_document && m_document->GetDocumentWindow())
+        wxPreviewFrame::SetTitle(m_document->GetUserReadableName() + ": " +
+                                 wxGetTranslation("Print Preview"));
+}
+
+// The zoom is set before the control bar is made, which shows it.
+void PreviewFrame::ReplacePreview(wxPrintPreviewBase* preview) {
+    preview->SetZoom(m_printPreview->GetZoom());
+    m_printPreview->SetCanvas(nullptr);
+    m_printPreview->SetFrame(nullptr);
+    delete m_printPreview;
+    m_controlBar->Destroy();
+    m_previewCanvas->Destroy();
+    m_printPreview = preview;
+    CreateCanvas();
+    CreateControlBar();
+    preview->SetCanvas(m_previewCanvas);
+    preview->SetFrame(this);
+    GetSizer()->Add(m_controlBar, 0, wxGROW);
+    GetSizer()->Add(m_previewCanvas, 1, wxGROW);
+    Layout();
+    preview->AdjustScrollbars(m_previewCanvas);
+}
+
+void PreviewFrame::OnPreviewCommand(wxCommandEvent& event) {
+    wxPreviewControlBar* bar = GetControlBar();
+    if (!bar)
+        return;
+    switch (event.GetId()) {
+    case ID_PREVIEW_PRINT:
+        bar->OnPrint();
+        break;
+    case ID_PREVIEW_FIRST:
+        bar->OnFirst();
+        break;
+    case ID_PREVIEW_PREVIOUS:
+        bar->OnPrevious();
+        break;
+    case ID_PREVIEW_NEXT:
+        bar->OnNext();
+        break;
+    case ID_PREVIEW_LAST:
+        bar->OnLast();
+        break;
+    case ID_PREVIEW_ZOOM_OUT:
+        bar->DoZoomOut();
+        break;
+    case ID_PREVIEW_ZOOM_IN:
+        bar->DoZoomIn();
+        break;
+    default:
+        break;
+    }
+}
+
+void PreviewFrame::OnUpdatePreviewCommand(wxUpdateUIEvent& event) {
+    wxPreviewControlBar* bar = GetControlBar();
+    if (!bar)
+        return;
+    wxUpdateUIEvent probe(event.GetId());
+    switch (event.GetId()) {
+    case ID_PREVIEW_FIRST:
+        bar->OnUpdateFirstButton(probe);
+        break;
+    case ID_PREVIEW_PREVIOUS:
+        bar->OnUpdatePreviousButton(probe);
+        break;
+    case ID_PREVIEW_NEXT:
+        bar->OnUpdateNextButton(probe);
+        break;
+    case ID_PREVIEW_LAST:
+        bar->OnUpdateLastButton(probe);
+        break;
+    case ID_PREVIEW_ZOOM_OUT:
+        bar->OnUpdateZoomOutButton(probe);
+        break;
+    case ID_PREVIEW_ZOOM_IN:
+        bar->OnUpdateZoomInButton(probe);
+        break;
+    default:
+        return;
+    }
+    event.Enable(probe.GetEnabled());
+}
+
+// The toolkit's close deletes the preview and the frame.
+void PreviewFrame::OnCloseWindow(wxCloseEvent& event) {
+    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
+    if (m_document)
+        m_document->pPreviewFrame = nullptr;
+    ReleaseCommandsItem();
+    event.Skip();
+}
+
+// The main frame's menu is reached by leaving the preview, so its "&Commands" item stays until
+// another preview is activated or this one closes.
+void PreviewFrame::OnActivate(wxActivateEvent& event) {
+    if (event.GetActive())
+        ShowCommandsItem();
+    getcmnapp()->GetWindowMenuManager()->ActivateFrame(event.GetActive() ? this : nullptr);
+    event.Skip();
+}
+
+void PreviewFrame::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_HELP && event.GetModifiers() == wxMOD_NONE) {
+        getcmnapp()->ShowHelp("");
+        return;
+    }
+    event.Skip();
+}

@@ -1,0 +1,240 @@
+// The calculate command under Xvfb: the example document is calculated through the main
+// frame's command, the frame is locked meanwhile, the calculation window's commands reach the
+// running calculation, and the limits are checked first. The fixed random start (bit 2 of
+// "Settings") makes every calculation repeat itself.
+#include <gtest/gtest.h>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include "cmn/core/cmnids.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "tests/gui/apprunner.h"
+#include "vrt/gui/calcframe.h"
+#include "vrt/gui/tipsdoc.h"
+
+namespace {
+
+constexpr int ID_FREEZE = 7610;
+constexpr int ID_THAW = 7611;
+constexpr int ID_STOP_CALCULATION = 7616;
+
+const char* fixedStartConfig = "Version=2200\nSettings=16535\n";
+
+TipsDocument* openexample() {
+    CmnDocManager* manager = wxGetApp().GetDocManager();
+    manager->OpenExample();
+    auto* doc = dynamic_cast<TipsDocument*>(manager->GetCurrentDocument());
+    doc->iRounds = 4;
+    doc->iUnsuccessfulTries = 3;
+    return doc;
+}
+
+void choose(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
+
+bool menuenabled(int id) {
+    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return g_frame->GetMenuBar()->IsEnabled(id);
+}
+
+std::vector<std::vector<unsigned char>> tipsof(const TipsDocument* doc) {
+    std::vector<std::vector<unsigned char>> tips;
+    for (int m = 0; m < doc->iMatches; ++m) {
+        const auto& column = doc->aMatches[m].pcTips;
+        tips.emplace_back(column.begin(), column.begin() + doc->iLines);
+    }
+    return tips;
+}
+
+// Calls `step` from the event loop while the document calculates, until it returns true.
+class DuringCalculation : public wxTimer {
+public:
+    DuringCalculation(const TipsDocument* doc, std::function<bool()> step)
+        : doc(doc), step(std::move(step)) {
+        Start(5);
+    }
+    void Notify() override {
+        if (!done && doc->bCalculating) {
+            done = step();
+        }
+    }
+    bool done = false;
+
+private:
+    const TipsDocument* doc;
+    std::function<bool()> step;
+};
+
+TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(
+            g_frame->GetMenuBar()->FindItem(ID_CALCULATE)->GetItemLabel().Contains("Ctrl+B"));
+        bool sawLock = false;
+        DuringCalculation during(doc, [&] {
+            sawLock = g_frame->pCalculatingDoc == doc && g_frame->GetNeutralizeCount() > 0 &&
+                      menuenabled(ID_FREEZE) && !menuenabled(ID_INPUT);
+            // Another calculation is refused while this one runs.
+            choose(ID_CALCULATE);
+            return true;
+        });
+        choose(ID_CALCULATE);
+        EXPECT_TRUE(during.done);
+        EXPECT_TRUE(sawLock);
+        EXPECT_FALSE(doc->bCalculating);
+        EXPECT_EQ(g_frame->pCalculatingDoc, nullptr);
+        EXPECT_EQ(g_frame->GetNeutralizeCount(), 0);
+        EXPECT_TRUE(menuenabled(ID_CALCULATE));
+        ASSERT_NE(doc->pCalculationFrame, nullptr);
+        EXPECT_TRUE(doc->strCalculationTime.StartsWith("time spent: "));
+        const wxString log = logtext();
+        EXPECT_TRUE(log.Contains("Start of the calculation of the distribution"));
+        EXPECT_TRUE(log.Contains("End of calculation, time spent: "));
+        for (int m = 0; m < doc->iMatches; ++m) {
+            const Match& match = doc->aMatches[m];
+            EXPECT_EQ(match.aiTipCount, match.aiTargetCount) << m;
+        }
+        EXPECT_TRUE(doc->IsModified());
+        doc->Modify(false);
+    });
+}
+
+TEST(Calculate, ASecondCalculationBringsNoImprovement) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        choose(ID_CALCULATE);
+        const auto first = tipsof(doc);
+        MessageRecorder recorder;
+        choose(ID_CALCULATE);
+        EXPECT_TRUE(logtext().Contains("Calculation brought no improvement."));
+        EXPECT_EQ(tipsof(doc), first);
+        doc->Modify(false);
+    });
+}
+
+TEST(Calculate, TheWindowsCommandsReachTheRunningCalculation) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        doc->iRounds = 1000;
+        doc->iUnsuccessfulTries = 100;
+        bool frozen = false;
+        bool thawed = false;
+        DuringCalculation during(doc, [&] {
+            choose(ID_FREEZE);
+            frozen = doc->pCalculationFrame->Requests().frozen && !menuenabled(ID_FREEZE) &&
+                     menuenabled(ID_THAW);
+            choose(ID_THAW);
+            thawed = !doc->pCalculationFrame->Requests().frozen && menuenabled(ID_FREEZE);
+            choose(ID_STOP_CALCULATION);
+            return true;
+        });
+        choose(ID_CALCULATE);
+        EXPECT_TRUE(frozen);
+        EXPECT_TRUE(thawed);
+        EXPECT_LT(doc->calculation.round, 1000);
+        EXPECT_TRUE(logtext().Contains("End of calculation"));
+        doc->Modify(false);
+    });
+}
+
+struct LimitCase {
+    const char* what;
+    int lines;
+    int matchesWithChances;
+    const char* message;
+};
+
+TEST(Calculate, TheLimitsAreCheckedFirst) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        const LimitCase cases[] = {
+            {"too many lines", 10001, 12,
+             "The maximum number of lines allowed for calculation is 10000."},
+            {"one match with chances", 50, 1,
+             "I cannot calculate the distribution because there are\nnot enough matches with "
+             "specified chances or odds."},
+        };
+        for (const auto& c : cases) {
+            doc->iLines = c.lines;
+            doc->iMatchesWithChances = c.matchesWithChances;
+            MessageRecorder recorder;
+            choose(ID_CALCULATE);
+            ASSERT_EQ(recorder.messages.size(), 1u) << c.what;
+            EXPECT_EQ(recorder.messages[0], c.message);
+            EXPECT_EQ(doc->pCalculationFrame, nullptr) << c.what;
+        }
+    });
+}
+
+TEST(Calculate, FewMatchesWithChancesAreConfirmedFirst) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        doc->iMatchesWithChances = 2;
+        doc->iMatches = 5;
+        MessageRecorder recorder;
+        recorder.answers = {wxID_NO};
+        choose(ID_CALCULATE);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_TRUE(recorder.messages[0].StartsWith(
+            "Chances or odds of only 2 of 5 matches are specified."));
+        EXPECT_TRUE(recorder.messages[0].EndsWith("Calculate nevertheless?"));
+        EXPECT_EQ(doc->pCalculationFrame, nullptr);
+    });
+}
+
+// A picture of the calculation window in the middle of a run, for looking at.
+TEST(Calculate, ScreenshotOfTheWindowMidRun) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        doc->iRounds = 6;
+        int shots = 0;
+        DuringCalculation during(doc, [&] {
+            CalculationFrame* frame = doc->pCalculationFrame;
+            if (doc->calculation.round < 2) {
+                return false;
+            }
+            frame->Update();
+            wxClientDC source(frame);
+            const wxSize size = frame->GetClientSize();
+            wxBitmap bitmap(size);
+            wxMemoryDC target(bitmap);
+            target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+            target.SelectObject(wxNullBitmap);
+            const char* path = getenv("PELLARO_SCREENSHOT");
+            if (path != nullptr)
+                bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+            ++shots;
+            return true;
+        });
+        choose(ID_CALCULATE);
+        EXPECT_EQ(shots, 1);
+        doc->Modify(false);
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

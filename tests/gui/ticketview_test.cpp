@@ -1,0 +1,233 @@
+// The main view's tickets on the canvas, printed to a PostScript file and in the print preview,
+// with the example document under Xvfb. Every test starts the whole application once, in a
+// process of its own.
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/ffile.h>
+#include <wx/generic/printps.h>
+#include <wx/menu.h>
+
+#include "cmn/core/cmnids.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/previewframe.h"
+#include "tests/gui/apprunner.h"
+#include "tests/wxprint.h"
+#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/tipsview.h"
+
+namespace {
+
+CmnDocManager* manager() {
+    return wxGetApp().GetDocManager();
+}
+
+bool enabled(int id) {
+    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return g_frame->GetMenuBar()->IsEnabled(id);
+}
+
+void choose(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
+
+TipsDocument* openexample() {
+    manager()->OpenExample();
+    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+}
+
+TipsView* viewof(TipsDocument* doc) {
+    return dynamic_cast<TipsView*>(doc->GetFirstView());
+}
+
+// The view drawn into an image of the canvas' size, on white.
+wxImage drawnimage(TipsView* view) {
+    const wxSize size = view->GetCanvas()->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    view->OnDraw(&dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+// Pixels that are clearly red, and pixels of any colour but grey.
+struct PixelCounts {
+    int red = 0;
+    int coloured = 0;
+};
+
+PixelCounts countpixels(const wxImage& image) {
+    PixelCounts counts;
+    const unsigned char* rgb = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, rgb += 3) {
+        const int r = rgb[0], g = rgb[1], b = rgb[2];
+        counts.red += r > 200 && g < 80 && b < 80 ? 1 : 0;
+        counts.coloured += std::max({r, g, b}) - std::min({r, g, b}) > 60 ? 1 : 0;
+    }
+    return counts;
+}
+
+TEST(TicketView, TheExampleShowsItsTicketsAndPagesThroughThem) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        TipsView* view = viewof(doc);
+        EXPECT_EQ(view->position.iLinesShown, 50);
+        EXPECT_EQ(view->position.iLinesPerTicket, 12);
+        EXPECT_EQ(view->position.iFirstLine, 0);
+        EXPECT_EQ(view->layout.iMatchCount, 12);
+        // The whole ticket fits the frame: the first drawing enlarged it.
+        EXPECT_FALSE(view->layout.bFitFrame);
+        const wxSize client = g_frame->GetClientSize();
+        EXPECT_GE(client.x, 550);
+
+        const PixelCounts plain = countpixels(drawnimage(view));
+        EXPECT_GT(plain.red, 100) << "the counts of correct tips are red";
+        choose(ID_DISPLAY_TIPS + 1);
+        EXPECT_TRUE(view->bColoured);
+        EXPECT_GT(countpixels(drawnimage(view)).coloured, 4 * plain.coloured)
+            << "the tips are coloured bitmaps";
+
+        choose(idLastTicket);
+        EXPECT_EQ(view->position.iFirstLine, 48);
+        choose(idNextLine);
+        EXPECT_EQ(view->position.iHighlighted, 48);
+        choose(idPreviousLine);
+        EXPECT_EQ(view->position.iFirstLine, 36);
+        EXPECT_EQ(view->position.iHighlighted, 47);
+        choose(idStopHighlighting);
+        EXPECT_EQ(view->position.iHighlighted, -2);
+    });
+}
+
+// Two tickets of twelve matches fit an A4 page: five tickets print on three pages.
+TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
+    ConfigFolder folder;
+    const wxString file = folder.Path("tickets.ps");
+    runapplication({}, [&file] {
+        TipsView* view = viewof(openexample());
+        ASSERT_EQ(view->layout.iTicketsPerPage, 2);
+        wxPrintDialogData data;
+        data.SetFromPage(1);
+        data.SetToPage(9999);
+        data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+        data.GetPrintData().SetFilename(file);
+        wxPostScriptPrinter printer(&data);
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        EXPECT_TRUE(printer.Print(nullptr, printout.get(), false));
+    });
+    wxString postscript;
+    wxFFile(file).ReadAll(&postscript, wxConvISO8859_1);
+    int pages = 0;
+    for (size_t at = postscript.find("%%Page:"); at != wxString::npos;
+         at = postscript.find("%%Page:", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 3);
+}
+
+TEST(TicketView, ThePrintoutCountsItsPagesByTheTicketsPerPage) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsView* view = viewof(openexample());
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        int first = 0, last = 0, from = 0, to = 0;
+        for (const auto& [perPage, pages] : {std::pair{2, 3}, std::pair{1, 5}, std::pair{5, 1}}) {
+            view->layout.iTicketsPerPage = perPage;
+            printout->GetPageInfo(&first, &last, &from, &to);
+            EXPECT_EQ((std::array<int, 4>{first, last, from, to}),
+                      (std::array<int, 4>{1, pages, 1, pages}));
+            EXPECT_TRUE(printout->HasPage(pages));
+            EXPECT_FALSE(printout->HasPage(pages + 1));
+        }
+        // On a ticket format every ticket gets a page of its own.
+        wxGetApp().iPrinting = 1;
+        printout->GetPageInfo(&first, &last, &from, &to);
+        EXPECT_EQ(last, 5);
+        wxGetApp().iPrinting = 0;
+    });
+}
+
+TEST(TicketView, ThePreviewsCommandsStandInTheFileMenuWhileItIsOpen) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        choose(wxID_PREVIEW);
+        PreviewFrame* preview = doc->pPreviewFrame;
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->GetTitle(), "example.vrt: Print Preview");
+        EXPECT_TRUE(g_frame->IsEnabled()) << "the preview disables no other window";
+
+        wxMenu* file = g_frame->GetMenuBar()->GetMenu(0);
+        size_t previewAt = 0;
+        size_t commandsAt = 0;
+        ASSERT_NE(file->FindChildItem(wxID_PREVIEW, &previewAt), nullptr);
+        const wxMenuItem* commands = file->FindChildItem(ID_PREVIEW_COMMANDS, &commandsAt);
+        ASSERT_NE(commands, nullptr);
+        EXPECT_EQ(commandsAt, previewAt + 1);
+        EXPECT_EQ(commands->GetItemLabelText(), "Print Preview (Commands)");
+
+        // The preview learns its pages when it shows the first one.
+        wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+        shown->RenderPage(1);
+        EXPECT_EQ(shown->GetMaxPage(), 3);
+        const int previous = ID_PREVIEW_FIRST + 1;
+        const int next = ID_PREVIEW_FIRST + 2;
+        EXPECT_FALSE(enabled(previous));
+        EXPECT_TRUE(enabled(next));
+        choose(next);
+        EXPECT_EQ(shown->GetCurrentPage(), 2);
+        choose(ID_PREVIEW_FIRST + 3);
+        EXPECT_EQ(shown->GetCurrentPage(), 3);
+        EXPECT_FALSE(enabled(next));
+        EXPECT_TRUE(enabled(previous));
+        choose(ID_PREVIEW_FIRST);
+        EXPECT_EQ(shown->GetCurrentPage(), 1);
+        const int zoom = shown->GetZoom();
+        choose(ID_PREVIEW_ZOOM_IN);
+        EXPECT_GT(shown->GetZoom(), zoom);
+
+        // Another representation of the lines is previewed anew at the same zoom.
+        const int zoomed = shown->GetZoom();
+        choose(ID_COMPLETE_DISTRIBUTION);
+        EXPECT_NE(preview->GetControlBar()->GetPrintPreview(), shown);
+        EXPECT_EQ(preview->GetControlBar()->GetPrintPreview()->GetZoom(), zoomed);
+        EXPECT_EQ(doc->pPreviewFrame, preview);
+
+        preview->Close(true);
+        EXPECT_EQ(doc->pPreviewFrame, nullptr);
+        EXPECT_EQ(file->FindChildItem(ID_PREVIEW_COMMANDS), nullptr);
+
+        // Closing the document closes its preview.
+        choose(wxID_PREVIEW);
+        ASSERT_NE(doc->pPreviewFrame, nullptr);
+        choose(wxID_CLOSE);
+        EXPECT_EQ(file->FindChildItem(ID_PREVIEW_COMMANDS), nullptr);
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+    });
+}
+
+TEST(TicketView, PrintingTicketsOnAFormatIsRefusedPolitely) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsView* view = viewof(openexample());
+        MessageRecorder recorder;
+        choose(ID_PRINT_TICKETS);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0], "Sorry, printing on a ticket format is not available yet.");
+        EXPECT_EQ(wxGetApp().iPrinting, 0);
+        EXPECT_EQ(view->position.iFirstLine, 0);
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
