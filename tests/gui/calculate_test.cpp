@@ -198,6 +198,22 @@ TEST(Calculate, FewMatchesWithChancesAreConfirmedFirst) {
     });
 }
 
+TEST(Calculate, PoolingThatCannotBeUsedIsReportedBeforeCalculating) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        doc->bPooling = true;
+        doc->bPoolingActive = false;
+        MessageRecorder recorder;
+        recorder.answers = {wxID_NO};
+        choose(ID_CALCULATE);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_TRUE(recorder.messages[0].StartsWith("Entries for 'Pooling' cannot be utilized."));
+        EXPECT_EQ(doc->pCalculationFrame, nullptr);
+    });
+}
+
 // A picture of the calculation window in the middle of a run, for looking at.
 TEST(Calculate, ScreenshotOfTheWindowMidRun) {
     ConfigFolder folder;

@@ -147,6 +147,32 @@ TEST_F(DriverTest, PooledMatchesGetTheirEmptyTipsInEveryLine) {
     }
 }
 
+// A host that counts the reports of a failed empty-tips run.
+class FailureHost : public SteppingHost {
+public:
+    void ReportEmptyTipsFailure() override { ++failures; }
+    int failures = 0;
+};
+
+TEST_F(DriverTest, WithoutAnyDistributionOfTheEmptyTipsTheCalculationIsAborted) {
+    MakeDocument(8, 40);
+    for (int m = 3; m < 8; ++m) {
+        doc.aMatches[m].bPooled = true;
+    }
+    doc.bPooling = true;
+    doc.iFloatingMatches = 2;
+    doc.RecountAfterLoad();
+    // Lines would need more empty tips than the pooled matches have between them.
+    doc.iFloatingMatches = 1;
+    CalculationState state;
+    FailureHost host;
+    EXPECT_EQ(CalculationDriver(doc, state, host, defaults, {.fixedStart = true}).Run(),
+              CalculationOutcome::aborted);
+    EXPECT_EQ(host.failures, 1);
+    EXPECT_FALSE(doc.bHasDistribution);
+    EXPECT_TRUE(doc.aMatches[0].aiTipLines.empty());
+}
+
 TEST(EmptyTipsRoundsTest, FewerRoundsForMoreLines) {
     const std::pair<int, int> table[] = {{50, 10}, {51, 11}, {75, 11}, {76, 10}, {199, 6},
                                          {200, 5}, {499, 5}, {500, 4}, {799, 4}, {800, 3}};
