@@ -18,6 +18,9 @@
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
+#include <wx/menu.h>
+
+#include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/tipsapp.h"
@@ -91,6 +94,23 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// The main frame's menu commands as the user chooses them.
+inline CmnDocManager* manager() {
+    return wxGetApp().GetDocManager();
+}
+
+// Whether the main frame's item is enabled once its rule has run.
+inline bool enabled(int id) {
+    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return g_frame->GetMenuBar()->IsEnabled(id);
+}
+
+// Chooses the main frame's menu command.
+inline void choose(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
 
 // Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
 // closes the main frame and lets the application exit.

@@ -32,16 +32,6 @@ TipsDocument* openexample() {
     return doc;
 }
 
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
-bool menuenabled(int id) {
-    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    return g_frame->GetMenuBar()->IsEnabled(id);
-}
-
 std::vector<std::vector<unsigned char>> tipsof(const TipsDocument* doc) {
     std::vector<std::vector<unsigned char>> tips;
     for (int m = 0; m < doc->iMatches; ++m) {
@@ -81,7 +71,7 @@ TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
         bool sawLock = false;
         DuringCalculation during(doc, [&] {
             sawLock = g_frame->pCalculatingDoc == doc && g_frame->GetNeutralizeCount() > 0 &&
-                      menuenabled(ID_FREEZE) && !menuenabled(ID_INPUT);
+                      enabled(ID_FREEZE) && !enabled(ID_INPUT);
             // Another calculation is refused while this one runs.
             choose(ID_CALCULATE);
             return true;
@@ -92,7 +82,7 @@ TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
         EXPECT_FALSE(doc->bCalculating);
         EXPECT_EQ(g_frame->pCalculatingDoc, nullptr);
         EXPECT_EQ(g_frame->GetNeutralizeCount(), 0);
-        EXPECT_TRUE(menuenabled(ID_CALCULATE));
+        EXPECT_TRUE(enabled(ID_CALCULATE));
         ASSERT_NE(doc->pCalculationFrame, nullptr);
         EXPECT_TRUE(doc->strCalculationTime.StartsWith("time spent: "));
         const wxString log = logtext();
@@ -133,10 +123,10 @@ TEST(Calculate, TheWindowsCommandsReachTheRunningCalculation) {
         bool thawed = false;
         DuringCalculation during(doc, [&] {
             choose(ID_FREEZE);
-            frozen = doc->pCalculationFrame->Requests().frozen && !menuenabled(ID_FREEZE) &&
-                     menuenabled(ID_THAW);
+            frozen = doc->pCalculationFrame->Requests().frozen && !enabled(ID_FREEZE) &&
+                     enabled(ID_THAW);
             choose(ID_THAW);
-            thawed = !doc->pCalculationFrame->Requests().frozen && menuenabled(ID_FREEZE);
+            thawed = !doc->pCalculationFrame->Requests().frozen && enabled(ID_FREEZE);
             choose(ID_STOP_CALCULATION);
             return true;
         });

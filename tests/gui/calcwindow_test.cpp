@@ -40,11 +40,6 @@ void endcalculating(TipsDocument* doc) {
     g_frame->pCalculatingDoc = nullptr;
 }
 
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
 void clicktool(CalculationFrame* frame, int id) {
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(frame->GetToolBar());

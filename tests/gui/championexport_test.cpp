@@ -19,48 +19,12 @@
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/uiactions.h"
 #include "vrt/gui/championexportdialog.h"
 #include "vrt/gui/tipsdoc.h"
 #include "vrt/gui/tipsview.h"
 
 namespace {
-
-CmnDocManager* manager() {
-    return wxGetApp().GetDocManager();
-}
-
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
-void settle() {
-    for (int round = 0; round < 10; ++round) {
-        wxMilliSleep(5);
-        wxTheApp->Yield(true);
-    }
-}
-
-// Without a window manager the keyboard goes to the window under the mouse.
-void pointat(const wxWindow* window) {
-    wxUIActionSimulator input;
-    const wxRect rect = window->GetScreenRect();
-    input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    settle();
-}
-
-void click(const wxWindow* window) {
-    pointat(window);
-    wxUIActionSimulator input;
-    input.MouseClick();
-    settle();
-}
-
-void press(int key, int modifiers = wxMOD_NONE) {
-    wxUIActionSimulator input;
-    input.Char(key, modifiers);
-    settle();
-}
 
 std::string filebytes(const wxString& path) {
     if (!wxFileExists(path))

@@ -121,11 +121,6 @@ private:
     bool m_inBox = false;
 };
 
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
 wxString usagetext(const wxString& commandLine) {
     return "commands_gui_test [-h] [-f=xxx] ...\n\n"
            "-h\tHelp = this message\n"

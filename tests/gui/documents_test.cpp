@@ -23,21 +23,6 @@ namespace {
 WindowMenuManager& windows() {
     return *wxGetApp().GetWindowMenuManager();
 }
-CmnDocManager* manager() {
-    return wxGetApp().GetDocManager();
-}
-
-// Whether the main frame's item is enabled once its rule has run.
-bool enabled(int id) {
-    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    return g_frame->GetMenuBar()->IsEnabled(id);
-}
-
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
 std::vector<bool> states(std::initializer_list<int> ids) {
     std::vector<bool> result;
     for (int id : ids)

@@ -18,20 +18,6 @@
 
 namespace {
 
-CmnDocManager* manager() {
-    return wxGetApp().GetDocManager();
-}
-
-bool enabled(int id) {
-    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    return g_frame->GetMenuBar()->IsEnabled(id);
-}
-
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
 TipsDocument* openexample() {
     manager()->OpenExample();
     return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());

@@ -4,6 +4,7 @@
 // server, and message boxes are read and answered while they show.
 #include <gtest/gtest.h>
 
+#include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
 
 #include <algorithm>
@@ -59,36 +60,6 @@ public:
 };
 
 // ---- Driving the toolkit --------------------------------------------------------------------
-
-// Lets the X server and the toolkit deliver what the input and the calls before caused.
-void settle() {
-    for (int round = 0; round < 10; ++round) {
-        wxMilliSleep(5);
-        wxTheApp->Yield(true);
-    }
-}
-
-// Without a window manager the keyboard focus comes back to the window under the mouse when
-// a message box closes.
-void pointat(const wxWindow* window) {
-    wxUIActionSimulator input;
-    const wxRect rect = window->GetScreenRect();
-    input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    settle();
-}
-
-void click(const wxWindow* window) {
-    pointat(window);
-    wxUIActionSimulator input;
-    input.MouseClick();
-    settle();
-}
-
-void press(int key, int modifiers = wxMOD_NONE) {
-    wxUIActionSimulator input;
-    input.Char(key, modifiers);
-    settle();
-}
 
 // Looks up a function of the GTK libraries that the toolkit has loaded.
 template <typename Function> Function gtkfunction(const char* name) {

@@ -15,10 +15,6 @@
 
 namespace {
 
-CmnDocManager* manager() {
-    return wxGetApp().GetDocManager();
-}
-
 // Answers every modal dialog at once, noting what was asked: the message of a message box, or
 // that a file name was asked for.
 class DialogAnswers : public wxModalDialogHook {

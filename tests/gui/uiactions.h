@@ -1,0 +1,37 @@
+// Input as a user gives it, for the windowed tests: move the mouse, click and type.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+// Lets the toolkit deliver what the simulated input caused.
+inline void settle() {
+    for (int round = 0; round < 10; ++round) {
+        wxMilliSleep(5);
+        wxTheApp->Yield(true);
+    }
+}
+
+// Without a window manager the keyboard goes to the window under the mouse, also when a message
+// box closes.
+inline void pointat(const wxWindow* window) {
+    wxUIActionSimulator input;
+    const wxRect rect = window->GetScreenRect();
+    input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    settle();
+}
+
+inline void click(const wxWindow* window) {
+    pointat(window);
+    wxUIActionSimulator input;
+    input.MouseClick();
+    settle();
+}
+
+inline void press(int key, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator input;
+    input.Char(key, modifiers);
+    settle();
+}
