@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/linecollector.h"
+
 #include <vector>
 #include <wx/log.h>
 
 #include "cmn/core/cmnlog.h"
 
 namespace {
-
-// Collects the text of the lines logged to it.
-class LineCollector : public wxLog {
-public:
-    std::vector<wxString> lines;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { lines.push_back(msg); }
-};
 
 class LogMessage : public testing::Test {
 protected:

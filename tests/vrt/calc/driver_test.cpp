@@ -7,19 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/linecollector.h"
+
 #include <random>
 #include <wx/log.h>
 
 namespace {
-
-// Collects the text of the lines logged to it.
-class LineCollector : public wxLog {
-public:
-    std::vector<wxString> lines;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { lines.push_back(msg); }
-};
 
 // A document of `matches` matches with random chances, ready to calculate.
 void makedocument(TipsDocumentModel& doc, int matches, int lines, std::uint32_t seed) {
