@@ -6,12 +6,15 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/uiactions.h"
 #include "vrt/gui/calcframe.h"
 #include "vrt/gui/tipsdoc.h"
 
@@ -60,6 +63,20 @@ private:
     std::function<bool()> step;
 };
 
+// Runs the event loop, as the program's main loop does, until the condition holds (ten seconds
+// at most).
+void runloopuntil(const std::function<bool()>& condition) {
+    wxGUIEventLoop loop;
+    wxStopWatch watch;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (condition() || watch.Time() > 10000)
+            loop.Exit();
+    });
+    timer.Start(10);
+    loop.Run();
+}
+
 TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
     ConfigFolder folder;
     folder.Store(fixedStartConfig);
@@ -76,7 +93,9 @@ TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
             choose(ID_CALCULATE);
             return true;
         });
-        choose(ID_CALCULATE);
+        pointat(g_frame);
+        wxUIActionSimulator().Char('B', wxMOD_CONTROL);
+        runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
         EXPECT_TRUE(during.done);
         EXPECT_TRUE(sawLock);
         EXPECT_FALSE(doc->bCalculating);
