@@ -31,7 +31,7 @@ public:
 private:
     bool LastRound() const { return state.round == input.rounds - 1; }
     bool Shown() const { return !input.nested && !requests.frozen; }
-    void ReadClock(bool tryPass);
+    void ReadClock();
     void PollStop();
     void NoteNoMoreRounds();
     bool Try();
@@ -90,7 +90,7 @@ int TriesLoop::Run() {
     for (;;) {
         const bool tryPass = passCounter == 0 || lineCount > 1000;
         if (tryPass) {
-            ReadClock(tryPass);
+            ReadClock();
         }
         if (!input.nested && stopState == 0) {
             PollStop();
@@ -112,7 +112,7 @@ int TriesLoop::Run() {
     }
 }
 
-void TriesLoop::ReadClock(bool) {
+void TriesLoop::ReadClock() {
     now = host.Milliseconds();
     const long long tenth = now / 100;
     tenthChanged = tenth != lastTryTenth;
