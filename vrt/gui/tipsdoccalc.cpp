@@ -139,7 +139,7 @@ void TipsDocument::Calculate() {
     ShowStatusText(_("Calculating, please wait ..."));
     CalculationFrame* frame = OpenCalculationFrame();
 
-    auto* mainFrame = dynamic_cast<MainFrame*>(wxTheApp->GetTopWindow());
+    MainFrame* mainFrame = g_frame;
     WindowMenuManager* windows = wxGetApp().GetWindowMenuManager();
     if (mainFrame != nullptr) {
         mainFrame->pCalculatingDoc = this;
