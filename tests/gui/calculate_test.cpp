@@ -4,10 +4,12 @@
 // "Settings") makes every calculation repeat itself.
 #include <gtest/gtest.h>
 
+#include <wx/animate.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
@@ -88,7 +90,8 @@ TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
         bool sawLock = false;
         DuringCalculation during(doc, [&] {
             sawLock = g_frame->pCalculatingDoc == doc && g_frame->GetNeutralizeCount() > 0 &&
-                      enabled(ID_FREEZE) && !enabled(ID_INPUT);
+                      enabled(ID_FREEZE) && !enabled(ID_INPUT) &&
+                      doc->pCalculationFrame->GetAnimation()->IsPlaying();
             // Another calculation is refused while this one runs.
             choose(ID_CALCULATE);
             return true;
@@ -104,6 +107,9 @@ TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
         EXPECT_TRUE(enabled(ID_CALCULATE));
         ASSERT_NE(doc->pCalculationFrame, nullptr);
         EXPECT_TRUE(doc->strCalculationTime.StartsWith("time spent: "));
+        EXPECT_FALSE(doc->pCalculationFrame->GetAnimation()->IsPlaying());
+        EXPECT_TRUE(doc->pCalculationFrame->GetTitleLabel()->GetLabel().StartsWith(
+            "Finished the calculation! time spent: "));
         const wxString log = logtext();
         EXPECT_TRUE(log.Contains("Start of the calculation of the distribution"));
         EXPECT_TRUE(log.Contains("End of calculation, time spent: "));
@@ -220,6 +226,34 @@ TEST(Calculate, PoolingThatCannotBeUsedIsReportedBeforeCalculating) {
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_TRUE(recorder.messages[0].StartsWith("Entries for 'Pooling' cannot be utilized."));
         EXPECT_EQ(doc->pCalculationFrame, nullptr);
+    });
+}
+
+// The empty tips of the pooled matches cannot be distributed when the floating matches change
+// behind the pooling's back; without an earlier distribution that fits, the calculation ends.
+TEST(Calculate, AnAbortedCalculationSaysSo) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        for (int m = 3; m < 8; ++m)
+            doc->aMatches[m].bPooled = true;
+        doc->bPooling = true;
+        doc->iFloatingMatches = 2;
+        doc->RecountAfterLoad();
+        doc->iFloatingMatches = 1;
+        const auto before = tipsof(doc);
+        MessageRecorder recorder;
+        choose(ID_CALCULATE);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_TRUE(recorder.messages[0].StartsWith("Calculation aborted:"));
+        const wxString log = logtext();
+        EXPECT_TRUE(log.Contains("Calculation aborted, time spent: "));
+        EXPECT_FALSE(log.Contains("End of calculation"));
+        EXPECT_TRUE(doc->pCalculationFrame->GetTitleLabel()->GetLabel().StartsWith(
+            "Calculation aborted, time spent: "));
+        EXPECT_EQ(tipsof(doc), before);
+        doc->Modify(false);
     });
 }
 

@@ -3,8 +3,10 @@
 #include "vrt/gui/calcframe.h"
 
 #include <algorithm>
+#include <wx/animate.h>
 #include <wx/artprov.h>
 #include <wx/dcclient.h>
+#include <wx/mstream.h>
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -401,6 +403,30 @@ void CalculationFrame::BuildTopArea() {
     m_titleLabel = MakeText(m_document->CalculationTitle(), wxPoint(47, 25 - size.y), size,
                             wxST_NO_AUTORESIZE);
     m_titleLabel->SetForegroundColour(barRed);
+    BuildAnimation();
+}
+
+// A smiley that plays while the calculation runs and stands still once it has ended; left out
+// when the toolkit cannot play it.
+void CalculationFrame::BuildAnimation() {
+    static const unsigned char smiley[] = {
+#include "smiley_gif.inc"
+    };
+    wxMemoryInputStream stream(smiley, sizeof smiley);
+    wxAnimation animation;
+    if (!animation.Load(stream, wxANIMATION_TYPE_GIF))
+        return;
+    const int y = m_summary.empty() ? 25 - m_summaryLabel->GetSize().y : 25;
+    m_animation = new wxAnimationCtrl(m_canvas, wxID_ANY, animation, wxPoint(20, y), wxDefaultSize,
+                                      wxAC_DEFAULT_STYLE);
+    stream.SeekI(0);
+    const wxImage still(stream, wxBITMAP_TYPE_GIF);
+    if (still.IsOk())
+        m_animation->SetInactiveBitmap(wxBitmap(still));
+    if (!m_animation->Play()) {
+        delete m_animation;
+        m_animation = nullptr;
+    }
 }
 
 void CalculationFrame::ApplyExtraWidth() {

@@ -61,9 +61,9 @@ public:
     void ApplyExtraWidth();
     // The calculation has ended: the commands of a finished window.
     void EndCommands();
-    // The time spent and the final texts; without a result only the time.
+    // The time spent and the final texts; an aborted calculation shows `text` instead.
     void Finish(const wxString& timeText, int hours, int minutes, int seconds, long hundredths);
-    void FinishAborted(const wxString& timeText);
+    void FinishAborted(const wxString& text);
     // The document goes: the window goes without asking.
     void DropDocument();
 
@@ -147,6 +147,7 @@ private:
     void BuildLevelRows(const Geometry& g);
     void BuildHeadings(const Geometry& g);
     void BuildTopArea();
+    void BuildAnimation();
     int LeftBoxTop(int box) const;
     int BoxCount() const;
 
@@ -158,6 +159,8 @@ private:
     void ApplyCell(ProgressGauge* bar, wxStaticText* text, const ProgressCell& cell);
     void ShowRoundsPassed(int round, int rounds, int bestRound);
     void ShowTimeTexts(const wxString& timeText);
+    // The status, and the animation stopped, once the calculation has ended.
+    void ShowEnd(const wxString& status);
     wxString TimeText() const;
     void RedrawAfterThaw();
     bool Calculating() const;

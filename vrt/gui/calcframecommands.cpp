@@ -197,11 +197,16 @@ void CalculationFrame::Finish(const wxString& timeText, int hours, int minutes, 
     m_hundredths = hundredths;
     m_timeKnown = true;
     m_titleLabel->SetLabel(wxString::Format(_("Finished the calculation! %s"), timeText));
-    FinishAborted(timeText);
+    ShowEnd(timeText);
 }
 
-void CalculationFrame::FinishAborted(const wxString& timeText) {
-    SetStatusText(timeText, 1);
+void CalculationFrame::FinishAborted(const wxString& text) {
+    m_titleLabel->SetLabel(text);
+    ShowEnd(text);
+}
+
+void CalculationFrame::ShowEnd(const wxString& status) {
+    SetStatusText(status, 1);
     m_canvas->Refresh();
     Refresh();
     if (m_animation)

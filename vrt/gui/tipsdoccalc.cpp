@@ -183,9 +183,10 @@ void TipsDocument::ReportCalculationTime(CalculationFrame& frame, long long mill
     const TimeSpent time(milliseconds);
     strCalculationTime = time.Text();
     if (aborted) {
-        ShowStatusText(wxString::Format(_("Calculation aborted, %s"), strCalculationTime));
-        frame.FinishAborted(strCalculationTime);
-        logmessage(_("Calculation aborted, %s"), strCalculationTime);
+        const wxString text = wxString::Format(_("Calculation aborted, %s"), strCalculationTime);
+        ShowStatusText(text);
+        frame.FinishAborted(text);
+        logmessage(text);
         return;
     }
     ShowStatusText(wxString::Format(_("Last calculation: %s"), strCalculationTime));
