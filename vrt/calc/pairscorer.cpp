@@ -11,7 +11,8 @@
 // move a pair to at most u + n equal tips for a group of n matches, and as line 0 then differs
 // from line 1 in only c - n of the c matches where the two lines differ, to at most u + c - n;
 // once the buckets down to u are visited every level above u - 1 + min(n, c - n) is final. The
-// conditions of the two lines are worked out only when the comparison reaches them.
+// conditions and the duplicates of the two lines, before and after, are worked out only when the
+// comparison reaches them.
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/linecount.h"
 
@@ -65,10 +66,10 @@ public:
     public:
         explicit Before(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.BeforeAt(k); }
-        std::int64_t Duplicates() const { return s.before.duplicates; }
-        std::int64_t Counter(int i) const { return s.before.conditions.counts[i]; }
-        std::int64_t Probability() const { return s.before.conditions.probability; }
-        std::int64_t Filter() const { return s.before.conditions.filter; }
+        std::int64_t Duplicates() const { return s.DuplicatesBefore(); }
+        std::int64_t Counter(int i) const { return s.ConditionsBefore().counts[i]; }
+        std::int64_t Probability() const { return s.ConditionsBefore().probability; }
+        std::int64_t Filter() const { return s.ConditionsBefore().filter; }
 
     private:
         IncrementalScorer& s;
@@ -84,7 +85,9 @@ private:
     std::int64_t DeltaAt(int level);
     std::int64_t BeforeAt(int level);
     void VisitBucket(int bucket);
+    std::int64_t DuplicatesBefore();
     std::int64_t DuplicatesAfter();
+    const LineConditions& ConditionsBefore();
     const LineConditions& ConditionsAfter();
 
     DistributionCalculator& calc;
@@ -103,8 +106,8 @@ private:
 
     struct {
         std::array<std::int64_t, equalsLevels> histogram{};
-        std::int64_t duplicates = 0;
-        LineConditions conditions;
+        std::optional<std::int64_t> duplicates;
+        std::optional<LineConditions> conditions;
         LineMask line0 = 0;
         LineMask line1 = 0;
     } before;
@@ -139,10 +142,10 @@ LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b) const {
 void IncrementalScorer::Recount() {
     before.line0 = lines[0];
     before.line1 = lines[1];
-    before.conditions = Conditions(before.line0, before.line1);
+    before.conditions.reset();
     before.histogram = {};
     before.histogram[std::popcount(before.line0 & before.line1)] = 1;
-    before.duplicates = calc.Rules().enabled[0] ? CountDuplicates(lines[0], lines[1]) : 0;
+    before.duplicates.reset();
     const LineMask differing = before.line0 ^ before.line1;
     differingMatches = std::popcount((differing | differing >> 1 | differing >> 2) & everyMatch);
     bucketSize = {};
@@ -203,10 +206,24 @@ std::int64_t IncrementalScorer::BeforeAt(int level) {
 std::int64_t IncrementalScorer::DuplicatesAfter() {
     if (!duplicatesAfter) {
         duplicatesAfter = (group & calc.DuplicatesMask()) == 0
-                              ? before.duplicates
+                              ? DuplicatesBefore()
                               : CountDuplicates(lines[0], lines[1]);
     }
     return *duplicatesAfter;
+}
+
+std::int64_t IncrementalScorer::DuplicatesBefore() {
+    if (!before.duplicates) {
+        before.duplicates = CountDuplicates(before.line0, before.line1);
+    }
+    return *before.duplicates;
+}
+
+const LineConditions& IncrementalScorer::ConditionsBefore() {
+    if (!before.conditions) {
+        before.conditions = Conditions(before.line0, before.line1);
+    }
+    return *before.conditions;
 }
 
 const LineConditions& IncrementalScorer::ConditionsAfter() {
