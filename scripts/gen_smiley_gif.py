@@ -4,6 +4,7 @@
 
     gen_smiley_gif.py OUTPUT.inc
 """
+import os
 import sys
 
 SIZE = 15
@@ -86,6 +87,7 @@ def gif():
 
 def main():
     data = gif()
+    os.makedirs(os.path.dirname(os.path.abspath(sys.argv[1])), exist_ok=True)
     lines = [", ".join(str(b) for b in data[i:i + 20]) for i in range(0, len(data), 20)]
     with open(sys.argv[1], "w", encoding="ascii") as out:
         out.write("// Drawn by scripts/gen_smiley_gif.py.\n")
