@@ -20,6 +20,7 @@
 #include "cmn/gui/cmnframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/uiactions.h"
+#include "tests/vrt/championsystem.h"
 #include "vrt/gui/championexportdialog.h"
 #include "vrt/gui/tipsdoc.h"
 #include "vrt/gui/tipsview.h"
@@ -100,12 +101,15 @@ protected:
 };
 
 // Three lines of an 18-match system, in the order by tips, and the document they make.
-const char* const systemText = "1X21X12X21X12-----\r\n"
-                               "X2112-----21X1X2X1\r\n"
-                               "21X121-2-X-1-2-X1X\r\n";
+wxString systemtext() {
+    wxString text;
+    for (const std::string& line : championSystemLines)
+        text += line + "\r\n";
+    return text;
+}
 
 TipsDocument* importsystem(const ConfigFolder& folder) {
-    folder.Write("system.txt", systemText);
+    folder.Write("system.txt", systemtext());
     EXPECT_EQ(manager()->ImportTextFile(folder.Path("system.txt"), 0), 0);
     auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
     if (doc)
@@ -117,22 +121,7 @@ TipsView* currentview() {
     return dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
 }
 
-const std::string writtenSystem = "<oelg>\r"
-                                  "<versionsNr>2.0</versionsNr>\r"
-                                  "<wsArt>24</wsArt>\r"
-                                  "<tnDauer>1</tnDauer>\r"
-                                  "<joker>\r"
-                                  "<anzahlJokerProSchein>2</anzahlJokerProSchein>\r"
-                                  "<maximaleJokerAnzahl>4</maximaleJokerAnzahl>\r"
-                                  "</joker>\r"
-                                  "<schein>\r"
-                                  "<totoTipp>1,X,2,1,X,1,2,X,2,1,X,1,2,-,-,-,-,-</totoTipp>\r"
-                                  "<totoTipp>X,2,1,1,2,-,-,-,-,-,2,1,X,1,X,2,X,1</totoTipp>\r"
-                                  "</schein>\r"
-                                  "<schein>\r"
-                                  "<totoTipp>2,1,X,1,2,1,-,2,-,X,-,1,-,2,-,X,1,X</totoTipp>\r"
-                                  "</schein>\r"
-                                  "</oelg>\r";
+const std::string& writtenSystem = championSystemFile;
 
 // The dialog starts on no joker with the maximum 50 and disabled, "Save" focused.
 void expectstartingstate(ChampionExportDialog& dialog) {

@@ -2,6 +2,7 @@
 // keep, and its form checked by an independent XML parser.
 #include <gtest/gtest.h>
 
+#include "championsystem.h"
 #include "doclines.h"
 #include "vrt/model/championexport.h"
 #include "vrt/model/docdefaults.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-// Three lines that keep the rule: 5 obligatory tips, then 8 tips among 13 matches.
-const std::vector<std::string> systemLines{
-    "1X21X12X21X12-----",
-    "X2112-----21X1X2X1",
-    "21X121-2-X-1-2-X1X",
-};
+const std::vector<std::string>& systemLines = championSystemLines;
 
 // The same lines as the file writes them.
 const std::vector<std::string> writtenLines{
@@ -60,23 +56,7 @@ TEST(ChampionFile, KnownAnswer) {
     TipsDocumentModel doc{DocumentDefaults{}};
     filllines(doc, systemLines);
     doc.iLinesPerTicket = 2;
-    EXPECT_EQ(written(doc, {.iJokerChoice = 1, .iMaxJokers = 4}),
-              "<oelg>\r"
-              "<versionsNr>2.0</versionsNr>\r"
-              "<wsArt>24</wsArt>\r"
-              "<tnDauer>1</tnDauer>\r"
-              "<joker>\r"
-              "<anzahlJokerProSchein>2</anzahlJokerProSchein>\r"
-              "<maximaleJokerAnzahl>4</maximaleJokerAnzahl>\r"
-              "</joker>\r"
-              "<schein>\r"
-              "<totoTipp>1,X,2,1,X,1,2,X,2,1,X,1,2,-,-,-,-,-</totoTipp>\r"
-              "<totoTipp>X,2,1,1,2,-,-,-,-,-,2,1,X,1,X,2,X,1</totoTipp>\r"
-              "</schein>\r"
-              "<schein>\r"
-              "<totoTipp>2,1,X,1,2,1,-,2,-,X,-,1,-,2,-,X,1,X</totoTipp>\r"
-              "</schein>\r"
-              "</oelg>\r");
+    EXPECT_EQ(written(doc, {.iJokerChoice = 1, .iMaxJokers = 4}), championSystemFile);
 }
 
 // Whatever notation the document shows, the system reads 1, X and 2; every tip that is none of
