@@ -22,7 +22,9 @@ struct MatchList {
     int size = 0;
 
     void Add(int match) { slots[static_cast<std::size_t>(size++)] = match; }
-    std::span<const int> View() const { return {slots.data(), static_cast<std::size_t>(size)}; }
+    // Only of a named list: a loop over the view of a temporary would outlive the temporary.
+    std::span<const int> View() const& { return {slots.data(), static_cast<std::size_t>(size)}; }
+    std::span<const int> View() const&& = delete;
 };
 
 // The weight of a match by its away chance: 444 at one third, 111 at 0 and 0 from 969 on, so
@@ -189,7 +191,8 @@ private:
         Slots weights{};
         long long weightSum = 0;
         long long tippedSum = 0;
-        for (const int m : Usable(false, everyMatch).View()) {
+        const MatchList usableMatches = Usable(false, everyMatch);
+        for (const int m : usableMatches.View()) {
             weights[m] = share[m] * (lines - empty[m]);
             weightSum += weights[m];
             tippedSum += lines - empty[m];
@@ -198,7 +201,7 @@ private:
             weights = share;
             weightSum = std::accumulate(share.begin(), share.end(), 0LL);
         }
-        for (const int m : Usable(false, everyMatch).View()) {
+        for (const int m : usableMatches.View()) {
             const int tipped = div_arr(weights[m] * tippedSum, static_cast<int>(weightSum));
             empty[m] = lines - std::min(lines, tipped);
         }
