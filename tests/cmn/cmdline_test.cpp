@@ -7,6 +7,7 @@
 namespace {
 
 struct CommandLineCase {
+    const char* name;
     std::vector<const char*> args; // after the program path
     const char* file;
     const char* language;
@@ -50,33 +51,38 @@ TEST_P(CommandLine, GivesTheOptions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    testing::Values(CommandLineCase{{}, "", "", -1, false, false, false},
-                    CommandLineCase{{"exists.vrt"}, "exists.vrt", "", -1, false, false, false},
-                    CommandLineCase{{"noext"}, "noext", "", -1, false, false, false},
-                    CommandLineCase{
-                        {"-c", "exists.vrt"}, "", "", -1, true, false, true}, // file not first
-                    CommandLineCase{{"missing.vrt"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-f=a.vrt", "-F=b.vrt"}, "b.vrt", "", -1, false, false, false},
-                    CommandLineCase{{"-L=de"}, "", "de", -1, false, false, false},
-                    CommandLineCase{{"-l=en", "-l=de"}, "", "de", -1, false, false, false},
-                    CommandLineCase{{"-l=fr"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-l=DE"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-l=../../tmp"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-l=de", "-l=/x"}, "", "de", -1, false, false, true},
-                    CommandLineCase{{"-d", "-n"}, "", "", 0, false, false, false},
-                    CommandLineCase{{"-D"}, "", "", 1, false, false, false},
-                    CommandLineCase{{"-C"}, "", "", -1, true, false, false},
-                    CommandLineCase{{"-v"}, "", "", -1, false, true, false},
-                    CommandLineCase{{"-V"}, "", "", -1, false, true, false},
-                    CommandLineCase{{"--version"}, "", "", -1, false, true, false},
-                    CommandLineCase{{"--VERSION"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-f="}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-ab"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-h"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-x=1"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"-abc"}, "", "", -1, false, false, true},
-                    CommandLineCase{{"plain"}, "", "", -1, false, false, true}));
+    testing::Values(
+        CommandLineCase{"NoArguments", {}, "", "", -1, false, false, false},
+        CommandLineCase{"ExistingFile", {"exists.vrt"}, "exists.vrt", "", -1, false, false, false},
+        CommandLineCase{"FileWithoutExtension", {"noext"}, "noext", "", -1, false, false, false},
+        CommandLineCase{"FileNotFirst", {"-c", "exists.vrt"}, "", "", -1, true, false, true},
+        CommandLineCase{"MissingFile", {"missing.vrt"}, "", "", -1, false, false, true},
+        CommandLineCase{
+            "LastFileOptionWins", {"-f=a.vrt", "-F=b.vrt"}, "b.vrt", "", -1, false, false, false},
+        CommandLineCase{"LanguageOptionInCapitals", {"-L=de"}, "", "de", -1, false, false, false},
+        CommandLineCase{"LastLanguageWins", {"-l=en", "-l=de"}, "", "de", -1, false, false, false},
+        CommandLineCase{"LanguageNotInstalled", {"-l=fr"}, "", "", -1, false, false, true},
+        CommandLineCase{"LanguageCodeInCapitals", {"-l=DE"}, "", "", -1, false, false, true},
+        CommandLineCase{"LanguagePath", {"-l=../../tmp"}, "", "", -1, false, false, true},
+        CommandLineCase{
+            "BadLanguageAfterAGoodOne", {"-l=de", "-l=/x"}, "", "de", -1, false, false, true},
+        CommandLineCase{"LastDarkModeOptionWins", {"-d", "-n"}, "", "", 0, false, false, false},
+        CommandLineCase{"DarkModeInCapitals", {"-D"}, "", "", 1, false, false, false},
+        CommandLineCase{"DeleteConfigurationInCapitals", {"-C"}, "", "", -1, true, false, false},
+        CommandLineCase{"ShortVersion", {"-v"}, "", "", -1, false, true, false},
+        CommandLineCase{"ShortVersionInCapitals", {"-V"}, "", "", -1, false, true, false},
+        CommandLineCase{"LongVersion", {"--version"}, "", "", -1, false, true, false},
+        CommandLineCase{"LongVersionInCapitals", {"--VERSION"}, "", "", -1, false, false, true},
+        CommandLineCase{"EmptyFileOption", {"-f="}, "", "", -1, false, false, true},
+        CommandLineCase{"LoneDash", {"-"}, "", "", -1, false, false, true},
+        CommandLineCase{"TwoLetterOption", {"-ab"}, "", "", -1, false, false, true},
+        CommandLineCase{"HelpOption", {"-h"}, "", "", -1, false, false, true},
+        CommandLineCase{"UnknownOptionWithAValue", {"-x=1"}, "", "", -1, false, false, true},
+        CommandLineCase{"ThreeLetterOption", {"-abc"}, "", "", -1, false, false, true},
+        CommandLineCase{"WordThatNamesNoFile", {"plain"}, "", "", -1, false, false, true}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(CommandLine, CollectsTheWholeLineAfterAUsageError) {
     EXPECT_EQ(parse({"-h", "-x"}).strCollected, "/usr/bin/pellaro -h -x ");

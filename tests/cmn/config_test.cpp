@@ -21,6 +21,7 @@ wxString savedtext(wxFileConfig& config) {
 }
 
 struct SplitCase {
+    const char* name;
     const char* text;
     int count;
     bool ok;
@@ -40,15 +41,16 @@ TEST_P(CommaSeparated, SplitsExactlyTheGivenNumberOfValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CommaSeparated,
-    testing::Values(SplitCase{"1,2,3,4", 4, true, {1, 2, 3, 4}},
-                    SplitCase{"7,5,9,3", 4, true, {7, 5, 9, 3}},
-                    SplitCase{"", 4, false, {}},                  // empty: untouched
-                    SplitCase{"1,2,3", 4, false, {}},             // too few commas: untouched
-                    SplitCase{"1,2,3,4,5", 4, false, {}},         // too many commas: untouched
-                    SplitCase{"1,x,3,4", 4, false, {1, 0, 0, 0}}, // stops at the bad piece
-                    SplitCase{"1,,3,4", 4, false, {1, 0, 0, 0}},
-                    SplitCase{"2,2,2,2,2", 5, true, {2, 2, 2, 2, 2}},
-                    SplitCase{"0,1,2,3,4", 5, true, {0, 1, 2, 3, 4}}));
+    testing::Values(SplitCase{"FourValues", "1,2,3,4", 4, true, {1, 2, 3, 4}},
+                    SplitCase{"FourUnorderedValues", "7,5,9,3", 4, true, {7, 5, 9, 3}},
+                    SplitCase{"EmptyLeavesAllUntouched", "", 4, false, {}},
+                    SplitCase{"TooFewCommasLeaveAllUntouched", "1,2,3", 4, false, {}},
+                    SplitCase{"TooManyCommasLeaveAllUntouched", "1,2,3,4,5", 4, false, {}},
+                    SplitCase{"StopsAtALetter", "1,x,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"StopsAtAnEmptyPiece", "1,,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"FiveEqualValues", "2,2,2,2,2", 5, true, {2, 2, 2, 2, 2}},
+                    SplitCase{"FiveValuesFromZero", "0,1,2,3,4", 5, true, {0, 1, 2, 3, 4}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(ConfigValues, MissingOrUnparsableTakesTheDefaultAndRangesClamp) {
     wxFileConfig config = configfrom("A=25\nB=abc\nC= 7 \nD=-3\nE=\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <wx/defs.h>
 
 #include "cmn/core/cmnkeymap.h"
@@ -13,6 +15,38 @@ struct KeyCase {
     bool shift, option, control;
     int command; // in a pools frame
 };
+
+// A key as a part of a test name.
+std::string keyname(int code) {
+    static const std::map<int, std::string> names{
+        {'+', "Plus"},
+        {'-', "Minus"},
+        {'.', "Period"},
+        {',', "Comma"},
+        {'a', "LetterA"},
+        {WXK_SPACE, "Space"},
+        {WXK_END, "End"},
+        {WXK_HOME, "Home"},
+        {WXK_LEFT, "Left"},
+        {WXK_RIGHT, "Right"},
+        {WXK_UP, "Up"},
+        {WXK_DOWN, "Down"},
+        {WXK_DELETE, "Delete"},
+        {WXK_ESCAPE, "Escape"},
+        {WXK_HELP, "Help"},
+        {WXK_F1, "F1"},
+        {WXK_NUMPAD_ADD, "NumpadAdd"},
+        {WXK_NUMPAD_SUBTRACT, "NumpadSubtract"},
+    };
+    const auto name = names.find(code);
+    return name != names.end() ? name->second : "Key" + std::to_string(code);
+}
+
+// The case as a test name: the modifiers, then the key, e.g. "OptionControlPlus".
+std::string keycasename(const KeyCase& c) {
+    return std::string(c.shift ? "Shift" : "") + (c.option ? "Option" : "") +
+           (c.control ? "Control" : "") + keyname(c.code);
+}
 
 class KeyMap : public testing::TestWithParam<KeyCase> {};
 
@@ -42,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{WXK_RIGHT, true, false, false, 0},
         KeyCase{WXK_HELP, false, false, false, wxID_HELP_CONTENTS},
         KeyCase{WXK_F1, false, false, false, wxID_HELP_CONTENTS},
-        KeyCase{WXK_F1, false, false, true, 0}, KeyCase{'a', false, false, false, 0}));
+        KeyCase{WXK_F1, false, false, true, 0}, KeyCase{'a', false, false, false, 0}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return keycasename(info.param); });
 
 TEST(KeyMap, PlainTextFramesMapOnlyTheHelpKey) {
     EXPECT_EQ(mapframekey(ID_TEXT_CHILD_FRAME, {'+', false, false, false}), 0);

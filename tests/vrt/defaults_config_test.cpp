@@ -6,6 +6,7 @@
 #include <wx/sstream.h>
 
 #include "cmn/core/cmnconfig.h"
+#include "tests/casename.h"
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 #include "vrt/model/docdefaults.h"
@@ -268,6 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{true, 250, 405, 100, 0}, LimitCase{true, 395, 500, 0, 100},
                     LimitCase{true, 394, 406, 1, 1}, // (395-394)*100/145 = 0 r 100; 100/95 = 1 r 5
                     LimitCase{true, 0, 1000, 100, 100}, LimitCase{false, 100, 100, 0, 1000},
-                    LimitCase{false, 0, 0, 395, 405}, LimitCase{false, 50, 50, 323, 453}));
+                    LimitCase{false, 0, 0, 395, 405}, LimitCase{false, 50, 50, 323, 453}),
+    [](const testing::TestParamInfo<LimitCase>& info) {
+        const LimitCase& c = info.param;
+        return (c.heldInPerMille ? "PerMille" : "Percent") + numbersname(std::array{c.min, c.max});
+    });
 
 } // namespace

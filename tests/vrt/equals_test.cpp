@@ -4,6 +4,7 @@
 
 #include "cmn/core/cmnprogress.h"
 #include "doclines.h"
+#include "tests/casename.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/equals.h"
 #include "vrt/model/tipsdocmodel.h"
@@ -242,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(Matches, DuplicatesBySorting,
                          testing::Values(SortingCase{"first two", {0, 1}},
                                          SortingCase{"with the missing tips", {1, 3}},
                                          SortingCase{"one", {0}}, SortingCase{"none", {}},
-                                         SortingCase{"all", {0, 1, 2, 3}}));
+                                         SortingCase{"all", {0, 1, 2, 3}}),
+                         [](const testing::TestParamInfo<SortingCase>& info) {
+                             return casename(info.param.what);
+                         });
 
 TEST(DuplicatesBySortingLeaveOut, LinesWithAnEmptyTipAtADuplicatesMatch) {
     DocumentDefaults defaults;
@@ -401,7 +405,12 @@ TEST_P(DuplicateMatchesText, JoinsRunsOfMatches) {
 INSTANTIATE_TEST_SUITE_P(Texts, DuplicateMatchesText,
                          testing::Values(TextCase{{0, 1, 2, 4}, "1-3,5"}, TextCase{{0, 1}, "1-2"},
                                          TextCase{{1, 3, 5}, "2,4,6"}, TextCase{{}, ""},
-                                         TextCase{{6, 7}, "7-8"}, TextCase{{7}, "8"}));
+                                         TextCase{{6, 7}, "7-8"}, TextCase{{7}, "8"}),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                             const std::vector<int>& matches = info.param.matches;
+                             return matches.empty() ? "NoMatches"
+                                                    : "Matches" + numbersname(matches);
+                         });
 
 TEST(DuplicateMatchesTextOf, OnlyTippedMatchesInTheChosenRange) {
     DocumentDefaults defaults;

@@ -1,13 +1,34 @@
 // The filter model: cells, sequences against lines, texts, and the stored records of sets.
 #include <gtest/gtest.h>
 
+#include "cmn/core/cmnglobals.h"
 #include "filterlines.h"
+#include "tests/casename.h"
 #include "vrt/model/systemline.h"
 #include "vrt/model/vrtfilter.h"
 
+#include <map>
 #include <wx/mstream.h>
 
 namespace {
+
+// A cell text as a part of a test name: "=1" gives "Equals1", "1*" gives "1Star".
+std::string celltextname(const std::string& text) {
+    static const std::map<char, std::string> signs{{'=', "Equals"},   {'-', "Dash"},
+                                                   {'?', "Question"}, {'.', "Dot"},
+                                                   {'*', "Star"},     {'+', "Plus"}};
+    std::string name;
+    for (const char c : text) {
+        const auto sign = signs.find(c);
+        name += sign != signs.end() ? sign->second : std::string(1, c);
+    }
+    return name;
+}
+
+// A tip notation as a part of a test name: "In1X2", "In310".
+std::string notationname(int notation) {
+    return "In" + astr102[notation].ToStdString();
+}
 
 struct ParseCase {
     const char* text;
@@ -41,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"3", 0, 3, 1}, ParseCase{"1", 0, 3, 2}, ParseCase{"0", 0, 3, 4},
                     ParseCase{"310", 0, 3, 119}, ParseCase{"3A", 0, 3, 17},
                     // 123: 1 home win, 2 draw, 3 away win.
-                    ParseCase{"1", 0, 4, 1}, ParseCase{"2", 0, 4, 2}, ParseCase{"3", 0, 4, 4}));
+                    ParseCase{"1", 0, 4, 1}, ParseCase{"2", 0, 4, 2}, ParseCase{"3", 0, 4, 4}),
+    [](const testing::TestParamInfo<ParseCase>& info) {
+        const ParseCase& c = info.param;
+        const std::string row = c.row != 0 ? "_Row" + std::to_string(c.row) : "";
+        return celltextname(c.text) + row + "_" + notationname(c.notation);
+    });
 
 struct FormatCase {
     int flags;
@@ -62,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{2, 1, "0"}, FormatCase{2, 2, "N"}, FormatCase{4, 4, "3"},
                     FormatCase{48, 0, "AB"}, FormatCase{17, 0, "1A"}, FormatCase{257, 0, "1*"},
                     FormatCase{1 + 512 + 4096, 0, "=1"}, FormatCase{119 + 256, 0, "?*"},
-                    FormatCase{7 + 64, 0, "?"}));
+                    FormatCase{7 + 64, 0, "?"}),
+    [](const testing::TestParamInfo<FormatCase>& info) {
+        return "Flags" + std::to_string(info.param.flags) + "_" + notationname(info.param.notation);
+    });
 
 // A line of five matches is written as tips and classes; see filterlines.h.
 struct ContainCase {
@@ -73,6 +102,10 @@ struct ContainCase {
 };
 
 class SequenceInLine : public testing::TestWithParam<ContainCase> {};
+
+std::string containcasename(const testing::TestParamInfo<ContainCase>& info) {
+    return casename(info.param.what);
+}
 
 TEST_P(SequenceInLine, IsFoundWhereItsCellsFit) {
     const ContainCase& c = GetParam();
@@ -91,14 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ContainCase{"a missing tip breaks the run", {"1", "1"}, "1 - 1", false},
                     ContainCase{"longer than the line", {"1", "1", "1"}, "1 1", false},
                     ContainCase{"empty sequence", {}, "1 X", true},
-                    ContainCase{"a lone placeholder accepts no tip", {"1", "*"}, "1 1 1", false}));
+                    ContainCase{"a lone placeholder accepts no tip", {"1", "*"}, "1 1 1", false}),
+    containcasename);
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, SequenceInLine,
     testing::Values(ContainCase{"two favourites", {"A", "A"}, "1A XA 2C", true},
                     ContainCase{"favourites apart", {"A", "A"}, "1A XB 2A", false},
                     ContainCase{"outsider then X", {"C", "X"}, "2C XB 1A", true},
-                    ContainCase{"tip or class", {"1B", "A"}, "2B XA", true}));
+                    ContainCase{"tip or class", {"1B", "A"}, "2B XA", true}),
+    containcasename);
 
 INSTANTIATE_TEST_SUITE_P(
     Placeholders, SequenceInLine,
@@ -110,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ContainCase{"two gaps, wrong order", {"1*", "2*", "1"}, "1 X X 1 X X 2", false},
                     ContainCase{"block after a gap", {"1*", "2", "2"}, "1 2 X 2 2", true},
                     ContainCase{"block after a gap broken", {"1*", "2", "2"}, "1 2 X 2 X 2", false},
-                    ContainCase{"trailing placeholder", {"1", "2*"}, "X 1 2", true}));
+                    ContainCase{"trailing placeholder", {"1", "2*"}, "X 1 2", true}),
+    containcasename);
 
 INSTANTIATE_TEST_SUITE_P(
     Fixations, SequenceInLine,
@@ -127,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContainCase{
             "fixed beyond the line", {"1", "", "", "", "", "", "", "", "", "=2"}, "X X X 1", true},
         ContainCase{
-            "free cell beyond the line", {"", "", "", "", "", "", "=2", "X"}, "X X X X X", false}));
+            "free cell beyond the line", {"", "", "", "", "", "", "=2", "X"}, "X X X X X", false}),
+    containcasename);
 
 TEST(FixedCell, BeyondTheTwentyMatchesIsNeverRead) {
     // Position 63 comes only from stored records; the free cells before it stay on the line.

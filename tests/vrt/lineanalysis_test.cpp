@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "doclines.h"
+#include "tests/casename.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/lineanalysis.h"
 #include "vrt/model/tiparith.h"
@@ -29,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RankCase{{300, 400, 300}, {1, 0, 2}}, RankCase{{400, 400, 200}, {0, 1, 2}},
                     RankCase{{400, 200, 400}, {0, 2, 1}}, RankCase{{200, 400, 400}, {1, 2, 0}},
                     // A match without chances has the draw chance 1002.
-                    RankCase{{-1, 1002, -1}, {1, 0, 2}}));
+                    RankCase{{-1, 1002, -1}, {1, 0, 2}}),
+    [](const testing::TestParamInfo<RankCase>& info) {
+        return "Chances" + numbersname(info.param.chances);
+    });
 
 TEST(ConditionPercent, TurnsIntoTipsPerLine) {
     // The widest setting spans 0 to the top, the narrowest hugs the mean.
@@ -252,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DuplicatesCase{"all", 5, false, false, 0},
                     DuplicatesCase{"all with lines", 5, false, true, 2},
                     DuplicatesCase{"all, tips in force", 5, true, false, 1},
-                    DuplicatesCase{"all, tips in force, with lines", 5, true, true, 3}));
+                    DuplicatesCase{"all, tips in force, with lines", 5, true, true, 3}),
+    [](const testing::TestParamInfo<DuplicatesCase>& info) { return casename(info.param.what); });
 
 struct ProbabilityCase {
     bool perMille;
@@ -286,7 +291,12 @@ INSTANTIATE_TEST_SUITE_P(Settings, ProbabilityLimitsWithoutChances,
                                          ProbabilityCase{true, 300, 450, 300, 450},
                                          ProbabilityCase{false, 100, 100, 250, 500},
                                          ProbabilityCase{false, 0, 0, 395, 405},
-                                         ProbabilityCase{false, 50, 50, 322, 453}));
+                                         ProbabilityCase{false, 50, 50, 322, 453}),
+                         [](const testing::TestParamInfo<ProbabilityCase>& info) {
+                             const ProbabilityCase& c = info.param;
+                             return (c.perMille ? "PerMille" : "Percent") +
+                                    numbersname(std::array{c.minimum, c.maximum});
+                         });
 
 TEST_F(AnalysisTest, ProbabilityLimitsWeighTheChancesByTheirTips) {
     doc.ClassifyTips();
@@ -749,7 +759,8 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         SettingsCase{"priority order",
                      [](TipsDocumentModel& d) { std::swap(d.aiCondOrder[0], d.aiCondOrder[1]); },
-                     true}));
+                     true}),
+    [](const testing::TestParamInfo<SettingsCase>& info) { return casename(info.param.what); });
 
 TEST(SettingsForACalculationCopy, TakesTheDuplicatesMatchesIntoTheirMask) {
     DocumentDefaults defaults;

@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, TipsOrderSort,
                                          TipsOrderCase{2, {2, 3, 0, 1, 4}, 5, {4, 1, 0, 3, 2}},
                                          TipsOrderCase{3, {4, 1, 2, 0, 3}, 0, {3, 0, 2, 1, 4}},
                                          TipsOrderCase{4, {2, 1, 4, 3, 0}, 1, {0, 3, 4, 1, 2}},
-                                         TipsOrderCase{5, {1, 4, 3, 0, 2}, 2, {2, 0, 3, 4, 1}}));
+                                         TipsOrderCase{5, {1, 4, 3, 0, 2}, 2, {2, 0, 3, 4, 1}}),
+                         [](const testing::TestParamInfo<TipsOrderCase>& info) {
+                             return "Order" + std::to_string(info.param.order);
+                         });
 
 TEST_F(TipsOrders, ProbabilityBreaksTiesByTheTipsOrder) {
     sortby(sortProbability, 1);
@@ -291,7 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, CorrectTipsSort,
                          testing::Values(VariantCase{0, {4, 0, 2, 3, 1, 5}},
                                          VariantCase{1, {4, 0, 1, 5, 2, 3}},
                                          VariantCase{2, {4, 0, 1, 5, 3, 2}},
-                                         VariantCase{3, {4, 0, 3, 2, 1, 5}}));
+                                         VariantCase{3, {4, 0, 3, 2, 1, 5}}),
+                         [](const testing::TestParamInfo<VariantCase>& info) {
+                             return "Variant" + std::to_string(info.param.variant);
+                         });
 
 TEST_F(CorrectTipsOrders, VariantsWithoutInterimResultsShareTheirOrder) {
     doc.aMatches[2].SetInterim(false);

@@ -2,6 +2,7 @@
 // random generator.
 #include <gtest/gtest.h>
 
+#include "tests/casename.h"
 #include "vrt/model/crandom.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/match.h"
@@ -44,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         TipCountCase{{999, 1}, 268435455, {268167020, 0, 268435}},
         // Nothing to share.
         TipCountCase{{-1, -1}, 5, {0, 0, 0}}, TipCountCase{{450, 250}, 0, {0, 0, 0}},
-        TipCountCase{{450, 250}, -3, {0, 0, 0}}));
+        TipCountCase{{450, 250}, -3, {0, 0, 0}}),
+    [](const testing::TestParamInfo<TipCountCase>& info) {
+        return "Chances" + numbersname(info.param.chances) + "Lines" + numbername(info.param.lines);
+    });
 
 TEST(RandomGenerator, FollowsItsSequenceFromAGivenSeed) {
     ulSeed = 7;
@@ -89,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ClockSeedCase{2147483646999LL, 4294966247u},
                     // From second 2147483647 on, and before the epoch, the base is -1024.
                     ClockSeedCase{2147483647000LL, 4294966272u}, ClockSeedCase{-1, 4294967271u},
-                    ClockSeedCase{-1500, 4294966772u}));
+                    ClockSeedCase{-1500, 4294966772u}),
+    [](const testing::TestParamInfo<ClockSeedCase>& info) {
+        return "Milliseconds" + numbername(info.param.milliseconds);
+    });
 
 TEST(Rounding, HalvesGoAwayFromZero) {
     EXPECT_EQ(arrondir(0.5), 1);
@@ -149,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Overbetting,
                                          OverbettingCase{{333, 334, 333}, 10, {332, 336, 332}},
                                          OverbettingCase{{333, 334, 333}, -10, {333, 334, 333}},
                                          OverbettingCase{{450, 450, 100}, 0, {450, 450, 100}},
-                                         OverbettingCase{{-1, 1002, -1}, 7, {-1, 1002, -1}}));
+                                         OverbettingCase{{-1, 1002, -1}, 7, {-1, 1002, -1}}),
+                         [](const testing::TestParamInfo<OverbettingCase>& info) {
+                             return "Chances" + numbersname(info.param.chances) + "By" +
+                                    numbername(info.param.value);
+                         });
 
 // Tip counts of a match of a document: its ranks and its imported counts.
 class MatchTipCount : public testing::Test {
