@@ -115,7 +115,7 @@ bool writetextfile(wxOutputStream& out, const TipsDocumentModel& doc, int type,
         std::array<char, 32> count{};
         std::snprintf(count.data(), count.size(), "%*.d", 14, static_cast<int>(lines.size()));
         if (writepiece(out, count.data()) && writepiece(out, eol)) {
-            writepiece(out, "0" + std::string(13, ' '));
+            writepiece(out, std::string(1, '0').append(13, ' '));
         }
     }
     return out.IsOk();
