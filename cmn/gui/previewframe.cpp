@@ -218,11 +218,13 @@ void PreviewFrame::OnUpdatePreviewCommand(wxUpdateUIEvent& event) {
     event.Enable(probe.GetEnabled());
 }
 
-// The toolkit's close deletes the preview and the frame.
+// The toolkit's close deletes the preview at once and the frame later, when the document may
+// be gone already.
 void PreviewFrame::OnCloseWindow(wxCloseEvent& event) {
     getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
     if (m_document)
         m_document->pPreviewFrame = nullptr;
+    m_document = nullptr;
     ReleaseCommandsItem();
     event.Skip();
 }

@@ -192,6 +192,49 @@ TEST(CalculationWindow, TheLayoutFollowsTheDocument) {
     });
 }
 
+int calculationwindows() {
+    int count = 0;
+    for (const wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<const CalculationFrame*>(window) ? 1 : 0;
+    return count;
+}
+
+// The document closes while its finished windows are open, or right after one was closed and
+// before the toolkit destroyed it; the windows go with it and touch nothing of it afterwards.
+TEST(CalculationWindow, ClosingTheDocumentTakesItsWindowsAlong) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        const struct {
+            const char* order;
+            bool retired;
+            bool closedFirst;
+        } cases[] = {
+            {"the window open", false, false},
+            {"a retired window and the current one open", true, false},
+            {"the window closed just before", false, true},
+        };
+        for (const auto& c : cases) {
+            TipsDocument* doc = openexample();
+            ASSERT_NE(doc, nullptr) << c.order;
+            CalculationFrame* retired = c.retired ? openwindow(doc) : nullptr;
+            CalculationFrame* frame = openwindow(doc);
+            if (retired) {
+                retired->Hide();
+                doc->SetRetiredCalculationFrame(retired);
+            }
+            frame->EndCommands();
+            if (c.closedFirst) {
+                frame->OnCloseCommand();
+                EXPECT_EQ(doc->pCalculationFrame, nullptr) << c.order;
+            }
+            choose(wxID_CLOSE);
+            ASSERT_TRUE(manager()->GetDocumentsVector().empty()) << c.order;
+            wxTheApp->ProcessIdle();
+            EXPECT_EQ(calculationwindows(), 0) << c.order;
+        }
+    });
+}
+
 // Fills the window from a first distribution of the example and keeps its picture.
 TEST(CalculationWindow, ShowsTheProgressOfACalculator) {
     ConfigFolder folder;

@@ -195,7 +195,7 @@ ProgressGauge* CalculationFrame::MakeGauge(int range, const wxPoint& pos, const 
 }
 
 int CalculationFrame::BoxCount() const {
-    return m_document->bPooling ? groupBoxCount : groupBoxCount - 1;
+    return HasPooledBox() ? groupBoxCount : groupBoxCount - 1;
 }
 
 int CalculationFrame::LeftBoxTop(int box) const {
@@ -444,7 +444,7 @@ void CalculationFrame::DrawGroupBoxes(wxDC& dc) {
         dc.DrawRectangle(20, top, 201 + m_extraLeftWidth, leftBoxHeight);
         dc.DrawText(wxGetTranslation(boxTitles[box]), 32, top + 10);
     }
-    const int height = (m_document->bPooling ? 457 : 363) + m_extraHeight;
+    const int height = (HasPooledBox() ? 457 : 363) + m_extraHeight;
     dc.DrawRectangle(233 + m_extraLeftWidth, 50, 2 * m_numberWidth + 409 + m_extraNameWidth,
                      height);
 }

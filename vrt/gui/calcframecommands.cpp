@@ -155,10 +155,10 @@ void CalculationFrame::CloseFinished() {
             retired->DropDocument();
         }
     }
-    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
-    Destroy();
+    DropDocument();
 }
 
+// The window is destroyed later, when the document may be gone already.
 void CalculationFrame::DropDocument() {
     m_document = nullptr;
     getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
