@@ -1,13 +1,16 @@
-// Text import: the seven types, their separators and refusals, the completed document, and
-// exported files read back.
+// Text import: the seven types, their separators and refusals, the limits of lines and memory,
+// the completed document, imported documents saved and read back, and exported files read back.
 #include <gtest/gtest.h>
 
 #include "doclines.h"
+#include "vrt/model/crandom.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/textexport.h"
 #include "vrt/model/textimport.h"
 #include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/vrtfile.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <wx/mstream.h>
@@ -17,6 +20,12 @@ namespace {
 TextImportResult import(TipsDocumentModel& doc, const std::string& bytes, int type) {
     wxMemoryInputStream in(bytes.data(), bytes.size());
     return importtextfile(doc, in, type);
+}
+
+TextImportResult import(TipsDocumentModel& doc, const std::string& bytes, int type,
+                        std::uint64_t memory) {
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return importtextfile(doc, in, type, memory);
 }
 
 std::vector<std::string> linesof(const TipsDocumentModel& doc) {
@@ -96,21 +105,12 @@ TEST(TextImport, Refusals) {
         {"21 matches", importText, row20 + "1\n" + row20 + "1\n", importNotSuitable},
         {"one match", importText, "1\n2\n", importNotSuitable},
         {"one reversed match", importReversedText, std::string(21, 'X'), importNotSuitable},
-        {"too many lines", importText,
-         [] {
-             std::string text;
-             for (int line = 0; line <= importLineLimit; ++line) {
-                 text += "12\n";
-             }
-             return text;
-         }(),
-         importTooManyLines},
-        {"too many reversed lines", importReversedText,
-         std::string(importLineLimit + 1, '1') + "\n" + std::string(importLineLimit + 1, '2'),
-         importTooManyLines},
         {"Totocalcio digit 8 is skipped, 0 too", importTotocalcio, "0888", importNotSuitable},
-        {"Totocalcio row of 3^9 lines", importTotocalcio, "777777777\n", importTooManyLines},
-        {"Totocalcio rows adding up too far", importTotocalcio, "77777777\n77777777\n",
+        {"Totocalcio rows of one match", importTotocalcio, "1\n2\n7\n", importNotSuitable},
+        {"Totocalcio row of 3^20 lines", importTotocalcio, std::string(20, '7') + "\n",
+         importTooManyLines},
+        {"Totocalcio rows adding up too far", importTotocalcio,
+         std::string(17, '7') + "\n" + std::string(17, '7') + "\n" + std::string(17, '7') + "\n",
          importTooManyLines},
         {"Totocalcio long rows with a line end inside", importTotocalcio,
          std::string(21, '1') + "\n" + std::string(14, '1'), importNotSuitable},
@@ -129,6 +129,68 @@ TEST(TextImport, AHugeTotocalcioFileIsRefusedWithoutAllocatingItsLines) {
     }
     TipsDocumentModel doc{DocumentDefaults{}};
     EXPECT_EQ(import(doc, text, importTotocalcio), importTooManyLines);
+    EXPECT_EQ(doc.iLineRecords, 0);
+}
+
+// Totocalcio rows of twenty matches whose lines add up to `lines`: each row the largest system
+// of doubles ("3") and triples ("7") that still fits.
+std::string totocalciorows(long long lines) {
+    std::string text;
+    while (lines > 0) {
+        long long best = 1;
+        std::string row(20, '1');
+        long long triples = 1;
+        for (int sevens = 0; sevens <= 20; ++sevens, triples *= 3) {
+            for (int threes = 0; sevens + threes <= 20; ++threes) {
+                const long long system = triples << threes;
+                if (system <= lines && system > best) {
+                    best = system;
+                    row = std::string(sevens, '7') + std::string(threes, '3') +
+                          std::string(20 - sevens - threes, '1');
+                }
+            }
+        }
+        text += row + "\n";
+        lines -= best;
+    }
+    return text;
+}
+
+struct LimitCase {
+    const char* name;
+    int type;
+    std::string bytes;
+    std::uint64_t memory;
+    TextImportResult expected;
+};
+
+TEST(TextImport, TheLineLimitAndTheMemoryDecideSeparately) {
+    const std::uint64_t line = importbytesperline();
+    const std::string atLimit = totocalciorows(importLineLimit);
+    const LimitCase cases[] = {
+        {"lines up to the limit lack only memory", importTotocalcio, atLimit, 1 << 20,
+         importReadError},
+        {"one line past the limit", importTotocalcio, atLimit + std::string(20, '1') + "\n",
+         1 << 20, importTooManyLines},
+        {"81 lines in the memory of 81", importTotocalcio, "7777\n", 81 * line, importOk},
+        {"81 lines in less", importTotocalcio, "7777\n", 81 * line - 1, importReadError},
+        {"2 text lines in the memory of 2", importText, "12\n21\n", 2 * line, importOk},
+        {"2 text lines in less", importText, "12\n21\n", 2 * line - 1, importReadError},
+        {"2 reversed lines in less", importReversedText, "12\n21\n", 2 * line - 1, importReadError},
+    };
+    for (const LimitCase& c : cases) {
+        TipsDocumentModel doc{DocumentDefaults{}};
+        EXPECT_EQ(import(doc, c.bytes, c.type, c.memory), c.expected) << c.name;
+        if (c.expected == importReadError) {
+            EXPECT_EQ(doc.iLineRecords, 0) << c.name;
+        }
+    }
+}
+
+TEST(TextImport, LinesBeyondTheFreeMemoryAreRefusedWithoutAllocatingThem) {
+    // 268,435,455 lines take hundreds of gigabytes, more than the machine has.
+    TipsDocumentModel doc{DocumentDefaults{}};
+    EXPECT_EQ(import(doc, totocalciorows(importLineLimit), importTotocalcio), importReadError);
     EXPECT_EQ(doc.iLineRecords, 0);
 }
 
@@ -195,6 +257,112 @@ TEST(TextImport, RememberedTypeNames) {
     EXPECT_EQ(importtypekey(importReversed310), "Reversed Text File [310]");
     EXPECT_EQ(importtypekey(importText123), "Text File [123]");
     EXPECT_EQ(importtypekey(importTotocalcio), "Totocalcio");
+}
+
+// Ties between chances computed from tip counts are broken by the program's random generator,
+// in the same order on importing and on reading; from the same seed they come out the same.
+constexpr std::uint32_t tieSeed = 7;
+
+std::string savedbody(const TipsDocumentModel& doc) {
+    wxMemoryOutputStream out;
+    EXPECT_EQ(writevrtbody(out, doc, PotentialState{}), 0);
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// The lines as far as a file holds them: a match without tips has none. In the order of their
+// tips, as the file holds them in the order shown.
+Lines storedlines(const TipsDocumentModel& doc) {
+    Lines lines = linesof(doc);
+    for (std::string& line : lines) {
+        for (int m = 0; m < doc.iCalcMatches; ++m) {
+            if (!doc.aMatches[static_cast<std::size_t>(m)].bHasTips) {
+                line[static_cast<std::size_t>(m)] = ' ';
+            }
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The imported document, saved in the native format and read back as opening the file does,
+// has the same lines and saves to the same bytes.
+void expectsavedandreadback(TipsDocumentModel& doc, const char* name) {
+    finishvrtload(doc);
+    const std::string saved = savedbody(doc);
+    TipsDocumentModel copy{DocumentDefaults{}};
+    PotentialState potential;
+    wxMemoryInputStream in(saved.data(), saved.size());
+    ulSeed = tieSeed;
+    ASSERT_EQ(readvrtbody(in, copy, potential, vrtWrittenVersion), 0) << name;
+    finishvrtload(copy);
+    EXPECT_EQ(copy.iCalcMatches, doc.iCalcMatches) << name;
+    EXPECT_EQ(storedlines(copy), storedlines(doc)) << name;
+    EXPECT_TRUE(copy.bFromTextImport) << name;
+    EXPECT_TRUE(savedbody(copy) == saved) << name;
+}
+
+TextImportResult seededimport(TipsDocumentModel& doc, const std::string& bytes, int type) {
+    ulSeed = tieSeed;
+    return import(doc, bytes, type);
+}
+
+TEST(TextImport, WhatIsImportedSavesAndReadsBack) {
+    const ImportCase cases[] = {
+        {"text", importText, "1X2\n2X1\n", {}},
+        {"reversed 310", importReversed310, "31\n03\n", {}},
+        {"empty tips", importText123, "1-3\n--2\n", {}},
+        {"an empty match", importText, "--\n1-\n", {}},
+        {"Totocalcio of two matches", importTotocalcio, "36\n", {}},
+        {"Totocalcio of twenty", importTotocalcio, std::string(19, '1') + "7\n", {}},
+    };
+    for (const ImportCase& c : cases) {
+        TipsDocumentModel doc{DocumentDefaults{}};
+        ASSERT_EQ(seededimport(doc, c.bytes, c.type), importOk) << c.name;
+        expectsavedandreadback(doc, c.name);
+    }
+}
+
+// Whatever a row width gives, a document that is imported opens again once saved; what cannot
+// be a document (fewer than two or more than twenty matches) is refused as not suitable.
+TEST(TextImport, EveryRowWidthThatImportsSavesAndReadsBack) {
+    for (const int type : {importText, importReversedText, importTotocalcio}) {
+        for (int width = 1; width <= maxMatches + 1; ++width) {
+            const std::string row = std::string(static_cast<std::size_t>(width), '1') + "\n";
+            const std::string name = importtypekey(type).ToStdString() + std::to_string(width);
+            TipsDocumentModel doc{DocumentDefaults{}};
+            const TextImportResult result = seededimport(doc, row + row, type);
+            if (result == importOk) {
+                expectsavedandreadback(doc, name.c_str());
+            } else {
+                EXPECT_EQ(result, importNotSuitable) << name;
+            }
+        }
+    }
+}
+
+// Every line of ten matches, the first match changing fastest.
+std::string fullsystemtext() {
+    std::string text;
+    for (int line = 0; line < 59049; ++line) {
+        for (int m = 0, rest = line; m < 10; ++m, rest /= 3) {
+            text += "1X2"[rest % 3];
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+TEST(TextImport, AFullSystemOfTenMatchesImportsSavesAndReadsBack) {
+    TipsDocumentModel text{DocumentDefaults{}};
+    ASSERT_EQ(seededimport(text, fullsystemtext(), importText), importOk);
+    EXPECT_EQ(text.iCalcLines, 59049);
+    EXPECT_EQ(text.iCalcMatches, 10);
+    TipsDocumentModel toto{DocumentDefaults{}};
+    ASSERT_EQ(import(toto, std::string(10, '7') + "\n", importTotocalcio), importOk);
+    EXPECT_EQ(linesof(toto), linesof(text));
+    expectsavedandreadback(text, "full system");
 }
 
 struct RoundTrip {

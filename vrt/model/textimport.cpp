@@ -1,15 +1,22 @@
 #include "vrt/model/textimport.h"
 
+#include "cmn/core/cmnlog.h"
 #include "vrt/model/linesort.h"
 #include "vrt/model/tipsdocmodel.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <fstream>
 #include <functional>
+#include <limits>
+#include <new>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
+#include <wx/intl.h>
 
 namespace {
 
@@ -17,9 +24,40 @@ constexpr char lf = '\n';
 constexpr int minImportMatches = 2;
 // Rows of Totocalcio files without line ends hold the tips of this many matches.
 constexpr int totocalcioRow = 14;
-// The text of a text file that fits the limits: at most 20 tips and a line end per line, or
-// at most importLineLimit tips and a line end per match.
-constexpr std::size_t textBufferLimit = (maxMatches + 1) * std::size_t{importLineLimit + 1};
+
+// The most lines that `memory` holds, within the line limit.
+long long affordablelines(std::uint64_t memory) {
+    return static_cast<long long>(
+        std::min<std::uint64_t>(memory / importbytesperline(), importLineLimit));
+}
+
+// The memory the system can give without swapping, as the kernel estimates it; the free pages
+// where it gives no estimate.
+std::uint64_t freememory() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    while (std::getline(meminfo, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        std::uint64_t kibibytes = 0;
+        if (fields >> key >> kibibytes && key == "MemAvailable:") {
+            return kibibytes * 1024;
+        }
+    }
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0
+               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
+               : std::numeric_limits<std::uint64_t>::max();
+}
+
+// Told as the document tells a failed allocation of its lines.
+void reportnomemory(TipsDocumentModel& doc) {
+    logmessage(_("a memory allocation failed."));
+    if (doc.Host() != nullptr) {
+        doc.Host()->ShowAllocationFailure();
+    }
+}
 
 bool isreversed(int type) {
     return type == importReversedText || type == importReversed310 || type == importReversed123;
@@ -94,15 +132,26 @@ bool readkept(wxInputStream& in, int type, const std::function<void(char)>& sink
     return in.GetLastError() == wxSTREAM_READ_ERROR;
 }
 
-bool setsize(TipsDocumentModel& doc, int lines, int matches) {
-    doc.iLines = doc.iCalcLines = lines;
+// Sizes the document for its lines, unless they would take more memory than there is.
+TextImportResult setsize(TipsDocumentModel& doc, long long lines, int matches,
+                         long long affordable) {
+    if (lines > affordable) {
+        reportnomemory(doc);
+        return importReadError;
+    }
+    doc.iLines = doc.iCalcLines = static_cast<int>(lines);
     doc.iMatches = doc.iCalcMatches = matches;
-    return doc.ResizeMatchLines();
+    return doc.ResizeMatchLines() ? importOk : importReadError;
 }
 
-// Rows of equal length: the text is kept only as long as it can fit the limits, the row
-// lengths are checked over the whole file.
+// Rows of equal length: the text is kept only as long as it can belong to a file whose lines
+// fit, at most 20 tips and a line end per line, or a line end and a tip per line for each of
+// at most 20 matches; the row lengths are checked over the whole file.
 struct TextRows {
+    explicit TextRows(long long affordable)
+        : keepLimit((maxMatches + 1) * static_cast<std::size_t>(affordable + 1)) {}
+
+    std::size_t keepLimit;
     std::string text;
     long long kept = 0;
     long long width = -1;
@@ -112,7 +161,7 @@ struct TextRows {
 
     void Add(char c) {
         ++kept;
-        if (text.size() < textBufferLimit) {
+        if (text.size() < keepLimit) {
             text += c;
         }
         if (c != lf) {
@@ -128,8 +177,9 @@ struct TextRows {
     }
 };
 
-TextImportResult importtext(TipsDocumentModel& doc, wxInputStream& in, int type) {
-    TextRows rows;
+TextImportResult importtext(TipsDocumentModel& doc, wxInputStream& in, int type,
+                            long long affordable) {
+    TextRows rows(affordable);
     const bool readError = readkept(in, type, [&rows](char c) { rows.Add(c); });
     if (rows.kept == 0) {
         return importNotSuitable;
@@ -152,8 +202,9 @@ TextImportResult importtext(TipsDocumentModel& doc, wxInputStream& in, int type)
     if (lines < 1 || matches < minImportMatches || matches > maxMatches) {
         return importNotSuitable;
     }
-    if (!setsize(doc, static_cast<int>(lines), static_cast<int>(matches))) {
-        return importReadError;
+    const TextImportResult sized = setsize(doc, lines, static_cast<int>(matches), affordable);
+    if (sized != importOk) {
+        return sized;
     }
     const auto stride = static_cast<std::size_t>(rows.width + 1);
     for (std::size_t row = 0; row < static_cast<std::size_t>(rows.rows); ++row) {
@@ -183,8 +234,11 @@ std::vector<unsigned char> digittips(char digit) {
 }
 
 // Totocalcio rows, each a system of lines. The row length follows from the first line end;
-// rows are kept only while their lines stay within the limit.
+// rows are kept only while their lines fit, and the lines are counted up to one past the limit.
 struct TotocalcioRows {
+    explicit TotocalcioRows(long long affordable) : affordable(affordable) {}
+
+    long long affordable;
     std::string pending;
     std::string row;
     std::string kept;
@@ -240,15 +294,35 @@ struct TotocalcioRows {
             rowLines *= std::popcount(static_cast<unsigned>(row[m] - '0'));
         }
         lines = std::min(lines + rowLines, static_cast<long long>(importLineLimit) + 1);
-        if (digitsOnly && lines <= importLineLimit) {
+        if (digitsOnly && lines <= affordable) {
             kept.append(row, 0, width);
         }
         row.clear();
     }
 };
 
-TextImportResult importtotocalcio(TipsDocumentModel& doc, wxInputStream& in) {
-    TotocalcioRows rows;
+// Expands a row into the lines from `first` on, the first match changing fastest: for each
+// further tip of a match the lines made so far are repeated with that tip. Returns the number
+// of lines of the row.
+int expandrow(TipsDocumentModel& doc, std::string_view digits, int first) {
+    int block = 1;
+    for (std::size_t m = 0; m < digits.size(); ++m) {
+        const std::vector<unsigned char> tips = digittips(digits[m]);
+        for (std::size_t h = 0; h < tips.size(); ++h) {
+            const auto start = static_cast<std::size_t>(first + static_cast<int>(h) * block);
+            for (std::size_t earlier = 0; h > 0 && earlier < m; ++earlier) {
+                std::vector<unsigned char>& earlierTips = doc.aMatches[earlier].pcTips;
+                std::copy_n(earlierTips.begin() + first, block, earlierTips.begin() + start);
+            }
+            std::fill_n(doc.aMatches[m].pcTips.begin() + start, block, tips[h]);
+        }
+        block *= static_cast<int>(tips.size());
+    }
+    return block;
+}
+
+TextImportResult importtotocalcio(TipsDocumentModel& doc, wxInputStream& in, long long affordable) {
+    TotocalcioRows rows(affordable);
     const bool readError = readkept(in, importTotocalcio, [&rows](char c) { rows.Add(c); });
     if (rows.keptChars == 0) {
         return importNotSuitable;
@@ -257,35 +331,22 @@ TextImportResult importtotocalcio(TipsDocumentModel& doc, wxInputStream& in) {
         return importReadError;
     }
     rows.Finish();
-    if (rows.rows == 0 || !rows.digitsOnly) {
+    // A document has at least two matches, so rows of a single digit do not make one.
+    if (rows.rows == 0 || !rows.digitsOnly || rows.width < minImportMatches) {
         return importNotSuitable;
     }
     if (rows.lines > importLineLimit) {
         return importTooManyLines;
     }
     const int matches = static_cast<int>(rows.width);
-    if (!setsize(doc, static_cast<int>(rows.lines), matches)) {
-        return importReadError;
+    const TextImportResult sized = setsize(doc, rows.lines, matches, affordable);
+    if (sized != importOk) {
+        return sized;
     }
     int first = 0;
     for (std::size_t row = 0; row < static_cast<std::size_t>(rows.rows); ++row) {
-        int block = 1;
-        for (int m = 0; m < matches; ++m) {
-            const auto tips = digittips(rows.kept[row * rows.width + static_cast<std::size_t>(m)]);
-            const int count = static_cast<int>(tips.size());
-            for (int h = 0; h < count; ++h) {
-                for (int d = 0; d < block; ++d) {
-                    const int line = first + h * block + d;
-                    for (int earlier = 0; earlier < m; ++earlier) {
-                        Match& match = doc.aMatches[static_cast<std::size_t>(earlier)];
-                        match.SetTip(line, match.pcTips[static_cast<std::size_t>(first + d)]);
-                    }
-                    doc.aMatches[static_cast<std::size_t>(m)].SetTip(line, tips[h]);
-                }
-            }
-            block *= count;
-        }
-        first += block;
+        first +=
+            expandrow(doc, std::string_view(rows.kept).substr(row * rows.width, rows.width), first);
     }
     return importOk;
 }
@@ -345,10 +406,26 @@ void completeimport(TipsDocumentModel& doc) {
 
 } // namespace
 
+std::uint64_t importbytesperline() {
+    return sizeof(SystemLine) + 2 * sizeof(void*) + 2 * sizeof(LineMask) + maxMatches;
+}
+
 TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type) {
+    return importtextfile(doc, in, type, freememory());
+}
+
+TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type,
+                                std::uint64_t memory) {
     doc.bFromTextImport = true;
-    const TextImportResult result =
-        type == importTotocalcio ? importtotocalcio(doc, in) : importtext(doc, in, type);
+    const long long affordable = affordablelines(memory);
+    TextImportResult result = importReadError;
+    try {
+        result = type == importTotocalcio ? importtotocalcio(doc, in, affordable)
+                                          : importtext(doc, in, type, affordable);
+    } catch (const std::bad_alloc&) {
+        reportnomemory(doc);
+        return importReadError;
+    }
     if (result == importOk) {
         completeimport(doc);
     }

@@ -3,6 +3,7 @@
 // column files.
 #pragma once
 
+#include <cstdint>
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -29,13 +30,22 @@ enum TextImportResult : int {
     importTooManyLines = 4,
 };
 
-// The most lines an imported document gets; a Totocalcio row of "7"s alone stands for 3^n
-// lines, so larger files are refused before anything is allocated for their lines.
-inline constexpr int importLineLimit = 10000;
+// The most lines an imported document gets; more are refused as too many lines.
+inline constexpr int importLineLimit = 0x0FFFFFFF;
+
+// What one line of an imported document takes in memory: its record with the pointer to it and
+// the allocator's header, its two masks and its tips at every match.
+std::uint64_t importbytesperline();
 
 // Reads the stream as import type `type` into the new document `doc` and completes the
 // document: tips present, chances from the tip counts, pooling, conditions off, sorted by tips.
+// A file whose lines would take more than `memory` bytes is refused as a lack of memory before
+// anything is allocated for them (a Totocalcio row of "7"s alone stands for 3^n lines); the text
+// kept while reading stays within what such a file may hold. The first form allows the memory
+// the system has free.
 TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type);
+TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type,
+                                std::uint64_t memory);
 
 // The name under which the application remembers the import type.
 wxString importtypekey(int type);
