@@ -1,6 +1,7 @@
 #include "cmn/gui/cmnlogwindow.h"
 
 #include <cstdlib>
+#include <string>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
@@ -36,8 +37,8 @@ void LogFrame::AddLine(const wxString& line) {
 
 void LogFrame::WriteToFile(const wxString& path) {
     wxTempFileOutputStream out(path);
-    const wxScopedCharBuffer text = m_text->GetValue().utf8_str();
-    if (!out.WriteAll(text.data(), text.length()) || !out.Commit())
+    const std::string text = m_text->GetValue().utf8_string();
+    if (!out.WriteAll(text.data(), text.size()) || !out.Commit())
         wxMessageBox(wxString::Format(_("Error saving the file %s"), path), _("Error"),
                      wxOK | wxICON_ERROR, this);
 }

@@ -5,10 +5,12 @@
 #include "tests/wxprint.h"
 
 #include <wx/button.h>
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/core/cmnlog.h"
 #include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/numberentry.h"
@@ -274,6 +276,33 @@ TEST(Commands, ACancelledTicketFormatChoiceKeepsTheStoredFormat) {
         EXPECT_EQ(answerer.dialogs.size(), 2u);
     });
     EXPECT_EQ(folder.Keys().at("Ticketformat"), "/tmp/old.vrx");
+}
+
+// The file holds the log's lines as the log window shows them, in UTF-8, from the first byte on.
+// The toolkit's file dialog gives no path to a test, so the frame writes where the user chose.
+TEST(Log, SaveLogWritesExactlyTheLinesInUtf8) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("saved log.txt");
+    runapplication({}, [path] {
+        logmessage(wxString::FromUTF8("Größe – “%s” ✓"), wxString::FromUTF8("Ünïcode"));
+        choose(ID_SHOW_LOG);
+        LogFrame* frame = wxGetApp().GetLogWindow()->GetFrame();
+        ASSERT_TRUE(frame->IsShown());
+        MessageRecorder recorder;
+        frame->WriteToFile(path);
+        EXPECT_TRUE(recorder.messages.empty());
+
+        wxFile file(path);
+        ASSERT_TRUE(file.IsOpened());
+        std::string bytes(file.Length(), '\0');
+        ASSERT_EQ(file.Read(bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        EXPECT_NE(wxMBConvStrictUTF8().ToWChar(nullptr, 0, bytes.data(), bytes.size()),
+                  wxCONV_FAILED);
+        const wxString text = wxString::FromUTF8(bytes);
+        EXPECT_EQ(text, logtext());
+        EXPECT_TRUE(text.BeforeFirst('\n').EndsWith(": Start of the application")) << bytes;
+        EXPECT_TRUE(text.EndsWith(wxString::FromUTF8(": Größe – “Ünïcode” ✓\n"))) << bytes;
+    });
 }
 
 TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
