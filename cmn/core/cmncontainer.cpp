@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string.h>
@@ -32,10 +33,23 @@ uint32_t checksumof(const Bytes& bytes) {
     return getchecksum(bytes.data(), bytes.size());
 }
 
+// The bytes left in a stream that knows its length and position; 0 when it does not know.
+size_t remaininglength(wxInputStream& stream) {
+    const wxFileOffset length = stream.GetLength();
+    const wxFileOffset position = stream.TellI();
+    if (length == wxInvalidOffset || position == wxInvalidOffset || position >= length)
+        return 0;
+    return static_cast<size_t>(length - position);
+}
+
 // Reads everything up to the end of the stream into `out`. False on a read error, or as soon as
-// more than `limit` bytes have come.
+// more than `limit` bytes have come; a stream that knows its length is refused before reading.
 bool readall(wxInputStream& stream, size_t limit, Bytes& out) {
     out.clear();
+    const size_t expected = remaininglength(stream);
+    if (expected > limit)
+        return false;
+    out.reserve(expected);
     do {
         const size_t start = out.size();
         out.resize(start + READ_CHUNK);
@@ -60,14 +74,43 @@ bool deflatebody(const Bytes& body, int level, Bytes& out) {
     return true;
 }
 
-bool inflatedata(const Bytes& data, size_t limit, Bytes& body) {
+// Runs the deflate stream through the inflater in steps of READ_CHUNK bytes and hands each piece
+// to `take`. False when the stream is empty or broken, or as soon as it gives more than `limit`
+// bytes.
+bool inflatesteps(const Bytes& data, size_t limit,
+                  const std::function<void(const unsigned char*, size_t)>& take) {
     if (data.empty())
         return false;
     wxLogNull quiet; // a broken stream is reported by the caller, not by the toolkit
     wxMemoryInputStream compressed(data.data(), data.size());
     wxZlibInputStream inflater(compressed, wxZLIB_NO_HEADER);
-    return readall(inflater, limit, body);
+    std::vector<unsigned char> piece(READ_CHUNK);
+    size_t total = 0;
+    do {
+        inflater.Read(piece.data(), piece.size());
+        total += inflater.LastRead();
+        if (total > limit)
+            return false;
+        take(piece.data(), inflater.LastRead());
+    } while (inflater.LastRead() == piece.size());
+    return inflater.GetLastError() != wxSTREAM_READ_ERROR;
 }
+
+// The checksum of a body that arrives in pieces.
+class RunningChecksum {
+public:
+    void Add(const unsigned char* bytes, size_t length) {
+        for (size_t i = 0; i < length; ++i)
+            m_sum += static_cast<uint32_t>((m_count + i) % 16) * bytes[i];
+        m_count += length;
+    }
+    uint32_t Sum() const { return m_sum; }
+    size_t Count() const { return m_count; }
+
+private:
+    uint32_t m_sum = 0;
+    size_t m_count = 0;
+};
 
 struct Algorithms {
     int cipher = -1;
@@ -249,8 +292,12 @@ UnpackStatus ContainerReader::Read(wxInputStream& stream) {
         return UnpackStatus::ChecksumsUnreadable;
     if (m_form.encrypted && fileread(stream, &m_blobChecksum, 4, 0, 4))
         return UnpackStatus::ChecksumsUnreadable;
-    if (!readall(stream, maxstoreddata(m_maxBody), m_data))
+    try {
+        if (!readall(stream, maxstoreddata(m_maxBody), m_data))
+            return UnpackStatus::DataUnreadable;
+    } catch (const std::bad_alloc&) {
         return UnpackStatus::DataUnreadable;
+    }
     if (!m_form.encrypted)
         return UnpackStatus::Ok;
     if (m_data.size() < IV_SIZE + CHECKSUM_SIZE)
@@ -274,16 +321,35 @@ UnpackStatus ContainerReader::Decrypt(const char* password) {
     const uint64_t payloadLength = length - CHECKSUM_SIZE;
     if (getchecksum(payload, payloadLength) != payloadChecksum)
         return UnpackStatus::WrongPassword;
-    m_data.assign(payload, payload + payloadLength);
+    std::copy_n(payload, payloadLength, m_data.data());
+    m_data.resize(payloadLength);
     return UnpackStatus::Ok;
 }
 
+// The body is inflated twice: first only to learn its size and checksum, keeping nothing, so
+// that a stream that inflates beyond the limit or to the wrong body costs no memory; then into a
+// buffer of exactly that size.
 UnpackStatus ContainerReader::Inflate() {
-    Bytes body;
-    if (!inflatedata(m_data, m_maxBody, body))
+    RunningChecksum checksum;
+    if (!inflatesteps(m_data, m_maxBody, [&checksum](const unsigned char* piece, size_t length) {
+            checksum.Add(piece, length);
+        }))
         return UnpackStatus::InflateFailed;
-    if (checksumof(body) != m_contentChecksum)
+    if (checksum.Sum() != m_contentChecksum)
         return UnpackStatus::ContentChecksumDiffers;
+    Bytes body;
+    try {
+        body.resize(checksum.Count());
+    } catch (const std::bad_alloc&) {
+        return UnpackStatus::InflateFailed;
+    }
+    size_t filled = 0;
+    const auto fill = [&body, &filled](const unsigned char* piece, size_t length) {
+        std::copy_n(piece, length, body.data() + filled);
+        filled += length;
+    };
+    if (!inflatesteps(m_data, body.size(), fill))
+        return UnpackStatus::InflateFailed;
     m_data.swap(body);
     return UnpackStatus::Ok;
 }

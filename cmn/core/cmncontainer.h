@@ -22,8 +22,10 @@
 #include <wx/string.h>
 
 // The largest body that is packed into a container or unpacked from one. Saving a larger body
-// in a container form fails, and a file whose body would grow larger is refused.
-inline constexpr size_t MAX_CONTAINER_BODY = size_t{256} << 20;
+// in a container form fails, and a file whose body would grow larger is refused. A document
+// takes at most about 5 bytes per line in its body and about 800 bytes per line in memory, so a
+// body of this size stands for more lines than a desktop machine holds.
+inline constexpr size_t MAX_CONTAINER_BODY = size_t{128} << 20;
 
 // The sum over all bytes of (index mod 16) * byte, in 32 bits with wrap-around; the index
 // counts from 0 at `bytes`.
@@ -79,17 +81,19 @@ private:
 enum class UnpackStatus {
     Ok,
     ChecksumsUnreadable, // the checksum fields are cut short
-    DataUnreadable,      // a read error, a blob too short to hold an IV and a checksum, or too much
+    DataUnreadable, // a read error, a blob too short to hold an IV and a checksum, too much, or
+                    // no memory for it
     BlobChecksumDiffers,
     DecryptFailed, // the cryptography library failed
     WrongPassword, // the payload's checksum does not fit
-    InflateFailed, // a broken deflate stream, or a body larger than the limit
+    InflateFailed, // a broken deflate stream, a body larger than the limit, or no memory for it
     ContentChecksumDiffers,
 };
 
 // Takes the part of a file behind the header apart again, one step at a time: Read, then
 // Decrypt (encrypted forms; after WrongPassword it may be tried again), then Inflate
-// (compressed forms). Body then holds the plain body.
+// (compressed forms). Body then holds the plain body. Memory goes only to the data read and to a
+// body that inflates within the limit and to its checksum.
 class ContainerReader {
 public:
     explicit ContainerReader(ContainerForm form, size_t maxBody = MAX_CONTAINER_BODY);
