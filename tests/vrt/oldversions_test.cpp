@@ -128,11 +128,31 @@ TEST(VrtOldVersions, EarlyFilesSkipMissingMatchesAndNeedTheUpToDateFlag) {
     const auto doc = readold(oldvrt::write(body, 121), 121);
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->iCalcLines, -1);
-    EXPECT_EQ(doc->iCalcMatches, -1);
+    EXPECT_EQ(doc->iCalcMatches, 2);
     EXPECT_FALSE(doc->bHasDistribution);
     EXPECT_EQ(doc->aMatches[0].strName, "");
     EXPECT_EQ(doc->aMatches[0].aiChance, (ChancePair{-1, -1}));
     EXPECT_EQ(doc->aMatches[1].strName, "B");
+}
+
+// Without up-to-date tips an early file has no distribution, held as a new document holds it:
+// no lines, and the document's matches as those of the last calculation. It recounts as opening
+// does, and its saved copy opens again.
+TEST(VrtOldVersions, AnEarlyFileWithoutDistributionOpensAndItsCopyOpensAgain) {
+    oldvrt::Body body;
+    body.records = {{true, "A", {450, 250}, 0, "", {}, {}},
+                    {true, "B", {400, 300}, -1, "", {}, {}}};
+    const auto doc = readold(oldvrt::write(body, 121), 121);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->iCalcLines, -1);
+    EXPECT_EQ(doc->iCalcMatches, doc->iMatches);
+    const auto copy = savedcopy(*doc);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->iCalcMatches, doc->iMatches);
+    EXPECT_EQ(copy->iCalcLines, -1);
+    doc->RecountAfterLoad();
+    EXPECT_EQ(doc->iCalcMatchesWithChances, 2);
+    EXPECT_EQ(doc->iMatchesWithChances, 2);
 }
 
 TEST(VrtOldVersions, TenLinesOfAwayWinsAreOneBaseThreeWord) {

@@ -350,6 +350,41 @@ TEST(VrtBody, RefusesMoreLinesThanTheBodyHolds) {
     EXPECT_FALSE(readbody(patched(body, offCalcLines, 8 * 200, 4)));
 }
 
+// Stored lines up to the plain limit are taken as they are; beyond it only when at least one
+// match brought their tips, so that a short body cannot ask for the records of millions of lines.
+TEST(VrtBody, StoredLinesBeyondThePlainLimitComeWithTheirTips) {
+    struct Case {
+        const char* what;
+        int lines;
+        bool tips;
+        bool opens;
+    };
+    for (const Case& c : {Case{"at the limit without tips", 10000, false, true},
+                          Case{"beyond the limit without tips", 10001, false, false},
+                          Case{"beyond the limit with tips", 10001, true, true}}) {
+        const auto doc = newdocument();
+        filllines(*doc, std::vector<std::string>(static_cast<std::size_t>(c.lines), "1X"));
+        doc->aMatches[0].bHasTips = false;
+        doc->aMatches[1].bHasTips = c.tips;
+        EXPECT_EQ(readbody(bodyof(*doc)) != nullptr, c.opens) << c.what;
+    }
+}
+
+// A count of stored matches outside 2..20 could not be read back: the document's own matches
+// are written in its place.
+TEST(VrtBody, AStoredMatchCountOutsideItsRangeIsWrittenAsTheDocumentsMatches) {
+    for (const int stored : {-1, 0, 1, 21}) {
+        const auto doc = newdocument();
+        doc->iCalcMatches = stored;
+        const Bytes body = bodyof(*doc);
+        EXPECT_EQ(body[offCalcMatches], doc->iMatches) << stored;
+        const auto back = readbody(body);
+        ASSERT_TRUE(back) << stored;
+        EXPECT_EQ(back->iCalcMatches, doc->iMatches);
+        EXPECT_EQ(bodyof(*back), body) << stored;
+    }
+}
+
 TEST(VrtBody, EveryCutShortBodyFails) {
     const Bytes body = smallbody();
     for (std::size_t size = 0; size < body.size(); ++size) {

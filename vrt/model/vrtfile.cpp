@@ -165,6 +165,13 @@ std::vector<int> shownorder(const TipsDocumentModel& doc) {
 
 // ---- writing ----
 
+// The matches of the stored distribution. A count outside 2..20 could not be read back; the
+// document's own matches take its place, as in a document without a distribution.
+int storedcalcmatches(const TipsDocumentModel& doc) {
+    return doc.iCalcMatches >= 2 && doc.iCalcMatches <= maxMatches ? doc.iCalcMatches
+                                                                   : doc.iMatches;
+}
+
 void writematch(FieldWriter& out, const Match& match, const std::vector<int>& order) {
     out.Text(match.strName);
     out.Shorts(match.aiChance, 2);
@@ -406,10 +413,12 @@ void migratelate(TipsDocumentModel& doc, int version) {
     if (version < importFlagVersion) {
         doc.bFromTextImport = version >= distributionVersion && doc.iCalcLines >= importedLinesFrom;
     }
+    // Without a distribution the matches of the last calculation are the document's matches,
+    // as in a new document.
     if (version < distributionVersion) {
         doc.iTipNotation = 0;
         doc.bHasDistribution = doc.bTipsFitChances;
-        doc.iCalcMatches = doc.bHasDistribution ? doc.iMatches : -1;
+        doc.iCalcMatches = doc.iMatches;
         doc.iCalcLines = doc.bHasDistribution ? doc.iLines : -1;
     }
 }
@@ -461,12 +470,13 @@ void normalise(FieldReader& in, TipsDocumentModel& doc) {
 }
 
 // Line storage for the stored lines, and for the lines to calculate up to the plain limit: a
-// larger count without as many stored lines gets its storage when lines are calculated. The
-// stored lines must fit into the rest of the body, whose removed-lines bitmap alone takes four
-// bytes per 32 lines.
-bool allocatelines(FieldReader& in, TipsDocumentModel& doc) {
+// larger count without as many stored lines gets its storage when lines are calculated. It is
+// allocated once the match records have been read, and only for lines that the body holds: the
+// rest of the body must take the removed-lines bitmap, four bytes per 32 lines, and stored lines
+// beyond the plain limit must have come with their tips.
+bool allocatelines(FieldReader& in, TipsDocumentModel& doc, bool tipsRead) {
     const int bitmap = in.version >= filterVersion ? bitmapwords(doc.iCalcLines) : 0;
-    if (!in.ok || !in.Holds(4LL * bitmap)) {
+    if (!in.ok || !in.Holds(4LL * bitmap) || (doc.iCalcLines > plainLinesLimit && !tipsRead)) {
         return false;
     }
     const int lines = doc.iLines;
@@ -481,9 +491,16 @@ bool allocatelines(FieldReader& in, TipsDocumentModel& doc) {
     return allocated;
 }
 
+// The tip column grows with the words read, never ahead of them.
+void growcolumn(Match& match, int lines) {
+    if (match.pcTips.size() < static_cast<std::size_t>(lines)) {
+        match.pcTips.resize(static_cast<std::size_t>(lines), tipNone);
+    }
+}
+
 // Eight lines to a word in base 4 from version 2150 on, ten lines in base 3 before; the first
 // line of a group is the highest digit.
-void readtips(FieldReader& in, TipsDocumentModel& doc, Match& match) {
+void readtips(FieldReader& in, const TipsDocumentModel& doc, Match& match) {
     const int lines = doc.iCalcLines;
     const bool base4 = in.version >= base4Version;
     const int perWord = base4 ? linesPerWord : oldLinesPerWord;
@@ -492,20 +509,47 @@ void readtips(FieldReader& in, TipsDocumentModel& doc, Match& match) {
     for (int first = 0; in.ok && first < lines; first += perWord) {
         const int count = std::min(perWord, lines - first);
         unsigned word = in.Word();
+        if (!in.ok) {
+            return;
+        }
+        growcolumn(match, first + count);
         for (int position = first + count - 1; position >= first; --position) {
-            const auto tip = static_cast<unsigned char>(word % base);
+            match.SetTip(position, static_cast<unsigned char>(word % base));
             word /= base;
-            match.SetTip(position, tip);
-            if (tip == tipEmpty) {
-                ++doc.apLines[static_cast<std::size_t>(position)]->iEmptyTips;
-            }
         }
         // A base-3 word beyond its number of digits is damaged.
         if (word != 0) {
             in.Fail();
         }
     }
-    match.CountTips();
+}
+
+// What the tips of a match read give its lines and its counts, once the lines are allocated:
+// every empty tip is counted at its line, a pooled match without tips gives every line an empty
+// tip, and the chances of an imported text file follow the tip counts.
+void finishmatch(TipsDocumentModel& doc, Match& match) {
+    if (match.bHasTips && doc.iCalcLines > 0) {
+        for (int line = 0; line < doc.iCalcLines; ++line) {
+            if (match.pcTips[static_cast<std::size_t>(line)] == tipEmpty) {
+                ++doc.apLines[static_cast<std::size_t>(line)]->iEmptyTips;
+            }
+        }
+        match.CountTips();
+    } else if (match.bHasTips) {
+        match.aiTipCount = {0, 0, 0};
+        match.iEmptyCounted = 0;
+    } else {
+        if (match.bPooled) {
+            for (const auto& line : doc.apLines) {
+                ++line->iEmptyTips;
+            }
+        }
+        match.aiTipCount = {-1, -1, -1};
+        match.iEmptyCounted = -1;
+    }
+    if (doc.bFromTextImport && match.bHasTips) {
+        match.ChancesFromTips();
+    }
 }
 
 // Before version 200 an odds entry was three 16-bit values and a text of no use today.
@@ -581,21 +625,24 @@ void readmatch(FieldReader& in, TipsDocumentModel& doc, Match& match) {
     match.ApplyOverbettingCalc();
     if (match.bHasTips && doc.iCalcLines > 0) {
         readtips(in, doc, match);
-    } else if (match.bHasTips) {
-        match.aiTipCount = {0, 0, 0};
-        match.iEmptyCounted = 0;
-    } else {
-        if (match.bPooled) {
-            for (const auto& line : doc.apLines) {
-                ++line->iEmptyTips;
-            }
+    }
+}
+
+// The match records of the version; returns the matches that had a record.
+std::vector<Match*> readmatches(FieldReader& in, TipsDocumentModel& doc) {
+    const int matches = in.version < distributionVersion ? doc.iMatches
+                        : in.version < allMatchesVersion ? doc.iCalcMatches
+                                                         : std::max(doc.iMatches, doc.iCalcMatches);
+    std::vector<Match*> read;
+    for (int m = 0; in.ok && m < matches; ++m) {
+        // Before version 200 a marker of 0 stands for a match without a record.
+        if (in.version < distributionVersion && in.Short() == 0) {
+            continue;
         }
-        match.aiTipCount = {-1, -1, -1};
-        match.iEmptyCounted = -1;
+        readmatch(in, doc, doc.aMatches[m]);
+        read.push_back(&doc.aMatches[m]);
     }
-    if (doc.bFromTextImport && match.bHasTips) {
-        match.ChancesFromTips();
-    }
+    return read;
 }
 
 void readbitmap(FieldReader& in, TipsDocumentModel& doc) {
@@ -693,7 +740,8 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
     out.Flag(doc.bTipsFitChances);
     out.Flag(doc.bHasDistribution);
     out.Long(doc.iCalcLines);
-    out.Short(doc.iCalcMatches);
+    const int calcMatches = storedcalcmatches(doc);
+    out.Short(calcMatches);
     out.Short(doc.iSortKind);
     out.Shorts(doc.aiSortOptions, 4);
     out.Short(doc.iTipNotation);
@@ -719,7 +767,7 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
     out.Shorts(doc.aiCondOrderCalc, 6);
 
     out.Record(CountedResultSelection().Write(stream, doc.iMatches));
-    out.Record(CountedResultSelection().Write(stream, doc.iCalcMatches));
+    out.Record(CountedResultSelection().Write(stream, calcMatches));
 
     out.Flag(doc.bOverbetting);
     out.Flag(doc.bOverbettingCalc);
@@ -733,7 +781,7 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
     }
 
     const std::vector<int> order = shownorder(doc);
-    const int matches = std::max(doc.iMatches, doc.iCalcMatches);
+    const int matches = std::max(doc.iMatches, calcMatches);
     for (int m = 0; m < matches; ++m) {
         writematch(out, doc.aMatches[m], order);
     }
@@ -753,7 +801,7 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
         out.Bitmap(word);
     }
 
-    writepotential(out, potential, doc.iCalcMatches);
+    writepotential(out, potential, calcMatches);
     return out.ok ? 0 : 1;
 }
 
@@ -781,18 +829,17 @@ int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, PotentialState& p
     }
     migrate(doc, in.version, equals);
     normalise(in, doc);
-    if (!allocatelines(in, doc)) {
+    if (!in.ok) {
         return 1;
     }
-    const int matches = in.version < distributionVersion ? doc.iMatches
-                        : in.version < allMatchesVersion ? doc.iCalcMatches
-                                                         : std::max(doc.iMatches, doc.iCalcMatches);
-    for (int m = 0; in.ok && m < matches; ++m) {
-        // Before version 200 a marker of 0 stands for a match without a record.
-        if (in.version < distributionVersion && in.Short() == 0) {
-            continue;
-        }
-        readmatch(in, doc, doc.aMatches[m]);
+    const std::vector<Match*> read = readmatches(in, doc);
+    const bool tipsRead =
+        std::any_of(read.begin(), read.end(), [](const Match* match) { return match->bHasTips; });
+    if (!allocatelines(in, doc, tipsRead)) {
+        return 1;
+    }
+    for (Match* match : read) {
+        finishmatch(doc, *match);
     }
     if (in.version >= filterVersion) {
         in.Record(doc.filterStandard.Read(stream));
