@@ -22,10 +22,11 @@
 #include <wx/string.h>
 
 // The largest body that is packed into a container or unpacked from one. Saving a larger body
-// in a container form fails, and a file whose body would grow larger is refused. A document
-// takes at most about 5 bytes per line in its body and about 800 bytes per line in memory, so a
-// body of this size stands for more lines than a desktop machine holds.
-inline constexpr size_t MAX_CONTAINER_BODY = size_t{128} << 20;
+// in a container form fails (the plain form has no limit), and a file whose body would grow
+// larger is refused. A body of this size holds millions of lines, which take about 800 bytes
+// each in memory; a compressed file of a few kilobytes can inflate to it, and whatever its
+// other records hold takes up to ten times their size in memory once read.
+inline constexpr size_t MAX_CONTAINER_BODY = size_t{16} << 20;
 
 // The sum over all bytes of (index mod 16) * byte, in 32 bits with wrap-around; the index
 // counts from 0 at `bytes`.
