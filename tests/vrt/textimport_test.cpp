@@ -219,8 +219,9 @@ TEST(TextImport, PoolingFromEmptyTips) {
     EXPECT_EQ(doc.iFloatingMatches, 0);
     EXPECT_FALSE(doc.bPooling);
     EXPECT_FALSE(doc.bPoolingActive);
-    EXPECT_EQ(doc.apLines[0]->iEmptyTips, 2);
-    EXPECT_EQ(doc.apLines[1]->iEmptyTips, 1);
+    // The lines count the empty tips of the pooled match only.
+    EXPECT_EQ(doc.apLines[0]->iEmptyTips, 1);
+    EXPECT_EQ(doc.apLines[1]->iEmptyTips, 0);
 }
 
 TEST(TextImport, TheDocumentIsCompleted) {
@@ -322,6 +323,29 @@ TEST(TextImport, WhatIsImportedSavesAndReadsBack) {
         ASSERT_EQ(seededimport(doc, c.bytes, c.type), importOk) << c.name;
         expectsavedandreadback(doc, c.name);
     }
+}
+
+// After the recount that follows a load, the imported document and its saved copy agree that
+// the tips fit.
+TEST(TextImport, AnEmptyMatchBesidePooledOnesLeavesTheTipsFittingAsWhenRead) {
+    TipsDocumentModel doc{DocumentDefaults{}};
+    ASSERT_EQ(import(doc, "1--\n-1-\n", importText), importOk);
+    EXPECT_EQ(doc.iPooledMatches, 2);
+    EXPECT_EQ(doc.iFloatingMatches, 1);
+    EXPECT_EQ(doc.apLines[0]->iEmptyTips, 1);
+    EXPECT_EQ(doc.apLines[1]->iEmptyTips, 1);
+    finishvrtload(doc);
+    doc.RecountAfterLoad();
+    EXPECT_TRUE(doc.bTipsFitChances);
+    const std::string saved = savedbody(doc);
+    TipsDocumentModel copy{DocumentDefaults{}};
+    PotentialState potential;
+    wxMemoryInputStream in(saved.data(), saved.size());
+    ASSERT_EQ(readvrtbody(in, copy, potential, vrtWrittenVersion), 0);
+    finishvrtload(copy);
+    copy.RecountAfterLoad();
+    EXPECT_TRUE(copy.bTipsFitChances);
+    EXPECT_TRUE(savedbody(copy) == saved);
 }
 
 // Whatever a row width gives, a document that is imported opens again once saved; what cannot

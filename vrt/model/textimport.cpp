@@ -351,6 +351,26 @@ TextImportResult importtotocalcio(TipsDocumentModel& doc, wxInputStream& in, lon
     return importOk;
 }
 
+// The empty tips of each line at the matches that have tips: an empty match has the empty tip
+// in every line, and a line counts only the empty tips of the other matches, as it does when
+// the document is read. Returns the number that every line has, or their mean rounded half up
+// (and the tips no longer fit their chances) when they differ.
+int emptytipsperline(TipsDocumentModel& doc, int emptyMatches) {
+    const auto lines = doc.apLines.begin() + doc.iCalcLines;
+    long long sum = 0;
+    for (auto line = doc.apLines.begin(); line != lines; ++line) {
+        (*line)->iEmptyTips -= emptyMatches;
+        sum += (*line)->iEmptyTips;
+    }
+    const int first = doc.apLines.front()->iEmptyTips;
+    if (std::all_of(doc.apLines.begin(), lines,
+                    [first](const auto& line) { return line->iEmptyTips == first; })) {
+        return first;
+    }
+    doc.bTipsFitChances = false;
+    return static_cast<int>((sum + doc.iCalcLines / 2) / doc.iCalcLines);
+}
+
 // Tips present, chances from the tip counts, pooling from the empty tips, conditions off.
 void completeimport(TipsDocumentModel& doc) {
     doc.bTipsFitChances = true;
@@ -380,19 +400,7 @@ void completeimport(TipsDocumentModel& doc) {
             ++doc.iPooledMatches;
         }
     }
-    const auto lines = doc.apLines.begin() + doc.iCalcLines;
-    int emptyPerLine = doc.apLines.front()->iEmptyTips;
-    if (!std::all_of(doc.apLines.begin(), lines, [emptyPerLine](const auto& line) {
-            return line->iEmptyTips == emptyPerLine;
-        })) {
-        doc.bTipsFitChances = false;
-        long long sum = 0;
-        for (auto line = doc.apLines.begin(); line != lines; ++line) {
-            sum += (*line)->iEmptyTips;
-        }
-        emptyPerLine = static_cast<int>((sum + doc.iCalcLines / 2) / doc.iCalcLines);
-    }
-    doc.iFloatingMatches = emptyMatches + doc.iPooledMatches - emptyPerLine;
+    doc.iFloatingMatches = doc.iPooledMatches - emptytipsperline(doc, emptyMatches);
     doc.bPooling = doc.bPoolingActive = doc.iFloatingMatches != 0;
 
     std::fill(doc.abCondEnabled.begin(), doc.abCondEnabled.begin() + 4, false);
