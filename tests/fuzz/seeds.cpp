@@ -1,0 +1,307 @@
+// Writes the seeds of the fuzz targets, each in the input form of its target (fuzzinput.h),
+// with the program's own writers: pools bodies of every stored version (today's from the
+// document writer, the older ones from the tests' writer of older versions), whole document
+// files in every container form, exported text files of every import type and filter cells as
+// the grid shows them. Usage: fuzz_seeds FOLDER; the seeds go to FOLDER/seeds/<target>, and
+// FOLDER/found/<target> is left empty for what a run of the target finds.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <wx/mstream.h>
+
+#include "cmn/core/cmncontainer.h"
+#include "tests/fuzz/fuzzinput.h"
+#include "tests/vrt/doclines.h"
+#include "tests/vrt/oldvrtwriter.h"
+#include "vrt/model/docdefaults.h"
+#include "vrt/model/exampledoc.h"
+#include "vrt/model/textexport.h"
+#include "vrt/model/textimport.h"
+#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/vrtfile.h"
+#include "vrt/model/vrtfilter.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+namespace fs = std::filesystem;
+
+Bytes contents(const wxMemoryOutputStream& stream) {
+    Bytes bytes(stream.GetLength());
+    if (!bytes.empty()) {
+        stream.CopyTo(bytes.data(), bytes.size());
+    }
+    return bytes;
+}
+
+Bytes joined(Bytes first, const Bytes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+class SeedFolder {
+public:
+    explicit SeedFolder(fs::path folder) : folder(std::move(folder)) {
+        fs::create_directories(this->folder);
+    }
+
+    void Write(const std::string& name, const Bytes& bytes) {
+        std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        ok = ok && static_cast<bool>(file);
+    }
+
+    bool ok = true;
+
+private:
+    fs::path folder;
+};
+
+// ---- pools bodies ----
+
+struct Body {
+    std::string name;
+    int version;
+    Bytes bytes;
+};
+
+// Two matches with a distribution of twelve lines, odds, a result and, from 2150 on, an empty
+// tip.
+oldvrt::Body calculatedsample(int version) {
+    oldvrt::Body body;
+    body.lines = 12;
+    body.tipsUpToDate = true;
+    body.hasDistribution = true;
+    body.calcLines = 12;
+    body.equals = 3;
+    body.records = {{true, "M\xfcnchen - K\xf6ln", {450, 250}, 0, "Derby", {{150, 320, 500}}, {}},
+                    {true, "Bremen - Mainz", {300, 300}, -1, "", {}, {}}};
+    for (int line = 0; line < 12; ++line) {
+        body.records[0].tips.push_back(line % 3);
+        body.records[1].tips.push_back(2 - line % 3);
+    }
+    if (version >= 2150) {
+        body.records[1].tips[11] = 3;
+    }
+    return body;
+}
+
+// Three matches without a distribution, conditions counted and probabilities per mille; before
+// 200 the first record is absent.
+oldvrt::Body emptysample() {
+    oldvrt::Body body;
+    body.matches = 3;
+    body.lines = 40;
+    body.calcMatches = 3;
+    body.condAsCounts = true;
+    body.probPerMille = true;
+    body.prob = {-1, 100, -1, 900};
+    body.ranges = {0, 3, 1, 2, 0, 3, 0, 3, 0, 3, 0, 3};
+    body.records = {{false, "", {}, -1, "", {}, {}},
+                    {true, "B", {400, 300}, 2, "notes", {{185, 340, 450}, {190, 330, 440}}, {}},
+                    {true, "C", {-1, -1}, -1, "", {}, {}}};
+    return body;
+}
+
+Bytes bodyof(const TipsDocumentModel& doc, const PotentialState& potential, int version) {
+    wxMemoryOutputStream stream;
+    writevrtbody(stream, doc, potential, version);
+    return contents(stream);
+}
+
+// The example kept in the program, read as it opens.
+void readexample(TipsDocumentModel& doc, PotentialState& potential) {
+    wxMemoryInputStream stream(example, sizeofexample);
+    VrtHeader header;
+    readvrtheader(stream, header);
+    readvrtbody(stream, doc, potential, header.iVersion);
+    finishvrtload(doc);
+    doc.RecountAfterLoad();
+}
+
+// Filters of all three sets, a removed line and a stored potential search.
+void addeverything(TipsDocumentModel& doc, PotentialState& potential) {
+    const std::vector<FilterValue> cells{
+        FilterValue(filterTip1), FilterValue(filterTipX | filterPlaceholder),
+        FilterValue(filterFixed | (5 << filterPositionShift) | filterTip2 | filterOutsider)};
+    doc.filterStandard.Sequences().emplace_back(true, 0, cells);
+    doc.filterStandard.Sequences().emplace_back(true, 1, std::vector<FilterValue>{cells[1]});
+    doc.filterProfessional.Sequences().emplace_back(false, 27, cells);
+    doc.filterCalc.Sequences().emplace_back(true, 0, cells);
+    doc.apLines[2]->cDecimation = 1;
+    potential.stored.bActive = true;
+    potential.storedShown.bActive = true;
+    potential.storedShown.aabResults[1] = {true, false, true};
+    potential.storedShown.abConditionMarks = {true, false, false, true};
+    potential.storedResults.aaiRows[2] = {1, 2, 3, 4};
+    potential.storedResults.aaiHistograms[7][2] = 9;
+    potential.abFlagsStored = {false, true, true, false};
+}
+
+void importinto(TipsDocumentModel& doc, const std::string& text, int type) {
+    wxMemoryInputStream stream(text.data(), text.size());
+    importtextfile(doc, stream, type);
+    finishvrtload(doc);
+    doc.RecountAfterLoad();
+}
+
+std::vector<Body> bodies() {
+    std::vector<Body> result;
+    for (const int version : fuzzinput::versions) {
+        const std::string tag = std::to_string(version);
+        result.push_back(
+            {"calculated." + tag, version, oldvrt::write(calculatedsample(version), version)});
+        result.push_back({"empty." + tag, version, oldvrt::write(emptysample(), version)});
+    }
+    TipsDocumentModel plain{DocumentDefaults{}};
+    PotentialState plainPotential;
+    readexample(plain, plainPotential);
+    TipsDocumentModel full{DocumentDefaults{}};
+    PotentialState fullPotential;
+    readexample(full, fullPotential);
+    addeverything(full, fullPotential);
+    TipsDocumentModel pooled{DocumentDefaults{}};
+    importinto(pooled, "1-X\n2-1\nX-2\n--1\n", importText);
+    TipsDocumentModel system{DocumentDefaults{}};
+    importinto(system, "3671\n2224\n", importTotocalcio);
+    const PotentialState none;
+    for (const int version : {vrtExampleVersion, vrtWrittenVersion}) {
+        const std::string tag = std::to_string(version);
+        result.push_back({"example." + tag, version, bodyof(plain, plainPotential, version)});
+        result.push_back({"filters." + tag, version, bodyof(full, fullPotential, version)});
+        result.push_back({"pooled." + tag, version, bodyof(pooled, none, version)});
+        result.push_back({"system." + tag, version, bodyof(system, none, version)});
+    }
+    return result;
+}
+
+bool writebodies(SeedFolder& folder, const std::vector<Body>& all) {
+    for (const Body& body : all) {
+        folder.Write(body.name, joined({fuzzinput::versionbyte(body.version)}, body.bytes));
+    }
+    return folder.ok;
+}
+
+// ---- document files ----
+
+Bytes headerof(int version, ContainerForm form) {
+    wxMemoryOutputStream stream;
+    writevrtheader(stream, {version, form.compressed, form.encrypted});
+    return contents(stream);
+}
+
+Bytes packed(ContainerForm form, const Bytes& body) {
+    ContainerPacker packer(form, 6);
+    if (packer.Pack(body, [] { return makepasswordtext(fuzzinput::password); }) != PackStatus::Ok) {
+        return {};
+    }
+    wxMemoryOutputStream stream;
+    packer.Write(stream);
+    return contents(stream);
+}
+
+// Files of the older versions are plain; today's come in every container form.
+bool writefiles(SeedFolder& folder, const std::vector<Body>& all) {
+    const struct {
+        const char* name;
+        ContainerForm form;
+    } forms[] = {
+        {"compressed", {true, false}}, {"encrypted", {false, true}}, {"both", {true, true}}};
+    for (const Body& body : all) {
+        folder.Write(body.name + ".vrt", joined(headerof(body.version, {}), body.bytes));
+        if (body.version < vrtWrittenVersion) {
+            continue;
+        }
+        for (const auto& [formName, form] : forms) {
+            folder.Write(body.name + "." + formName + ".vrt",
+                         joined(headerof(body.version, form), packed(form, body.bytes)));
+        }
+    }
+    folder.Write("stored-example.vrt", Bytes(example, example + sizeofexample));
+    return folder.ok;
+}
+
+// ---- text files ----
+
+// The plain and the reversed import type that read the lines written in a tip notation.
+int importtypeofnotation(int notation) {
+    return notation == 3 ? importText310 : notation == 4 ? importText123 : importText;
+}
+
+Bytes exported(const TipsDocumentModel& doc, int type) {
+    wxMemoryOutputStream stream;
+    writetextfile(stream, doc, type, {});
+    return contents(stream);
+}
+
+bool writetexts(SeedFolder& folder) {
+    TipsDocumentModel lines{DocumentDefaults{}};
+    filllines(lines, {"1X2-", "2X1-", "XX11", "2-1X", "1112"});
+    for (int type = exportWindows; type <= exportCommas; ++type) {
+        for (int notation = 0; notation < 5; ++notation) {
+            lines.iTipNotation = notation;
+            const Bytes text = exported(lines, type);
+            const int importType = importtypeofnotation(notation);
+            const std::string name = std::to_string(type) + "." + std::to_string(notation);
+            folder.Write("text." + name, joined({fuzzinput::importtypebyte(importType)}, text));
+            folder.Write("reversed." + name,
+                         joined({fuzzinput::importtypebyte(importType + 1)}, text));
+        }
+    }
+    TipsDocumentModel toto{DocumentDefaults{}};
+    filllines(toto, {"1X21X21X21X21X", "22222222222222", "1111111111111X", "X12X12X12X12X1"});
+    for (const int type : {exportTotocalcio, exportTotocalcioSpecial}) {
+        folder.Write("totocalcio." + std::to_string(type),
+                     joined({fuzzinput::importtypebyte(importTotocalcio)}, exported(toto, type)));
+    }
+    return folder.ok;
+}
+
+// ---- filter cells ----
+
+bool writefiltertexts(SeedFolder& folder) {
+    const char* const typed[] = {"1",  "X",  "2",  "1X",   "X2",  "12",  "?",     "A",
+                                 "B",  "C",  "AB", "1A",   "2C",  "*",   "1*",    "=1",
+                                 "=A", "?*", "=?", "=X2*", "1X2", "ABC", "=1XA*", "b2"};
+    for (int notation = 0; notation < fuzzinput::notations; ++notation) {
+        for (const int firstRow : {0, 60}) {
+            std::string text;
+            int row = firstRow;
+            for (const char* cell : typed) {
+                FilterValue value;
+                value.Parse(cell, row++, 0);
+                text += value.FormatText(notation).ToStdString(wxConvUTF8) + "\n";
+            }
+            const Bytes seed =
+                joined({static_cast<unsigned char>(notation), static_cast<unsigned char>(firstRow)},
+                       Bytes(text.begin(), text.end()));
+            folder.Write(std::to_string(notation) + "." + std::to_string(firstRow), seed);
+        }
+    }
+    return folder.ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        return EXIT_FAILURE;
+    }
+    const fs::path folder = argv[1];
+    fs::remove_all(folder);
+    for (const char* target : {"body", "container", "textimport", "filtertext"}) {
+        fs::create_directories(folder / "found" / target);
+    }
+    const std::vector<Body> all = bodies();
+    const fs::path seeds = folder / "seeds";
+    SeedFolder bodyFolder(seeds / "body");
+    SeedFolder fileFolder(seeds / "container");
+    SeedFolder textFolder(seeds / "textimport");
+    SeedFolder filterFolder(seeds / "filtertext");
+    const bool written = writebodies(bodyFolder, all) && writefiles(fileFolder, all) &&
+                         writetexts(textFolder) && writefiltertexts(filterFolder);
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}

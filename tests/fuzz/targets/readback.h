@@ -1,0 +1,81 @@
+// The check behind every reader of documents: a document that was read is saved by the
+// program's writer, and the saved copy reads back and saves to the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include <wx/mstream.h>
+
+#include "check.h"
+#include "vrt/model/crandom.h"
+#include "vrt/model/docdefaults.h"
+#include "vrt/model/linesort.h"
+#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/vrtfile.h"
+
+namespace readback {
+
+using Bytes = std::vector<unsigned char>;
+
+// Chances computed from the tip counts of an imported document break their ties with the
+// program's random generator; every document is read from the same seed, so that a copy breaks
+// them as the original did.
+inline void seedties() {
+    ulSeed = 1;
+}
+
+// The work after a body was read, as opening a file does it.
+inline void finishload(TipsDocumentModel& doc) {
+    finishvrtload(doc);
+    doc.RecountAfterLoad();
+}
+
+// Reads a body of `version` into the new document; false when the reader refuses it.
+inline bool readdocument(const unsigned char* data, std::size_t size, int version,
+                         TipsDocumentModel& doc, PotentialState& potential) {
+    seedties();
+    wxMemoryInputStream stream(data, size);
+    if (readvrtbody(stream, doc, potential, version) != 0) {
+        return false;
+    }
+    finishload(doc);
+    return true;
+}
+
+inline Bytes save(const TipsDocumentModel& doc, const PotentialState& potential) {
+    wxMemoryOutputStream stream;
+    if (writevrtbody(stream, doc, potential) != 0) {
+        fuzzcheck::fail("the document that was read cannot be saved");
+    }
+    Bytes bytes(stream.GetLength());
+    if (!bytes.empty()) {
+        stream.CopyTo(bytes.data(), bytes.size());
+    }
+    return bytes;
+}
+
+// Reads a saved copy; a copy that does not read back fails the check.
+inline void readsaved(const Bytes& saved, TipsDocumentModel& copy, PotentialState& potential) {
+    if (!readdocument(saved.data(), saved.size(), vrtWrittenVersion, copy, potential)) {
+        fuzzcheck::fail("the saved copy of a document that was read does not read back");
+    }
+}
+
+// The document saves and its copy reads back. Saved unsorted, in the order of its lines, the
+// copy saves to the same bytes: sorted, lines with equal tips could come back in another
+// order, since each sort puts the later of equal lines first.
+inline void checksavesandreadsback(TipsDocumentModel& doc, const PotentialState& potential) {
+    TipsDocumentModel copy{DocumentDefaults{}};
+    PotentialState copyPotential;
+    readsaved(save(doc, potential), copy, copyPotential);
+    doc.iSortKind = sortUnsorted;
+    const Bytes unsorted = save(doc, potential);
+    TipsDocumentModel unsortedCopy{DocumentDefaults{}};
+    PotentialState unsortedPotential;
+    readsaved(unsorted, unsortedCopy, unsortedPotential);
+    if (save(unsortedCopy, unsortedPotential) != unsorted) {
+        fuzzcheck::fail("the saved copy of a document that was read reads back as another one");
+    }
+}
+
+} // namespace readback
