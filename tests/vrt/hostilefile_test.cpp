@@ -101,9 +101,9 @@ Bytes fillingfilters() {
     const TipsDocumentModel doc{DocumentDefaults{}};
     wxMemoryOutputStream stream;
     EXPECT_EQ(writevrtbody(stream, doc, PotentialState{}), 0);
-    Bytes body = contents(stream);
+    const Bytes empty = contents(stream);
     // The last calculation's set and the potential search are the last four bytes.
-    body.resize(body.size() - 4);
+    Bytes body(empty.begin(), empty.end() - 4);
     constexpr int cells = 32767;
     const std::size_t sequence = 6 + 2 * cells;
     const auto sequences = static_cast<int>((MAX_CONTAINER_BODY - body.size() - 4) / sequence);
