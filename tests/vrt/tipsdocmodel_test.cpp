@@ -4,13 +4,11 @@
 
 #include "cmn/core/cmnprogress.h"
 #include "doclines.h"
+#include "tests/memorylimit.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/tipsdocmodel.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,24 +58,6 @@ const std::vector<int> allWindows{
     idPoolingWindow,     idStandardFilterWindow, idProfessionalFilterWindow,
     idCalculationWindow, idStatisticsWindow,     idConditionsWindow,
     idChartsWindow,      idDecimationWindow,     idPotentialWindow,
-};
-
-// Lets the process take only a little more memory than it has, so that a large allocation
-// fails instead of reaching for the machine's memory.
-class MemoryLimit {
-public:
-    explicit MemoryLimit(long long extraBytes) {
-        getrlimit(RLIMIT_AS, &saved);
-        long long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit limited = saved;
-        limited.rlim_cur = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + extraBytes);
-        setrlimit(RLIMIT_AS, &limited);
-    }
-    ~MemoryLimit() { setrlimit(RLIMIT_AS, &saved); }
-
-private:
-    rlimit saved{};
 };
 
 TEST(NewDocument, TakesTheApplicationDefaults) {
@@ -173,6 +153,8 @@ TEST_F(DocumentTest, AllocatesLinesOnceAndOnlyGrows) {
 }
 
 TEST_F(DocumentTest, ReportsLinesThatCannotBeAllocated) {
+    if (!MemoryLimit::possible)
+        GTEST_SKIP() << "no memory limit under AddressSanitizer";
     doc.iLines = 20;
     ASSERT_TRUE(doc.AllocateLines());
     doc.iLines = 200000000;
