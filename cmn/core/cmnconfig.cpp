@@ -2,7 +2,71 @@
 
 #include <algorithm>
 #include <wx/confbase.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/tokenzr.h>
+
+namespace {
+
+// The toolkit's parser tells of damaged lines through the log, whose messages would become
+// message boxes, and some damage (a repeated group header, an entry without a name) trips the
+// assertions that check its own structure; past both it reads on. Damaged content is no fault of
+// the program's, so the parser works quietly.
+class QuietParser {
+public:
+    QuietParser() : m_assertHandler(wxSetAssertHandler(nullptr)) {}
+    ~QuietParser() { wxSetAssertHandler(m_assertHandler); }
+    QuietParser(const QuietParser&) = delete;
+    QuietParser& operator=(const QuietParser&) = delete;
+
+private:
+    wxLogNull m_noMessages;
+    wxAssertHandler_t m_assertHandler;
+};
+
+// Whether the file is read: a missing one reads as empty, one beyond the limit is left alone.
+bool readable(const wxString& path) {
+    const wxULongLong size = wxFileName::GetSize(path);
+    return size == wxInvalidSize || size <= wxULongLong(MAX_CONFIG_FILE_BYTES);
+}
+
+std::unique_ptr<wxFileConfig> openconfig(const wxString& path, const wxString& globalPath) {
+    const bool local = readable(path);
+    const bool global = readable(globalPath);
+    const long style =
+        (local ? wxCONFIG_USE_LOCAL_FILE : 0) | (global ? wxCONFIG_USE_GLOBAL_FILE : 0);
+    const QuietParser quiet;
+    return std::make_unique<wxFileConfig>("", "", local ? path : "", global ? globalPath : "",
+                                          style);
+}
+
+} // namespace
+
+ConfigFile::ConfigFile(const wxString& path, const wxString& globalPath)
+    : m_path(path), m_config(openconfig(path, globalPath)) {
+    // Stored texts such as file names are taken as they stand.
+    m_config->SetExpandEnvVars(false);
+    m_config->DisableAutoSave();
+}
+
+ConfigFile::~ConfigFile() = default;
+
+bool ConfigFile::Write() {
+    const wxLogNull noMessages;
+    const wxString folder = wxFileName(m_path).GetPath();
+    if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL))
+        return false;
+    return m_config->Flush();
+}
+
+// The toolkit reads the global file again.
+bool ConfigFile::DeleteAll() {
+    const QuietParser quiet;
+    if (wxFileName::FileExists(m_path) && !wxRemoveFile(m_path))
+        return false;
+    return m_config->DeleteAll();
+}
 
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {
     wxString text;

@@ -1,13 +1,15 @@
-// Reading values from the configuration file, and the shell's own keys.
+// The configuration file, reading values from it, and the shell's own keys.
 //
 // Every key is read once at start-up and written once at exit. A missing key or a value that
 // cannot be parsed takes its default without a message; a value out of range is clamped.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <wx/string.h>
 
 class wxConfigBase;
+class wxFileConfig;
 
 // The version of the configuration's layout that this program writes.
 constexpr int CONFIG_VERSION = 2170;
@@ -15,6 +17,34 @@ constexpr int CONFIG_VERSION = 2170;
 constexpr uint32_t DEFAULT_SETTINGS_WORD = 16531;
 // A text value that is not set.
 inline const wxString strConfigUnset = "nx";
+
+// A configuration file larger than this is no configuration of the program's: it is neither read
+// nor replaced.
+constexpr long long MAX_CONFIG_FILE_BYTES = 1 << 20;
+
+// The program's configuration: the user's file, completed by a read-only global file for the
+// values the user's file lacks. It is read when opened and written once, by Write.
+//
+// Damaged content is read as far as it goes, without a message: lines that cannot be read are
+// skipped, and the values they held take their defaults. The lines are kept and written back.
+class ConfigFile {
+public:
+    ConfigFile(const wxString& path, const wxString& globalPath);
+    ~ConfigFile();
+
+    wxFileConfig& Config() const { return *m_config; }
+    const wxString& Path() const { return m_path; }
+
+    // Writes the values changed since opening, first making the file's folder (mode 0700) when it
+    // is missing. False when the file could not be written.
+    bool Write();
+    // Deletes the user's file; every value takes its default, or the global file's.
+    bool DeleteAll();
+
+private:
+    wxString m_path;
+    std::unique_ptr<wxFileConfig> m_config;
+};
 
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue);
 int readconfigclamped(const wxConfigBase& config, const wxString& key, int defaultValue, int low,

@@ -88,15 +88,13 @@ void CmnApp::ParseCommandLine() {
 // read-only global file of the same name may complete it.
 void CmnApp::CreateConfig() {
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    m_config =
-        new wxFileConfig("Pellaro", "", "", "", wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
-    // Stored texts such as file names are taken as they stand.
-    m_config->SetExpandEnvVars(false);
-    wxConfigBase::Set(m_config);
+    m_configFile = std::make_unique<ConfigFile>(wxFileConfig::GetLocalFileName("Pellaro"),
+                                                wxFileConfig::GetGlobalFileName("Pellaro"));
+    wxConfigBase::Set(&m_configFile->Config());
 }
 
 wxConfigBase& CmnApp::Config() const {
-    return *m_config;
+    return m_configFile->Config();
 }
 
 void CmnApp::ReadShellConfig() {
@@ -158,8 +156,10 @@ int CmnApp::OnExit() {
     m_logWindow = nullptr;
     pMyTranslatorApp.reset();
     pMyLexaroApp.reset();
-    if (ShouldWriteConfig())
+    if (ShouldWriteConfig()) {
         WriteShellConfig();
+        WriteConfigFile();
+    }
     CloseConfig();
     delete m_docManager;
     m_docManager = nullptr;
@@ -178,18 +178,17 @@ void CmnApp::WriteShellConfig() {
 }
 
 // The file is written here, once. A failed write is reported on standard error, since no
-// window is left to show it, and is not tried again when the configuration is deleted.
-void CmnApp::CloseConfig() {
-    wxLogNull noMessageBoxes;
-    if (!m_config->Flush()) {
-        const wxString file = wxFileConfig::GetLocalFileName("Pellaro");
+// window is left to show it.
+void CmnApp::WriteConfigFile() {
+    if (!m_configFile->Write())
         std::fprintf(stderr, "%s: the configuration could not be written to %s\n",
-                     strDocProgramName.utf8_str().data(), file.utf8_str().data());
-        m_config->DisableAutoSave();
-    }
+                     strDocProgramName.utf8_str().data(), m_configFile->Path().utf8_str().data());
+}
+
+void CmnApp::CloseConfig() {
     wxConfigBase::DontCreateOnDemand();
-    delete wxConfigBase::Set(nullptr);
-    m_config = nullptr;
+    wxConfigBase::Set(nullptr);
+    m_configFile.reset();
 }
 
 void CmnApp::CleanUp() {
@@ -319,7 +318,7 @@ bool CmnApp::DeleteConfigFile() {
         m_options.bDeleteConfig = false;
         return false;
     }
-    if (Config().DeleteAll())
+    if (m_configFile->DeleteAll())
         wxMessageBox(_("config file successfully deleted"), strDocProgramName,
                      wxOK | wxICON_INFORMATION, g_frame_cmn);
     else

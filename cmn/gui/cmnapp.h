@@ -19,7 +19,6 @@ class wxView;
 class wxFrame;
 class wxMenu;
 class wxKeyEvent;
-class wxFileConfig;
 class CmnDocManager;
 class CmnParentFrame;
 class LogWindow;
@@ -105,13 +104,14 @@ private:
     void WriteStartupLines();
     void FinishStartup();
     void WriteShellConfig();
+    void WriteConfigFile();
     void CloseConfig();
 
     CmnDocManager* m_docManager = nullptr;
     std::unique_ptr<WindowMenuManager> m_windowMenu;
     LogWindow* m_logWindow = nullptr;
     wxLog* m_previousLog = nullptr;
-    wxFileConfig* m_config = nullptr;
+    std::unique_ptr<ConfigFile> m_configFile;
     CommandLineOptions m_options;
     ShellSettings m_shell;
     Languages m_languages;

@@ -2,7 +2,15 @@
 
 #include "tests/wxprint.h"
 
+#include "tests/linecollector.h"
+
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <wx/ffile.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/init.h>
 #include <wx/sstream.h>
 
 #include "cmn/core/cmnconfig.h"
@@ -108,6 +116,163 @@ TEST(ShellSettings, FrameworkBitsComeFromTheWord) {
     EXPECT_TRUE(shell.bMultiDoc);
     EXPECT_TRUE(shell.bDecimalComma);
     EXPECT_EQ(shell.ulSettingsAsRead, settingsbit(3) | settingsbit(24));
+}
+
+std::vector<wxString> g_asserts;
+
+void recordassert(const wxString&, int, const wxString&, const wxString& cond, const wxString&) {
+    g_asserts.push_back(cond);
+}
+
+// Configuration files in a folder of the test's own. Every assertion of the toolkit and every log
+// line is recorded: reading and writing a configuration, however damaged, gives neither.
+class ConfigFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/pellaro-config-XXXXXX";
+        m_folder = mkdtemp(pattern);
+        g_asserts.clear();
+        wxSetAssertHandler(recordassert);
+        m_previousLog = wxLog::SetActiveTarget(&m_log);
+    }
+    void TearDown() override {
+        wxLog::SetActiveTarget(m_previousLog);
+        EXPECT_EQ(wxSetAssertHandler(nullptr), &recordassert);
+        EXPECT_TRUE(wxLog::IsEnabled());
+        EXPECT_EQ(g_asserts, std::vector<wxString>{});
+        EXPECT_EQ(m_log.lines, std::vector<wxString>{});
+        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    wxString Path(const wxString& name) const { return m_folder + "/" + name; }
+    void Store(const wxString& name, const std::string& bytes) const {
+        wxFFile(Path(name), "wb").Write(bytes.data(), bytes.size());
+    }
+    std::string Bytes(const wxString& name) const {
+        wxFFile file(Path(name), "rb");
+        std::string bytes(file.Length(), '\0');
+        file.Read(bytes.data(), bytes.size());
+        return bytes;
+    }
+    static int Games(const ConfigFile& file) {
+        return readconfigclamped(file.Config(), "Games", 13, 2, 20);
+    }
+
+private:
+    wxInitializer m_toolkit;
+    std::string m_folder;
+    LineCollector m_log;
+    wxLog* m_previousLog = nullptr;
+};
+
+// Bytes that are no text of any kind, the same in every run.
+std::string garbage(size_t length) {
+    std::mt19937 random(16);
+    std::string bytes;
+    for (size_t i = 0; i < length; ++i)
+        bytes += static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    std::string bytes;
+    int games; // "Games" as read
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedConfig : public ConfigFiles, public testing::WithParamInterface<DamageCase> {};
+
+// The lines that can be read are read; the file written afterwards opens again with them.
+TEST_P(DamagedConfig, IsReadAsFarAsItGoesAndOpensAgainOnceWritten) {
+    Store("Pellaro.conf", GetParam().bytes);
+    {
+        ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+        EXPECT_EQ(Games(file), GetParam().games);
+        file.Config().Write("Tips", 30L);
+        EXPECT_TRUE(file.Write());
+    }
+    const ConfigFile again(Path("Pellaro.conf"), Path("missing.conf"));
+    EXPECT_EQ(Games(again), GetParam().games);
+    EXPECT_EQ(readconfiglong(again.Config(), "Tips", 20), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedConfig,
+    testing::Values(DamageCase{"RepeatedGroupHeader", "Games=7\n[Window]\nx=1\n[Window]\ny=2\n", 7},
+                    DamageCase{"RepeatedGroupSpelledOtherwise",
+                               "Games=7\n[a/b]\nx=1\n[a]\n[b/../a//b]\ny=2\n", 7},
+                    DamageCase{"EntriesWithoutNames", "=5\nGames=7\n \\ = 6\n", 7},
+                    DamageCase{"UnterminatedGroupHeader", "[Window\nGames=7\n", 7},
+                    DamageCase{"OverlongName", std::string(200000, 'k') + "=1\nGames=7\n", 7},
+                    DamageCase{"OverlongValue", "Games=" + std::string(200000, '7') + "\n", 13},
+                    DamageCase{"BinaryGarbage", garbage(4096), 13}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) {
+    std::string bytes = "Games=7\n";
+    while (bytes.size() <= MAX_CONFIG_FILE_BYTES)
+        bytes += "; a comment that makes the file ever longer\n";
+    Store("Pellaro.conf", bytes);
+    ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+    EXPECT_EQ(Games(file), 13);
+    file.Config().Write("Games", 8L);
+    EXPECT_TRUE(file.Write());
+    EXPECT_EQ(Bytes("Pellaro.conf"), bytes);
+    EXPECT_TRUE(file.DeleteAll());
+    EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
+}
+
+// The global file completes the user's file and stays out of it, also when it is damaged.
+TEST_F(ConfigFiles, TheGlobalFileGivesWhatTheUsersFileLacks) {
+    Store("global.conf", "Games=9\nTips=30\n[Window]\n=1\n[Window]\n");
+    Store("Pellaro.conf", "Tips=25\n");
+    ConfigFile file(Path("Pellaro.conf"), Path("global.conf"));
+    EXPECT_EQ(Games(file), 9);
+    EXPECT_EQ(readconfiglong(file.Config(), "Tips", 20), 25);
+    file.Config().Write("Diff", 6L);
+    EXPECT_TRUE(file.Write());
+    EXPECT_EQ(Bytes("Pellaro.conf"), "Tips=25\nDiff=6\n");
+    EXPECT_TRUE(file.DeleteAll());
+    EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
+    EXPECT_EQ(readconfiglong(file.Config(), "Tips", 20), 30);
+}
+
+mode_t foldermode(const wxString& path) {
+    struct stat info {};
+    return stat(path.fn_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// As on a fresh account: the configuration folder and its parents do not exist yet.
+TEST_F(ConfigFiles, TheMissingFolderIsMadeForTheUserAlone) {
+    const wxString path = Path("home/.config/Pellaro.conf");
+    {
+        ConfigFile file(path, Path("missing.conf"));
+        file.Config().Write("Games", 7L);
+        EXPECT_TRUE(file.Write());
+    }
+    EXPECT_EQ(foldermode(Path("home/.config")), 0700u);
+    EXPECT_EQ(foldermode(Path("home")), 0700u);
+    EXPECT_EQ(Games(ConfigFile(path, Path("missing.conf"))), 7);
+}
+
+TEST_F(ConfigFiles, AnExistingFolderKeepsItsMode) {
+    ASSERT_TRUE(wxFileName::Mkdir(Path("shared")));
+    ASSERT_EQ(chmod(Path("shared").fn_str(), 0755), 0);
+    ConfigFile file(Path("shared/Pellaro.conf"), Path("missing.conf"));
+    file.Config().Write("Games", 7L);
+    EXPECT_TRUE(file.Write());
+    EXPECT_EQ(foldermode(Path("shared")), 0755u);
+}
+
+TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {
+    Store("plain", "");
+    ConfigFile file(Path("plain/.config/Pellaro.conf"), Path("missing.conf"));
+    file.Config().Write("Games", 7L);
+    EXPECT_FALSE(file.Write());
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+#include <wx/ffile.h>
 #include <wx/menu.h>
 
+#include "cmn/core/cmnconfig.h"
 #include "tests/gui/apprunner.h"
 
 namespace {
@@ -77,6 +82,84 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
     runapplication({}, [] {});
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("the configuration could not be written"), std::string::npos) << err;
+}
+
+std::vector<wxString> g_asserts;
+
+void recordassert(const wxString&, int, const wxString&, const wxString& cond, const wxString&) {
+    g_asserts.push_back(cond);
+}
+
+// Every assertion of the toolkit while the program runs, recorded instead of shown.
+class AssertRecorder {
+public:
+    AssertRecorder() : m_previous(wxSetAssertHandler(recordassert)) { g_asserts.clear(); }
+    ~AssertRecorder() { wxSetAssertHandler(m_previous); }
+    const std::vector<wxString>& Asserts() const { return g_asserts; }
+
+private:
+    wxAssertHandler_t m_previous;
+};
+
+// Every dialog shown, message boxes and the log's list of messages alike, answered with OK.
+class DialogRecorder : public wxModalDialogHook {
+public:
+    DialogRecorder() { Register(); }
+    ~DialogRecorder() override { Unregister(); }
+    std::vector<wxString> dialogs;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        const auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        dialogs.push_back(dialog->GetTitle() + "|" + (message ? message->GetMessage() : ""));
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void storebytes(const wxString& path, const std::string& bytes) {
+    wxFFile(path, "wb").Write(bytes.data(), bytes.size());
+}
+
+// A repeated group header, an entry without a name, an unterminated group header, an overlong
+// value and bytes that are no text: the values that can be read are read, the others take their
+// defaults, and nothing is said.
+TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
+    ConfigFolder folder;
+    std::string bytes = "Tips=25\nGames=" + std::string(100000, '7') +
+                        "\n[Window]\nx=1\n[Window]\n=5\n[unterminated\n";
+    for (int i = 0; i < 2048; ++i)
+        bytes += static_cast<char>((i * 7919) & 0xFF);
+    storebytes(folder.File(), bytes);
+    const AssertRecorder asserts;
+    const DialogRecorder recorder;
+    runapplication({}, [] {
+        EXPECT_EQ(wxGetApp().Calculator().defaults.iLines, 25);
+        EXPECT_EQ(wxGetApp().Calculator().defaults.iMatches, 13);
+        EXPECT_TRUE(g_frame->IsShown());
+    });
+    EXPECT_EQ(recorder.dialogs, std::vector<wxString>{});
+    EXPECT_EQ(asserts.Asserts(), std::vector<wxString>{});
+    const ConfigFile written(folder.File(), folder.Path("global.conf"));
+    EXPECT_EQ(written.Config().Read("Tips", ""), wxString("25"));
+    EXPECT_EQ(written.Config().Read("Games", ""), wxString("13"));
+}
+
+// As on a fresh account, where the configuration folder does not exist yet.
+TEST(Startup, AMissingConfigurationFolderIsMadeAndTheSettingsKept) {
+    ConfigFolder folder;
+    const wxString configHome = folder.Path("home/.config");
+    setenv("XDG_CONFIG_HOME", configHome.fn_str(), 1);
+    testing::internal::CaptureStderr();
+    runapplication({}, [] { wxGetApp().Shell().strTextFileImport = "Totocalcio"; });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(wxString(err).Contains("the configuration could not be written")) << err;
+    struct stat info {};
+    ASSERT_EQ(stat(configHome.fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    const ConfigFile written(configHome + "/Pellaro.conf", folder.Path("global.conf"));
+    EXPECT_EQ(written.Config().Read("TextFileImport", ""), wxString("Totocalcio"));
+    EXPECT_EQ(written.Config().Read("Settings", ""), wxString("16531"));
 }
 
 // Writes the text of every message box to standard error and answers it with OK.
