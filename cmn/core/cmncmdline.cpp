@@ -87,11 +87,16 @@ parsecommandline(const wxArrayString& args, const std::function<bool(const wxStr
     CommandLineOptions options;
     for (size_t i = 1; i < args.size(); ++i)
         parseargument(args[i], i == 1, options, hooks);
-    if (options.bUsageError) {
-        for (const wxString& arg : args)
-            options.strCollected << arg << ' ';
-    }
+    if (options.bUsageError)
+        options.strCollected = collectcommandline(args);
     return options;
+}
+
+wxString collectcommandline(const wxArrayString& args) {
+    wxString collected;
+    for (const wxString& arg : args)
+        collected << arg << ' ';
+    return collected;
 }
 
 wxString getversiontext() {

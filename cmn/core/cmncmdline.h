@@ -27,6 +27,10 @@ parsecommandline(const wxArrayString& args, const std::function<bool(const wxStr
                  const std::function<bool(wxString&)>& handleExtraArgument,
                  const std::function<bool(const wxString&)>& isInstalledLanguage = {});
 
+// The command line as the usage box shows it after a usage error: every argument, the program
+// path first, each followed by a blank.
+wxString collectcommandline(const wxArrayString& args);
+
 // "Pellaro 2.20.0 for Linux (64-bit)".
 wxString getversiontext();
 // The line that "--version" prints: the version text, the build date and a closing notice.

@@ -137,8 +137,10 @@ void CmnApp::WriteStartupLines() {
 }
 
 void CmnApp::FinishStartup() {
-    if (!m_options.strFileToOpen.empty() && !OpenDocumentFile(m_options.strFileToOpen))
+    if (!m_options.strFileToOpen.empty() && !OpenDocumentFile(m_options.strFileToOpen)) {
         m_options.bUsageError = true;
+        m_options.strCollected = collectcommandline(argv.GetArguments());
+    }
     if (m_options.bPrintVersion) {
         PrintVersion();
         g_frame_cmn->Close();

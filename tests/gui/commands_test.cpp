@@ -149,6 +149,30 @@ TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) 
     EXPECT_TRUE(folder.Keys().count("Settings"));
 }
 
+// The box ends with the command line also when the only fault is the file to open: an existing
+// file of no known type named first, or a missing file named by "-f=".
+TEST(Usage, AnExistingFileOfAnotherTypeShowsTheCommandLine) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("notes.txt");
+    folder.Write("notes.txt", "Plain text, no pools system.\n");
+    MessageAnswerer answerer;
+    runapplication({path.ToStdString()}, [&answerer] {
+        ASSERT_EQ(answerer.messages.size(), 1u);
+        EXPECT_TRUE(manager()->GetDocumentsVector().empty());
+    });
+    ASSERT_EQ(answerer.messages.size(), 1u);
+    EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + path + " "));
+}
+
+TEST(Usage, AMissingFileNamedAloneShowsTheCommandLine) {
+    ConfigFolder folder;
+    const wxString option = "-f=" + folder.Path("missing");
+    MessageAnswerer answerer;
+    runapplication({option.ToStdString()}, [] {});
+    ASSERT_EQ(answerer.messages.size(), 1u);
+    EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + option + " "));
+}
+
 // The code becomes part of a folder path: only installed languages are taken.
 TEST(Usage, ALanguageThatIsNotInstalledIsRefused) {
     ConfigFolder folder;
