@@ -1,6 +1,7 @@
 #include "cmn/core/cmncmdline.h"
 
 #include <cstdio>
+#include <wx/intl.h>
 
 #include "cmn/core/cmnglobals.h"
 
@@ -67,6 +68,10 @@ void parseargument(wxString arg, bool first, CommandLineOptions& options,
         options.bPrintVersion = true;
         return;
     }
+    if (arg == "--help") {
+        options.bPrintHelp = true;
+        return;
+    }
     if (hooks.handleExtraArgument(arg))
         return;
     if (arg.length() == 2)
@@ -97,6 +102,25 @@ wxString collectcommandline(const wxArrayString& args) {
     for (const wxString& arg : args)
         collected << arg << ' ';
     return collected;
+}
+
+wxString getusagetext(const wxString& programName, int kind) {
+    wxString text = programName + " [-h] [-f=xxx] ...\n\n";
+    text << "-h\t" << _("Help = this message") << "\n";
+    text << "-c\t"
+         << (kind == 2 ? _("Delete entries in the registry and quit the application.")
+                       : _("Delete config file and quit the application."))
+         << "\n";
+    text << "-f=xxx or \"-f=xxx\"  " << wxString::Format(_("File xxx.%s is opened."), strDocFileExt)
+         << "\n";
+    text << "-l=xx\t" << _("Language (en, de, ...)") << "\n";
+    text << "-d/-n\t" << _("Dark mode / Normal mode") << "\n";
+    return text;
+}
+
+void printusage(const wxString& programName) {
+    std::printf("%s", getusagetext(programName, 0).utf8_str().data());
+    std::fflush(stdout);
 }
 
 wxString getversiontext() {

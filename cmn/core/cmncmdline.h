@@ -1,4 +1,4 @@
-// The command line, the version line, and the program's version text.
+// The command line, the usage text, the version line, and the program's version text.
 #pragma once
 
 #include <functional>
@@ -12,9 +12,14 @@ struct CommandLineOptions {
     int iDarkMode = -1;     // -1 follow the system, 1 "-d", 0 "-n"
     bool bDeleteConfig = false;
     bool bPrintVersion = false;
+    bool bPrintHelp = false; // "--help"
     bool bUsageError = false;
     // After a usage error: every argument, the program path first, each followed by a blank.
     wxString strCollected;
+
+    // "--help" or "--version": the program prints what was asked and quits, with or without a
+    // display; a usage error is not reported then and "-c" is not asked.
+    bool PrintsOnly() const { return bPrintVersion || bPrintHelp; }
 };
 
 // Reads the arguments (the program path first). `fileExists` tells whether a first argument
@@ -30,6 +35,12 @@ parsecommandline(const wxArrayString& args, const std::function<bool(const wxStr
 // The command line as the usage box shows it after a usage error: every argument, the program
 // path first, each followed by a blank.
 wxString collectcommandline(const wxArrayString& args);
+
+// The options and what they do, as the usage box shows them before the command line and
+// "--help" prints them: kind 2 names the registry in place of the configuration file.
+wxString getusagetext(const wxString& programName, int kind);
+// Writes the usage text to standard output.
+void printusage(const wxString& programName);
 
 // "Pellaro 2.20.0 for Linux (64-bit)".
 wxString getversiontext();

@@ -50,7 +50,7 @@ bool CmnApp::OnInit() {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
         m_shell.strLanguage = m_options.strLanguage;
-    if (!m_options.bPrintVersion) {
+    if (!m_options.PrintsOnly()) {
         m_languages.Init(m_shell.strLanguage, m_shell.strHelpLanguage);
         m_shell.strLanguage = m_languages.ProgramLanguageCode();
         m_shell.strHelpLanguage = m_languages.HelpLanguageCode();
@@ -118,7 +118,7 @@ void CmnApp::CreateDocTemplates() {
 void CmnApp::CreateMainWindow() {
     g_frame_cmn = CreateMainFrame();
     g_frame_cmn->Centre(wxBOTH);
-    if (!m_options.bPrintVersion)
+    if (!m_options.PrintsOnly())
         g_frame_cmn->Show();
     SetTopWindow(g_frame_cmn);
     m_windowMenu->SetNormalSize(g_frame_cmn);
@@ -141,8 +141,11 @@ void CmnApp::FinishStartup() {
         m_options.bUsageError = true;
         m_options.strCollected = collectcommandline(argv.GetArguments());
     }
-    if (m_options.bPrintVersion) {
-        PrintVersion();
+    if (m_options.PrintsOnly()) {
+        if (m_options.bPrintHelp)
+            PrintHelp();
+        if (m_options.bPrintVersion)
+            PrintVersion();
         g_frame_cmn->Close();
         return;
     }
@@ -199,7 +202,7 @@ void CmnApp::CleanUp() {
 }
 
 bool CmnApp::ShouldWriteConfig() const {
-    return !m_options.bDeleteConfig && !m_options.bPrintVersion;
+    return !m_options.bDeleteConfig && !m_options.PrintsOnly();
 }
 
 wxFrame* CmnApp::CreateChildFrame(wxDocument* doc, wxView* view, bool pools) {
@@ -293,18 +296,15 @@ void CmnApp::MacOpenFile(const wxString& path) {
 }
 
 void CmnApp::ShowUsage(int kind) {
-    wxString text = findfilename(GetExecutablePath().wc_str()) + " [-h] [-f=xxx] ...\n\n";
-    text << "-h\t" << _("Help = this message") << "\n";
-    text << "-c\t"
-         << (kind == 2 ? _("Delete entries in the registry and quit the application.")
-                       : _("Delete config file and quit the application."))
-         << "\n";
-    text << "-f=xxx or \"-f=xxx\"  " << wxString::Format(_("File xxx.%s is opened."), strDocFileExt)
-         << "\n";
-    text << "-l=xx\t" << _("Language (en, de, ...)") << "\n";
-    text << "-d/-n\t" << _("Dark mode / Normal mode") << "\n\n\n";
-    text << m_options.strCollected;
+    const wxString text = getusagetext(findfilename(GetExecutablePath().wc_str()), kind) + "\n\n" +
+                          m_options.strCollected;
     wxMessageBox(text, _("Usage"), wxOK | wxICON_INFORMATION, g_frame_cmn);
+}
+
+// The program is named as it was started, as when the text is printed without a display, before
+// the toolkit starts.
+void CmnApp::PrintHelp() {
+    printusage(findfilename(argv[0].wc_str()));
 }
 
 void CmnApp::PrintVersion() {

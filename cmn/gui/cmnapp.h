@@ -74,6 +74,7 @@ public:
     // The desktop's request to open a file (a file dropped on the main frame): opened like a
     // file named on the command line; a file of no known type is ignored.
     void MacOpenFile(const wxString& path);
+    void PrintHelp();
     void PrintVersion();
     bool DeleteConfigFile();
 

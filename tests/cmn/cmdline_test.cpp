@@ -89,6 +89,34 @@ TEST(CommandLine, CollectsTheWholeLineAfterAUsageError) {
     EXPECT_EQ(parse({"-d"}).strCollected, "");
 }
 
+// Asking for help is no usage error; it is asked only in exactly these letters.
+TEST(CommandLine, HelpIsARequestAndNoUsageError) {
+    const CommandLineOptions help = parse({"--help"});
+    EXPECT_TRUE(help.bPrintHelp);
+    EXPECT_FALSE(help.bUsageError);
+    EXPECT_TRUE(help.PrintsOnly());
+    const CommandLineOptions capitals = parse({"--HELP"});
+    EXPECT_FALSE(capitals.bPrintHelp);
+    EXPECT_TRUE(capitals.bUsageError);
+    EXPECT_FALSE(capitals.PrintsOnly());
+    EXPECT_TRUE(parse({"-v"}).PrintsOnly());
+}
+
+TEST(UsageText, ListsTheOptionsForTheConfigurationFileOrTheRegistry) {
+    const wxString options = "-f=xxx or \"-f=xxx\"  File xxx.vrt is opened.\n"
+                             "-l=xx\tLanguage (en, de, ...)\n"
+                             "-d/-n\tDark mode / Normal mode\n";
+    EXPECT_EQ(getusagetext("pellaro", 0), "pellaro [-h] [-f=xxx] ...\n\n"
+                                          "-h\tHelp = this message\n"
+                                          "-c\tDelete config file and quit the application.\n" +
+                                              options);
+    EXPECT_EQ(getusagetext("vrt", 2),
+              "vrt [-h] [-f=xxx] ...\n\n"
+              "-h\tHelp = this message\n"
+              "-c\tDelete entries in the registry and quit the application.\n" +
+                  options);
+}
+
 TEST(CommandLine, AnExtraArgumentHandlerConsumesBeforeLetterOptions) {
     const auto extra = [](wxString& arg) { return arg == "-q" || arg == "-c"; };
     const CommandLineOptions options = parse({"-q", "-c"}, extra);

@@ -75,6 +75,22 @@ TEST(Startup, VersionPrintsTheLineShowsNoFrameAndWritesNothing) {
     EXPECT_FALSE(wxFileExists(folder.File()));
 }
 
+// A request for help, not a usage error: the usage text goes to standard output, as without a
+// display, and no box is shown, also when the line holds a usage error.
+TEST(Startup, HelpPrintsTheUsageShowsNoFrameAndWritesNothing) {
+    ConfigFolder folder;
+    MessageRecorder recorder;
+    testing::internal::CaptureStdout();
+    bool frameShown = true;
+    runapplication({"--help", "-x", "-c"},
+                   [&frameShown] { frameShown = g_frame && g_frame->IsShown(); });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(frameShown);
+    EXPECT_EQ(out, getusagetext("pellaro", 0).utf8_string());
+    EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+    EXPECT_FALSE(wxFileExists(folder.File()));
+}
+
 TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
     ConfigFolder folder;
     setenv("XDG_CONFIG_HOME", "/dev/null/pellaro", 1);

@@ -1,9 +1,10 @@
-// The program's entry. The version line is printed before the toolkit starts when there is no
-// display to start it on.
+// The program's entry. What "--help" and "--version" ask for is printed before the toolkit starts
+// when there is no display to start it on.
 #include <cstdlib>
 #include <wx/filefn.h>
 
 #include "cmn/core/cmncmdline.h"
+#include "cmn/core/cmntext.h"
 #include "vrt/gui/tipsapp.h"
 
 namespace {
@@ -17,14 +18,13 @@ bool hasdisplay() {
     return false;
 }
 
-bool printsversiononly(int argc, char** argv) {
+CommandLineOptions parseoptions(int argc, char** argv) {
     wxArrayString args;
     for (int i = 0; i < argc; ++i)
         args.Add(wxString(argv[i]));
-    const CommandLineOptions options = parsecommandline(
+    return parsecommandline(
         args, [](const wxString& path) { return wxFileExists(path); },
         [](wxString&) { return false; });
-    return options.bPrintVersion;
 }
 
 } // namespace
@@ -32,9 +32,14 @@ bool printsversiononly(int argc, char** argv) {
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);
 
 int main(int argc, char** argv) {
-    if (!hasdisplay() && printsversiononly(argc, argv)) {
-        printversionline();
-        return 0;
+    if (!hasdisplay()) {
+        const CommandLineOptions options = parseoptions(argc, argv);
+        if (options.bPrintHelp)
+            printusage(findfilename(wxString(argv[0]).wc_str()));
+        if (options.bPrintVersion)
+            printversionline();
+        if (options.PrintsOnly())
+            return 0;
     }
     return wxEntry(argc, argv);
 }
