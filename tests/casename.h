@@ -26,13 +26,16 @@ inline std::string casename(std::string_view description) {
 
 // A number as a part of a test name: -5 gives "Minus5".
 inline std::string numbername(long long value) {
-    return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value);
+    return value < 0 ? std::string("Minus").append(std::to_string(-value)) : std::to_string(value);
 }
 
 // Numbers as a part of a test name: {0, -1, 2} gives "0_Minus1_2".
 template <typename Numbers> std::string numbersname(const Numbers& values) {
     std::string name;
-    for (const auto value : values)
-        name += (name.empty() ? "" : "_") + numbername(value);
+    for (const auto value : values) {
+        if (!name.empty())
+            name += '_';
+        name += numbername(value);
+    }
     return name;
 }
