@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 #include <wx/arrstr.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include "check.h"
@@ -47,6 +48,12 @@ void storeandreadback(std::vector<FilterValue> cells) {
 }
 
 } // namespace
+
+// The parser notes each letter it skips in the debug log, which the run has no use for.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    wxLog::EnableLogging(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 2) {
