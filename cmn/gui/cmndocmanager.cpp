@@ -1,6 +1,6 @@
 #include "cmn/gui/cmndocmanager.h"
 
-#include <wx/msgdlg.h>
+#include <wx/filedlg.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
@@ -8,6 +8,7 @@
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnview.h"
+#include "cmn/gui/messagebox.h"
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/windowmenu.h"
 
@@ -80,6 +81,35 @@ wxDocument* CmnDocManager::CreateDocument(const wxString& path, long flags) {
     return doc;
 }
 
+// The file dialog of "&Open...". A file that no document type takes is refused with the message
+// that the command line gives for it; the log names it.
+wxDocTemplate* CmnDocManager::SelectDocumentPath(wxDocTemplate** templates, int count,
+                                                 wxString& path, long, bool) {
+    path.clear();
+    wxString wildcard;
+    for (int i = 0; i < count; ++i) {
+        if (!wildcard.empty())
+            wildcard += "|";
+        const wxString filter = templates[i]->GetFileFilter();
+        wildcard += templates[i]->GetDescription() + " (" + filter + ")|" + filter;
+    }
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open File"), GetLastDirectory(), "", wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    const wxString chosen = dialog.GetPath();
+    SetLastDirectory(wxPathOnly(chosen));
+    for (int i = 0; i < count; ++i) {
+        if (templates[i]->FileMatchesTemplate(chosen)) {
+            path = chosen;
+            return templates[i];
+        }
+    }
+    logopenfailure(chosen, _("Sorry, the format for this file is unknown."));
+    getcmnapp()->ShowUsage(0);
+    return nullptr;
+}
+
 bool CmnDocManager::OpenExample() {
     m_openingExample = true;
     m_historyEnabled = false;
@@ -100,8 +130,7 @@ int CmnDocManager::ImportTextFile(const wxString& path, int type) {
         return 1;
     auto* pools = dynamic_cast<CmnDocument*>(doc);
     if (!pools || doc->GetDocumentName() != strDocTypeName) {
-        wxMessageBox(_("No ticket imported, but new text file created"), _("Message"),
-                     wxOK | wxCENTRE);
+        showmessage(_("No ticket imported, but new text file created"));
         return 2;
     }
     pools->iImportType = type + 1;
@@ -196,8 +225,7 @@ void CmnDocManager::ShowPrintPreview(wxDocument* doc, bool refresh) {
     wxPrintPreviewBase* preview = MakePreview(view);
     if (!preview->IsOk()) {
         delete preview;
-        wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
-                     wxOK | wxCENTRE);
+        showmessage(_("Sorry, print preview needs a printer to be installed."));
         return;
     }
     preview->SetZoom(70);

@@ -12,6 +12,8 @@ public:
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     wxFileHistory* OnCreateFileHistory() override;
     void AddFileToHistory(const wxString& file) override;
+    wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path,
+                                      long flags, bool save) override;
 
     // Called after every print command that found a view.
     virtual void OnPrintDone() {}

@@ -22,6 +22,7 @@
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnview.h"
+#include "cmn/gui/messagebox.h"
 #include "cmn/gui/passworddlg.h"
 #include "cmn/gui/windowmenu.h"
 
@@ -36,23 +37,43 @@ constexpr int FILE_TYPE_COMPRESSED = 1;
 constexpr int FILE_TYPE_ENCRYPTED = 2;
 constexpr int FILE_TYPE_BOTH = 3;
 
+// A file stream that writes all it is given or fails: the system may write less than asked when
+// the disk fills up, and only the next write tells why.
+class CompleteFileOutputStream : public wxFileOutputStream {
+public:
+    using wxFileOutputStream::wxFileOutputStream;
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override {
+        const auto* bytes = static_cast<const char*>(buffer);
+        size_t written = 0;
+        while (written < size && m_lasterror == wxSTREAM_NO_ERROR) {
+            const size_t count = wxFileOutputStream::OnSysWrite(bytes + written, size - written);
+            if (count == 0)
+                m_lasterror = wxSTREAM_WRITE_ERROR;
+            written += count;
+        }
+        return written;
+    }
+};
+
 // A file written under a temporary name in the target's folder. Commit flushes it to the disk
 // and renames it over the target in one step; until then, and when anything fails, the old file
-// stays as it was and the temporary file is removed.
+// stays as it was and the temporary file is removed. While it exists the toolkit's own error
+// lines are held back: a full disk would give one for every write, and the document reports the
+// failure once, after the file is gone.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const wxString& target) : m_target(target) {
-        wxLogNull quiet; // a failure is reported by the document
         if (wxDirExists(target))
             return;
         m_temporary = wxFileName::CreateTempFileName(target, &m_file);
         if (!m_temporary.empty())
-            m_stream = std::make_unique<wxFileOutputStream>(m_file);
+            m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
     }
     ~ReplacingFile() {
         if (m_temporary.empty())
             return;
-        wxLogNull quiet;
         m_stream.reset();
         m_file.Close();
         wxRemoveFile(m_temporary);
@@ -64,7 +85,6 @@ public:
     wxOutputStream& Stream() { return *m_stream; }
 
     bool Commit() {
-        wxLogNull quiet;
         if (!IsOk() || !m_file.Flush() || !m_file.Close() || !TakeTargetMode())
             return false;
         if (std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)
@@ -88,10 +108,11 @@ private:
         return chmod(m_temporary.fn_str(), mode) == 0;
     }
 
+    wxLogNull m_quiet;
     wxString m_target;
     wxString m_temporary;
     wxFile m_file;
-    std::unique_ptr<wxFileOutputStream> m_stream;
+    std::unique_ptr<CompleteFileOutputStream> m_stream;
 };
 
 // A directory opens like a file but cannot be read; it counts as a file that cannot be opened.
@@ -112,12 +133,8 @@ Bytes contents(const wxMemoryOutputStream& stream) {
     return bytes;
 }
 
-void showopenmessage(const wxString& text) {
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, nullptr);
-}
-
-void showfailedtoread(const wxString& file) {
-    showopenmessage(wxString::Format(_("Failed to read document from the file \"%s\"."), file));
+wxString failedtoread(const wxString& file) {
+    return wxString::Format(_("Failed to read document from the file \"%s\"."), file);
 }
 
 wxString savecaption() {
@@ -158,6 +175,13 @@ wxString withextension(const wxString& path, const wxString& extension) {
 }
 
 } // namespace
+
+void logopenfailure(const wxString& file, const wxString& message) {
+    wxString line = wxString::Format(_("Error reading the file %s"), file);
+    if (!message.empty() && message != wxGetTranslation(strLogReadErr))
+        line += ": " + message;
+    logmessage(line);
+}
 
 CmnDocument::~CmnDocument() {
     ForgetPassword();
@@ -214,25 +238,19 @@ PasswordText CmnDocument::GetPassword(bool encrypting) {
 
 bool CmnDocument::DoSaveDocument(const wxString& file) {
     const ContainerForm form = Form();
-    return form.compressed || form.encrypted ? SaveContainer(file) : SavePlain(file);
+    if (form.compressed || form.encrypted)
+        return SaveContainer(file);
+    return Reported(file, WritePlain(file));
 }
 
-bool CmnDocument::SavePlain(const wxString& file) {
+CmnDocument::WriteResult CmnDocument::WritePlain(const wxString& file) {
     ReplacingFile target(file);
-    if (!target.IsOk()) {
-        ReportOpenForSavingError();
-        return false;
-    }
-    if (WriteHeader(target.Stream()) != 0) {
-        ReportSaveError(true);
-        return false;
-    }
+    if (!target.IsOk())
+        return WriteResult::NotOpened;
+    if (WriteHeader(target.Stream()) != 0)
+        return WriteResult::Failed;
     SaveObject(target.Stream());
-    if (!target.Commit()) {
-        ReportSaveError(true);
-        return false;
-    }
-    return true;
+    return target.Commit() ? WriteResult::Written : WriteResult::Failed;
 }
 
 // The whole body is built, compressed and encrypted in memory; the file is opened only then.
@@ -240,26 +258,34 @@ bool CmnDocument::SaveContainer(const wxString& file) {
     wxMemoryOutputStream memory;
     SaveObject(memory);
     if (!memory.IsOk()) {
-        ReportSaveError(true);
+        ReportSaveError(file, true);
         return false;
     }
     ContainerPacker packer(Form(), iCompressionLevel);
     const PackStatus packed = packer.Pack(contents(memory), [this] { return GetPassword(true); });
     if (packed != PackStatus::Ok) {
-        ReportSaveError(packed != PackStatus::NoPassword);
+        ReportSaveError(file, packed != PackStatus::NoPassword);
         return false;
     }
+    return Reported(file, WriteContainer(file, packer));
+}
+
+CmnDocument::WriteResult CmnDocument::WriteContainer(const wxString& file,
+                                                     const ContainerPacker& packer) {
     ReplacingFile target(file);
-    if (!target.IsOk()) {
-        ReportOpenForSavingError();
-        return false;
-    }
-    if (WriteHeader(target.Stream()) != 0 || packer.Write(target.Stream()) != 0 ||
-        !target.Commit()) {
-        ReportSaveError(true);
-        return false;
-    }
-    return true;
+    if (!target.IsOk())
+        return WriteResult::NotOpened;
+    if (WriteHeader(target.Stream()) != 0 || packer.Write(target.Stream()) != 0)
+        return WriteResult::Failed;
+    return target.Commit() ? WriteResult::Written : WriteResult::Failed;
+}
+
+bool CmnDocument::Reported(const wxString& file, WriteResult result) {
+    if (result == WriteResult::NotOpened)
+        ReportOpenForSavingError(file);
+    else if (result == WriteResult::Failed)
+        ReportSaveError(file, true);
+    return result == WriteResult::Written;
 }
 
 bool CmnDocument::DoOpenDocument(const wxString& file) {
@@ -267,7 +293,7 @@ bool CmnDocument::DoOpenDocument(const wxString& file) {
         return OpenExample();
     wxFile handle;
     if (!openforreading(file, handle)) {
-        showopenmessage(wxString::Format(_("Sorry, could not open the file %s."), file));
+        ShowOpenMessage(wxString::Format(_("Sorry, could not open the file %s."), file));
         return false;
     }
     wxFileInputStream stream(handle);
@@ -288,13 +314,13 @@ bool CmnDocument::OpenContainer(wxInputStream& stream, const wxString& file) {
     ContainerReader reader(Form());
     if (reader.Read(stream) != UnpackStatus::Ok) {
         iLoadFailed = 1;
-        showopenmessage(wxGetTranslation(strLogReadErr));
+        ShowOpenMessage(wxGetTranslation(strLogReadErr));
         return false;
     }
     if (Form().encrypted && !DecryptWithPassword(reader))
         return false;
     if (Form().compressed && reader.Inflate() != UnpackStatus::Ok) {
-        showfailedtoread(file);
+        ShowOpenMessage(failedtoread(file));
         return false;
     }
     return LoadFromContainer(reader.Body(), file);
@@ -312,10 +338,10 @@ bool CmnDocument::DecryptWithPassword(ContainerReader& reader) {
         if (status == UnpackStatus::Ok)
             return true;
         if (status != UnpackStatus::WrongPassword) {
-            showopenmessage(wxGetTranslation(strLogReadErr));
+            ShowOpenMessage(wxGetTranslation(strLogReadErr));
             return false;
         }
-        showopenmessage(_("Wrong password"));
+        ShowOpenMessage(_("Wrong password"));
     }
 }
 
@@ -325,7 +351,7 @@ bool CmnDocument::LoadFromContainer(const Bytes& body, const wxString& file) {
     if (endedwell(stream))
         return true;
     iLoadFailed = 1;
-    showfailedtoread(file);
+    ShowOpenMessage(failedtoread(file));
     return false;
 }
 
@@ -343,19 +369,33 @@ bool CmnDocument::OpenExample() {
             return true;
         }
     }
-    showopenmessage(_("Sorry, error opening the example file"));
+    ShowOpenMessage(_("Sorry, error opening the example file"));
     return false;
 }
 
+void CmnDocument::ShowOpenMessage(const wxString& text) {
+    m_openMessage = text;
+    showmessage(text);
+}
+
+// The log tells of a document only once it was read; a text import logs its own line.
 bool CmnDocument::OnOpenDocument(const wxString& file) {
+    m_openMessage.clear();
     const bool opened = wxDocument::OnOpenDocument(file);
-    if (file == strDocExampleRecognizeName)
+    const bool example = file == strDocExampleRecognizeName;
+    if (example)
         SetFilename(strDocExampleFilename, false);
-    if (iLoadFailed)
-        return multidocumentmode();
+    const wxString name = example ? strDocExampleFilename : file;
+    if (!opened || iLoadFailed) {
+        m_openFailed = true;
+        logopenfailure(name, m_openMessage);
+        return iLoadFailed && multidocumentmode();
+    }
+    if (iImportType == 0)
+        logmessage(_("File %s opened"), name);
     ShowInWindowList();
     RaiseFirstView();
-    return opened;
+    return true;
 }
 
 bool CmnDocument::OnNewDocument() {
@@ -497,15 +537,15 @@ void CmnDocument::TakeFileType(int fileType) {
     iEncryptionMethod = fileType == FILE_TYPE_ENCRYPTED || fileType == FILE_TYPE_BOTH ? 1 : 0;
 }
 
-void CmnDocument::ReportOpenForSavingError() {
-    logmessage(wxGetTranslation(strLogSavedErr), GetFilename());
+void CmnDocument::ReportOpenForSavingError(const wxString& file) {
+    logmessage(wxGetTranslation(strLogSavedErr), file);
     wxMessageBox(_("Sorry, could not open this file for saving."), savecaption(),
                  wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
 }
 
-void CmnDocument::ReportSaveError(bool log) {
+void CmnDocument::ReportSaveError(const wxString& file, bool log) {
     if (log)
-        logmessage(wxGetTranslation(strLogSavedErr), GetFilename());
+        logmessage(wxGetTranslation(strLogSavedErr), file);
     wxMessageBox(_("Sorry, could not save this file."), savecaption(), wxOK | wxICON_EXCLAMATION,
                  GetDocumentWindow());
 }
@@ -519,7 +559,8 @@ bool CmnDocument::Close() {
     if (GetRefreshOrigin() == -1)
         SetRefreshOrigin(0);
     if (closed) {
-        logmessage(_("File %s closed"), GetFilename());
+        if (!m_openFailed)
+            logmessage(_("File %s closed"), GetFilename());
         ForgetPassword();
     }
     bClosed = closed;

@@ -34,6 +34,9 @@ struct SaveAsAnswer {
     int fileType = 0;
 };
 
+// Writes the log line of a file that could not be opened, with the message the user was shown.
+void logopenfailure(const wxString& file, const wxString& message);
+
 class CmnDocument : public wxDocument, public ToolWindowDocument {
 public:
     CmnDocument() = default;
@@ -76,8 +79,11 @@ public:
     PasswordText GetPassword(bool encrypting);
     // Loads the stored example into this document.
     bool OpenExample();
-    void ReportOpenForSavingError();
-    void ReportSaveError(bool log);
+    // The reports of a failed save, naming the file that was to be written.
+    void ReportOpenForSavingError(const wxString& file);
+    void ReportSaveError(const wxString& file, bool log);
+    // A message while the document is opened; the log line of a failed opening repeats it.
+    void ShowOpenMessage(const wxString& text);
 
     int iFileVersion = 0;
     // Set when opening failed after the file itself could be opened.
@@ -106,9 +112,14 @@ protected:
     virtual bool AskSaveAsFile(const SaveAsQuestion& question, SaveAsAnswer& answer);
 
 private:
+    // How writing the file ended; a failure is reported once the file is closed.
+    enum class WriteResult { Written, NotOpened, Failed };
+
     ContainerForm Form() const { return {bCompressed, iEncryptionMethod > 0}; }
-    bool SavePlain(const wxString& file);
+    WriteResult WritePlain(const wxString& file);
     bool SaveContainer(const wxString& file);
+    WriteResult WriteContainer(const wxString& file, const ContainerPacker& packer);
+    bool Reported(const wxString& file, WriteResult result);
     bool OpenContainer(wxInputStream& stream, const wxString& file);
     bool DecryptWithPassword(ContainerReader& reader);
     bool LoadFromContainer(const std::vector<unsigned char>& body, const wxString& file);
@@ -122,6 +133,9 @@ private:
     void ForgetPassword();
 
     wxString strPassword;
+    // The last message shown while opening, and whether the opening failed.
+    wxString m_openMessage;
+    bool m_openFailed = false;
     bool bUseRememberedPassword = false;
     bool bShowPassword = false;
     bool bSaveAsBusy = false;

@@ -19,11 +19,6 @@ bool multidocument() {
     return getcmnapp()->Shell().bMultiDocAtStart;
 }
 
-// The name under which a document is shown: the stored example shows its own file name.
-wxString shownfilename(const wxString& file) {
-    return file == strDocExampleRecognizeName ? strDocExampleFilename : file;
-}
-
 } // namespace
 
 CmnView::CmnView() {
@@ -54,15 +49,15 @@ bool CmnView::OnCreate(wxDocument* doc, long) {
         SetFrame(main);
         Activate(true);
     }
-    const wxString file = doc->GetFilename();
-    if (file.empty())
+    // An opened document is logged once it was read.
+    if (doc->GetFilename().empty())
         logmessage(_("New document created"));
-    else
-        logmessage(_("File %s opened"), shownfilename(file));
     return true;
 }
 
-// An open print preview goes with the view its printouts draw.
+// An open print preview goes with the view its printouts draw. In single-document mode the
+// main frame is given back empty: no drawing, the program's name as its title and nothing of
+// the document in its status bar.
 bool CmnView::OnClose(bool deleteWindow) {
     if (!GetDocument()->Close())
         return false;
@@ -75,8 +70,11 @@ bool CmnView::OnClose(bool deleteWindow) {
         if (auto* canvas = dynamic_cast<ViewCanvas*>(m_canvas))
             canvas->SetView(nullptr);
         m_canvas = nullptr;
-        if (auto* frame = dynamic_cast<wxTopLevelWindow*>(GetFrame()))
+        if (auto* frame = dynamic_cast<wxFrame*>(GetFrame())) {
             frame->SetTitle(wxTheApp->GetAppDisplayName());
+            if (frame->GetStatusBar())
+                frame->SetStatusText(wxEmptyString, 0);
+        }
     }
     Activate(false);
     if (multidocument()) {

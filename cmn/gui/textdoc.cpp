@@ -3,6 +3,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/cmndocument.h"
 #include "cmn/gui/windowmenu.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextDocument, wxDocument);
@@ -27,10 +28,15 @@ bool TextDocument::OnNewDocument() {
     return created;
 }
 
+// The toolkit tells why a text cannot be read; the log names the file.
 bool TextDocument::OnOpenDocument(const wxString& file) {
     TextViewCtrl* control = Control();
-    if (!control || !control->LoadFile(file))
+    if (!control || !control->LoadFile(file)) {
+        m_openFailed = true;
+        logopenfailure(file, wxString());
         return false;
+    }
+    logmessage(_("File %s opened"), file);
     SetFilename(file, true);
     Modify(false);
     SetDocumentSaved(true);
@@ -75,7 +81,7 @@ bool TextDocument::Close() {
     if (m_closed)
         return true;
     m_closed = wxDocument::Close();
-    if (m_closed)
+    if (m_closed && !m_openFailed)
         logmessage(_("File %s closed"), GetFilename());
     return m_closed;
 }
@@ -88,11 +94,9 @@ bool TextView::OnCreate(wxDocument* doc, long) {
     frame->Show();
     Activate(true);
     m_control->SetFocus();
-    const wxString file = doc->GetFilename();
-    if (file.empty())
+    // An opened text is logged once it was read.
+    if (doc->GetFilename().empty())
         logmessage(_("New document created"));
-    else
-        logmessage(_("File %s opened"), file);
     return true;
 }
 

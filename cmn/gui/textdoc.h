@@ -18,6 +18,8 @@ public:
 private:
     TextViewCtrl* Control() const;
     bool m_closed = false;
+    // A text that could not be read closes without a log line.
+    bool m_openFailed = false;
 
     wxDECLARE_DYNAMIC_CLASS(TextDocument);
 };

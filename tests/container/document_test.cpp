@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 
 #include "tests/container/testdocument.h"
+#include "tests/filesizelimit.h"
 #include "tests/wxprint.h"
 
 namespace {
@@ -182,16 +184,20 @@ TEST_F(DocumentFlow, CancellingThePasswordLeavesTheFileAsItWas) {
     EXPECT_EQ(document->iEncryptionMethod, 1) << "the chosen type stays";
 }
 
-TEST_F(DocumentFlow, AFailedSaveSaysSoAndLeavesTheOldFile) {
+// One message and one log line naming the file that was to be written; the toolkit's own error
+// lines of a full disk stay out of both.
+TEST_F(DocumentFlow, AFailedSaveSaysSoOnceAndLeavesTheOldFile) {
     ASSERT_TRUE(std::filesystem::create_directory(Path("folder.vrt")));
     const std::string openError = "Sorry, could not open this file for saving.";
     const std::string saveError = "Sorry, could not save this file.";
+    const auto nothing = [](TestDocumentSetup&) {};
     const struct {
         const char* what;
         std::function<void(TestDocumentSetup&)> setup;
         int type;
         std::string target;
         std::string message;
+        bool diskFull = false;
     } cases[] = {
         {"header refused", [](TestDocumentSetup& s) { s.failHeader = true; }, 0, "target.vrt",
          saveError},
@@ -201,16 +207,18 @@ TEST_F(DocumentFlow, AFailedSaveSaysSoAndLeavesTheOldFile) {
          saveError},
         {"body breaks, compressed", [](TestDocumentSetup& s) { s.failBody = true; }, 1,
          "target.vrt", saveError},
-        {"no such folder", [](TestDocumentSetup&) {}, 0, "missing/target.vrt", openError},
-        {"no such folder, compressed", [](TestDocumentSetup&) {}, 1, "missing/target.vrt",
-         openError},
-        {"a folder in the way", [](TestDocumentSetup&) {}, 0, "folder.vrt", openError},
+        {"no such folder", nothing, 0, "missing/target.vrt", openError},
+        {"no such folder, compressed", nothing, 1, "missing/target.vrt", openError},
+        {"a folder in the way", nothing, 0, "folder.vrt", openError},
+        {"disk full", nothing, 0, "target.vrt", saveError, true},
+        {"disk full, compressed", nothing, 1, "target.vrt", saveError, true},
+        {"disk full, encrypted", nothing, 2, "target.vrt", saveError, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writefile(Path("target.vrt"), bytesof("old")));
         testDocumentSetup = {};
-        testDocumentSetup.body = calculatedbody(5000, 8);
+        testDocumentSetup.body = randombody(5000, 8);
         c.setup(testDocumentSetup);
         auto document = Loose();
         document->SetFilename(Path("earlier.vrt"));
@@ -219,11 +227,19 @@ TEST_F(DocumentFlow, AFailedSaveSaysSoAndLeavesTheOldFile) {
         if (c.type >= 2)
             script.passwords.push_back({password, password});
         script.messages.clear();
-        EXPECT_FALSE(document->SaveAs());
+        {
+            // Room for the header and a little of the body.
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(100);
+            EXPECT_FALSE(document->SaveAs());
+        }
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_EQ(script.messages[0].text, c.message);
-        EXPECT_TRUE(log.Contains("Error saving the file " + Path("earlier.vrt")));
+        EXPECT_TRUE(log.Contains("Error saving the file " + Path(c.target)));
+        EXPECT_FALSE(log.Mentions("earlier.vrt"));
         EXPECT_FALSE(log.Mentions(" saved"));
+        EXPECT_EQ(log.ToolkitErrors(), 0);
         EXPECT_EQ(readfile(Path("target.vrt")), bytesof("old"));
         EXPECT_EQ(Files().size(), 2u) << "no temporary file is left";
         EXPECT_TRUE(document->IsModified());
@@ -374,6 +390,65 @@ TEST_F(DocumentFlow, AFileThatCannotBeOpenedIsNamed) {
                   std::vector<wxString>({"Sorry, could not open the file " + Path(name) + "."}))
             << name;
         EXPECT_EQ(document->iLoadFailed, 0);
+    }
+}
+
+// The lines of the log that name the file.
+std::vector<wxString> linesabout(const std::vector<wxString>& lines, const wxString& path) {
+    std::vector<wxString> about;
+    for (const wxString& line : lines) {
+        if (line.Contains(path))
+            about.push_back(line);
+    }
+    return about;
+}
+
+// The log tells of a document once it was read. A file that could not be read is named with the
+// message the user saw, and is never said to be opened or closed; in multi-document mode the
+// document that stays behind closes without a word.
+TEST_F(DocumentFlow, AFailedOpeningIsLoggedWithItsMessage) {
+    WriteDocument("good.vrt", PLAIN, bytesof("body"));
+    ASSERT_TRUE(writefile(Path("foreign.vrt"), bytesof("Wintrex")));
+    WriteDocument("locked.vrt", ENCRYPTED, bytesof("body"));
+    ASSERT_TRUE(writefile(Path("cut.vrt"), rangeof(readfile(Path("locked.vrt")), 0, 12)));
+    const struct {
+        const char* name;
+        bool cancelPassword;
+        std::string reason; // %s: the path
+        bool kept;          // by multi-document mode, marked to close
+    } cases[] = {
+        {"missing.vrt", false, ": Sorry, could not open the file %s.", false},
+        {"foreign.vrt", false, ": Not a test document", true},
+        {"locked.vrt", true, "", true},
+        {"cut.vrt", false, "", true}, // "Error reading the file" is not said twice
+    };
+    for (const bool multi : {false, true}) {
+        getcmnapp()->Shell().bMultiDocAtStart = multi;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (multi ? " multi" : " single"));
+            const size_t before = log.Lines().size();
+            if (c.cancelPassword)
+                script.passwords.push_back({"", "", true});
+            wxDocument* document = Manager().CreateDocument(Path(c.name), wxDOC_SILENT);
+            EXPECT_EQ(document != nullptr, multi && c.kept);
+            if (document)
+                Manager().CloseDocument(document, true);
+            const std::vector<wxString> lines(log.Lines().begin() + static_cast<long>(before),
+                                              log.Lines().end());
+            const wxString path = Path(c.name);
+            EXPECT_EQ(linesabout(lines, path),
+                      std::vector<wxString>({"Error reading the file " + path +
+                                             wxString::Format(wxString(c.reason), path)}));
+        }
+        const size_t before = log.Lines().size();
+        wxDocument* good = Manager().CreateDocument(Path("good.vrt"), wxDOC_SILENT);
+        ASSERT_NE(good, nullptr);
+        Manager().CloseDocument(good, true);
+        const std::vector<wxString> lines(log.Lines().begin() + static_cast<long>(before),
+                                          log.Lines().end());
+        EXPECT_EQ(linesabout(lines, Path("good.vrt")),
+                  std::vector<wxString>({"File " + Path("good.vrt") + " opened",
+                                         "File " + Path("good.vrt") + " closed"}));
     }
 }
 

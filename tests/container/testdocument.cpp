@@ -37,18 +37,18 @@ std::vector<wxString> DialogScript::Texts() const {
 }
 
 int DialogScript::Enter(wxDialog* dialog) {
-    if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
-        return AnswerMessage(*message);
+    if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
+        return m_onScreen.Message(
+            *message, [this](const ShownMessage& shown) { return AnswerMessage(shown); });
     if (auto* password = dynamic_cast<PasswordDialog*>(dialog))
         return AnswerPassword(*password);
     ++unexpected;
     return wxID_CANCEL;
 }
 
-int DialogScript::AnswerMessage(wxMessageDialog& dialog) {
-    const long style = dialog.GetMessageDialogStyle();
-    messages.push_back({dialog.GetTitle(), dialog.GetMessage(), style});
-    if (!(style & wxYES_NO))
+int DialogScript::AnswerMessage(const ShownMessage& shown) {
+    messages.push_back(shown);
+    if (!(shown.style & wxYES_NO))
         return wxID_OK;
     if (answers.empty()) {
         ++unexpected;
@@ -117,7 +117,7 @@ int TestDocument::ReadHeader(wxInputStream& stream) {
     stream.Read(magic, 7);
     if (stream.LastRead() != 7 || fileread(stream, &version, 4, 1, 2) ||
         (version >= 2200 && fileread(stream, &flags, 4, 0, 1)) || wxString(magic) != "Vintrex") {
-        wxMessageBox("Not a test document", "Message", wxOK | wxCENTRE);
+        ShowOpenMessage("Not a test document");
         return 1;
     }
     iFileVersion = version;
@@ -144,7 +144,7 @@ int TestDocument::LoadBody(wxInputStream& stream) {
     if (setup.breakLoad)
         stream.Reset(wxSTREAM_READ_ERROR);
     if (setup.loadResult != 0)
-        wxMessageBox("Body refused", "Message", wxOK | wxCENTRE);
+        ShowOpenMessage("Body refused");
     return setup.loadResult;
 }
 

@@ -21,6 +21,7 @@
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/passworddlg.h"
 #include "tests/container/containerbytes.h"
+#include "tests/shownmessage.h"
 
 namespace containertest {
 
@@ -78,15 +79,10 @@ struct PasswordAnswer {
     bool cancel = false;
 };
 
-struct ShownMessage {
-    wxString caption;
-    wxString text;
-    long style = 0;
-};
-
-// Answers the modal dialogs: message boxes get OK (questions the next of `answers`), password
-// dialogs are filled in with the next of `passwords` and ended through their own buttons.
-// Anything else, or a dialog without an answer left, counts as unexpected and is cancelled.
+// Answers the modal dialogs: message boxes, once on the screen, get OK (questions the next of
+// `answers`), password dialogs are filled in with the next of `passwords` and ended through
+// their own buttons. Anything else, or a dialog without an answer left, counts as unexpected
+// and is cancelled.
 class DialogScript : public wxModalDialogHook {
 public:
     explicit DialogScript(bool answerPasswords = true) : m_answerPasswords(answerPasswords) {
@@ -104,12 +100,14 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
 
 private:
-    int AnswerMessage(wxMessageDialog& dialog);
+    int AnswerMessage(const ShownMessage& shown);
     int AnswerPassword(PasswordDialog& dialog);
 
     bool m_answerPasswords;
+    OnScreenAnswers m_onScreen;
 };
 
 // Clicks a button of the window.

@@ -22,6 +22,7 @@
 
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnlogwindow.h"
+#include "tests/shownmessage.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/tipsapp.h"
 
@@ -67,7 +68,8 @@ inline wxString logtext() {
 }
 
 // Records the message boxes and answers each, without showing it, with the next of `answers`
-// (OK once they are used up). A file dialog is answered with OK and `path`, when one is set.
+// (OK once they are used up). A file dialog is shown and answered with OK and `path`, when one
+// is set: GTK's open dialog gives a chosen path only while it is on the screen.
 class MessageRecorder : public wxModalDialogHook {
 public:
     MessageRecorder() { Register(); }
@@ -78,11 +80,9 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog); files && !path.empty()) {
-            files->SetPath(path);
-            return wxID_OK;
-        }
-        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog); files && !path.empty())
+            return m_onScreen.File(*files, path);
+        auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
         if (!message)
             return wxID_NONE;
         messages.push_back(message->GetMessage());
@@ -92,7 +92,10 @@ protected:
         answers.pop_front();
         return answer;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    OnScreenAnswers m_onScreen;
 };
 
 // The main frame's menu commands as the user chooses them.

@@ -23,7 +23,7 @@ public:
     ~DialogAnswers() override { Unregister(); }
 
     int Enter(wxDialog* dialog) override {
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
             messages.push_back(box->GetMessage());
         if (dynamic_cast<wxFileDialog*>(dialog) != nullptr)
             ++fileQuestions;

@@ -46,14 +46,6 @@ int TipsDocument::WriteHeader(wxOutputStream& stream) {
     return writevrtheader(stream, {vrtWrittenVersion, bCompressed, iEncryptionMethod > 0});
 }
 
-namespace {
-
-void showheadermessage(const wxString& text) {
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
-}
-
-} // namespace
-
 // A text import reads no header: its file is plain text.
 int TipsDocument::ReadHeader(wxInputStream& stream) {
     if (iImportType != 0) {
@@ -66,13 +58,13 @@ int TipsDocument::ReadHeader(wxInputStream& stream) {
     case VrtHeaderStatus::Ok:
         break;
     case VrtHeaderStatus::ReadError:
-        showheadermessage(wxGetTranslation(strLogReadErr));
+        ShowOpenMessage(wxGetTranslation(strLogReadErr));
         return 1;
     case VrtHeaderStatus::NotOurs:
-        showheadermessage(wxString::Format(_("File %s is not a Pellaro-File!"), GetFilename()));
+        ShowOpenMessage(wxString::Format(_("File %s is not a Pellaro-File!"), GetFilename()));
         return 1;
     case VrtHeaderStatus::UnknownVersion:
-        showheadermessage(wxString::Format(
+        ShowOpenMessage(wxString::Format(
             _("The file %s appears to use a new format that this version of Pellaro does not "
               "support."),
             GetFilename()));
@@ -125,7 +117,7 @@ void TipsDocument::ReportLoadError(int result) {
         message = wxString::Format(_("File %s has too many lines."), strImportFileName);
     }
     if (!message.empty())
-        wxMessageBox(message, _("Message"), wxOK | wxCENTRE);
+        ShowOpenMessage(message);
 }
 
 void TipsDocument::ShowStatusText(const wxString& text) {
