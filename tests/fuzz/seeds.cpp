@@ -68,23 +68,23 @@ struct Body {
     Bytes bytes;
 };
 
-// Two matches with a distribution of twelve lines, odds, a result and, from 2150 on, an empty
-// tip.
-oldvrt::Body calculatedsample(int version) {
+// Two matches with a distribution of `lines` lines, odds, a result and, from 2150 on, an empty
+// tip. From 1001 lines on, a version without the imported-text flag takes it for an import.
+oldvrt::Body calculatedsample(int version, int lines) {
     oldvrt::Body body;
-    body.lines = 12;
+    body.lines = lines;
     body.tipsUpToDate = true;
     body.hasDistribution = true;
-    body.calcLines = 12;
+    body.calcLines = lines;
     body.equals = 3;
     body.records = {{true, "M\xfcnchen - K\xf6ln", {450, 250}, 0, "Derby", {{150, 320, 500}}, {}},
                     {true, "Bremen - Mainz", {300, 300}, -1, "", {}, {}}};
-    for (int line = 0; line < 12; ++line) {
+    for (int line = 0; line < lines; ++line) {
         body.records[0].tips.push_back(line % 3);
         body.records[1].tips.push_back(2 - line % 3);
     }
     if (version >= 2150) {
-        body.records[1].tips[11] = 3;
+        body.records[1].tips.back() = 3;
     }
     return body;
 }
@@ -153,7 +153,9 @@ std::vector<Body> bodies() {
     for (const int version : fuzzinput::versions) {
         const std::string tag = std::to_string(version);
         result.push_back(
-            {"calculated." + tag, version, oldvrt::write(calculatedsample(version), version)});
+            {"calculated." + tag, version, oldvrt::write(calculatedsample(version, 12), version)});
+        result.push_back(
+            {"large." + tag, version, oldvrt::write(calculatedsample(version, 1001), version)});
         result.push_back({"empty." + tag, version, oldvrt::write(emptysample(), version)});
     }
     TipsDocumentModel plain{DocumentDefaults{}};
