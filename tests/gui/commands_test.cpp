@@ -303,7 +303,7 @@ TEST(Commands, ACancelledTicketFormatChoiceKeepsTheStoredFormat) {
 }
 
 // The file holds the log's lines as the log window shows them, in UTF-8, from the first byte on.
-// The toolkit's file dialog gives no path to a test, so the frame writes where the user chose.
+// "Save Log..." has the log frame write the file chosen in its dialog.
 TEST(Log, SaveLogWritesExactlyTheLinesInUtf8) {
     ConfigFolder folder;
     const wxString path = folder.Path("saved log.txt");
