@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 // A message box as the user saw it.
 struct ShownMessage {
@@ -64,19 +65,32 @@ class OnScreenAnswers {
 public:
     // Lets the message box show; `answer` then gets it as shown and gives the button to end it.
     int Message(wxMessageDialogBase& box, const std::function<int(const ShownMessage&)>& answer) {
-        return WhenShown(box, [&box, answer] {
+        return Run(box, [&box, answer] {
             const ShownMessage shown{onscreen::title(box), box.GetMessage(),
                                      box.GetMessageDialogStyle()};
             onscreen::end(box, answer(shown));
         });
     }
-    // Lets the file dialog show, then chooses `path` in it and presses OK.
+    // Lets the file dialog show, then chooses `path` in it and presses OK. GTK selects a file
+    // once it has read the file's folder.
     int File(wxFileDialog& dialog, const wxString& path) {
-        return WhenShown(dialog, [&dialog, path] {
+        return Run(dialog, [&dialog, path] {
             dialog.SetPath(path);
+            for (int round = 0; round < 400 && dialog.GetPath() != path; ++round) {
+                wxMilliSleep(5);
+                wxTheApp->Yield(true);
+            }
             wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
             dialog.GetEventHandler()->ProcessEvent(ok);
         });
+    }
+    // Lets the dialog show and runs `work` inside its modal loop; `work` ends it.
+    int Run(wxDialog& dialog, const std::function<void()>& work) {
+        if (&dialog != m_shown) {
+            m_shown = &dialog;
+            wxTheApp->CallAfter(work);
+        }
+        return wxID_NONE;
     }
     void Ended(wxDialog* dialog) {
         if (dialog == m_shown)
@@ -84,14 +98,6 @@ public:
     }
 
 private:
-    int WhenShown(wxDialog& dialog, const std::function<void()>& work) {
-        if (&dialog != m_shown) {
-            m_shown = &dialog;
-            wxTheApp->CallAfter(work);
-        }
-        return wxID_NONE;
-    }
-
     wxDialog* m_shown = nullptr;
 };
 

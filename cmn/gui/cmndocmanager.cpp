@@ -95,7 +95,7 @@ wxDocTemplate* CmnDocManager::SelectDocumentPath(wxDocTemplate** templates, int 
     }
     wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open File"), GetLastDirectory(), "", wildcard,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
         return nullptr;
     const wxString chosen = dialog.GetPath();
     SetLastDirectory(wxPathOnly(chosen));

@@ -116,6 +116,47 @@ TEST(SingleDocument, OpenCloseAndReopenFromTheRecentFiles) {
     EXPECT_EQ(folder.Keys().at("file1"), path);
 }
 
+// "&Open..." takes what the file dialog offers; a file that no document type takes gets the box
+// that the command line gives for it, and the log names the file.
+TEST(SingleDocument, OpenRefusesAFileOfNoDocumentTypeAsTheCommandLineDoes) {
+    ConfigFolder folder;
+    folder.Write("picture.png", "\x89PNG\r\n\x1a\n");
+    folder.Write("notes.txt", "1X2\n");
+    const wxString pools = folder.Path("round.vrt");
+    const std::vector<wxString> refused = {folder.Path("picture.png"), folder.Path("notes.txt")};
+    runapplication({}, [pools, refused] {
+        std::vector<wxString> usage;
+        {
+            MessageRecorder commandLine;
+            wxGetApp().ShowUsage(0);
+            usage = commandLine.messages;
+        }
+        ASSERT_EQ(usage.size(), 1u);
+        for (const wxString& path : refused) {
+            MessageRecorder dialogs;
+            dialogs.path = path;
+            choose(wxID_OPEN);
+            EXPECT_EQ(dialogs.messages, usage) << path;
+            EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+            EXPECT_TRUE(logtext().Contains("Error reading the file " + path +
+                                           ": Sorry, the format for this file is unknown.\n"))
+                << path;
+            EXPECT_FALSE(logtext().Contains(path + " opened"));
+        }
+
+        choose(wxID_NEW);
+        ASSERT_TRUE(manager()->GetCurrentDocument()->OnSaveDocument(pools));
+        choose(wxID_CLOSE);
+        MessageRecorder dialogs;
+        dialogs.path = pools;
+        choose(wxID_OPEN);
+        EXPECT_TRUE(dialogs.messages.empty());
+        ASSERT_EQ(manager()->GetDocumentsVector().size(), 1u);
+        EXPECT_EQ(manager()->GetCurrentDocument()->GetFilename(), pools);
+        EXPECT_TRUE(logtext().Contains("File " + pools + " opened"));
+    });
+}
+
 TEST(SingleDocument, ANewDocumentAsksToSaveTheModifiedOneItReplaces) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -135,6 +176,25 @@ TEST(SingleDocument, ANewDocumentAsksToSaveTheModifiedOneItReplaces) {
         ASSERT_EQ(manager()->GetDocumentsVector().size(), 1u);
         EXPECT_NE(manager()->GetCurrentDocument()->GetUserReadableName(), firstName);
         EXPECT_FALSE(manager()->GetCurrentDocument()->IsModified());
+    });
+}
+
+// The main frame is given back empty: nothing of the closed document stays in its status bar.
+TEST(SingleDocument, CloseFileClearsTheLastCalculationFromTheStatusBar) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ASSERT_TRUE(manager()->OpenExample());
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        doc->iRounds = 2;
+        choose(ID_CALCULATE);
+        const wxStatusBar* status = g_frame->GetStatusBar();
+        ASSERT_TRUE(status->GetStatusText(0).StartsWith("Last calculation: "));
+        MessageRecorder dialogs;
+        dialogs.answers = {wxID_NO};
+        choose(wxID_CLOSE);
+        EXPECT_EQ(dialogs.messages.size(), 1u) << "asked to save the calculated lines";
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+        EXPECT_EQ(status->GetStatusText(0), "");
     });
 }
 

@@ -2,7 +2,9 @@
 // under Xvfb. Every test starts the whole application once, in a process of its own.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -10,7 +12,10 @@
 #include <wx/msgdlg.h>
 
 #include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/passworddlg.h"
+#include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
+#include "tests/wxprint.h"
 #include "vrt/gui/tipsdoc.h"
 
 namespace {
@@ -34,6 +39,65 @@ public:
     std::vector<wxString> messages;
     int fileQuestions = 0;
 };
+
+// Answers the dialogs as a user does, on the screen: message boxes with OK, password dialogs with
+// the next of `passwords` (an empty one cancels), file dialogs with `path`. Any other dialog,
+// such as the toolkit's own error box, is cancelled and counted.
+class ScreenUser : public wxModalDialogHook {
+public:
+    ScreenUser() { Register(); }
+    ~ScreenUser() override { Unregister(); }
+
+    std::vector<ShownMessage> messages;
+    std::deque<wxString> passwords;
+    wxString path;
+    int others = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            return m_onScreen.Message(*box, [this](const ShownMessage& shown) {
+                messages.push_back(shown);
+                return int{wxID_OK};
+            });
+        }
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog); files && !path.empty())
+            return m_onScreen.File(*files, path);
+        if (auto* password = dynamic_cast<PasswordDialog*>(dialog); password && !passwords.empty())
+            return Answer(*password);
+        ++others;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    int Answer(PasswordDialog& dialog) {
+        const wxString password = passwords.front();
+        passwords.pop_front();
+        return m_onScreen.Run(dialog, [&dialog, password] {
+            for (const char* name : {"password", "reenteredpassword"}) {
+                if (auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name)))
+                    field->SetValue(password);
+            }
+            const int button = password.empty() ? wxID_CANCEL : wxID_OK;
+            wxCommandEvent press(wxEVT_BUTTON, button);
+            press.SetEventObject(dialog.FindWindow(button));
+            dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(press);
+        });
+    }
+
+    OnScreenAnswers m_onScreen;
+};
+
+// The lines of the log that name the file, without their time.
+std::vector<wxString> loglinesabout(const wxString& path) {
+    std::vector<wxString> lines;
+    for (const wxString& line : wxSplit(logtext(), '\n')) {
+        if (line.Contains(path))
+            lines.push_back(line.AfterFirst(' '));
+    }
+    return lines;
+}
 
 std::vector<char> filebytes(const wxString& path) {
     wxFile file(path);
@@ -89,31 +153,106 @@ TEST(SavedDocument, OpensAgainAndSavesTheSameBytes) {
     });
 }
 
-TEST(DamagedFile, ShowsTheMessageOfWhatIsWrong) {
+// Each damage is told in a box with the caption "Message", and the log names the file with the
+// error; it never says that such a file was opened or closed.
+TEST(DamagedFile, ShowsAndLogsWhatIsWrong) {
     ConfigFolder folder;
     runapplication({}, [&folder] {
         struct Case {
+            const char* name;
             const char* bytes;
             std::size_t size;
-            wxString message;
+            wxString message; // %s: the path
         };
-        const wxString path = folder.Path("damaged.vrt");
         const Case cases[] = {
-            {"Vintr", 5, "Error reading the file"},
-            {"Vintrex\x98\x08\x00\x01\x00", 12, "Error reading the file"},
-            {"Wintrex\x7c\x08", 9, "File " + path + " is not a Pellaro-File!"},
-            {"Vintrex\x7c\x08", 9,
-             "The file " + path +
-                 " appears to use a new format that this version of Pellaro does not support."},
+            {"short.vrt", "Vintr", 5, "Error reading the file"},
+            {"cut.vrt", "Vintrex\x98\x08\x00\x01\x00", 12, "Error reading the file"},
+            {"foreign.vrt", "Wintrex\x7c\x08", 9, "File %s is not a Pellaro-File!"},
+            {"newer.vrt", "Vintrex\x7c\x08", 9,
+             "The file %s appears to use a new format that this version of Pellaro does not "
+             "support."},
         };
         for (const Case& c : cases) {
+            const wxString path = folder.Path(c.name);
             wxFile(path, wxFile::write).Write(c.bytes, c.size);
-            DialogAnswers answers;
+            const wxString message = wxString::Format(c.message, path);
+            ScreenUser user;
             manager()->CreateDocument(path, wxDOC_SILENT);
-            ASSERT_FALSE(answers.messages.empty()) << c.message;
-            EXPECT_EQ(answers.messages.front(), c.message);
-            manager()->CloseDocuments(true);
+            ASSERT_EQ(user.messages.size(), 1u) << c.name;
+            EXPECT_EQ(user.messages[0].text, message);
+            EXPECT_EQ(user.messages[0].caption, "Message") << c.name;
+            const wxString reason = message == "Error reading the file" ? "" : ": " + message;
+            EXPECT_EQ(loglinesabout(path),
+                      std::vector<wxString>({"Error reading the file " + path + reason}));
+            EXPECT_TRUE(manager()->GetDocumentsVector().empty());
         }
+    });
+}
+
+// A wrong password is told in a box with the caption "Message" and asked again; giving up then
+// leaves the error in the log.
+TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("locked.vrt");
+    runapplication({}, [path] {
+        TipsDocument* doc = openexample();
+        doc->iEncryptionMethod = 1;
+        {
+            ScreenUser user;
+            user.passwords = {"Quartz"};
+            ASSERT_TRUE(doc->OnSaveDocument(path));
+        }
+        manager()->CloseDocuments(true);
+        ScreenUser user;
+        user.passwords = {"wrong", ""};
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        EXPECT_TRUE(user.passwords.empty());
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_EQ(user.messages[0].text, "Wrong password");
+        EXPECT_EQ(user.messages[0].caption, "Message");
+        EXPECT_TRUE(manager()->GetDocumentsVector().empty());
+        EXPECT_EQ(loglinesabout(path), std::vector<wxString>({
+                                           "File " + path + " saved (encrypted)",
+                                           "File " + path + " closed",
+                                           "Error reading the file " + path + ": Wrong password",
+                                       }));
+    });
+}
+
+// A disk that fills up while "Save As" writes: one message, one log line naming the file that was
+// to be written, none of the toolkit's own error lines, and the file it would have replaced
+// stays as it was.
+TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
+    ConfigFolder folder;
+    folder.Write("target.vrt", "old");
+    const wxString first = folder.Path("first.vrt");
+    const wxString target = folder.Path("target.vrt");
+    runapplication({}, [&folder, first, target] {
+        TipsDocument* doc = openexample();
+        ASSERT_TRUE(doc->OnSaveDocument(first));
+        doc->Modify(true);
+        ScreenUser user;
+        user.path = target;
+        {
+            FileSizeLimit full(100);
+            choose(wxID_SAVEAS);
+            wxLog::FlushActive();
+        }
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_EQ(user.messages[0].text, "Sorry, could not save this file.");
+        EXPECT_EQ(user.messages[0].caption, "Pellaro");
+        EXPECT_EQ(user.others, 0);
+        EXPECT_EQ(loglinesabout(target),
+                  std::vector<wxString>({"Error saving the file " + target}));
+        EXPECT_FALSE(logtext().Contains("Error saving the file " + first));
+        EXPECT_FALSE(logtext().Contains("file descriptor"));
+        EXPECT_EQ(filebytes(target), std::vector<char>({'o', 'l', 'd'}));
+        wxArrayString left;
+        wxDir::GetAllFiles(wxPathOnly(target), &left, "target*");
+        EXPECT_EQ(left.size(), 1u) << "no temporary file is left";
+        EXPECT_EQ(doc->GetFilename(), first);
+        EXPECT_TRUE(doc->IsModified());
+        doc->Modify(false);
     });
 }
 
