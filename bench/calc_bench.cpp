@@ -1,75 +1,225 @@
-// The calculation engine against the literal scoring of trial exchanges: both run the same
-// fixed amount of work (a round from the same input, asked to stop after the same number of
-// pair trials) and must end with the same lines; the driver prints the times and their ratio.
+// The calculation engine against the literal scoring of trial exchanges, both compiled alike
+// (the same population-count instruction, chosen at run time). Prints two tables:
 //
-//   calc_bench [pair trials at 1000 lines] [pair trials at 10000 lines]
+// - Steady-state passes: a round at default options runs with the engine up to the first timed
+//   pass; from there the engine, and in a second run from the same state the literal scoring,
+//   run the timed passes. Per pass: seconds of each, their ratio, the pair trials and kept
+//   exchanges of the window, and whether both ended with the same lines.
+// - Whole calculation: a document calculated through the driver (fixed start, default options)
+//   with each scorer; seconds, ratio, pair trials, and whether the documents' tips agree.
+//
+//   calc_bench [first pass] [last pass] [whole-calculation lines] [rounds]
 #include "tests/vrt/calc/calcinputs.h"
 #include "tests/vrt/calc/referencescorer.h"
 
+#include "vrt/calc/calcdriver.h"
 #include "vrt/calc/distcalc.h"
+#include "vrt/model/docdefaults.h"
+#include "vrt/model/tipsdocmodel.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-// Measures the speed at the first check (100 pair trials in a simulated second), then yields
-// every 100 pair trials and asks for a stop after the given number of yields.
-class BudgetHost : public SilentCalculationHost {
+using Clock = std::chrono::steady_clock;
+
+// What one run counts, and which scorer works before the first timed pass and from it on.
+struct Measurement {
+    PairScorerFactory early = MakeIncrementalScorer;
+    PairScorerFactory late = MakeIncrementalScorer;
+    int firstPass = 0;
+    int lastPass = INT_MAX;
+    int passes = 0;
+    long long pairTrials = 0;
+    long long keeps = 0;
+    Clock::time_point start{};
+    Clock::time_point end{};
+
+    bool Timed() const { return passes > firstPass; }
+    int TimedPasses() const { return passes - firstPass; }
+    double Seconds() const { return std::chrono::duration<double>(end - start).count(); }
+};
+
+// The scorers' factory takes no state of its own, so the run being measured is this one.
+Measurement* measurement = nullptr;
+
+class MeasuredScorer final : public PairScorer {
 public:
-    explicit BudgetHost(int yields) : yields(yields) {}
-    long long Milliseconds() override { return now += 1000; }
-    void Yield() override {
-        if (--yields <= 0) {
+    explicit MeasuredScorer(DistributionCalculator& calc)
+        : early(measurement->early(calc)), late(measurement->late(calc)) {}
+
+    void BeginPass() override {
+        if (measurement->passes == measurement->firstPass) {
+            measurement->start = Clock::now();
+        }
+        ++measurement->passes;
+        Active().BeginPass();
+    }
+    void BeginPair(int partner) override {
+        measurement->pairTrials += measurement->Timed() ? 1 : 0;
+        Active().BeginPair(partner);
+    }
+    int TryExchange(LineMask group, int size) override { return Active().TryExchange(group, size); }
+    void Keep() override {
+        measurement->keeps += measurement->Timed() ? 1 : 0;
+        Active().Keep();
+    }
+    void UpdateWorking() override { Active().UpdateWorking(); }
+
+private:
+    PairScorer& Active() { return measurement->Timed() ? *late : *early; }
+
+    std::unique_ptr<PairScorer> early;
+    std::unique_ptr<PairScorer> late;
+};
+
+std::unique_ptr<PairScorer> makemeasured(DistributionCalculator& calc) {
+    return std::make_unique<MeasuredScorer>(calc);
+}
+
+// A clock that moves on by a second at every reading, so that the speed is measured at once
+// and both runs see the same times. At the first reading from the last timed pass on, the time
+// is taken and the round asked to stop.
+class WindowHost : public SilentCalculationHost {
+public:
+    long long Milliseconds() override {
+        if (measurement->passes >= measurement->lastPass && !requests.stopRound) {
+            measurement->end = Clock::now();
             requests.stopRound = true;
         }
+        return now += 1000;
     }
 
 private:
-    int yields;
     long long now = 0;
 };
 
-struct Run {
-    double seconds;
+struct Outcome {
+    Measurement measured;
     std::vector<LineMask> lines;
 };
 
-Run runengine(const CalculationInput& input, int pairTrials, PairScorerFactory scorer) {
-    BudgetHost host(pairTrials / 100);
+Outcome runwindow(const CalculationInput& input, PairScorerFactory late, int first, int last) {
+    Outcome outcome;
+    outcome.measured.late = late;
+    outcome.measured.firstPass = first;
+    outcome.measured.lastPass = last;
+    measurement = &outcome.measured;
+    WindowHost host;
     CalculationState state;
-    DistributionCalculator calc(input, state, host, 0, scorer);
+    DistributionCalculator calc(input, state, host, 0, makemeasured);
     calc.PrepareMatches();
-    const auto start = std::chrono::steady_clock::now();
     calc.RunRound();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), {calc.Lines().begin(), calc.Lines().end()}};
+    if (outcome.measured.end == Clock::time_point{}) {
+        outcome.measured.end = Clock::now();
+    }
+    outcome.lines.assign(calc.Lines().begin(), calc.Lines().end());
+    measurement = nullptr;
+    return outcome;
+}
+
+bool same(const Outcome& a, const Outcome& b) {
+    return a.lines == b.lines && a.measured.passes == b.measured.passes &&
+           a.measured.pairTrials == b.measured.pairTrials && a.measured.keeps == b.measured.keeps;
+}
+
+const char* conditionsname(bool conditions) {
+    return conditions ? "defaults" : "none";
+}
+
+bool steadystate(int first, int last) {
+    std::printf("Steady-state passes %d to %d of a round, default options\n", first, last);
+    std::printf("%6s %7s %10s %6s %10s %8s %12s %12s %7s %s\n", "lines", "matches", "conditions",
+                "passes", "pairs", "keeps", "literal s/p", "engine s/p", "ratio", "result");
+    bool allSame = true;
+    const std::pair<int, int> sizes[] = {{1000, 13}, {10000, 20}};
+    for (const auto& [lines, matches] : sizes) {
+        for (const bool conditions : {false, true}) {
+            const auto owned = MakeRandomInput(
+                7, DefaultOptions(matches, lines,
+                                  conditions ? Conditions::defaults : Conditions::none));
+            const Outcome engine = runwindow(owned->input, MakeIncrementalScorer, first, last);
+            const Outcome literal = runwindow(owned->input, MakeReferenceScorer, first, last);
+            const bool equal = same(engine, literal);
+            allSame = allSame && equal;
+            const int passes = std::max(engine.measured.TimedPasses(), 1);
+            const double enginePerPass = engine.measured.Seconds() / passes;
+            const double literalPerPass = literal.measured.Seconds() / passes;
+            std::printf("%6d %7d %10s %6d %10lld %8lld %12.4f %12.4f %7.1f %s\n", lines, matches,
+                        conditionsname(conditions), engine.measured.TimedPasses(),
+                        engine.measured.pairTrials, engine.measured.keeps, literalPerPass,
+                        enginePerPass, literalPerPass / enginePerPass,
+                        equal ? "identical" : "DIFFERENT");
+            std::fflush(stdout);
+        }
+    }
+    return allSame;
+}
+
+struct Calculated {
+    double seconds;
+    long long pairTrials;
+    std::vector<std::vector<unsigned char>> tips;
+};
+
+Calculated calculate(const DocumentOptions& options, PairScorerFactory scorer) {
+    DocumentDefaults defaults;
+    TipsDocumentModel doc(defaults);
+    MakeCalcDocument(doc, 11, options);
+    Measurement counted;
+    counted.late = scorer;
+    counted.firstPass = 0;
+    measurement = &counted;
+    CalculationState state;
+    SteppingHost host;
+    const auto start = Clock::now();
+    CalculationDriver(doc, state, host, defaults, {.fixedStart = true}, makemeasured).Run();
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    measurement = nullptr;
+    Calculated result{elapsed.count(), counted.pairTrials, {}};
+    for (int m = 0; m < doc.iMatches; ++m) {
+        const auto& column = doc.aMatches[m].pcTips;
+        result.tips.emplace_back(column.begin(), column.begin() + doc.iLines);
+    }
+    return result;
+}
+
+bool wholecalculation(int lines, int rounds) {
+    std::printf("\nWhole calculation through the driver, default options, fixed start\n");
+    std::printf("%6s %7s %6s %10s %12s %12s %12s %7s %s\n", "lines", "matches", "rounds",
+                "conditions", "pairs", "literal s", "engine s", "ratio", "result");
+    bool allSame = true;
+    for (const bool conditions : {false, true}) {
+        const DocumentOptions options{
+            .matches = 13, .lines = lines, .rounds = rounds, .conditions = conditions};
+        const Calculated engine = calculate(options, MakeIncrementalScorer);
+        const Calculated literal = calculate(options, MakeReferenceScorer);
+        const bool equal = engine.tips == literal.tips && engine.pairTrials == literal.pairTrials;
+        allSame = allSame && equal;
+        std::printf("%6d %7d %6d %10s %12lld %12.3f %12.3f %7.1f %s\n", lines, 13, rounds,
+                    conditionsname(conditions), engine.pairTrials, literal.seconds, engine.seconds,
+                    literal.seconds / engine.seconds, equal ? "identical" : "DIFFERENT");
+        std::fflush(stdout);
+    }
+    return allSame;
+}
+
+int argument(int argc, char** argv, int index, int fallback) {
+    return argc > index ? std::atoi(argv[index]) : fallback;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int trials1000 = argc > 1 ? std::atoi(argv[1]) : 20000;
-    const int trials10000 = argc > 2 ? std::atoi(argv[2]) : 10000;
-    std::printf("%6s %7s %10s %6s %12s %12s %7s %s\n", "lines", "matches", "conditions", "trials",
-                "literal s", "engine s", "ratio", "lines");
-    bool allEqual = true;
-    for (const int lines : {1000, 10000}) {
-        for (const int matches : {13, 20}) {
-            for (const bool conditions : {false, true}) {
-                const auto owned = MakeRandomInput(
-                    7, {.matches = matches, .lines = lines, .conditions = conditions});
-                const int trials = lines == 1000 ? trials1000 : trials10000;
-                const Run literal = runengine(owned->input, trials, MakeReferenceScorer);
-                const Run engine = runengine(owned->input, trials, MakeIncrementalScorer);
-                const bool equal = literal.lines == engine.lines;
-                allEqual = allEqual && equal;
-                std::printf("%6d %7d %10s %6d %12.3f %12.3f %7.1f %s\n", lines, matches,
-                            conditions ? "yes" : "no", trials, literal.seconds, engine.seconds,
-                            literal.seconds / engine.seconds, equal ? "identical" : "DIFFERENT");
-            }
-        }
-    }
-    return allEqual ? 0 : 1;
+    const int first = argument(argc, argv, 1, 40);
+    const int last = argument(argc, argv, 2, 60);
+    const int lines = argument(argc, argv, 3, 300);
+    const int rounds = argument(argc, argv, 4, 5);
+    const bool passesSame = steadystate(first, last);
+    const bool calculationsSame = wholecalculation(lines, rounds);
+    return passesSame && calculationsSame ? 0 : 1;
 }

@@ -86,8 +86,8 @@ int emptytipsrounds(int lines) {
 
 CalculationDriver::CalculationDriver(TipsDocumentModel& doc, CalculationState& state,
                                      CalculationHost& host, const DocumentDefaults& defaults,
-                                     DriverSettings settings)
-    : doc(doc), state(state), host(host), defaults(defaults), settings(settings) {}
+                                     DriverSettings settings, PairScorerFactory scorer)
+    : doc(doc), state(state), host(host), defaults(defaults), settings(settings), scorer(scorer) {}
 
 bool CalculationDriver::Temporary() const {
     return doc.bTemporary;
@@ -172,7 +172,7 @@ bool CalculationDriver::RunRounds() {
         if (!Temporary()) {
             host.BeginRound(round, input.rounds);
         }
-        auto calc = std::make_unique<DistributionCalculator>(input, state, host, round);
+        auto calc = std::make_unique<DistributionCalculator>(input, state, host, round, scorer);
         current = calc.get();
         calc->SetBest(best.get());
         if (best == nullptr) {
@@ -264,7 +264,7 @@ bool CalculationDriver::EmptyTipsStep(bool& skipRound) {
         // A recount derives the targets from rounded chances; the run needs the exact counts.
         temp.SetEmptyTipsTargets(doc);
         state.emptyTipsRunActive = true;
-        CalculationDriver(temp, tempState, host, defaults, settings).Run();
+        CalculationDriver(temp, tempState, host, defaults, settings, scorer).Run();
         state.emptyTipsRunActive = false;
         balanced = BalancedEmptyTips(temp);
     }

@@ -36,9 +36,11 @@ int emptytipsrounds(int lines);
 
 class CalculationDriver {
 public:
-    // `defaults` make the temporary document of the empty-tips run.
+    // `defaults` make the temporary document of the empty-tips run; `scorer` scores the trial
+    // exchanges of every round (the tests and the benchmark put the literal scoring in its place).
     CalculationDriver(TipsDocumentModel& doc, CalculationState& state, CalculationHost& host,
-                      const DocumentDefaults& defaults, DriverSettings settings);
+                      const DocumentDefaults& defaults, DriverSettings settings,
+                      PairScorerFactory scorer = MakeIncrementalScorer);
 
     CalculationOutcome Run();
     // The round being calculated, or none.
@@ -60,6 +62,7 @@ private:
     CalculationHost& host;
     const DocumentDefaults& defaults;
     DriverSettings settings;
+    PairScorerFactory scorer;
     CalculationInput input;
     std::unique_ptr<DistributionCalculator> best;
     const DistributionCalculator* current = nullptr;

@@ -22,7 +22,8 @@ class DistributionCalculator;
 // Scores trial exchanges between the lines at positions 0 and 1 of a round. The round puts a
 // line at position 0 and calls BeginPass, puts its partners one by one at position 1 and calls
 // BeginPair, then exchanges tips in a group of matches and asks TryExchange how the two lines
-// compare with the state before; Keep makes the exchanged state the one to compare with.
+// compare with the state before; Keep makes the exchanged state the one to compare with. At the
+// end of a try pass that changed lines, UpdateWorking brings the working score up to date.
 class PairScorer {
 public:
     virtual ~PairScorer() = default;
@@ -31,6 +32,8 @@ public:
     // `group` holds the three bits of every match whose tips were exchanged, `size` of them.
     virtual int TryExchange(LineMask group, int size) = 0;
     virtual void Keep() = 0;
+    // Makes the calculator's working score that of the lines as they are now.
+    virtual void UpdateWorking() = 0;
 };
 
 using PairScorerFactory = std::unique_ptr<PairScorer> (*)(DistributionCalculator&);

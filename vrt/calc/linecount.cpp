@@ -1,9 +1,9 @@
 #include "vrt/calc/linecount.h"
 
+#include "vrt/calc/popcountclones.h"
+
 #include <algorithm>
 #include <bit>
-
-#define POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 
 POPCOUNT_CLONES
 void CountPairs(std::span<const LineMask> others, LineMask line, std::int64_t* histogram) {

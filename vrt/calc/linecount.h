@@ -1,6 +1,5 @@
-// The counting loops of the engine over many lines at once. Each is compiled twice, for
-// processors with and without a population-count instruction, and the loader picks the one the
-// processor runs.
+// The counting loops of the engine over many lines at once, each compiled with and without the
+// population-count instruction (popcountclones.h).
 #pragma once
 
 #include "vrt/model/tiptypes.h"

@@ -46,6 +46,7 @@ public:
     void BeginPair(int) override { Recount(); }
     int TryExchange(LineMask group, int size) override;
     void Keep() override { Recount(); }
+    void UpdateWorking() override { calc.ScoreAll(false); }
 
     // The score after the trial exchange, as the comparison reads it.
     class After {

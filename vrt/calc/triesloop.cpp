@@ -104,7 +104,7 @@ int TriesLoop::Run() {
             Pass();
         }
         if (tryPass && changed) {
-            calc.ScoreAll(false);
+            scorer->UpdateWorking();
             changed = false;
         }
         k = k + 1 < lineCount ? k + 1 : 1;

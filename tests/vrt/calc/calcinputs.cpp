@@ -1,6 +1,7 @@
 #include "calcinputs.h"
 
 #include "vrt/model/tiparith.h"
+#include "vrt/model/tipsdocmodel.h"
 
 #include <algorithm>
 #include <numeric>
@@ -30,11 +31,16 @@ void addfilter(OwnedInput& owned, std::mt19937& random) {
     owned.input.filters = &owned.filters;
 }
 
-void addconditions(CalculationInput& input, std::mt19937& random) {
+// The ranges and limits of the conditions; `enabled` marks those in effect.
+void addconditions(CalculationInput& input, const std::array<bool, 4>& enabled, int sharedLimit,
+                   std::mt19937& random) {
     std::uniform_int_distribution<int> limit(std::max(0, input.matchCount - 8), input.matchCount);
     for (int c = 0; c < conditionCount; ++c) {
-        input.enabled[c] = c < 4;
+        input.enabled[c] = c < 4 && enabled[c];
         input.conditionLimits[c] = limit(random);
+        if (sharedLimit >= 0) {
+            input.conditionLimits[c] = sharedLimit;
+        }
     }
     std::shuffle(input.priority.begin(), input.priority.end(), random);
     const int third = input.tippedMatchesPerLine / 3;
@@ -47,6 +53,29 @@ void addconditions(CalculationInput& input, std::mt19937& random) {
     input.probabilityMax = 450;
 }
 
+void addconditions(CalculationInput& input, const InputOptions& options, std::mt19937& random) {
+    constexpr int defaultLimit = 2;
+    switch (options.conditions) {
+    case Conditions::none:
+        if (options.filter) {
+            input.conditionLimits[4] = defaultLimit;
+        }
+        return;
+    case Conditions::ownLimits:
+        addconditions(input, {true, true, true, true}, -1, random);
+        return;
+    case Conditions::defaults:
+        addconditions(input, {true, true, true, true}, defaultLimit, random);
+        return;
+    case Conditions::single: {
+        std::array<bool, 4> enabled{};
+        enabled[options.single] = true;
+        addconditions(input, enabled, defaultLimit, random);
+        return;
+    }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<OwnedInput> MakeRandomInput(std::uint32_t seed, const InputOptions& options) {
@@ -57,7 +86,7 @@ std::unique_ptr<OwnedInput> MakeRandomInput(std::uint32_t seed, const InputOptio
     input.lineCount = options.lines;
     input.unsuccessfulTries = options.unsuccessfulTries;
     input.extraTries = options.extraTries;
-    input.difference = 2;
+    input.difference = options.difference;
     input.rounds = 1;
     input.fixedStart = true;
     input.poolingInEffect = options.pooling;
@@ -79,15 +108,50 @@ std::unique_ptr<OwnedInput> MakeRandomInput(std::uint32_t seed, const InputOptio
         match.aiChance = randomchances(random);
         match.aiTarget =
             calctipcount({match.aiChance[0], match.aiChance[2]}, static_cast<int>(lines.size()));
-        match.bDuplicates = m % 2 == 0;
+        match.bDuplicates = options.conditions == Conditions::defaults || m % 2 == 0;
         match.candidateLines = lines;
     }
-    if (options.conditions) {
-        addconditions(input, random);
-    }
+    addconditions(input, options, random);
     if (options.filter) {
         input.enabled[4] = true;
         addfilter(*owned, random);
     }
     return owned;
+}
+
+InputOptions DefaultOptions(int matches, int lines, Conditions conditions) {
+    return {.matches = matches,
+            .lines = lines,
+            .conditions = conditions,
+            .unsuccessfulTries = 10,
+            .extraTries = 10,
+            .difference = 5};
+}
+
+void MakeCalcDocument(TipsDocumentModel& doc, std::uint32_t seed, const DocumentOptions& options) {
+    doc.iMatches = options.matches;
+    doc.iLines = options.lines;
+    doc.iRounds = options.rounds;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> home(150, 700);
+    std::uniform_int_distribution<int> overbetting(-20, 20);
+    for (int m = 0; m < options.matches; ++m) {
+        Match& match = doc.aMatches[m];
+        const int h = home(random);
+        match.aiChance = {h, (1000 - h) / 3};
+        if (options.overbetting) {
+            match.iOverbetting = overbetting(random);
+            match.ApplyOverbetting();
+        }
+        match.bPooled = options.pooling && m % 3 == 2;
+    }
+    doc.bOverbetting = options.overbetting;
+    doc.bPooling = options.pooling;
+    if (options.conditions) {
+        doc.abCondEnabled = {true, true, true, true, false};
+        doc.aiCondRange.fill(40);
+        doc.aiProbMin[1] = 40;
+        doc.aiProbMax[1] = 40;
+    }
+    doc.RecountAfterLoad();
 }

@@ -175,7 +175,7 @@ TEST(DistributionCalculatorTest, ARoundKeepsEveryMatchsTipCounts) {
     const InputOptions options[] = {
         {.matches = 2, .lines = 2},
         {.matches = 5, .lines = 3},
-        {.matches = 13, .lines = 40, .conditions = true},
+        {.matches = 13, .lines = 40, .conditions = Conditions::ownLimits},
         {.matches = 20, .lines = 60, .filter = true, .pooling = true},
     };
     for (const auto& option : options) {
@@ -186,7 +186,8 @@ TEST(DistributionCalculatorTest, ARoundKeepsEveryMatchsTipCounts) {
 }
 
 TEST(DistributionCalculatorTest, TheFixedStartRepeatsARound) {
-    auto owned = MakeRandomInput(4, {.matches = 13, .lines = 50, .conditions = true});
+    auto owned =
+        MakeRandomInput(4, {.matches = 13, .lines = 50, .conditions = Conditions::ownLimits});
     SteppingHost first;
     SteppingHost second;
     ulSeed = 1;
@@ -293,12 +294,18 @@ TEST(DistributionCalculatorTest, TheEngineDecidesExactlyAsTheLiteralScoring) {
         {{.matches = 2, .lines = 2}, 3},
         {{.matches = 3, .lines = 5}, 5},
         {{.matches = 8, .lines = 30}, 6, 60},
-        {{.matches = 13, .lines = 60, .conditions = true}, 6, 40},
-        {{.matches = 20, .lines = 80, .conditions = true, .filter = true}, 4, 40},
+        {{.matches = 13, .lines = 60, .conditions = Conditions::ownLimits}, 6, 40},
+        {{.matches = 20, .lines = 80, .conditions = Conditions::ownLimits, .filter = true}, 4, 40},
         {{.matches = 20, .lines = 100, .pooling = true}, 4, 40},
-        {{.matches = 16, .lines = 120, .conditions = true, .filter = true, .pooling = true}, 3, 40},
+        {{.matches = 16,
+          .lines = 120,
+          .conditions = Conditions::ownLimits,
+          .filter = true,
+          .pooling = true},
+         3,
+         40},
         {{.matches = 20, .lines = 400, .extraTries = 2}, 1, 150},
-        {{.matches = 12, .lines = 1100, .conditions = true}, 1, 4},
+        {{.matches = 12, .lines = 1100, .conditions = Conditions::ownLimits}, 1, 4},
         {{.matches = 20, .lines = 2000, .filter = true}, 1, 3},
     };
     std::uint32_t seed = 100;

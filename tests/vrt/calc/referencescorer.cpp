@@ -1,8 +1,26 @@
 #include "referencescorer.h"
 
+#include "vrt/calc/popcountclones.h"
+
 #include <bit>
 
 namespace {
+
+// Line i against every later line: counters 0..20, and counter 21 when the duplicates are
+// compared.
+POPCOUNT_CLONES
+void CountLater(const DistributionCalculator& calc, int i, Comp& part) {
+    const auto lines = calc.Lines();
+    const ScoreRules& rules = calc.Rules();
+    for (int j = i + 1; j < calc.LineCount(); ++j) {
+        const LineMask equal = lines[i] & lines[j];
+        ++part[std::popcount(equal)];
+        if (rules.duplicatesCompared && rules.enabled[0] &&
+            std::popcount(equal & calc.DuplicatesMask()) == calc.DuplicatesMatchCount()) {
+            ++part[duplicatesCounter];
+        }
+    }
+}
 
 class ReferenceScorer final : public PairScorer {
 public:
@@ -20,6 +38,7 @@ public:
         line1Before.CopyFrom(line1After, duplicates);
         pairBefore.CopyFrom(pairAfter, duplicates);
     }
+    void UpdateWorking() override { calc.ScoreAll(false); }
 
 private:
     // Bit 1 scores line 0's part, bit 2 line 1's part and the pair's total.
@@ -44,14 +63,7 @@ private:
         const std::int64_t keptDuplicates = part[duplicatesCounter];
         part = Comp{};
         part[duplicatesCounter] = rules.duplicatesCompared ? 0 : keptDuplicates;
-        for (int j = i + 1; j < calc.LineCount(); ++j) {
-            const LineMask equal = lines[i] & lines[j];
-            ++part[std::popcount(equal)];
-            if (rules.duplicatesCompared && rules.enabled[0] &&
-                std::popcount(equal & calc.DuplicatesMask()) == calc.DuplicatesMatchCount()) {
-                ++part[duplicatesCounter];
-            }
-        }
+        CountLater(calc, i, part);
         if (calc.TipCountsEnabled()) {
             calc.AddCountDeviations(lines[i], part);
         }
