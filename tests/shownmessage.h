@@ -5,10 +5,8 @@
 
 #include <dlfcn.h>
 #include <functional>
-#include <vector>
 #include <wx/app.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -99,36 +97,4 @@ public:
 
 private:
     wxDialog* m_shown = nullptr;
-};
-
-// Records every message box as it was shown and answers it: a question with the next of
-// `answers` (No once they are used up), any other box with OK.
-class ShownMessages : public wxModalDialogHook {
-public:
-    ShownMessages() { Register(); }
-    ~ShownMessages() override { Unregister(); }
-
-    std::vector<ShownMessage> messages;
-    std::vector<int> answers;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-        if (!box)
-            return wxID_NONE;
-        return m_answers.Message(*box, [this](const ShownMessage& shown) {
-            messages.push_back(shown);
-            if (!(shown.style & wxYES_NO))
-                return int{wxID_OK};
-            if (answers.empty())
-                return int{wxID_NO};
-            const int answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
-    }
-    void Exit(wxDialog* dialog) override { m_answers.Ended(dialog); }
-
-private:
-    OnScreenAnswers m_answers;
 };

@@ -428,6 +428,9 @@ TEST(Import, ATextFileBecomesANewDocumentAndARefusedOneLeavesNone) {
         EXPECT_EQ(dialogs.messages,
                   std::vector<wxString>{"File " + bad + " is not a suitable text file."});
         EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+        EXPECT_TRUE(logtext().Contains("Error reading the file " + bad + ": File " + bad +
+                                       " is not a suitable text file.\n"));
+        EXPECT_FALSE(logtext().Contains(" closed"));
 
         EXPECT_EQ(manager()->ImportTextFile(good, 0), 0);
         auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
