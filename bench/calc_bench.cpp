@@ -44,13 +44,10 @@ struct Measurement {
     double Seconds() const { return std::chrono::duration<double>(end - start).count(); }
 };
 
-// The scorers' factory takes no state of its own, so the run being measured is this one.
-Measurement* measurement = nullptr;
-
 class MeasuredScorer final : public PairScorer {
 public:
-    explicit MeasuredScorer(DistributionCalculator& calc)
-        : early(measurement->early(calc)), late(measurement->late(calc)) {}
+    MeasuredScorer(DistributionCalculator& calc, Measurement& measurement)
+        : measurement(&measurement), early(measurement.early(calc)), late(measurement.late(calc)) {}
 
     void BeginPass() override {
         if (measurement->passes == measurement->firstPass) {
@@ -73,12 +70,15 @@ public:
 private:
     PairScorer& Active() { return measurement->Timed() ? *late : *early; }
 
+    Measurement* measurement;
     std::unique_ptr<PairScorer> early;
     std::unique_ptr<PairScorer> late;
 };
 
-std::unique_ptr<PairScorer> makemeasured(DistributionCalculator& calc) {
-    return std::make_unique<MeasuredScorer>(calc);
+PairScorerFactory measured(Measurement& measurement) {
+    return [&measurement](DistributionCalculator& calc) -> std::unique_ptr<PairScorer> {
+        return std::make_unique<MeasuredScorer>(calc, measurement);
+    };
 }
 
 // A clock that moves on by a second at every reading, so that the speed is measured at once
@@ -86,15 +86,17 @@ std::unique_ptr<PairScorer> makemeasured(DistributionCalculator& calc) {
 // is taken and the round asked to stop.
 class WindowHost : public SilentCalculationHost {
 public:
+    explicit WindowHost(Measurement& measurement) : measurement(measurement) {}
     long long Milliseconds() override {
-        if (measurement->passes >= measurement->lastPass && !requests.stopRound) {
-            measurement->end = Clock::now();
+        if (measurement.passes >= measurement.lastPass && !requests.stopRound) {
+            measurement.end = Clock::now();
             requests.stopRound = true;
         }
         return now += 1000;
     }
 
 private:
+    Measurement& measurement;
     long long now = 0;
 };
 
@@ -108,17 +110,15 @@ Outcome runwindow(const CalculationInput& input, PairScorerFactory late, int fir
     outcome.measured.late = late;
     outcome.measured.firstPass = first;
     outcome.measured.lastPass = last;
-    measurement = &outcome.measured;
-    WindowHost host;
+    WindowHost host(outcome.measured);
     CalculationState state;
-    DistributionCalculator calc(input, state, host, 0, makemeasured);
+    DistributionCalculator calc(input, state, host, 0, measured(outcome.measured));
     calc.PrepareMatches();
     calc.RunRound();
     if (outcome.measured.end == Clock::time_point{}) {
         outcome.measured.end = Clock::now();
     }
     outcome.lines.assign(calc.Lines().begin(), calc.Lines().end());
-    measurement = nullptr;
     return outcome;
 }
 
@@ -173,13 +173,11 @@ Calculated calculate(const DocumentOptions& options, PairScorerFactory scorer) {
     Measurement counted;
     counted.late = scorer;
     counted.firstPass = 0;
-    measurement = &counted;
     CalculationState state;
     SteppingHost host;
     const auto start = Clock::now();
-    CalculationDriver(doc, state, host, defaults, {.fixedStart = true}, makemeasured).Run();
+    CalculationDriver(doc, state, host, defaults, {.fixedStart = true}, measured(counted)).Run();
     const std::chrono::duration<double> elapsed = Clock::now() - start;
-    measurement = nullptr;
     Calculated result{elapsed.count(), counted.pairTrials, {}};
     for (int m = 0; m < doc.iMatches; ++m) {
         const auto& column = doc.aMatches[m].pcTips;

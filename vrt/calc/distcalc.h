@@ -13,6 +13,7 @@
 #include "vrt/model/tiptypes.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     virtual void UpdateWorking() = 0;
 };
 
-using PairScorerFactory = std::unique_ptr<PairScorer> (*)(DistributionCalculator&);
+using PairScorerFactory = std::function<std::unique_ptr<PairScorer>(DistributionCalculator&)>;
 
 // The scorer that works out only what a comparison needs (pairscorer.cpp).
 std::unique_ptr<PairScorer> MakeIncrementalScorer(DistributionCalculator& calculator);

@@ -1,5 +1,6 @@
 #include "calcinputs.h"
 
+#include "vrt/model/overbetting.h"
 #include "vrt/model/tiparith.h"
 #include "vrt/model/tipsdocmodel.h"
 
@@ -15,6 +16,12 @@ ChanceTriple randomchances(std::mt19937& random) {
     std::uniform_int_distribution<int> away(0, 950 - h);
     const int a = away(random);
     return {h, 1000 - h - a, a};
+}
+
+ChanceTriple overbet(const ChanceTriple& chances, std::mt19937& random) {
+    std::uniform_int_distribution<int> value(-20, 20);
+    const ChancePair pair = calc_overbettingchances({chances[0], chances[2]}, value(random));
+    return {pair[0], 1000 - pair[0] - pair[1], pair[1]};
 }
 
 void addfilter(OwnedInput& owned, std::mt19937& random) {
@@ -106,6 +113,9 @@ std::unique_ptr<OwnedInput> MakeRandomInput(std::uint32_t seed, const InputOptio
         MatchSetup& match = input.matches[m];
         match.bHasChances = true;
         match.aiChance = randomchances(random);
+        if (options.overbetting) {
+            match.aiChance = overbet(match.aiChance, random);
+        }
         match.aiTarget =
             calctipcount({match.aiChance[0], match.aiChance[2]}, static_cast<int>(lines.size()));
         match.bDuplicates = options.conditions == Conditions::defaults || m % 2 == 0;

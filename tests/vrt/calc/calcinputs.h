@@ -34,6 +34,8 @@ struct InputOptions {
     bool filter = false;
     // Pooled matches get empty tips in a random part of the lines.
     bool pooling = false;
+    // The chances are over- or underbet by a random value at every match.
+    bool overbetting = false;
     int unsuccessfulTries = 2;
     int extraTries = 0;
     int difference = 2;

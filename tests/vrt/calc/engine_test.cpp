@@ -1,5 +1,4 @@
 #include "calcinputs.h"
-#include "referencescorer.h"
 
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/orderedpool.h"
@@ -279,65 +278,6 @@ TEST(DistributionCalculatorTest, AStopRequestEndsTheRoundAtTheNextTry) {
         calc.MapTipsBack();
         return std::vector<LineMask>(calc.Lines().begin(), calc.Lines().end());
     }());
-}
-
-// The engine's scorer against the literal one: the same lines from the same input.
-struct EqualityCase {
-    InputOptions options;
-    int cases;
-    // Clock readings after which the round is asked to stop; 0 lets it run out.
-    int bound = 0;
-};
-
-TEST(DistributionCalculatorTest, TheEngineDecidesExactlyAsTheLiteralScoring) {
-    const EqualityCase table[] = {
-        {{.matches = 2, .lines = 2}, 3},
-        {{.matches = 3, .lines = 5}, 5},
-        {{.matches = 8, .lines = 30}, 6, 60},
-        {{.matches = 13, .lines = 60, .conditions = Conditions::ownLimits}, 6, 40},
-        {{.matches = 20, .lines = 80, .conditions = Conditions::ownLimits, .filter = true}, 4, 40},
-        {{.matches = 20, .lines = 100, .pooling = true}, 4, 40},
-        {{.matches = 16,
-          .lines = 120,
-          .conditions = Conditions::ownLimits,
-          .filter = true,
-          .pooling = true},
-         3,
-         40},
-        {{.matches = 20, .lines = 400, .extraTries = 2}, 1, 150},
-        {{.matches = 12, .lines = 1100, .conditions = Conditions::ownLimits}, 1, 4},
-        {{.matches = 20, .lines = 2000, .filter = true}, 1, 3},
-    };
-    std::uint32_t seed = 100;
-    for (const auto& row : table) {
-        for (int i = 0; i < row.cases; ++i) {
-            auto owned = MakeRandomInput(++seed, row.options);
-            SteppingHost plainHost(7, row.bound);
-            SteppingHost fastHost(7, row.bound);
-            const auto plain = runround(owned->input, plainHost, MakeReferenceScorer);
-            const auto fast = runround(owned->input, fastHost, MakeIncrementalScorer);
-            ASSERT_EQ(fast, plain) << "seed " << seed;
-            expectcounts(owned->input, fast);
-        }
-    }
-}
-
-// A second round competes with the first: its extra tries depend on the difference to it.
-TEST(DistributionCalculatorTest, TheEngineMatchesTheLiteralScoringAgainstABest) {
-    for (const std::uint32_t seed : {21u, 22u, 23u}) {
-        auto owned = MakeRandomInput(seed, {.matches = 13, .lines = 70, .extraTries = 3});
-        owned->input.rounds = 2;
-        SteppingHost host;
-        CalculationState state;
-        DistributionCalculator best(owned->input, state, host, 0);
-        best.PrepareMatches();
-        best.RunRound();
-        SteppingHost plainHost;
-        SteppingHost fastHost;
-        const auto plain = runround(owned->input, plainHost, MakeReferenceScorer, 1, &best);
-        const auto fast = runround(owned->input, fastHost, MakeIncrementalScorer, 1, &best);
-        EXPECT_EQ(fast, plain) << seed;
-    }
 }
 
 } // namespace

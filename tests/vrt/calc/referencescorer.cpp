@@ -84,7 +84,38 @@ private:
     Comp pairAfter;
 };
 
+class TracedScorer final : public PairScorer {
+public:
+    TracedScorer(std::unique_ptr<PairScorer> scorer, ScorerTrace& trace)
+        : scorer(std::move(scorer)), trace(trace) {}
+
+    void BeginPass() override {
+        ++trace.passes;
+        scorer->BeginPass();
+    }
+    void BeginPair(int partner) override {
+        ++trace.pairTrials;
+        scorer->BeginPair(partner);
+    }
+    int TryExchange(LineMask group, int size) override { return scorer->TryExchange(group, size); }
+    void Keep() override {
+        ++trace.keeps;
+        scorer->Keep();
+    }
+    void UpdateWorking() override { scorer->UpdateWorking(); }
+
+private:
+    std::unique_ptr<PairScorer> scorer;
+    ScorerTrace& trace;
+};
+
 } // namespace
+
+PairScorerFactory Traced(PairScorerFactory scorer, ScorerTrace& trace) {
+    return [scorer, &trace](DistributionCalculator& calc) -> std::unique_ptr<PairScorer> {
+        return std::make_unique<TracedScorer>(scorer(calc), trace);
+    };
+}
 
 std::unique_ptr<PairScorer> MakeReferenceScorer(DistributionCalculator& calculator) {
     return std::make_unique<ReferenceScorer>(calculator);
