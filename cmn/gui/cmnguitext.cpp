@@ -1,6 +1,7 @@
 #include "cmn/gui/cmnguitext.h"
 
 #include "cmn/core/cmntext.h"
+#include "cmn/gui/messagebox.h"
 
 #include <wx/choicdlg.h>
 #include <wx/dc.h>
@@ -28,7 +29,7 @@ int getsinglechoiceindex(const wxString& message, const wxString& caption, int c
                          const wxString choices[], wxWindow* parent, int selection, long style) {
     wxSingleChoiceDialog dialog;
     if (!dialog.Create(parent, message, caption, count, choices, nullptr, style)) {
-        wxMessageBox(_("Error creating wxSingleChoiceDialog"), _("Message"), wxOK);
+        showmessage(_("Error creating wxSingleChoiceDialog"), parent);
         return -1;
     }
     if (selection >= 0 && selection < count)
