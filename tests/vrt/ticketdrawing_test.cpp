@@ -10,6 +10,8 @@
 #include "vrt/model/tipsdocmodel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +39,7 @@ class RecordingPainter : public TicketPainter {
 public:
     static constexpr int base = 12;
 
-    int BaseSize() const override { return base; }
+    int BaseSize() const override { return baseSize; }
     void SetFont(int pointSize, bool bold, bool slanted) override {
         size = pointSize;
         this->bold = bold;
@@ -47,7 +49,15 @@ public:
     TextSize Measure(const wxString& text) override {
         if (emptyTexts.count(text) != 0)
             return {0, 0};
+        if (proportional)
+            return {FontWidth(text, size, bold), size * 4 / 3};
         return {static_cast<int>(text.length()) * charWidth, 14};
+    }
+    // A font whose characters grow with the point size, as a sans-serif font's digits do on a
+    // screen of 96 dots per inch.
+    static int FontWidth(const wxString& text, int pointSize, bool boldFont) {
+        return static_cast<int>(
+            std::lround(static_cast<double>(text.length()) * pointSize * (boldFont ? 0.93 : 0.85)));
     }
     void DrawText(const wxString& text, int x, int y) override {
         texts.push_back({text, x, y, size, bold, slanted, colour});
@@ -82,6 +92,8 @@ public:
     bool Has(const wxString& text) const { return !Starting(text).empty(); }
 
     int charWidth = 6;
+    int baseSize = base;
+    bool proportional = false;
     // Texts that measure nothing, as an empty translation does.
     std::set<wxString> emptyTexts;
     std::vector<DrawnText> texts;
@@ -191,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
     ThirtyLinesAtTwelve, EveryTicket,
     testing::Values(TicketCase{0, "Ticket No. 1 of 3 (Line 1 to 12 of 30)", 12},
                     TicketCase{12, "Ticket No. 2 of 3 (Line 13 to 24 of 30)", 12},
-                    TicketCase{24, "Ticket No. 3 of 3 (Line 25 to 30 of 30)", 6}));
+                    TicketCase{24, "Ticket No. 3 of 3 (Line 25 to 30 of 30)", 6}),
+    [](const testing::TestParamInfo<TicketCase>& info) {
+        return "FromLine" + std::to_string(info.param.first + 1);
+    });
 
 TEST_F(TicketDrawingTest, ComplianceRowsAndSummariesFollowTheFailingLines) {
     doc.bComplianceAtOnce = true;
@@ -395,6 +410,75 @@ TEST_F(TicketDrawingTest, TwoDigitNumbersStandFurtherLeft) {
     EXPECT_EQ(numbers[2 + 9].text, "10");
     EXPECT_EQ(numbers[2 + 9].x, xs[9] - 5);
     EXPECT_EQ(numbers[2 + 13].x, xs[13] - 5);
+}
+
+// Every line tips home win but one match in seven, and every match but the last has a home win:
+// most lines have ten correct tips or more from ten matches on.
+std::vector<std::string> mostlycorrectlines(int matches, int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        std::string line;
+        for (int m = 0; m < matches; ++m)
+            line += (m + i) % 7 == 0 ? 'X' : '1';
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The texts of each row, left to right, keep at least two pixels between them, measured in
+// the size and weight they were drawn in.
+void expectapart(const std::vector<DrawnText>& texts, const std::string& what) {
+    std::map<int, std::vector<DrawnText>> rows;
+    for (const DrawnText& t : texts)
+        rows[t.y].push_back(t);
+    for (auto& [y, row] : rows) {
+        std::sort(row.begin(), row.end(),
+                  [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            const DrawnText& left = row[i - 1];
+            const int right = left.x + RecordingPainter::FontWidth(left.text, left.size, left.bold);
+            EXPECT_GE(row[i].x - right, 2)
+                << what << ", y " << y << ": '" << left.text << "' and '" << row[i].text << "'";
+        }
+    }
+}
+
+TEST_F(TicketDrawingTest, NeighbouringColumnsKeepTheirNumbersApart) {
+    const struct {
+        const char* surface;
+        bool printing;
+        int baseSize;
+        int scale;
+        int linesPerTicket;
+    } surfaces[] = {
+        {"screen, 10 points", false, 10, 100, 14},
+        {"screen, 11 points, scaled", false, 11, 115, 14},
+        {"paper, 14 lines a ticket", true, 10, 100, 14},
+        {"paper, 12 lines a ticket", true, 11, 100, 12},
+    };
+    painter.proportional = true;
+    layout.bFitFrame = false;
+    for (const auto& surface : surfaces) {
+        painter.baseSize = surface.baseSize;
+        settings.iScale = surface.scale;
+        for (int matches = 2; matches <= 20; ++matches) {
+            filllines(doc, mostlycorrectlines(matches, 30));
+            doc.iLinesPerTicket = surface.linesPerTicket;
+            doc.InitDecimationState();
+            doc.RebuildKeptLineOrders();
+            for (int m = 0; m < matches; ++m)
+                doc.aMatches[static_cast<std::size_t>(m)].iResult = m + 1 < matches ? tipHome : -1;
+            doc.BuildResultMasks();
+            doc.bCorrectTipsCounted = false;
+            doc.CountCorrectTips();
+            layout = TicketLayout{};
+            layout.bFitFrame = false;
+            position.iFirstLine = 0;
+            Draw(surface.printing);
+            expectapart(painter.texts,
+                        std::string(surface.surface) + ", " + std::to_string(matches) + " matches");
+        }
+    }
 }
 
 TEST_F(TicketDrawingTest, NotUpToDateTipsAreMarkedInRed) {

@@ -22,6 +22,12 @@ constexpr double pageHeight = 811.889763693;
 // Above this header width the application's scale grows.
 constexpr int widestUnscaledHeader = 284;
 constexpr int bitmapHeight = 17;
+// The least space between the numbers of two neighbouring tip columns, and the smallest size
+// they shrink to for it.
+constexpr int numberSpacing = 3;
+constexpr int smallestNumberSize = 6;
+// Two-digit numbers stand this much further left than single digits.
+constexpr int twoDigitShift = 5;
 constexpr int noHighlight = -2;
 
 const wxUniChar lozenge(0x25CA);
@@ -106,6 +112,8 @@ TicketFit TicketDrawing::Draw(const TicketTarget& target) {
         AdaptScale();
     NormalFont();
     PlaceNamesColumn();
+    numberSize = ColumnNumberSize();
+    NormalFont();
     DrawTickets(target.iPage);
     TicketFit fit;
     if (!printing && layout.bFitFrame) {
@@ -364,8 +372,10 @@ void TicketDrawing::DrawLineMark(int position, const SystemLine& line, int top) 
         return;
     }
     const int number = position + 1;
+    painter.SetFont(numberSize, false, false);
     painter.DrawText(wxString::Format("%d", number),
-                     layout.iNamesExtra + X(cell - (number / 10) * 5), markY);
+                     layout.iNamesExtra + X(cell - (number / 10) * twoDigitShift), markY);
+    NormalFont();
 }
 
 void TicketDrawing::DrawLineRows(int position, const SystemLine& line, int top) {
@@ -379,8 +389,9 @@ void TicketDrawing::DrawLineRows(int position, const SystemLine& line, int top) 
     for (std::size_t j = 0; j < 4; ++j) {
         if (!rows.abCount[j])
             continue;
-        painter.SetFont(baseSize, j == 0, false);
-        painter.DrawText(wxString::Format("%d", values[j]), x - 5 + (values[j] < 10 ? 5 : 0), rowY);
+        painter.SetFont(numberSize, j == 0, false);
+        painter.DrawText(wxString::Format("%d", values[j]),
+                         x - (values[j] < 10 ? 0 : twoDigitShift), rowY);
         rowY += belowStep;
     }
     NormalFont();
@@ -399,6 +410,44 @@ void TicketDrawing::DrawLineRows(int position, const SystemLine& line, int top) 
         painter.DrawText(mark, x, rowY);
     }
     Colour(TicketColour::Black);
+}
+
+// Neighbouring columns hold two-digit numbers from position 10 on and, with ten matches or more,
+// in the count rows. Sizes are tried from the base size down, measured in bold, the wider weight.
+int TicketDrawing::ColumnNumberSize() {
+    const int pitch = NarrowestPitch();
+    for (int size = baseSize; size > smallestNumberSize; --size)
+        if (ColumnNumbersFit(size, pitch))
+            return size;
+    return std::min(baseSize, smallestNumberSize);
+}
+
+// A two-digit number keeps its space to the same or a single digit in the next column; a single
+// digit keeps it to a two-digit number that stands further left in the next column.
+bool TicketDrawing::ColumnNumbersFit(int size, int pitch) {
+    const int counts = rows.CountRows() > 0 ? layout.iMatchCount : 0;
+    const int largest = std::max(position.iLinesPerTicket, counts);
+    if (!HasTips() || largest < 10)
+        return true;
+    painter.SetFont(size, true, false);
+    const int shift = std::max(twoDigitShift, X(twoDigitShift));
+    return WidestNumber(10, largest) + numberSpacing <= pitch &&
+           WidestNumber(0, 9) + shift + numberSpacing <= pitch;
+}
+
+// The least distance between the x of two neighbouring tip columns, as scaled and rounded.
+int TicketDrawing::NarrowestPitch() const {
+    int pitch = X(step);
+    for (int p = 0; p + 1 < position.iLinesPerTicket; ++p)
+        pitch = std::min(pitch, CellX(p + 1) - CellX(p));
+    return pitch;
+}
+
+int TicketDrawing::WidestNumber(int from, int to) {
+    int widest = 0;
+    for (int value = from; value <= to; ++value)
+        widest = std::max(widest, painter.Measure(wxString::Format("%d", value)).iWidth);
+    return widest;
 }
 
 // Among the kept lines a duplicate counts only when its partner was kept too.

@@ -128,6 +128,12 @@ private:
     void DrawLineMark(int position, const SystemLine& line, int top);
     void DrawSourceLine(bool legendShown);
     void DrawLineRows(int position, const SystemLine& line, int top);
+    // The numbers of the tip columns (the line positions and the counts of correct tips) at the
+    // largest size, at most the base size, that keeps them apart in neighbouring columns.
+    int ColumnNumberSize();
+    bool ColumnNumbersFit(int size, int pitch);
+    int NarrowestPitch() const;
+    int WidestNumber(int from, int to);
     void DrawLabels(int top);
     void DrawSummary(const wxString& summary, int rowY);
     wxString ComplianceMark(int condition, const SystemLine& line) const;
@@ -176,4 +182,5 @@ private:
     bool framed = false;
     int y = 0;
     int ticketHeight = 0;
+    int numberSize = 0;
 };
