@@ -1,0 +1,94 @@
+// Cells of the grid windows without the grid: tables of cell texts, the block that the cell
+// commands work on, blocks as clipboard text and back, and the values a window compares its grid
+// with to tell whether anything was changed.
+//
+// Tables keep their texts column after column: the text of row r and column c of a table of R
+// rows stands at index c x R + r.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+#include <wx/string.h>
+
+struct CellTable {
+    CellTable() = default;
+    CellTable(int rowCount, int columnCount);
+
+    wxString& At(int row, int column);
+    const wxString& At(int row, int column) const;
+    bool operator==(const CellTable&) const = default;
+
+    int rows = 0;
+    int columns = 0;
+    std::vector<wxString> texts;
+};
+
+// A rectangle of cells, both ends included.
+struct CellBlock {
+    int top = -1;
+    int bottom = -1;
+    int left = -1;
+    int right = -1;
+
+    int Rows() const { return bottom - top + 1; }
+    int Columns() const { return right - left + 1; }
+    bool IsSingleCell() const { return top == bottom && left == right; }
+    bool operator==(const CellBlock&) const = default;
+};
+
+// The block the cell commands work on. Without any selection it is the current cell. Otherwise
+// the selected cells must form one rectangle: in every row one run of columns, the rows with a
+// run following each other with the same columns; nothing when they do not.
+std::optional<CellBlock> selectionblock(int rows, int columns, bool anySelected,
+                                        const std::function<bool(int, int)>& isSelected,
+                                        int currentRow, int currentColumn);
+
+// The block as text: the cells of a row separated by tabs, every row (the last one too) ended by
+// a carriage return.
+wxString blocktext(const CellTable& block);
+
+// The block that a text makes: rows end at a carriage return, a line feed or both together, and
+// a text without a final line end gets one; cells are separated by tabs. The block has as many
+// columns as the longest row, whose missing cells are empty. An empty text makes no block.
+CellTable pastedcells(const wxString& text);
+
+enum class PasteFit {
+    fits,
+    // A single selected cell leaves no room for the block below and to the right of it.
+    noSpace,
+    // A selected block of more than one cell has not the block's size.
+    otherSize,
+};
+PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns, int rows, int columns);
+
+// The texts of a grid as last loaded or applied. The table has at least `minimumRows` rows; the
+// last `trailingRows` rows of the grid always stand for its last rows, whatever the number of
+// rows of the grid, and the other rows for the rows of the same number.
+class StoredCells {
+public:
+    StoredCells() = default;
+    StoredCells(int minimumRows, int trailingRows);
+
+    // Takes the grid's texts. A table of another column count, or of fewer rows than the grid,
+    // is made again first, empty; the rows that no grid row stands for keep their texts.
+    void Store(const CellTable& grid);
+    // Whether the grid differs: another column count, or a text that differs from the text of
+    // the row and column it stands for.
+    bool Differs(const CellTable& grid) const;
+    // Makes room for a grid of `gridRows` rows, keeping every text in its place.
+    void Reserve(int gridRows);
+
+    // The row of the table that grid row `gridRow` of a grid of `gridRows` rows stands for.
+    int StoredRow(int gridRow, int gridRows) const;
+    const wxString& Text(int gridRow, int column, int gridRows) const;
+    void SetText(int gridRow, int column, int gridRows, const wxString& text);
+
+    int Rows() const { return m_table.rows; }
+    int Columns() const { return m_table.columns; }
+
+private:
+    int m_minimumRows = 0;
+    int m_trailingRows = 0;
+    CellTable m_table;
+};

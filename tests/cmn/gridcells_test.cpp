@@ -1,0 +1,170 @@
+// Blocks of grid cells without a grid: the selection rule, the text of a block, the block of a
+// pasted text and where it fits, and the stored values that tell a changed grid.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "cmn/core/gridcells.h"
+
+namespace {
+
+CellTable table(std::initializer_list<std::initializer_list<const char*>> rows) {
+    const int columns = rows.size() == 0 ? 0 : static_cast<int>(rows.begin()->size());
+    CellTable cells(static_cast<int>(rows.size()), columns);
+    int r = 0;
+    for (const auto& row : rows) {
+        int c = 0;
+        for (const char* text : row)
+            cells.At(r, c++) = text;
+        ++r;
+    }
+    return cells;
+}
+
+// ---- Selection rule ------------------------------------------------------------------------
+
+struct SelectionCase {
+    const char* name;
+    std::set<std::pair<int, int>> selected;
+    std::optional<CellBlock> block;
+};
+
+class SelectionRule : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectionRule, GivesOneRectangleOrNothing) {
+    const SelectionCase& c = GetParam();
+    const auto selected = [&c](int row, int column) { return c.selected.count({row, column}) > 0; };
+    EXPECT_EQ(selectionblock(6, 5, !c.selected.empty(), selected, 4, 3), c.block);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, SelectionRule,
+    testing::Values(
+        SelectionCase{"NoSelectionIsTheCurrentCell", {}, CellBlock{4, 4, 3, 3}},
+        SelectionCase{"OneCell", {{1, 2}}, CellBlock{1, 1, 2, 2}},
+        SelectionCase{
+            "ARectangle", {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}, CellBlock{1, 3, 1, 2}},
+        SelectionCase{"ARowToTheLastColumn", {{0, 3}, {0, 4}}, CellBlock{0, 0, 3, 4}},
+        SelectionCase{"TwoBlocksSideBySide", {{1, 0}, {1, 1}, {1, 3}}, std::nullopt},
+        SelectionCase{"TwoBlocksOneAboveTheOther", {{0, 1}, {2, 1}}, std::nullopt},
+        SelectionCase{"AnLShape", {{1, 1}, {2, 1}, {2, 2}}, std::nullopt},
+        SelectionCase{"RowsOfOtherColumns", {{1, 1}, {1, 2}, {2, 2}, {2, 3}}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Block text and pasted text ------------------------------------------------------------
+
+TEST(BlockText, EndsEveryRowWithACarriageReturnAndSeparatesCellsByTabs) {
+    EXPECT_EQ(blocktext(table({{"a", "b"}, {"c", "d"}})), "a\tb\rc\td\r");
+    EXPECT_EQ(blocktext(table({{"alone"}})), "alone\r");
+    EXPECT_EQ(blocktext(table({{"", "x"}})), "\tx\r");
+}
+
+struct PasteCase {
+    const char* name;
+    const char* text;
+    CellTable block;
+};
+
+class PastedText : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(PastedText, MakesTheBlock) {
+    EXPECT_EQ(pastedcells(GetParam().text), GetParam().block);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, PastedText,
+    testing::Values(PasteCase{"LineFeeds", "1\t2\n3\t4\n", table({{"1", "2"}, {"3", "4"}})},
+                    PasteCase{"CarriageReturnsAndLineFeeds", "1\t2\r\n3\t4\r\n",
+                              table({{"1", "2"}, {"3", "4"}})},
+                    PasteCase{"CarriageReturns", "1\t2\r3\t4\r", table({{"1", "2"}, {"3", "4"}})},
+                    PasteCase{"NoFinalLineEnd", "1\t2\n3\t4", table({{"1", "2"}, {"3", "4"}})},
+                    PasteCase{"ASingleCharacter", "7", table({{"7"}})},
+                    PasteCase{"RaggedRowsLeaveCellsEmpty", "1\t2\n3\n",
+                              table({{"1", "2"}, {"3", ""}})},
+                    PasteCase{"ATabBeforeTheLineEndMakesACell", "a\t\n", table({{"a", ""}})},
+                    PasteCase{"TwoCarriageReturnsMakeAnEmptyRow", "a\r\rb\n",
+                              table({{"a"}, {""}, {"b"}})},
+                    PasteCase{"EmptyText", "", CellTable{}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FitCase {
+    const char* name;
+    CellBlock selection;
+    int rows;
+    int columns;
+    PasteFit fit;
+};
+
+class PasteFitting : public testing::TestWithParam<FitCase> {};
+
+TEST_P(PasteFitting, NeedsRoomOrTheSelectedSize) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(pastefit(c.selection, 13, 10, c.rows, c.columns), c.fit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, PasteFitting,
+    testing::Values(FitCase{"IntoACellWithRoom", {11, 11, 8, 8}, 2, 2, PasteFit::fits},
+                    FitCase{"IntoTheLastRow", {12, 12, 0, 0}, 2, 1, PasteFit::noSpace},
+                    FitCase{"BeyondTheLastColumn", {0, 0, 9, 9}, 1, 2, PasteFit::noSpace},
+                    FitCase{"IntoABlockOfItsSize", {2, 4, 1, 2}, 3, 2, PasteFit::fits},
+                    FitCase{"IntoASmallerBlock", {2, 3, 0, 0}, 3, 1, PasteFit::otherSize},
+                    FitCase{"IntoALargerBlock", {2, 5, 0, 0}, 3, 1, PasteFit::otherSize}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Stored values -------------------------------------------------------------------------
+
+TEST(StoredCells, ComparesTextsNotHistory) {
+    StoredCells stored(20, 0);
+    CellTable grid = table({{"a", "b"}, {"c", "d"}});
+    stored.Store(grid);
+    EXPECT_EQ(stored.Rows(), 20);
+    EXPECT_FALSE(stored.Differs(grid));
+    grid.At(1, 0) = "x";
+    EXPECT_TRUE(stored.Differs(grid));
+    grid.At(1, 0) = "c";
+    EXPECT_FALSE(stored.Differs(grid));
+    // Another column count alone counts as a change.
+    EXPECT_TRUE(stored.Differs(table({{"a", "b", ""}, {"c", "d", ""}})));
+}
+
+// A filter grid has more rows than the table's usual size: the table grows with it.
+TEST(StoredCells, GrowWithAGridOfMoreRows) {
+    StoredCells stored(20, 0);
+    CellTable grid(25, 1);
+    grid.At(24, 0) = "last";
+    stored.Store(grid);
+    EXPECT_EQ(stored.Rows(), 25);
+    EXPECT_FALSE(stored.Differs(grid));
+    EXPECT_EQ(stored.Text(24, 0, 25), "last");
+}
+
+TEST(StoredCells, TrailingRowsStandForTheLastRowsAlsoAfterGrowing) {
+    StoredCells stored(4, 1);
+    stored.Store(table({{"a"}, {"b"}, {"sum"}}));
+    EXPECT_EQ(stored.Rows(), 4);
+    EXPECT_EQ(stored.StoredRow(2, 3), 3);
+    EXPECT_EQ(stored.Text(2, 0, 3), "sum");
+    EXPECT_FALSE(stored.Differs(table({{"a"}, {"b"}, {"sum"}})));
+    EXPECT_EQ(stored.Text(3, 0, 4), "sum");
+
+    stored.Reserve(6);
+    EXPECT_EQ(stored.Rows(), 6);
+    EXPECT_EQ(stored.Text(0, 0, 6), "a");
+    EXPECT_EQ(stored.Text(1, 0, 6), "b");
+    EXPECT_EQ(stored.Text(5, 0, 6), "sum");
+}
+
+TEST(StoredCells, RowsNoGridRowStandsForKeepTheirTexts) {
+    StoredCells stored(20, 0);
+    stored.Store(table({{"a"}, {"b"}, {"c"}}));
+    stored.Store(table({{"A"}}));
+    EXPECT_EQ(stored.Text(0, 0, 3), "A");
+    EXPECT_EQ(stored.Text(2, 0, 3), "c");
+    stored.Store(table({{"A", "new column"}}));
+    EXPECT_EQ(stored.Text(2, 0, 3), "");
+}
+
+} // namespace
