@@ -106,24 +106,24 @@ oldvrt::Body emptysample() {
     return body;
 }
 
-Bytes bodyof(const TipsDocumentModel& doc, const PotentialState& potential, int version) {
+Bytes bodyof(const TipsDocumentModel& doc, int version) {
     wxMemoryOutputStream stream;
-    writevrtbody(stream, doc, potential, version);
+    writevrtbody(stream, doc, version);
     return contents(stream);
 }
 
 // The example kept in the program, read as it opens.
-void readexample(TipsDocumentModel& doc, PotentialState& potential) {
+void readexample(TipsDocumentModel& doc) {
     wxMemoryInputStream stream(example, sizeofexample);
     VrtHeader header;
     readvrtheader(stream, header);
-    readvrtbody(stream, doc, potential, header.iVersion);
+    readvrtbody(stream, doc, header.iVersion);
     finishvrtload(doc);
     doc.RecountAfterLoad();
 }
 
 // Filters of all three sets, a removed line and a stored potential search.
-void addeverything(TipsDocumentModel& doc, PotentialState& potential) {
+void addeverything(TipsDocumentModel& doc) {
     const std::vector<FilterValue> cells{
         FilterValue(filterTip1), FilterValue(filterTipX | filterPlaceholder),
         FilterValue(filterFixed | (5 << filterPositionShift) | filterTip2 | filterOutsider)};
@@ -132,13 +132,14 @@ void addeverything(TipsDocumentModel& doc, PotentialState& potential) {
     doc.filterProfessional.Sequences().emplace_back(false, 27, cells);
     doc.filterCalc.Sequences().emplace_back(true, 0, cells);
     doc.apLines[2]->cDecimation = 1;
-    potential.stored.bActive = true;
-    potential.storedShown.bActive = true;
-    potential.storedShown.aabResults[1] = {true, false, true};
-    potential.storedShown.abConditionMarks = {true, false, false, true};
-    potential.storedResults.aaiRows[2] = {1, 2, 3, 4};
-    potential.storedResults.aaiHistograms[7][2] = 9;
-    potential.abFlagsStored = {false, true, true, false};
+    doc.psApplied.bPresent = true;
+    doc.psStored.bPresent = true;
+    doc.psStored.abAllowed[1] = {true, false, true};
+    doc.psStored.abConditions = {true, false, false, true};
+    doc.aiStoredPotentialCounts[2] = {1, 2, 3, 4};
+    doc.aiStoredPotentialDetails[7][2] = 9;
+    doc.bPotentialDistributionChanged = false;
+    doc.abStoredPotentialConditions = {false, true, true, false};
 }
 
 void importinto(TipsDocumentModel& doc, const std::string& text, int type) {
@@ -159,23 +160,20 @@ std::vector<Body> bodies() {
         result.push_back({"empty." + tag, version, oldvrt::write(emptysample(), version)});
     }
     TipsDocumentModel plain{DocumentDefaults{}};
-    PotentialState plainPotential;
-    readexample(plain, plainPotential);
+    readexample(plain);
     TipsDocumentModel full{DocumentDefaults{}};
-    PotentialState fullPotential;
-    readexample(full, fullPotential);
-    addeverything(full, fullPotential);
+    readexample(full);
+    addeverything(full);
     TipsDocumentModel pooled{DocumentDefaults{}};
     importinto(pooled, "1-X\n2-1\nX-2\n--1\n", importText);
     TipsDocumentModel system{DocumentDefaults{}};
     importinto(system, "3671\n2224\n", importTotocalcio);
-    const PotentialState none;
     for (const int version : {vrtExampleVersion, vrtWrittenVersion}) {
         const std::string tag = std::to_string(version);
-        result.push_back({"example." + tag, version, bodyof(plain, plainPotential, version)});
-        result.push_back({"filters." + tag, version, bodyof(full, fullPotential, version)});
-        result.push_back({"pooled." + tag, version, bodyof(pooled, none, version)});
-        result.push_back({"system." + tag, version, bodyof(system, none, version)});
+        result.push_back({"example." + tag, version, bodyof(plain, version)});
+        result.push_back({"filters." + tag, version, bodyof(full, version)});
+        result.push_back({"pooled." + tag, version, bodyof(pooled, version)});
+        result.push_back({"system." + tag, version, bodyof(system, version)});
     }
     return result;
 }

@@ -183,8 +183,8 @@ TEST_F(Decimation, RestoringReturnsTheSavedLines) {
     EXPECT_EQ(doc.apLines[0]->cDecimation, 0);
     EXPECT_EQ(doc.apLines[1]->cDecimation, 3);
     EXPECT_EQ(doc.decimation.iKeptLines, 5);
-    EXPECT_EQ(doc.iPotentialState, 8);
-    EXPECT_TRUE(doc.bPotentialOutdated);
+    EXPECT_EQ(doc.iPotentialStatus, 8);
+    EXPECT_TRUE(doc.bPotentialDecimationChanged);
     EXPECT_TRUE(host.modified);
     EXPECT_FALSE(doc.RestoreDecimationState());
 }

@@ -84,7 +84,7 @@ Bytes zerobomb(std::size_t size) {
 Bytes declaringlines(int lines) {
     const TipsDocumentModel doc{DocumentDefaults{}};
     wxMemoryOutputStream stream;
-    EXPECT_EQ(writevrtbody(stream, doc, PotentialState{}), 0);
+    EXPECT_EQ(writevrtbody(stream, doc), 0);
     Bytes body = contents(stream);
     for (std::size_t i = 0; i < 4; ++i) {
         body[offCalcLines + i] = static_cast<unsigned char>((lines >> (8 * i)) & 0xFF);
@@ -100,7 +100,7 @@ Bytes declaringlines(int lines) {
 Bytes fillingfilters() {
     const TipsDocumentModel doc{DocumentDefaults{}};
     wxMemoryOutputStream stream;
-    EXPECT_EQ(writevrtbody(stream, doc, PotentialState{}), 0);
+    EXPECT_EQ(writevrtbody(stream, doc), 0);
     const Bytes empty = contents(stream);
     // The last calculation's set and the potential search are the last four bytes.
     Bytes body(empty.begin(), empty.end() - 4);
@@ -134,14 +134,13 @@ Bytes ordinarydocument(int lines) {
         doc.aMatches[0].SetTip(line, static_cast<unsigned char>(line % 3));
     }
     wxMemoryOutputStream stream;
-    EXPECT_EQ(writevrtbody(stream, doc, PotentialState{}), 0);
+    EXPECT_EQ(writevrtbody(stream, doc), 0);
     return compressedfile(contents(stream));
 }
 
 bool readbody(wxInputStream& stream, int version) {
     TipsDocumentModel doc{DocumentDefaults{}};
-    PotentialState potential;
-    if (readvrtbody(stream, doc, potential, version) != 0) {
+    if (readvrtbody(stream, doc, version) != 0) {
         return false;
     }
     finishvrtload(doc);

@@ -19,9 +19,8 @@ constexpr int olderVersions[] = {121,  200,  210,  211,  212,  2122, 2123,
 std::unique_ptr<TipsDocumentModel> readold(const oldvrt::Bytes& body, int version,
                                            int* updated = nullptr) {
     auto doc = std::make_unique<TipsDocumentModel>(DocumentDefaults{});
-    PotentialState potential;
     wxMemoryInputStream stream(body.data(), body.size());
-    if (readvrtbody(stream, *doc, potential, version, updated) != 0) {
+    if (readvrtbody(stream, *doc, version, updated) != 0) {
         return nullptr;
     }
     finishvrtload(*doc);
@@ -30,7 +29,7 @@ std::unique_ptr<TipsDocumentModel> readold(const oldvrt::Bytes& body, int versio
 
 std::unique_ptr<TipsDocumentModel> savedcopy(const TipsDocumentModel& doc) {
     wxMemoryOutputStream out;
-    EXPECT_EQ(writevrtbody(out, doc, PotentialState{}), 0);
+    EXPECT_EQ(writevrtbody(out, doc), 0);
     oldvrt::Bytes bytes(out.GetLength());
     out.CopyTo(bytes.data(), bytes.size());
     return readold(bytes, vrtWrittenVersion);

@@ -266,7 +266,7 @@ constexpr std::uint32_t tieSeed = 7;
 
 std::string savedbody(const TipsDocumentModel& doc) {
     wxMemoryOutputStream out;
-    EXPECT_EQ(writevrtbody(out, doc, PotentialState{}), 0);
+    EXPECT_EQ(writevrtbody(out, doc), 0);
     std::string bytes(out.GetSize(), '\0');
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
@@ -293,10 +293,9 @@ void expectsavedandreadback(TipsDocumentModel& doc, const char* name) {
     finishvrtload(doc);
     const std::string saved = savedbody(doc);
     TipsDocumentModel copy{DocumentDefaults{}};
-    PotentialState potential;
     wxMemoryInputStream in(saved.data(), saved.size());
     ulSeed = tieSeed;
-    ASSERT_EQ(readvrtbody(in, copy, potential, vrtWrittenVersion), 0) << name;
+    ASSERT_EQ(readvrtbody(in, copy, vrtWrittenVersion), 0) << name;
     finishvrtload(copy);
     EXPECT_EQ(copy.iCalcMatches, doc.iCalcMatches) << name;
     EXPECT_EQ(storedlines(copy), storedlines(doc)) << name;
@@ -339,9 +338,8 @@ TEST(TextImport, AnEmptyMatchBesidePooledOnesLeavesTheTipsFittingAsWhenRead) {
     EXPECT_TRUE(doc.bTipsFitChances);
     const std::string saved = savedbody(doc);
     TipsDocumentModel copy{DocumentDefaults{}};
-    PotentialState potential;
     wxMemoryInputStream in(saved.data(), saved.size());
-    ASSERT_EQ(readvrtbody(in, copy, potential, vrtWrittenVersion), 0);
+    ASSERT_EQ(readvrtbody(in, copy, vrtWrittenVersion), 0);
     finishvrtload(copy);
     copy.RecountAfterLoad();
     EXPECT_TRUE(copy.bTipsFitChances);

@@ -45,22 +45,19 @@ std::unique_ptr<TipsDocumentModel> newdocument() {
     return std::make_unique<TipsDocumentModel>(DocumentDefaults{});
 }
 
-Bytes bodyof(const TipsDocumentModel& doc, const PotentialState& potential = {},
-             int version = vrtWrittenVersion) {
+Bytes bodyof(const TipsDocumentModel& doc, int version = vrtWrittenVersion) {
     wxMemoryOutputStream stream;
-    EXPECT_EQ(writevrtbody(stream, doc, potential, version), 0);
+    EXPECT_EQ(writevrtbody(stream, doc, version), 0);
     Bytes bytes(stream.GetLength());
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;
 }
 
 // Reads a body into a new document as opening a file does; null when the read fails.
-std::unique_ptr<TipsDocumentModel> readbody(const Bytes& body, int version = vrtWrittenVersion,
-                                            PotentialState* potential = nullptr) {
+std::unique_ptr<TipsDocumentModel> readbody(const Bytes& body, int version = vrtWrittenVersion) {
     auto doc = newdocument();
-    PotentialState own;
     wxMemoryInputStream stream(body.data(), body.size());
-    if (readvrtbody(stream, *doc, potential ? *potential : own, version) != 0) {
+    if (readvrtbody(stream, *doc, version) != 0) {
         return nullptr;
     }
     finishvrtload(*doc);
@@ -470,36 +467,39 @@ TEST(VrtBody, MoreStoredMatchesThanTheDocumentHasAreKept) {
 }
 
 TEST(VrtBody, StoresThePotentialSearch) {
-    PotentialState potential;
-    potential.stored.bActive = true;
-    potential.storedShown.bActive = true;
-    potential.storedShown.aabResults[1] = {true, false, true};
-    potential.storedShown.abConditionMarks = {true, false, false, true};
-    potential.storedResults.aaiRows[2] = {1, 2, 3, 4};
-    potential.storedResults.aaiHistograms[7][2] = 99;
-    potential.abOutdated = {false, true, false};
-    potential.abFlagsStored = {false, true, true, false};
     const auto doc = smalldocument();
-    const Bytes body = bodyof(*doc, potential);
+    doc->psApplied.bPresent = true;
+    doc->psStored.bPresent = true;
+    doc->psStored.abAllowed[1] = {true, false, true};
+    doc->psStored.abConditions = {true, false, false, true};
+    doc->aiStoredPotentialCounts[2] = {1, 2, 3, 4};
+    doc->aiStoredPotentialDetails[7][2] = 99;
+    doc->bPotentialDistributionChanged = false;
+    doc->bPotentialConditionsChanged = true;
+    doc->abStoredPotentialConditions = {false, true, true, false};
+    const Bytes body = bodyof(*doc);
     // The selections of both records, 3 x 4 counts, 8 x 3 histogram entries, 3 + 4 flags.
     EXPECT_EQ(body.size(),
               smallbody().size() + (6 * 2 + 4 * 2) + (2 + 6 * 2 + 4 * 2) + 4 * 12 + 4 * 24 + 14);
 
-    PotentialState read;
-    const auto back = readbody(body, vrtWrittenVersion, &read);
+    const auto back = readbody(body);
     ASSERT_TRUE(back);
-    EXPECT_EQ(read.stored, potential.stored);
-    EXPECT_EQ(read.storedShown, potential.storedShown);
-    EXPECT_EQ(read.shown, potential.storedShown);
-    EXPECT_EQ(read.storedResults, potential.storedResults);
-    EXPECT_EQ(read.shownResults, potential.storedResults);
-    EXPECT_EQ(read.abFlags, potential.abFlagsStored);
-    EXPECT_EQ(back->iPotentialState, 0);
+    EXPECT_EQ(back->psApplied, doc->psApplied);
+    EXPECT_EQ(back->psStored, doc->psStored);
+    EXPECT_EQ(back->psSearched, doc->psStored);
+    EXPECT_EQ(back->aiStoredPotentialCounts, doc->aiStoredPotentialCounts);
+    EXPECT_EQ(back->aiPotentialCounts, doc->aiStoredPotentialCounts);
+    EXPECT_EQ(back->aiStoredPotentialDetails, doc->aiStoredPotentialDetails);
+    EXPECT_EQ(back->aiPotentialDetails, doc->aiStoredPotentialDetails);
+    EXPECT_FALSE(back->bPotentialDistributionChanged);
+    EXPECT_TRUE(back->bPotentialConditionsChanged);
+    EXPECT_EQ(back->abPotentialConditions, doc->abStoredPotentialConditions);
+    EXPECT_EQ(back->iPotentialStatus, 0);
 
-    potential.abOutdated[0] = true;
-    const auto outdated = readbody(bodyof(*doc, potential));
+    doc->bPotentialDistributionChanged = true;
+    const auto outdated = readbody(bodyof(*doc));
     ASSERT_TRUE(outdated);
-    EXPECT_EQ(outdated->iPotentialState, 2);
+    EXPECT_EQ(outdated->iPotentialStatus, 2);
 }
 
 // The file of a document in a container form: header, checksums, data.
@@ -596,7 +596,7 @@ TEST(VrtExample, OlderVersionTakesLargeDistributionsAsImported) {
     for (const int lines : {1000, 1001, 1500}) {
         const auto doc = newdocument();
         filllines(*doc, std::vector<std::string>(static_cast<std::size_t>(lines), "1X"));
-        const auto back = readbody(bodyof(*doc, {}, vrtExampleVersion), vrtExampleVersion);
+        const auto back = readbody(bodyof(*doc, vrtExampleVersion), vrtExampleVersion);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->bFromTextImport, lines >= 1001) << lines;
     }

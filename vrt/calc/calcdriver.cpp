@@ -347,8 +347,8 @@ void CalculationDriver::Finish(bool changed) {
         if (doc.Host() != nullptr) {
             doc.Host()->MarkModified();
         }
-        doc.bPotentialOutdated = true;
-        doc.iPotentialState = potentialDistributionChanged;
+        doc.bPotentialDistributionChanged = true;
+        doc.iPotentialStatus = potentialDistributionChanged;
     }
     doc.FreeTipLines();
 }

@@ -82,7 +82,7 @@ void TipsDocument::Neutralize(bool neutralize) {
 
 // A failed write leaves the stream in error, which is how the container learns of it.
 void TipsDocument::WriteBody(wxOutputStream& stream) const {
-    writevrtbody(stream, *this, potential);
+    writevrtbody(stream, *this);
 }
 
 // The body of a pools document, or the lines of a text file being imported into a new one.
@@ -91,7 +91,7 @@ int TipsDocument::LoadBody(wxInputStream& stream) {
     int updatedValues = 0;
     const int result = iImportType != 0
                            ? importtextfile(*this, stream, iImportType)
-                           : readvrtbody(stream, *this, potential, iFileVersion, &updatedValues);
+                           : readvrtbody(stream, *this, iFileVersion, &updatedValues);
     if (result != 0) {
         ReportLoadError(result);
         return result;

@@ -7,7 +7,6 @@
 #include "cmn/gui/cmndocument.h"
 #include "vrt/calc/calcsetup.h"
 #include "vrt/model/doclinks.h"
-#include "vrt/model/resultselection.h"
 #include "vrt/model/tipsdocmodel.h"
 
 class CalculationDriver;
@@ -33,9 +32,6 @@ public:
     void SetRefreshOrigin(int windowId) override { iRefreshOrigin = windowId; }
     void RefreshToolWindows() override;
     std::span<const unsigned char> GetExample() const override;
-
-    // The stored potential search, kept with the document in its file.
-    PotentialState potential;
 
     // ---- Calculation ----
     // The calculate command ("&Calculate", also from the calculation window's toolbar).

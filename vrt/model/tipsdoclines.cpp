@@ -262,8 +262,8 @@ bool TipsDocumentModel::RestoreDecimationState() {
     if (!changed) {
         return false;
     }
-    iPotentialState = 8;
-    bPotentialOutdated = true;
+    iPotentialStatus = 8;
+    bPotentialDecimationChanged = true;
     if (pHost != nullptr) {
         pHost->MarkModified();
     }

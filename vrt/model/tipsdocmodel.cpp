@@ -175,6 +175,7 @@ void TipsDocumentModel::RecountAfterLoad() {
     EvaluateLines();
     SortLines();
     RebuildKeptLineOrders();
+    UpdateOfferedResults();
     if (iImportCheck == -1) {
         CheckImportedTipCounts();
     }

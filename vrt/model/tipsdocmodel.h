@@ -9,6 +9,7 @@
 #include "vrt/model/doclinks.h"
 #include "vrt/model/equals.h"
 #include "vrt/model/match.h"
+#include "vrt/model/resultselection.h"
 #include "vrt/model/systemline.h"
 #include "vrt/model/tiptypes.h"
 #include "vrt/model/vrtfilter.h"
@@ -332,9 +333,39 @@ public:
     bool bPrepareEquals = true;
     EqualsStatistics equals;
 
-    int iPotentialState = 2;
-    bool bPotentialOutdated = false;
-    bool bPotentialCurrent = true;
+    // Potential search (tipsdocpotential.cpp). The offered results and conditions; the
+    // selection the working figures were searched with; the one applied in the window and the
+    // one the stored figures were searched with, both kept in the file.
+    PotentialSettings psOffered;
+    PotentialSettings psSearched;
+    PotentialSettings psApplied;
+    PotentialSettings psStored;
+    PotentialCounts aiPotentialCounts{};
+    PotentialCounts aiStoredPotentialCounts{};
+    PotentialDetails aiPotentialDetails{};
+    PotentialDetails aiStoredPotentialDetails{};
+    std::array<bool, 4> abPotentialConditions{};
+    std::array<bool, 4> abStoredPotentialConditions{};
+    // Since the stored search: the distribution, the conditions or filters, the decimation
+    // changed.
+    bool bPotentialDistributionChanged = true;
+    bool bPotentialConditionsChanged = false;
+    bool bPotentialDecimationChanged = false;
+    // The window's status text 0..8; 2 no search results saved.
+    int iPotentialStatus = 2;
+    // Matches minus this is the most correct tips a line can reach.
+    int iPotentialTopOffset = 0;
+    // Set by the window's progress timer, read at the search's yield points.
+    bool bPotentialRefresh = false;
+    // Rows 0 (totals), 1..21 (k + 1 correct tips) and 22 (headers) of the result table.
+    std::array<std::array<wxString, 5>, 23> astrPotentialTable;
+
+    // The results and conditions the distribution offers.
+    void UpdateOfferedResults();
+    // The window's apply: the working figures become the stored ones.
+    void StorePotentialResult(const PotentialSettings& selection);
+    // The table of column 0..3 of the working or the stored figures.
+    void PrepareResultTable(int column, bool stored, bool decimalComma);
 
 private:
     int CountPooledMatches() const;

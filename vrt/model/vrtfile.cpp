@@ -209,24 +209,26 @@ void writematch(FieldWriter& out, const Match& match, const std::vector<int>& or
     }
 }
 
-void writepotential(FieldWriter& out, const PotentialState& potential, int matches) {
-    out.Record(potential.stored.Write(out.stream, matches));
-    if (!potential.stored.bActive) {
+void writepotential(FieldWriter& out, const TipsDocumentModel& doc, int matches) {
+    out.Record(doc.psApplied.Write(out.stream, matches));
+    if (!doc.psApplied.bPresent) {
         return;
     }
-    out.Record(potential.storedShown.Write(out.stream, matches));
+    out.Record(doc.psStored.Write(out.stream, matches));
     for (int k = 0; k <= matches; ++k) {
-        for (const int count : potential.storedResults.aaiRows[k]) {
-            out.Long(count);
+        for (const std::uint32_t count : doc.aiStoredPotentialCounts[k]) {
+            out.Long(static_cast<int>(count));
         }
     }
-    for (const auto& histogram : potential.storedResults.aaiHistograms) {
+    for (const auto& details : doc.aiStoredPotentialDetails) {
         for (int k = 0; k <= matches; ++k) {
-            out.Long(histogram[k]);
+            out.Long(details[k]);
         }
     }
-    out.Flags(potential.abOutdated, 3);
-    out.Flags(potential.abFlagsStored, 4);
+    out.Flag(doc.bPotentialDistributionChanged);
+    out.Flag(doc.bPotentialConditionsChanged);
+    out.Flag(doc.bPotentialDecimationChanged);
+    out.Flags(doc.abStoredPotentialConditions, 4);
 }
 
 // ---- reading ----
@@ -658,30 +660,33 @@ void readbitmap(FieldReader& in, TipsDocumentModel& doc) {
     }
 }
 
-void readpotential(FieldReader& in, TipsDocumentModel& doc, PotentialState& potential,
-                   int matches) {
-    in.Record(potential.stored.Read(in.stream, matches));
-    if (!in.ok || !potential.stored.bActive) {
+void readpotential(FieldReader& in, TipsDocumentModel& doc, int matches) {
+    in.Record(doc.psApplied.Read(in.stream, matches));
+    if (!in.ok || !doc.psApplied.bPresent) {
         return;
     }
-    in.Record(potential.storedShown.Read(in.stream, matches));
-    potential.shown = potential.storedShown;
+    in.Record(doc.psStored.Read(in.stream, matches));
+    doc.psSearched.CopyFrom(&doc.psStored);
     for (int k = 0; k <= matches; ++k) {
-        for (int& count : potential.storedResults.aaiRows[k]) {
-            count = in.Long();
+        for (std::uint32_t& count : doc.aiStoredPotentialCounts[k]) {
+            count = static_cast<std::uint32_t>(in.Long());
         }
     }
-    for (auto& histogram : potential.storedResults.aaiHistograms) {
+    doc.aiPotentialCounts = doc.aiStoredPotentialCounts;
+    doc.aiStoredPotentialDetails = {};
+    for (auto& details : doc.aiStoredPotentialDetails) {
         for (int k = 0; k <= matches; ++k) {
-            histogram[k] = in.Long();
+            details[k] = in.Long();
         }
     }
-    potential.shownResults = potential.storedResults;
-    in.Flags(potential.abOutdated, 3);
-    in.Flags(potential.abFlagsStored, 4);
-    potential.abFlags = potential.abFlagsStored;
-    if (in.ok && !potential.abOutdated[0]) {
-        doc.iPotentialState = 0;
+    doc.aiPotentialDetails = doc.aiStoredPotentialDetails;
+    doc.bPotentialDistributionChanged = in.Flag();
+    doc.bPotentialConditionsChanged = in.Flag();
+    doc.bPotentialDecimationChanged = in.Flag();
+    in.Flags(doc.abStoredPotentialConditions, 4);
+    doc.abPotentialConditions = doc.abStoredPotentialConditions;
+    if (in.ok && !doc.bPotentialDistributionChanged) {
+        doc.iPotentialStatus = 0;
     }
 }
 
@@ -732,8 +737,7 @@ bool isreadablevrtversion(int version) {
            std::end(knownVersions);
 }
 
-int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
-                 const PotentialState& potential, int version) {
+int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc, int version) {
     FieldWriter out(stream);
     out.Short(doc.iMatches);
     out.Long(doc.iLines);
@@ -801,12 +805,12 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
         out.Bitmap(word);
     }
 
-    writepotential(out, potential, calcMatches);
+    writepotential(out, doc, calcMatches);
     return out.ok ? 0 : 1;
 }
 
-int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, PotentialState& potential,
-                int version, int* updatedValues) {
+int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, int version,
+                int* updatedValues) {
     if (!isreadablevrtversion(version)) {
         return 1;
     }
@@ -854,7 +858,7 @@ int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, PotentialState& p
         readbitmap(in, doc);
     }
     if (in.version >= potentialVersion) {
-        readpotential(in, doc, potential, doc.iCalcMatches);
+        readpotential(in, doc, doc.iCalcMatches);
     }
     return in.ok ? 0 : 1;
 }

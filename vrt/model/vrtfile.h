@@ -3,8 +3,6 @@
 // written here is the plain body; compression and encryption are the container's.
 #pragma once
 
-#include "vrt/model/resultselection.h"
-
 #include <wx/stream.h>
 
 class TipsDocumentModel;
@@ -39,14 +37,14 @@ bool isreadablevrtversion(int version);
 // Writes the body of `version` (2200, or 2171 for the example): the lines in their shown
 // order. 0 on success, 1 when the stream failed.
 int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc,
-                 const PotentialState& potential, int version = vrtWrittenVersion);
+                 int version = vrtWrittenVersion);
 // Reads a body of `version` (any version readvrtheader accepts) into a document just
 // constructed, corrects what needs only a correction and gives the settings that older versions
 // lack the values of today's documents; 0 on success, 1 when the body is damaged, cut short,
 // holds a value outside its range or asks for more lines than it can hold. Settings that an older
 // version held with other limits are reset and logged; their number goes to `updatedValues`.
-int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, PotentialState& potential,
-                int version, int* updatedValues = nullptr);
+int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, int version,
+                int* updatedValues = nullptr);
 // The work after a body was read: the line and result masks, the state of the last
 // calculation, and whether the tips still fit their targets.
 void finishvrtload(TipsDocumentModel& doc);

@@ -86,7 +86,7 @@ std::vector<unsigned char> buildexamplefile() {
 
     wxMemoryOutputStream stream;
     writevrtheader(stream, {vrtExampleVersion, false, false});
-    writevrtbody(stream, doc, PotentialState{}, vrtExampleVersion);
+    writevrtbody(stream, doc, vrtExampleVersion);
     std::vector<unsigned char> bytes(stream.GetLength());
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;

@@ -12,9 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     TipsDocumentModel doc{DocumentDefaults{}};
-    PotentialState potential;
-    if (readback::readdocument(data + 1, size - 1, fuzzinput::versionof(data[0]), doc, potential)) {
-        readback::checksavesandreadsback(doc, potential);
+    if (readback::readdocument(data + 1, size - 1, fuzzinput::versionof(data[0]), doc)) {
+        readback::checksavesandreadsback(doc);
     }
     return 0;
 }

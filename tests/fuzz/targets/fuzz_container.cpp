@@ -46,9 +46,8 @@ void readfile(const uint8_t* data, std::size_t size) {
         return;
     }
     TipsDocumentModel doc{DocumentDefaults{}};
-    PotentialState potential;
-    if (readback::readdocument(body.data(), body.size(), header.iVersion, doc, potential)) {
-        readback::checksavesandreadsback(doc, potential);
+    if (readback::readdocument(body.data(), body.size(), header.iVersion, doc)) {
+        readback::checksavesandreadsback(doc);
     }
 }
 

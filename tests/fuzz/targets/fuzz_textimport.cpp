@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     readback::finishload(doc);
-    readback::checksavesandreadsback(doc, PotentialState{});
+    readback::checksavesandreadsback(doc);
     return 0;
 }

@@ -32,19 +32,19 @@ inline void finishload(TipsDocumentModel& doc) {
 
 // Reads a body of `version` into the new document; false when the reader refuses it.
 inline bool readdocument(const unsigned char* data, std::size_t size, int version,
-                         TipsDocumentModel& doc, PotentialState& potential) {
+                         TipsDocumentModel& doc) {
     seedties();
     wxMemoryInputStream stream(data, size);
-    if (readvrtbody(stream, doc, potential, version) != 0) {
+    if (readvrtbody(stream, doc, version) != 0) {
         return false;
     }
     finishload(doc);
     return true;
 }
 
-inline Bytes save(const TipsDocumentModel& doc, const PotentialState& potential) {
+inline Bytes save(const TipsDocumentModel& doc) {
     wxMemoryOutputStream stream;
-    if (writevrtbody(stream, doc, potential) != 0) {
+    if (writevrtbody(stream, doc) != 0) {
         fuzzcheck::fail("the document that was read cannot be saved");
     }
     Bytes bytes(stream.GetLength());
@@ -55,8 +55,8 @@ inline Bytes save(const TipsDocumentModel& doc, const PotentialState& potential)
 }
 
 // Reads a saved copy; a copy that does not read back fails the check.
-inline void readsaved(const Bytes& saved, TipsDocumentModel& copy, PotentialState& potential) {
-    if (!readdocument(saved.data(), saved.size(), vrtWrittenVersion, copy, potential)) {
+inline void readsaved(const Bytes& saved, TipsDocumentModel& copy) {
+    if (!readdocument(saved.data(), saved.size(), vrtWrittenVersion, copy)) {
         fuzzcheck::fail("the saved copy of a document that was read does not read back");
     }
 }
@@ -64,16 +64,14 @@ inline void readsaved(const Bytes& saved, TipsDocumentModel& copy, PotentialStat
 // The document saves and its copy reads back. Saved unsorted, in the order of its lines, the
 // copy saves to the same bytes: sorted, lines with equal tips could come back in another
 // order, since each sort puts the later of equal lines first.
-inline void checksavesandreadsback(TipsDocumentModel& doc, const PotentialState& potential) {
+inline void checksavesandreadsback(TipsDocumentModel& doc) {
     TipsDocumentModel copy{DocumentDefaults{}};
-    PotentialState copyPotential;
-    readsaved(save(doc, potential), copy, copyPotential);
+    readsaved(save(doc), copy);
     doc.iSortKind = sortUnsorted;
-    const Bytes unsorted = save(doc, potential);
+    const Bytes unsorted = save(doc);
     TipsDocumentModel unsortedCopy{DocumentDefaults{}};
-    PotentialState unsortedPotential;
-    readsaved(unsorted, unsortedCopy, unsortedPotential);
-    if (save(unsortedCopy, unsortedPotential) != unsorted) {
+    readsaved(unsorted, unsortedCopy);
+    if (save(unsortedCopy) != unsorted) {
         fuzzcheck::fail("the saved copy of a document that was read reads back as another one");
     }
 }

@@ -88,7 +88,7 @@ TEST_F(DriverTest, ACalculationWritesTheBestRoundIntoTheDocument) {
     EXPECT_TRUE(doc.bDistributionUnsaved);
     EXPECT_EQ(doc.iCalcLines, 60);
     EXPECT_EQ(doc.iSortKind, 0);
-    EXPECT_EQ(doc.iPotentialState, 3);
+    EXPECT_EQ(doc.iPotentialStatus, 3);
     ExpectTargetsAndEmptyTips(0);
 }
 

@@ -1,0 +1,88 @@
+// Documents for the potential search: lines given as tip codes, results allowed per match, removed
+// lines and the conditions the results are tested against.
+#pragma once
+
+#include "vrt/model/docdefaults.h"
+#include "vrt/model/tipsdocmodel.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace searchdocs {
+
+// Tip codes per line and match: 0..2, tipEmpty or tipNone.
+using Lines = std::vector<std::vector<unsigned char>>;
+
+inline std::unique_ptr<TipsDocumentModel> makedocument(const Lines& lines, int matches) {
+    auto doc = std::make_unique<TipsDocumentModel>(DocumentDefaults{});
+    doc->iMatches = doc->iCalcMatches = matches;
+    doc->iLines = doc->iCalcLines = static_cast<int>(lines.size());
+    doc->bHasDistribution = true;
+    doc->ResizeMatchLines();
+    for (int m = 0; m < matches; ++m) {
+        Match& match = doc->aMatches[m];
+        match.bHasTips = true;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            match.SetTip(static_cast<int>(line), lines[line][m]);
+        }
+    }
+    doc->BuildLineMasks();
+    doc->psSearched.bPresent = true;
+    for (int m = 0; m < matches; ++m) {
+        doc->psSearched.abAllowed[m] = {true, true, true};
+    }
+    return doc;
+}
+
+// Lines whose tips are drawn at random; `emptyShare` of the tips (in per cent) empty or none.
+inline Lines randomlines(std::mt19937& random, int count, int matches, int emptyShare) {
+    Lines lines(static_cast<std::size_t>(count), std::vector<unsigned char>(maxMatches, tipNone));
+    std::uniform_int_distribution<int> tip(0, 2);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (auto& line : lines) {
+        for (int m = 0; m < matches; ++m) {
+            const bool empty = percent(random) < emptyShare;
+            const int code = empty ? (percent(random) < 50 ? tipEmpty : tipNone) : tip(random);
+            line[m] = static_cast<unsigned char>(code);
+        }
+    }
+    return lines;
+}
+
+// The lines of a linear code over GF(3): every combination of the generator's rows.
+inline Lines codelines(const std::vector<std::vector<int>>& generator) {
+    const std::size_t rows = generator.size();
+    const std::size_t length = generator.front().size();
+    std::size_t words = 1;
+    for (std::size_t r = 0; r < rows; ++r) {
+        words *= 3;
+    }
+    Lines lines;
+    for (std::size_t word = 0; word < words; ++word) {
+        std::vector<unsigned char> line(maxMatches, tipNone);
+        std::size_t rest = word;
+        std::vector<int> factors(rows);
+        for (std::size_t r = 0; r < rows; ++r, rest /= 3) {
+            factors[r] = static_cast<int>(rest % 3);
+        }
+        for (std::size_t m = 0; m < length; ++m) {
+            int sum = 0;
+            for (std::size_t r = 0; r < rows; ++r) {
+                sum += factors[r] * generator[r][m];
+            }
+            line[m] = static_cast<unsigned char>(sum % 3);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Switches condition k (0 tips, 1 classes, 2 probability, 3 filter) on for the search and as
+// offered by the document.
+inline void testcondition(TipsDocumentModel& doc, int k) {
+    doc.psOffered.abConditions[k] = true;
+    doc.psSearched.abConditions[k] = true;
+}
+
+} // namespace searchdocs

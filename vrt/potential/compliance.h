@@ -1,0 +1,66 @@
+// Whether a result of the potential search complies with the document's conditions: the counts
+// of 1, X and 2, of favourites, neutrals and outsiders, the probability range and the filter.
+//
+// The search fixes the matches from the last one down; a subtree of results whose fixed
+// matches already decide a condition for every completion is decided as a whole.
+#pragma once
+
+#include "vrt/model/filterpattern.h"
+#include "vrt/model/tiptypes.h"
+
+#include <array>
+
+class FilterSet;
+class PotentialSettings;
+class TipsDocumentModel;
+
+enum class Verdict { passes, fails, open };
+
+// The fixed part of a result: what its fixed matches add to each tested figure.
+struct FixedPart {
+    // Results that are 1, X, 2, favourite, neutral, outsider.
+    std::array<int, 6> counts{};
+    int chanceSum = 0;
+    FilterBits filterBits{};
+};
+
+class ComplianceCheck {
+public:
+    // The conditions of `searched` that the document offers, and their limits. `codes[m]`
+    // lists the result codes of match m, `codeCount[m]` of them (at least 1).
+    void PrepareComplianceCheck(const TipsDocumentModel& doc, const PotentialSettings& searched,
+                                const std::array<std::array<int, 3>, maxMatches>& codes,
+                                const std::array<int, maxMatches>& codeCount, int matches);
+
+    bool Tested() const { return tested; }
+    // Adds match m with result code `code` to the fixed part.
+    void Fix(FixedPart& part, int m, int code) const;
+    // The verdict for every result whose matches from `open` on are fixed as in `part`.
+    Verdict SubtreeVerdict(const FixedPart& part, int open) const;
+    // A whole result.
+    bool Complies(const FixedPart& part) const;
+
+private:
+    bool CountsFail(const FixedPart& part, int open) const;
+    bool CountsPass(const FixedPart& part, int open) const;
+    int Mean(int sum) const;
+
+    bool tested = false;
+    std::array<bool, 4> testedCondition{};
+    int matchCount = 0;
+    // Minimum and maximum of each count: 1, X, 2, favourites, neutrals, outsiders.
+    std::array<int, 12> limits{};
+    int chanceMatches = 0;
+    int probabilityMin = 0;
+    int probabilityMax = 0;
+    const FilterSet* filters = nullptr;
+    // Per match and result code: the counts it adds, its chance and its filter byte.
+    std::array<std::array<std::array<int, 6>, 3>, maxMatches> countsOf{};
+    std::array<std::array<int, 3>, maxMatches> chanceOf{};
+    std::array<std::array<unsigned char, 3>, maxMatches> filterByteOf{};
+    // Entry m: the least and the most that matches 0..m-1 can still add.
+    std::array<std::array<int, 6>, maxMatches + 1> countsLow{};
+    std::array<std::array<int, 6>, maxMatches + 1> countsHigh{};
+    std::array<int, maxMatches + 1> chanceLow{};
+    std::array<int, maxMatches + 1> chanceHigh{};
+};
