@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the tip bitmaps and writes them as XPM arrays into a C++ include file.
+"""Draws the tip bitmaps and the pictures of the ticket navigation tools and writes them as XPM
+arrays into a C++ include file.
 
 Usage: gen_tip_bitmaps.py OUTPUT.inc
 
@@ -12,6 +13,10 @@ has 13 columns (the symbols) and 12 rows (the looks):
 
 Within each style the five rows are the states: no result known, correct final,
 wrong final, correct interim, wrong interim.
+
+The navigation pictures are 16 x 16 pixel arrows in blue: down and up for the next and
+the previous ticket, down and up to a bar for the last and the first ticket, right and
+left for the next and the previous line.
 
 The output depends on nothing but this script, so every build writes the same bytes.
 """
@@ -360,18 +365,105 @@ KEY_CHARS = [chr(c) for c in range(33, 127) if chr(c) not in '"\\?']
 
 def xpm_lines(image):
     """The strings of one XPM image, one character per pixel."""
+    width, height = len(image[0]), len(image)
     colours = sorted({c for line in image for c in line if c is not None})
     if len(colours) > len(KEY_CHARS):
         sys.exit(f"an image has {len(colours)} colours, more than one character can name")
     key_of = dict(zip(colours, KEY_CHARS))
     key_of[None] = " "
     transparent = any(c is None for line in image for c in line)
-    lines = [f"{WIDTH} {HEIGHT} {len(colours) + transparent} 1"]
+    lines = [f"{width} {height} {len(colours) + transparent} 1"]
     if transparent:
         lines.append("  c None")
     lines += ["{} c #{:02X}{:02X}{:02X}".format(key_of[c], *c) for c in colours]
     lines += ["".join(key_of[c] for c in line) for line in image]
     return lines
+
+
+ARROW_SIZE = 16
+# The outline is drawn this far inside the arrow's edge.
+ARROW_OUTLINE_WIDTH = 1.0
+LIGHT_BLUE = (0x87, 0xCE, 0xFA)
+MID_BLUE = (0x41, 0x69, 0xE1)
+NAVY = (0x00, 0x00, 0x80)
+
+# An arrow pointing down in a 16 x 16 square: the shaft from `top`, then the head from `head`
+# to its tip at `tip`. Edges on pixel borders keep it sharp.
+def down_arrow(top, head, tip):
+    return [(5, top), (11, top), (11, head), (15, head), (8, tip), (1, head), (5, head)]
+
+
+DOWN = [down_arrow(1, 8, 15)]
+DOWN_TO_BAR = [down_arrow(0, 5, 11), [(1, 12), (15, 12), (15, 15), (1, 15)]]
+
+
+def flipped(shapes):
+    """Upside down."""
+    return [[(x, ARROW_SIZE - y) for x, y in shape] for shape in shapes]
+
+
+def turned(shapes):
+    """Pointing right instead of down."""
+    return [[(y, x) for x, y in shape] for shape in shapes]
+
+
+def mirrored(shapes):
+    """Pointing left instead of right."""
+    return [[(ARROW_SIZE - x, y) for x, y in shape] for shape in shapes]
+
+
+# Name, shapes, fill, outline.
+NAVIGATION = [
+    ("southlightblue", DOWN, LIGHT_BLUE, MID_BLUE),
+    ("northlightblue", flipped(DOWN), LIGHT_BLUE, MID_BLUE),
+    ("southendlightblue", DOWN_TO_BAR, LIGHT_BLUE, MID_BLUE),
+    ("northendlightblue", flipped(DOWN_TO_BAR), LIGHT_BLUE, MID_BLUE),
+    ("wforwardblue", turned(DOWN), MID_BLUE, NAVY),
+    ("wbackblue", mirrored(turned(DOWN)), MID_BLUE, NAVY),
+]
+
+
+def inside(px, py, shape):
+    """Whether the point lies inside the polygon, by the even-odd rule."""
+    result = False
+    for (ax, ay), (bx, by) in zip(shape, shape[1:] + shape[:1]):
+        if (ay > py) != (by > py) and px < ax + (py - ay) * (bx - ax) / (by - ay):
+            result = not result
+    return result
+
+
+def edge_distance(px, py, shape):
+    return min(distance_to_segment(px, py, edge) for edge in zip(shape, shape[1:] + shape[:1]))
+
+
+def arrow_layers(shapes):
+    """Share of the outside, the fill and the outline in every pixel, found by supersampling."""
+    samples = SUPERSAMPLING * SUPERSAMPLING
+    layers = {}
+    for y in range(ARROW_SIZE):
+        for x in range(ARROW_SIZE):
+            counts = [0, 0, 0]
+            for j in range(SUPERSAMPLING):
+                for i in range(SUPERSAMPLING):
+                    sx = x + (i + 0.5) / SUPERSAMPLING
+                    sy = y + (j + 0.5) / SUPERSAMPLING
+                    shape = next((s for s in shapes if inside(sx, sy, s)), None)
+                    if shape is None:
+                        counts[0] += 1
+                    elif edge_distance(sx, sy, shape) < ARROW_OUTLINE_WIDTH:
+                        counts[2] += 1
+                    else:
+                        counts[1] += 1
+            layers[x, y] = [c / samples for c in counts]
+    return layers
+
+
+def draw_arrow(shapes, fill, outline):
+    layers = arrow_layers(shapes)
+    colours = [None, fill, outline]
+    return [
+        [pixel_colour(layers[x, y], colours) for x in range(ARROW_SIZE)] for y in range(ARROW_SIZE)
+    ]
 
 
 def xpm_name(column, row):
@@ -402,6 +494,14 @@ def generate():
     )
     for row in ROWS:
         out.append("    {" + ", ".join(xpm_name(column, row) for column in COLUMNS) + "},")
+    out += ["};", ""]
+
+    for name, shapes, fill, outline in NAVIGATION:
+        out.append(f"static const char* const {name}_xpm[] = {{")
+        out += [f'    "{line}",' for line in xpm_lines(draw_arrow(shapes, fill, outline))]
+        out += ["};", ""]
+    out.append("static const NavigationXpm navigation_xpms[] = {")
+    out += [f'    {{"{name}", {name}_xpm}},' for name, _, _, _ in NAVIGATION]
     out.append("};")
     return "\n".join(out) + "\n"
 

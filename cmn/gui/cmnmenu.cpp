@@ -207,7 +207,7 @@ CmnToolBar::CmnToolBar(wxWindow* parent, wxWindowID id, long style, const wxStri
 
 void CmnToolBar::AddTextTool(int id, const ToolTexts& texts, const wxBitmap& picture) {
     const wxString label = toollabel(texts.label);
-    AddTool(id, label, picture, wxNullBitmap, wxITEM_NORMAL, label, toolhelp(texts));
+    AddTool(id, label, picture, picture.ConvertToDisabled(), wxITEM_NORMAL, label, toolhelp(texts));
     m_texts[id] = texts;
 }
 

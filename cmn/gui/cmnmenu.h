@@ -130,7 +130,7 @@ public:
     CmnToolBar(wxWindow* parent, wxWindowID id, long style, const wxString& name);
 
     // Adds a tool whose short help is the label without its mnemonic and whose long help, shown
-    // in the status bar, is the help text.
+    // in the status bar, is the help text. Disabled, the tool shows its picture greyed.
     void AddTextTool(int id, const ToolTexts& texts, const wxBitmap& picture);
     // The short and long help of the tools in the current translation.
     void applytranslatorchanges();

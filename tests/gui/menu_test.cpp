@@ -339,6 +339,11 @@ TEST(Toolbar, TheMainFrameHasTheDocumentAndTranslationToolsWithTheirHelp) {
     EXPECT_EQ(g_frame->GetStatusBar()->GetFieldsCount(), 1);
 }
 
+// At the main frame's first size no tool hides behind the toolbar's overflow arrow.
+TEST(Toolbar, TheFirstSizeShowsEveryTool) {
+    EXPECT_GE(toolbar()->GetSize().x, toolbar()->GetBestSize().x);
+}
+
 TEST(Toolbar, TheFramesOfTheDocumentsHaveTheirToolsAndStatusBarButNoMenus) {
     const struct {
         FrameKind kind;
@@ -354,6 +359,7 @@ TEST(Toolbar, TheFramesOfTheDocumentsHaveTheirToolsAndStatusBarButNoMenus) {
         auto* frame = new wxFrame(g_frame, frameCase.id, "document");
         creategadgets(frameCase.kind, frame);
         EXPECT_EQ(toolids(frame->GetToolBar()), frameCase.tools);
+        EXPECT_GE(frame->GetClientSize().x, frame->GetToolBar()->GetBestSize().x);
         EXPECT_EQ(frame->GetMenuBar(), nullptr);
         EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 1);
         EXPECT_EQ(windows().IndexOf(frame), 0) << "listed first, without a Window menu";

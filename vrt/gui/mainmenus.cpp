@@ -13,6 +13,7 @@
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
+#include "vrt/gui/tipbitmaps.h"
 #include "vrt/gui/tipsapp.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct MenuRow {
     const char* key = "";
     const char* help = "";
     const char* suffix = "";
-    const char* picture = ""; // a stock picture, BLANK, or "" for none
+    const char* picture = ""; // a stock or navigation picture, BLANK, or "" for none
     wxItemKind kind = wxITEM_NORMAL;
     bool keyNames = false;
 };
@@ -116,13 +117,13 @@ const MenuTable viewMenu{wxTRANSLATE("&View"), {
     {7528, wxTRANSLATE("Current Distribution"), "Alt+Ctrl+", "5", wxTRANSLATE("shows the current distribution, without any removed lines"), " (Alt+Ctrl+5)", "", wxITEM_RADIO},
     {7529, wxTRANSLATE("Complete Distribution"), "Alt+Ctrl+", "6", wxTRANSLATE("shows the complete distribution, with the removed lines"), " (Alt+Ctrl+6)", "", wxITEM_RADIO},
     {},
-    {7530, wxTRANSLATE("Next Ticket"), "PgDn", "", wxTRANSLATE("displays the next ticket"), " (PgDn, ????+\"+\", \"+\")", wxART_GO_DOWN, wxITEM_NORMAL, true},
-    {7531, wxTRANSLATE("Previous Ticket"), "PgUp", "", wxTRANSLATE("displays the previous ticket"), " (PgUp, ????+\"-\", \"-\")", wxART_GO_UP, wxITEM_NORMAL, true},
-    {7532, wxTRANSLATE("Last Ticket"), "Ctrl+", "PgDn", wxTRANSLATE("displays the last ticket"), " (Ctrl+PgDn, End, Alt+????+\"+\")", wxART_GOTO_LAST, wxITEM_NORMAL, true},
-    {7533, wxTRANSLATE("First Ticket"), "Ctrl+", "PgUp", wxTRANSLATE("displays the first ticket"), " (Ctrl+PgUp, Home, Alt+????+\"-\")", wxART_GOTO_FIRST, wxITEM_NORMAL, true},
+    {7530, wxTRANSLATE("Next Ticket"), "PgDn", "", wxTRANSLATE("displays the next ticket"), " (PgDn, ????+\"+\", \"+\")", "southlightblue", wxITEM_NORMAL, true},
+    {7531, wxTRANSLATE("Previous Ticket"), "PgUp", "", wxTRANSLATE("displays the previous ticket"), " (PgUp, ????+\"-\", \"-\")", "northlightblue", wxITEM_NORMAL, true},
+    {7532, wxTRANSLATE("Last Ticket"), "Ctrl+", "PgDn", wxTRANSLATE("displays the last ticket"), " (Ctrl+PgDn, End, Alt+????+\"+\")", "southendlightblue", wxITEM_NORMAL, true},
+    {7533, wxTRANSLATE("First Ticket"), "Ctrl+", "PgUp", wxTRANSLATE("displays the first ticket"), " (Ctrl+PgUp, Home, Alt+????+\"-\")", "northendlightblue", wxITEM_NORMAL, true},
     {},
-    {7534, wxTRANSLATE("Next Line"), "", "", wxTRANSLATE("highlights the next line"), " (Space, right arrow key, down arrow key, ????+\".\", \".\")", wxART_GO_FORWARD, wxITEM_NORMAL, true},
-    {7535, wxTRANSLATE("Previous Line"), "", "", wxTRANSLATE("highlights the previous line"), " (????+Space, left arrow key, up arrow key, ????+\",\", \",\")", wxART_GO_BACK, wxITEM_NORMAL, true},
+    {7534, wxTRANSLATE("Next Line"), "", "", wxTRANSLATE("highlights the next line"), " (Space, right arrow key, down arrow key, ????+\".\", \".\")", "wforwardblue", wxITEM_NORMAL, true},
+    {7535, wxTRANSLATE("Previous Line"), "", "", wxTRANSLATE("highlights the previous line"), " (????+Space, left arrow key, up arrow key, ????+\",\", \",\")", "wbackblue", wxITEM_NORMAL, true},
     {7513, wxTRANSLATE("Stop Highlighting"), "", "Delete", wxTRANSLATE("stops highlighting the lines"), " (????+Delete, Delete, Esc)", BLANK, wxITEM_NORMAL, true},
 }};
 
@@ -215,6 +216,8 @@ wxBitmap picture(const char* name) {
         return wxNullBitmap;
     if (wxString(name) == BLANK)
         return blankpicture();
+    if (const wxBitmap drawn = navigationpicture(name); drawn.IsOk())
+        return drawn;
     return wxArtProvider::GetBitmap(name, wxART_TOOLBAR, wxSize(16, 16));
 }
 
@@ -268,7 +271,8 @@ const std::vector<int>& toolsof(FrameKind kind) {
     return textChildTools;
 }
 
-void createtools(FrameKind kind) {
+// Every tool shows at the frame's first size; none hides behind the toolbar's overflow arrow.
+void createtools(FrameKind kind, wxFrame* frame) {
     for (int id : toolsof(kind)) {
         if (id == SEPARATOR)
             inserttoolseparator(false);
@@ -276,6 +280,10 @@ void createtools(FrameKind kind) {
             setmenuitemex(describe(*findrow(id), false, true));
     }
     realizetoolbar();
+    const int needed = frame->GetToolBar()->GetBestSize().x;
+    const wxSize client = frame->GetClientSize();
+    if (client.x < needed)
+        frame->SetClientSize(needed, client.y);
 }
 
 void createmenubar(wxFrame* frame) {
@@ -300,13 +308,13 @@ void creategadgets(FrameKind kind, wxFrame* frame) {
     createbars(frame, 1);
     setmenu(nullptr);
     if (kind != FrameKind::Main) {
-        createtools(kind);
+        createtools(kind, frame);
         getcmnapp()->GetWindowMenuManager()->AddWindowMenu(frame, nullptr, nullptr, false, 0,
                                                            false);
         return;
     }
     createmenubar(frame);
-    createtools(kind);
+    createtools(kind, frame);
     updateprintticketslabel(frame);
     bindsharedshortcuts(frame, sharedShortcuts);
 }

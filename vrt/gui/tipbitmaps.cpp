@@ -2,7 +2,16 @@
 
 #include <wx/debug.h>
 
+namespace {
+
+struct NavigationXpm {
+    const char* name;
+    const char* const* xpm;
+};
+
 #include "tipbitmaps_xpm.inc"
+
+} // namespace
 
 void TipBitmaps::Build() {
     for (int row = 0; row < rowCount; ++row) {
@@ -15,4 +24,11 @@ void TipBitmaps::Build() {
 const wxBitmap& TipBitmaps::Bitmap(int row, int column) const {
     wxASSERT(row >= 0 && row < rowCount && column >= 0 && column < columnCount);
     return m_bitmaps[row][column];
+}
+
+wxBitmap navigationpicture(const wxString& name) {
+    for (const NavigationXpm& picture : navigation_xpms)
+        if (name == picture.name)
+            return wxBitmap(picture.xpm);
+    return wxNullBitmap;
 }

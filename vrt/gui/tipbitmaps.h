@@ -40,3 +40,9 @@ public:
 private:
     std::array<std::array<wxBitmap, columnCount>, rowCount> m_bitmaps;
 };
+
+// The picture of a ticket or line navigation tool by its name: "southlightblue" and
+// "northlightblue" (next and previous ticket), "southendlightblue" and "northendlightblue" (last
+// and first ticket), "wforwardblue" and "wbackblue" (next and previous line). Invalid for any
+// other name; the toolkit must be running.
+wxBitmap navigationpicture(const wxString& name);
