@@ -137,6 +137,9 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
                                const wxString& title, const wxPoint& pos, const wxSize& size,
                                long style)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style) {
+    // Shown at once, not after the window manager told the size of its decorations: meanwhile
+    // the toolkit lays the frame out two pixels wide.
+    m_deferShow = false;
     m_frameWasClosed = false;
     modalDialog = nullptr;
     Bind(wxEVT_MENU, &CmnParentFrame::OnShowLog, this, ID_SHOW_LOG);

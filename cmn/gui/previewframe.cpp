@@ -56,6 +56,9 @@ PreviewFrame::PreviewFrame(CmnDocument* doc, wxPrintPreviewBase* preview, wxWind
     : wxPreviewFrame(preview, parent, "", pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
       m_document(doc) {
     SetId(ID_PREVIEW_FRAME);
+    // Shown at once, not after the window manager told the size of its decorations: meanwhile
+    // the toolkit lays the frame out two pixels wide and may keep it at its least size.
+    m_deferShow = false;
     SetTitle("");
     if (m_document)
         m_document->pPreviewFrame = this;
@@ -90,6 +93,10 @@ void PreviewFrame::Initialize() {
     getcmnapp()->GetWindowMenuManager()->AddWindowMenu(this, nullptr, m_document, true,
                                                        std::numeric_limits<int>::max(), false);
     InitializeWithModality(wxPreviewFrame_NonModal);
+    // At least as wide as the control bar, whose buttons would be squeezed otherwise.
+    wxSize size = GetSize();
+    size.IncTo(GetMinSize());
+    SetSize(size);
     if (m_previewCanvas)
         m_previewCanvas->SetFocus();
 }
@@ -221,9 +228,14 @@ void PreviewFrame::OnUpdatePreviewCommand(wxUpdateUIEvent& event) {
 // The toolkit's close deletes the preview at once and the frame later, when the document may
 // be gone already.
 void PreviewFrame::OnCloseWindow(wxCloseEvent& event) {
-    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
-    if (m_document)
+    WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
+    windows->RemoveFrame(this);
+    if (m_document) {
         m_document->pPreviewFrame = nullptr;
+        // Without a window manager no other window becomes active: the document's does.
+        if (!windows->GetActiveFrame())
+            windows->ActivateFrame(dynamic_cast<wxFrame*>(m_document->GetDocumentWindow()));
+    }
     m_document = nullptr;
     ReleaseCommandsItem();
     event.Skip();

@@ -3,15 +3,22 @@
 // process of its own.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/generic/printps.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/previewframe.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/toolkitwarnings.h"
+#include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/tipsdoc.h"
 #include "vrt/gui/tipsview.h"
@@ -193,6 +200,157 @@ TEST(TicketView, ThePreviewsCommandsStandInTheFileMenuWhileItIsOpen) {
         choose(wxID_CLOSE);
         EXPECT_EQ(file->FindChildItem(ID_PREVIEW_COMMANDS), nullptr);
         EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
+    });
+}
+
+wxWindow* previewbutton(PreviewFrame* preview, int id) {
+    for (wxWindow* child : preview->GetControlBar()->GetChildren())
+        if (child->GetId() == id)
+            return child;
+    return nullptr;
+}
+
+// The item's state as the user finds it when opening its menu.
+bool shownenabled(int id) {
+    wxMenu* menu = nullptr;
+    g_frame->GetMenuBar()->FindItem(id, &menu);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menu);
+    open.SetEventObject(menu);
+    g_frame->GetEventHandler()->ProcessEvent(open);
+    return g_frame->GetMenuBar()->IsEnabled(id);
+}
+
+// The preview opens at least at the size it asks for and wide enough for its control bar, whose
+// buttons the toolkit lays out without complaint.
+TEST(TicketView, ThePreviewOpensWideEnoughForItsControls) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        ToolkitWarnings warnings;
+        choose(wxID_PREVIEW);
+        PreviewFrame* preview = doc->pPreviewFrame;
+        ASSERT_NE(preview, nullptr);
+        settledpicture(preview);
+        EXPECT_GE(preview->GetSize().x, 600);
+        EXPECT_GE(preview->GetSize().y, 650);
+        const wxPreviewControlBar* controls = preview->GetControlBar();
+        EXPECT_GE(controls->GetSize().x, controls->GetBestSize().x);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{});
+    });
+}
+
+// Without a window manager no window becomes active when the preview closes; the document's
+// commands stay usable in the menus and on the toolbar alike.
+TEST(TicketView, ClosingThePreviewLeavesTheDocumentsCommandsUsable) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        choose(wxID_PREVIEW);
+        ASSERT_NE(doc->pPreviewFrame, nullptr);
+        click(previewbutton(doc->pPreviewFrame, wxID_PREVIEW_CLOSE));
+        ASSERT_EQ(doc->pPreviewFrame, nullptr);
+        const wxToolBar* tools = g_frame->GetToolBar();
+        for (const int id :
+             {int(wxID_PRINT), int(wxID_PREVIEW), ID_INPUT, ID_CALCULATE, int(idNextTicket)}) {
+            EXPECT_TRUE(tools->GetToolEnabled(id)) << id;
+            EXPECT_TRUE(shownenabled(id)) << id;
+        }
+        for (size_t position = 0; position < tools->GetToolsCount(); ++position) {
+            const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(position));
+            if (!tool->IsSeparator()) {
+                EXPECT_EQ(tool->IsEnabled(), shownenabled(tool->GetId())) << tool->GetId();
+            }
+        }
+    });
+}
+
+// A run of columns, first to last, in which two pictures differ.
+struct ColumnRun {
+    int first;
+    int last;
+};
+
+int colourdistance(const wxImage& image, int x, int y, const wxColour& colour) {
+    return std::abs(image.GetRed(x, y) - colour.Red()) +
+           std::abs(image.GetGreen(x, y) - colour.Green()) +
+           std::abs(image.GetBlue(x, y) - colour.Blue());
+}
+
+// Runs closer together than a tool's padding are one.
+std::vector<ColumnRun> changedruns(const wxImage& before, const wxImage& after) {
+    std::vector<ColumnRun> runs;
+    for (int x = 0; x < before.GetWidth(); ++x) {
+        bool changed = false;
+        for (int y = 0; y < before.GetHeight() && !changed; ++y)
+            changed = colourdistance(after, x, y,
+                                     wxColour(before.GetRed(x, y), before.GetGreen(x, y),
+                                              before.GetBlue(x, y))) != 0;
+        if (!changed)
+            continue;
+        if (!runs.empty() && x - runs.back().last <= 4)
+            runs.back().last = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+// The pixels of the run that stand out clearly from the toolbar's background.
+int inked(const wxImage& image, const ColumnRun& run) {
+    const wxColour background(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+    int count = 0;
+    for (int x = run.first; x <= run.last; ++x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            count += colourdistance(image, x, y, background) > 150 ? 1 : 0;
+    return count;
+}
+
+bool samebitmap(const wxBitmap& a, const wxBitmap& b) {
+    const wxImage first = a.ConvertToImage();
+    const wxImage second = b.ConvertToImage();
+    return first.GetSize() == second.GetSize() &&
+           std::equal(first.GetData(), first.GetData() + first.GetWidth() * first.GetHeight() * 3,
+                      second.GetData());
+}
+
+// Every tool brings a picture of its own for its disabled state, whatever the desktop's theme
+// does with disabled tools; each enabled tool changes its look when the lock disables it, and
+// the ticket and line navigation tools stand out while they are enabled.
+TEST(TicketView, EveryToolLooksDisabledWhenItIs) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        openexample();
+        auto* tools = dynamic_cast<CmnToolBar*>(g_frame->GetToolBar());
+        ASSERT_NE(tools, nullptr);
+        const wxImage enabledLook = settledpicture(tools);
+        std::vector<int> enabledTools;
+        for (size_t position = 0; position < tools->GetToolsCount(); ++position) {
+            const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(position));
+            if (tool->IsSeparator())
+                continue;
+            const wxBitmap disabled = tool->GetDisabledBitmap();
+            EXPECT_TRUE(disabled.IsOk() && !samebitmap(tool->GetNormalBitmap(), disabled))
+                << tool->GetId();
+            if (tool->IsEnabled())
+                enabledTools.push_back(tool->GetId());
+        }
+        tools->Neutralize(true);
+        const wxImage disabledLook = settledpicture(tools);
+        tools->Neutralize(false);
+        const std::vector<ColumnRun> runs = changedruns(enabledLook, disabledLook);
+        ASSERT_EQ(runs.size(), enabledTools.size());
+        const std::set<int> navigation{idNextTicket,  idPreviousTicket, idLastTicket,
+                                       idFirstTicket, idNextLine,       idPreviousLine};
+        int navigationTools = 0;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (navigation.count(enabledTools[i]) == 0)
+                continue;
+            ++navigationTools;
+            const int enabledInk = inked(enabledLook, runs[i]);
+            EXPECT_GE(enabledInk, 60) << enabledTools[i];
+            EXPECT_LE(2 * inked(disabledLook, runs[i]), enabledInk) << enabledTools[i];
+        }
+        EXPECT_EQ(navigationTools, 6);
     });
 }
 

@@ -1,0 +1,162 @@
+// The program under a window manager, which tells the toolkit the size of a frame's decorations
+// only after the frame is shown, and takes them from a frame that is hidden: openbox runs on the
+// test's display. Start, calculations and the print preview show no toolkit warnings, and the
+// preview opens at its full size. Without openbox the tests are skipped.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "cmn/core/cmnids.h"
+#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/previewframe.h"
+#include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/toolkitwarnings.h"
+#include "vrt/gui/calcframe.h"
+#include "vrt/gui/tipsdoc.h"
+
+namespace {
+
+// Whether a window manager has announced on the display that it tells frames the size of their
+// decorations on request.
+bool windowmanagerready() {
+    using screengrab::xlib;
+    Display* display = xlib<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr);
+    if (!display)
+        return false;
+    const auto atom = [display](const char* name) {
+        return xlib<decltype(&XInternAtom)>("XInternAtom")(display, name, False);
+    };
+    const Atom request = atom("_NET_REQUEST_FRAME_EXTENTS");
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    xlib<decltype(&XGetWindowProperty)>("XGetWindowProperty")(
+        display, DefaultRootWindow(display), atom("_NET_SUPPORTED"), 0, 1024, False, XA_ATOM, &type,
+        &format, &items, &after, &value);
+    bool supported = false;
+    for (unsigned long i = 0; value && i < items; ++i)
+        supported = supported || reinterpret_cast<const Atom*>(value)[i] == request;
+    if (value)
+        xlib<decltype(&XFree)>("XFree")(value);
+    xlib<decltype(&XCloseDisplay)>("XCloseDisplay")(display);
+    return supported;
+}
+
+// openbox on the test's display for the life of the test program.
+class WindowManager {
+public:
+    WindowManager() {
+        m_pid = fork();
+        if (m_pid == 0) {
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int wait = 0; wait < 500 && m_pid > 0; ++wait) {
+            if (windowmanagerready()) {
+                m_running = true;
+                return;
+            }
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
+            usleep(10000);
+        }
+    }
+    ~WindowManager() {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Running() const { return m_running; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_running = false;
+};
+
+WindowManager* windowManager = nullptr;
+
+const char* fixedStartConfig = "Version=2200\nSettings=16535\n";
+
+TipsDocument* openexample() {
+    manager()->OpenExample();
+    auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+    doc->iRounds = 2;
+    doc->iUnsuccessfulTries = 2;
+    return doc;
+}
+
+void calculate(TipsDocument* doc) {
+    choose(ID_CALCULATE);
+    settledpicture(doc->pCalculationFrame);
+    doc->Modify(false);
+}
+
+class UnderAWindowManager : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!windowManager->Running())
+            GTEST_SKIP() << "openbox is not installed";
+        folder.Store(fixedStartConfig);
+    }
+
+    ConfigFolder folder;
+};
+
+TEST_F(UnderAWindowManager, StartCalculationsAndPreviewShowNoToolkitWarnings) {
+    ToolkitWarnings warnings;
+    runapplication({}, [&warnings] {
+        settledpicture(g_frame);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << "on start";
+        TipsDocument* doc = openexample();
+        // The second calculation hides the first one's window, and the third makes its window
+        // after that.
+        for (const char* step : {"first calculation", "second calculation", "third calculation"}) {
+            calculate(doc);
+            EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << step;
+        }
+        doc->pCalculationFrame->OnCloseCommand();
+        choose(wxID_PREVIEW);
+        ASSERT_NE(doc->pPreviewFrame, nullptr);
+        settledpicture(doc->pPreviewFrame);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << "preview";
+    });
+}
+
+TEST_F(UnderAWindowManager, ThePreviewOpensAtItsFullSizeAfterTwoCalculations) {
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        calculate(doc);
+        calculate(doc);
+        doc->pCalculationFrame->OnCloseCommand();
+        choose(wxID_PREVIEW);
+        PreviewFrame* preview = doc->pPreviewFrame;
+        ASSERT_NE(preview, nullptr);
+        settledpicture(preview);
+        EXPECT_GE(preview->GetSize().x, 600);
+        EXPECT_GE(preview->GetSize().y, 650);
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    WindowManager running;
+    windowManager = &running;
+    return RUN_ALL_TESTS();
+}
