@@ -91,6 +91,7 @@ public:
     int RoundIndex() const { return m_roundIndex; }
     const Comp& Accepted() const { return m_accepted; }
     const Comp& Working() const { return m_working; }
+    void SetWorking(const Comp& score) { m_working = score; }
     const ScoreRules& Rules() const { return m_rules; }
     std::span<const LineMask> Lines() const { return m_lines; }
     std::span<LineMask> Lines() { return m_lines; }

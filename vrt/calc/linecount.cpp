@@ -23,27 +23,25 @@ std::int64_t CountDuplicatePairs(std::span<const LineMask> others, LineMask line
     return duplicates;
 }
 
-POPCOUNT_CLONES
-void BucketLines(std::span<const LineMask> others, LineMask a, LineMask b,
-                 PairEntry* const* buckets, int* bucketSizes) {
-    for (const LineMask other : others) {
-        const auto equalA = static_cast<unsigned char>(std::popcount(a & other));
-        const auto equalB = static_cast<unsigned char>(std::popcount(b & other));
-        const unsigned char bucket = std::max(equalA, equalB);
-        buckets[bucket][bucketSizes[bucket]++] = {other, equalA, equalB};
-    }
+namespace {
+
+inline void move(int equal0, int equal1, int p, int q, std::int64_t* delta) {
+    --delta[equal0];
+    ++delta[equal0 - p + q];
+    --delta[equal1];
+    ++delta[equal1 - q + p];
 }
 
+} // namespace
+
 POPCOUNT_CLONES
-void MovePairs(std::span<const PairEntry> entries, LineMask a, LineMask b, std::int64_t* delta) {
-    for (const PairEntry& entry : entries) {
-        const int p = std::popcount(a & entry.line);
-        const int q = std::popcount(b & entry.line);
+void MovePairs(std::span<const LineMask> others, LineMask line0, LineMask line1, LineMask tips0,
+               LineMask tips1, std::int64_t* delta) {
+    for (const LineMask other : others) {
+        const int p = std::popcount(other & tips0);
+        const int q = std::popcount(other & tips1);
         if (p != q) {
-            --delta[entry.equalA];
-            ++delta[entry.equalA - p + q];
-            --delta[entry.equalB];
-            ++delta[entry.equalB - q + p];
+            move(std::popcount(other & line0), std::popcount(other & line1), p, q, delta);
         }
     }
 }

@@ -14,19 +14,9 @@ void CountPairs(std::span<const LineMask> others, LineMask line, std::int64_t* h
 std::int64_t CountDuplicatePairs(std::span<const LineMask> others, LineMask line,
                                  LineMask duplicatesMask, int duplicatesCount);
 
-// A line with its equal tips with two others, a and b.
-struct PairEntry {
-    LineMask line;
-    unsigned char equalA;
-    unsigned char equalB;
-};
-
-// Appends every line of `others`, with its equal tips with `a` and `b`, to the bucket of the
-// larger of the two: at buckets[u][bucketSizes[u]++].
-void BucketLines(std::span<const LineMask> others, LineMask a, LineMask b,
-                 PairEntry* const* buckets, int* bucketSizes);
-
-// For the entries whose tips in `group` agree with `a` and `b` unequally often: moves their
-// pairs with a and b in `delta` from the equal tips before the exchange of a and b in the group
-// to those after it. `a` and `b` are given as their tips in the group.
-void MovePairs(std::span<const PairEntry> entries, LineMask a, LineMask b, std::int64_t* delta);
+// Exchanging the tips of line0 and line1 in a group moves a pair of a third line x: its equal
+// tips with line0 lose p, those of x with line0 in the group, and gain q, those with line1 in the
+// group; its equal tips with line1 the other way round. `tips0` and `tips1` are the tips of the
+// two lines in the group. Adds the moves of the pairs of every line of `others` to `delta`.
+void MovePairs(std::span<const LineMask> others, LineMask line0, LineMask line1, LineMask tips0,
+               LineMask tips1, std::int64_t* delta);

@@ -5,16 +5,32 @@
 // the group where x agrees with line 0 and grow by those where x agrees with line 1, and the
 // other way round for line 1. The pair of lines 0 and 1 keeps its equal tips.
 //
-// The comparison reads the pairs from the highest number of equal tips down and is usually
-// decided near the top. So the third lines are kept in buckets by the larger of their two
-// numbers of equal tips u, and a trial visits the buckets from the top: a line in bucket u can
-// move a pair to at most u + n equal tips for a group of n matches, and as line 0 then differs
-// from line 1 in only c - n of the c matches where the two lines differ, to at most u + c - n;
-// once the buckets down to u are visited every level above u - 1 + min(n, c - n) is final. The
-// conditions and the duplicates of the two lines, before and after, are worked out only when the
-// comparison reaches them.
+// The comparison reads the pairs from the highest number of equal tips down and is nearly always
+// decided within the top few levels. These bounds let a trial look at few third lines and stay
+// exact:
+//
+// - After any exchange, line 0 holds at every match the tip of line 0 or of line 1 before it,
+//   and so does line 1. So a pair of x with either line has at most c(x) equal tips, where c(x)
+//   counts the matches at which x agrees with line 0 or with line 1: popcount(x & (line0 |
+//   line1)). The union of the two lines, and with it c(x), stays the same through every exchange
+//   and every kept exchange of the pair.
+// - Hence, once per pair, one sweep over all lines sorts those with c(x) >= floor into tiers by
+//   c(x) and finds the highest level `top` of the pair's lines. The number of pairs at a level k
+//   >= floor, before or after any exchange, is counted over the tiers that reach k alone. A
+//   comparison that reads a level below the floor lowers it and sweeps again.
+// - A trial that moves a pair above top, and above the common limit of the conditions where that
+//   limit is tested first, is worse: the comparison meets that level empty before and not after.
+//   Only the tiers above that ceiling can hold such a pair; they are counted first, and the trial
+//   stops at the first pair that passes it.
+// - A pair of x with line 0 or line 1 is a duplicate, before or after an exchange, only when x
+//   agrees with that line at every duplicates match, all of which then lie in the union: only
+//   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.
+//
+// The whole score of the round is kept up to date by the exact change of every kept exchange,
+// worked out over all lines, so that the working score needs no full rescoring.
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/linecount.h"
+#include "vrt/calc/linekernels.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,8 +38,9 @@
 
 namespace {
 
-// The lowest bit of every match.
-constexpr LineMask everyMatch = 0111111111111111111111ULL;
+// The floor of a sweep lies this far below the top expected, and the floor lowered for a level
+// this far below that level.
+constexpr int floorMargin = 2;
 
 // The parts of a pair's score that belong to its two lines alone.
 struct LineConditions {
@@ -32,27 +49,31 @@ struct LineConditions {
     std::int64_t filter = 0;
 };
 
+using LevelCounts = std::array<std::optional<std::int64_t>, equalsLevels>;
+
 class IncrementalScorer final : public PairScorer {
 public:
     explicit IncrementalScorer(DistributionCalculator& calc)
-        : calc(calc), lines(calc.Lines()), lineCount(calc.LineCount()),
-          entries(static_cast<std::size_t>(equalsLevels) * std::max(lineCount - 2, 0)) {
-        for (int u = 0; u < equalsLevels; ++u) {
-            buckets[u] = entries.data() + static_cast<std::size_t>(u) * std::max(lineCount - 2, 0);
+        : calc(calc), kernels(ChosenLineKernels()), lines(calc.Lines()),
+          others(calc.LineCount() > 2 ? static_cast<std::size_t>(calc.LineCount() - 2) : 0),
+          running(calc.Working()) {
+        for (int t = 0; t < tierCount; ++t) {
+            tierStore[t].resize(others + kernelSlack);
+            tiers.lines[t] = tierStore[t].data();
         }
     }
 
     void BeginPass() override {}
-    void BeginPair(int) override { Recount(); }
+    void BeginPair(int partner) override;
     int TryExchange(LineMask group, int size) override;
-    void Keep() override { Recount(); }
-    void UpdateWorking() override { calc.ScoreAll(false); }
+    void Keep() override;
+    void UpdateWorking() override { calc.SetWorking(running); }
 
     // The score after the trial exchange, as the comparison reads it.
     class After {
     public:
         explicit After(IncrementalScorer& scorer) : s(scorer) {}
-        std::int64_t Level(int k) const { return s.BeforeAt(k) + s.DeltaAt(k); }
+        std::int64_t Level(int k) const { return s.AfterAt(k); }
         std::int64_t Duplicates() const { return s.DuplicatesAfter(); }
         std::int64_t Counter(int i) const { return s.ConditionsAfter().counts[i]; }
         std::int64_t Probability() const { return s.ConditionsAfter().probability; }
@@ -77,51 +98,233 @@ public:
     };
 
 private:
-    LineConditions Conditions(LineMask a, LineMask b) const;
-    bool Duplicate(LineMask a, LineMask b) const {
-        return std::popcount(a & b & calc.DuplicatesMask()) == calc.DuplicatesMatchCount();
+    std::span<const LineMask> Others() const { return std::span<const LineMask>(lines).subspan(2); }
+    std::span<const LineMask> Tier(int t) const {
+        return {tiers.lines[t], static_cast<std::size_t>(tiers.sizes[t])};
     }
-    void Recount();
-    std::int64_t CountDuplicates(LineMask line0, LineMask line1) const;
-    std::int64_t DeltaAt(int level);
+    // Whether tier t can hold lines with `level` or more equal tips with either line.
+    bool Reaches(int t, int level) const { return t == tierCount - 1 || floor + t >= level; }
+    void Sweep(int level);
+    void SweepBelowTop();
+    void Cover(int level);
+    std::int64_t CountAt(int level, LineMask line0, LineMask line1);
+    int Ceiling() const;
+    bool PassesCeiling();
     std::int64_t BeforeAt(int level);
-    void VisitBucket(int bucket);
+    std::int64_t AfterAt(int level);
+    int TopAfter();
+    void KeepInScore();
+    LineConditions Conditions(LineMask a, LineMask b) const;
+    std::int64_t CountDuplicates(LineMask line0, LineMask line1);
     std::int64_t DuplicatesBefore();
     std::int64_t DuplicatesAfter();
     const LineConditions& ConditionsBefore();
     const LineConditions& ConditionsAfter();
 
     DistributionCalculator& calc;
+    const LineKernels& kernels;
     std::span<LineMask> lines;
-    const int lineCount;
+    const std::size_t others;
 
-    // The lines from position 2 on, with their equal tips with line 0 and with line 1, in
-    // buckets by the larger of the two.
-    std::vector<PairEntry> entries;
-    std::array<PairEntry*, equalsLevels> buckets{};
-    std::array<int, equalsLevels> bucketSize{};
-    // Matches in which lines 0 and 1 differ.
-    int differingMatches = 0;
-    // Buckets from the top down to this one have been counted into the histogram before.
-    int countedBucket = equalsLevels;
+    // The pair's sweep: the lines with c(x) >= floor in their tiers, and the highest level of
+    // the pair's lines before the exchange.
+    std::array<std::vector<LineMask>, tierCount> tierStore;
+    TierArrays tiers;
+    int floor = 0;
+    int top = 0;
+    // The top of the last pair, near which the next one's top is likely to lie.
+    int hint = equalsLevels - 1;
+
+    // Lines that can be duplicates of line 0 or 1, selected when first needed.
+    std::vector<LineMask> duplicateCandidates;
+    std::optional<std::size_t> duplicateCount;
 
     struct {
-        std::array<std::int64_t, equalsLevels> histogram{};
-        std::optional<std::int64_t> duplicates;
-        std::optional<LineConditions> conditions;
         LineMask line0 = 0;
         LineMask line1 = 0;
+        // The equal tips of the two lines with each other, which no exchange changes.
+        int pairLevel = 0;
+        LevelCounts counts;
+        std::optional<std::int64_t> duplicates;
+        std::optional<LineConditions> conditions;
     } before;
 
-    // The trial in progress.
+    // The trial in progress: its group, the tips of both lines there before the exchange, the
+    // level above which no pair may pass, and what has been counted after it.
     LineMask group = 0;
-    // The most a pair of the two lines with a third line can gain in equal tips.
-    int rise = 0;
-    int nextBucket = -1;
-    std::array<std::int64_t, equalsLevels> delta{};
+    LineMask tips0 = 0;
+    LineMask tips1 = 0;
+    int ceiling = 0;
+    // Pairs at the ceiling among the lines of the tiers above it.
+    std::int64_t atCeilingAbove = 0;
+    LevelCounts afterCounts;
     std::optional<std::int64_t> duplicatesAfter;
     std::optional<LineConditions> conditionsAfter;
+
+    // The score of all lines as they are now.
+    Comp running;
 };
+
+void IncrementalScorer::BeginPair(int) {
+    before.line0 = lines[0];
+    before.line1 = lines[1];
+    before.pairLevel = std::popcount(before.line0 & before.line1);
+    before.counts = {};
+    before.duplicates.reset();
+    before.conditions.reset();
+    duplicateCount.reset();
+    Sweep(std::max(0, hint - floorMargin));
+    SweepBelowTop();
+}
+
+// Sorts the lines with c(x) >= level into the tiers and finds the top.
+void IncrementalScorer::Sweep(int level) {
+    floor = level;
+    tiers.sizes = {};
+    const int highest = kernels.sweep(Others(), before.line0, before.line1, floor, tiers);
+    top = std::max(highest, before.pairLevel);
+    hint = top;
+}
+
+// The trials read the levels from the top down: the floor lies below it.
+void IncrementalScorer::SweepBelowTop() {
+    if (floor > 0 && floor >= top) {
+        Sweep(std::max(0, top - floorMargin));
+    }
+}
+
+void IncrementalScorer::Cover(int level) {
+    if (level < floor) {
+        Sweep(std::max(0, level - floorMargin));
+    }
+}
+
+// The pairs of line0 and line1 at `level`, with each other and with the lines of the tiers.
+std::int64_t IncrementalScorer::CountAt(int level, LineMask line0, LineMask line1) {
+    Cover(level);
+    std::int64_t count = before.pairLevel == level ? 1 : 0;
+    for (int t = 0; t < tierCount; ++t) {
+        if (Reaches(t, level)) {
+            count += kernels.countLevel(Tier(t), line0, line1, level, equalsLevels);
+        }
+    }
+    return count;
+}
+
+// The level above which a moved pair makes the trial worse at once.
+int IncrementalScorer::Ceiling() const {
+    const ScoreRules& rules = calc.Rules();
+    return rules.anyCondition && rules.sameLimit ? std::max(top, rules.maxEqualsLimit) : top;
+}
+
+// Counts the tiers above the ceiling (the floor lies below the top, so they hold every line
+// that can pass it); false at the first pair that passes it.
+bool IncrementalScorer::PassesCeiling() {
+    atCeilingAbove = 0;
+    for (int t = 0; t < tierCount; ++t) {
+        if (Reaches(t, ceiling + 1)) {
+            const int count = kernels.countLevel(Tier(t), lines[0], lines[1], ceiling, ceiling);
+            if (count < 0) {
+                return false;
+            }
+            atCeilingAbove += count;
+        }
+    }
+    return true;
+}
+
+int IncrementalScorer::TryExchange(LineMask exchanged, int) {
+    group = exchanged;
+    tips0 = before.line0 & group;
+    tips1 = before.line1 & group;
+    afterCounts = {};
+    duplicatesAfter.reset();
+    conditionsAfter.reset();
+    ceiling = Ceiling();
+    if (!PassesCeiling()) {
+        return -1;
+    }
+    const After after(*this);
+    const Before beforeScore(*this);
+    return ScoreComparison(after, beforeScore, calc.Rules()).Result();
+}
+
+std::int64_t IncrementalScorer::BeforeAt(int level) {
+    if (level > top) {
+        return 0;
+    }
+    if (!before.counts[level]) {
+        before.counts[level] = CountAt(level, before.line0, before.line1);
+    }
+    return *before.counts[level];
+}
+
+// A level after the exchange, which has passed the ceiling.
+std::int64_t IncrementalScorer::AfterAt(int level) {
+    if (level > ceiling) {
+        return 0;
+    }
+    if (!afterCounts[level]) {
+        if (level == ceiling) {
+            std::int64_t count = atCeilingAbove + (before.pairLevel == level ? 1 : 0);
+            for (int t = 0; t < tierCount; ++t) {
+                if (Reaches(t, level) && !Reaches(t, level + 1)) {
+                    count += kernels.countLevel(Tier(t), lines[0], lines[1], level, ceiling);
+                }
+            }
+            afterCounts[level] = count;
+        } else {
+            afterCounts[level] = CountAt(level, lines[0], lines[1]);
+        }
+    }
+    return *afterCounts[level];
+}
+
+// The highest level after the exchange, which has passed the ceiling.
+int IncrementalScorer::TopAfter() {
+    int level = ceiling;
+    while (level > 0 && AfterAt(level) == 0) {
+        --level;
+    }
+    return level;
+}
+
+void IncrementalScorer::Keep() {
+    KeepInScore();
+    const int newTop = TopAfter();
+    before.line0 = lines[0];
+    before.line1 = lines[1];
+    before.counts = afterCounts;
+    before.duplicates = duplicatesAfter;
+    before.conditions = conditionsAfter;
+    // The union of the two lines is the same, and so are the tiers.
+    top = newTop;
+    hint = top;
+    SweepBelowTop();
+}
+
+// Adds the exact change of the kept exchange to the running score: every pair of the two lines
+// at every level, and the conditions.
+void IncrementalScorer::KeepInScore() {
+    std::array<std::int64_t, equalsLevels> moved{};
+    MovePairs(Others(), before.line0, before.line1, tips0, tips1, moved.data());
+    for (int k = 0; k < equalsLevels; ++k) {
+        running[k] += moved[k];
+    }
+    const ScoreRules& rules = calc.Rules();
+    if (rules.enabled[0] && (group & calc.DuplicatesMask()) != 0) {
+        running[duplicatesCounter] += DuplicatesAfter() - DuplicatesBefore();
+    }
+    if (calc.TipCountsEnabled() || rules.enabled[3] || rules.enabled[4]) {
+        const LineConditions& now = ConditionsAfter();
+        const LineConditions& was = ConditionsBefore();
+        for (int i = countsCounter; i < probabilityCounter; ++i) {
+            running[i] += now.counts[i] - was.counts[i];
+        }
+        running[probabilityCounter] += now.probability - was.probability;
+        running[filterCounter] += now.filter - was.filter;
+    }
+}
 
 LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b) const {
     LineConditions result;
@@ -139,69 +342,20 @@ LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b) const {
     return result;
 }
 
-// Takes the present lines 0 and 1 as the state that trials are compared with.
-void IncrementalScorer::Recount() {
-    before.line0 = lines[0];
-    before.line1 = lines[1];
-    before.conditions.reset();
-    before.histogram = {};
-    before.histogram[std::popcount(before.line0 & before.line1)] = 1;
-    before.duplicates.reset();
-    const LineMask differing = before.line0 ^ before.line1;
-    differingMatches = std::popcount((differing | differing >> 1 | differing >> 2) & everyMatch);
-    bucketSize = {};
-    BucketLines(std::span<const LineMask>(lines).subspan(2), before.line0, before.line1,
-                buckets.data(), bucketSize.data());
-    countedBucket = equalsLevels;
-}
-
 // Pairs of the two lines, with each other and with the lines from position 2 on, that are
 // equal at every match of the duplicates condition.
-std::int64_t IncrementalScorer::CountDuplicates(LineMask line0, LineMask line1) const {
-    const auto others = std::span<const LineMask>(lines).subspan(2);
+std::int64_t IncrementalScorer::CountDuplicates(LineMask line0, LineMask line1) {
     const LineMask mask = calc.DuplicatesMask();
     const int count = calc.DuplicatesMatchCount();
-    return (Duplicate(line0, line1) ? 1 : 0) + CountDuplicatePairs(others, line0, mask, count) +
-           CountDuplicatePairs(others, line1, mask, count);
-}
-
-int IncrementalScorer::TryExchange(LineMask exchanged, int size) {
-    group = exchanged;
-    rise = std::min(size, differingMatches - size);
-    nextBucket = equalsLevels - 1;
-    delta = {};
-    duplicatesAfter.reset();
-    conditionsAfter.reset();
-    const After after(*this);
-    const Before beforeScore(*this);
-    return ScoreComparison(after, beforeScore, calc.Rules()).Result();
-}
-
-// The change at a level, once every bucket that could still change it has been visited.
-std::int64_t IncrementalScorer::DeltaAt(int level) {
-    while (nextBucket >= 0 && nextBucket + rise >= level) {
-        VisitBucket(nextBucket--);
+    if (!duplicateCount) {
+        duplicateCandidates.resize(others + kernelSlack);
+        duplicateCount = static_cast<std::size_t>(kernels.select(
+            Others(), (before.line0 | before.line1) & mask, count, duplicateCandidates.data()));
     }
-    return delta[level];
-}
-
-void IncrementalScorer::VisitBucket(int bucket) {
-    MovePairs({buckets[bucket], static_cast<std::size_t>(bucketSize[bucket])}, before.line0 & group,
-              before.line1 & group, delta.data());
-}
-
-// A level of the histogram before the exchange, once every bucket that holds pairs of that level
-// has been counted.
-std::int64_t IncrementalScorer::BeforeAt(int level) {
-    while (countedBucket > level) {
-        --countedBucket;
-        for (int i = 0; i < bucketSize[countedBucket]; ++i) {
-            const PairEntry& entry = buckets[countedBucket][i];
-            ++before.histogram[entry.equalA];
-            ++before.histogram[entry.equalB];
-        }
-    }
-    return before.histogram[level];
+    const std::span<const LineMask> possible(duplicateCandidates.data(), *duplicateCount);
+    return (std::popcount(line0 & line1 & mask) == count ? 1 : 0) +
+           CountDuplicatePairs(possible, line0, mask, count) +
+           CountDuplicatePairs(possible, line1, mask, count);
 }
 
 std::int64_t IncrementalScorer::DuplicatesAfter() {

@@ -17,6 +17,8 @@ namespace {
 struct RoundResult {
     std::vector<LineMask> lines;
     ScorerTrace trace;
+    // The working score, which the engine keeps by the changes of the kept exchanges.
+    Comp working;
 };
 
 // One round of a fresh calculator; with a best round, the round competes with it.
@@ -34,6 +36,7 @@ RoundResult runround(const CalculationInput& input, int bound, const PairScorerF
     }
     calc.RunRound();
     result.lines.assign(calc.Lines().begin(), calc.Lines().end());
+    result.working = calc.Working();
     return result;
 }
 
@@ -41,6 +44,7 @@ void expectsame(const RoundResult& engine, const RoundResult& literal, std::uint
     EXPECT_EQ(engine.trace.passes, literal.trace.passes) << "seed " << seed;
     EXPECT_EQ(engine.trace.pairTrials, literal.trace.pairTrials) << "seed " << seed;
     EXPECT_EQ(engine.trace.keeps, literal.trace.keeps) << "seed " << seed;
+    EXPECT_EQ(engine.working.counter, literal.working.counter) << "seed " << seed;
     ASSERT_EQ(engine.lines, literal.lines) << "seed " << seed;
 }
 
