@@ -3,6 +3,7 @@
 #include "vrt/calc/popcountclones.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 POPCOUNT_CLONES
@@ -23,25 +24,23 @@ std::int64_t CountDuplicatePairs(std::span<const LineMask> others, LineMask line
     return duplicates;
 }
 
-namespace {
-
-inline void move(int equal0, int equal1, int p, int q, std::int64_t* delta) {
-    --delta[equal0];
-    ++delta[equal0 - p + q];
-    --delta[equal1];
-    ++delta[equal1 - q + p];
-}
-
-} // namespace
-
+// Every pair is moved, also to where it was (which cancels out), so that the loop does not
+// branch; four histograms, one per kind of move, keep moves to the same level from waiting for
+// each other.
 POPCOUNT_CLONES
 void MovePairs(std::span<const LineMask> others, LineMask line0, LineMask line1, LineMask tips0,
                LineMask tips1, std::int64_t* delta) {
+    std::array<std::array<std::int64_t, 24>, 4> moves{};
     for (const LineMask other : others) {
-        const int p = std::popcount(other & tips0);
-        const int q = std::popcount(other & tips1);
-        if (p != q) {
-            move(std::popcount(other & line0), std::popcount(other & line1), p, q, delta);
-        }
+        const int moved = std::popcount(other & tips1) - std::popcount(other & tips0);
+        const int equal0 = std::popcount(other & line0);
+        const int equal1 = std::popcount(other & line1);
+        --moves[0][equal0];
+        ++moves[1][equal0 + moved];
+        --moves[2][equal1];
+        ++moves[3][equal1 - moved];
+    }
+    for (int k = 0; k < 21; ++k) {
+        delta[k] += moves[0][k] + moves[1][k] + moves[2][k] + moves[3][k];
     }
 }

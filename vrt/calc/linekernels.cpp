@@ -189,6 +189,12 @@ INLINE_AVX512 inline void putavx512(LineMask* to, int& size, __mmask8 hits, __m5
     }
 }
 
+// Stores the lanes of `hits` packed at to[size] (the whole vector is written) and counts them.
+INLINE_AVX512 inline void storeavx512(LineMask* to, int& size, __mmask8 hits, __m512i x) {
+    _mm512_storeu_si512(to + size, _mm512_maskz_compress_epi64(hits, x));
+    size += static_cast<int>(_mm_popcnt_u32(hits));
+}
+
 // The larger of each pair of lanes (the plain form reads an undefined register, which GCC 12
 // warns of).
 INLINE_AVX512 inline __m512i maxavx512(__m512i a, __m512i b) {
@@ -220,22 +226,30 @@ TARGET_AVX512 int sweepavx512(std::span<const LineMask> lines, LineMask line0, L
     const __m512i second = _mm512_set1_epi64(static_cast<long long>(line1));
     const __m512i either = _mm512_set1_epi64(static_cast<long long>(line0 | line1));
     const __m512i floors = _mm512_set1_epi64(floor);
+    // Every tier is stored at every step, most of them with nothing; the tiers are spelt out so
+    // that their sizes stay in registers.
+    static_assert(tierCount == 4);
+    LineMask* const to0 = tiers.lines[0];
+    LineMask* const to1 = tiers.lines[1];
+    LineMask* const to2 = tiers.lines[2];
+    LineMask* const to3 = tiers.lines[3];
+    int size0 = tiers.sizes[0];
+    int size1 = tiers.sizes[1];
+    int size2 = tiers.sizes[2];
+    int size3 = tiers.sizes[3];
     __m512i top = _mm512_set1_epi64(-1);
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
         const __m512i x = _mm512_loadu_si512(data + i);
         top = maxavx512(top, maxavx512(countsavx512(x, first), countsavx512(x, second)));
         const __m512i tier = _mm512_sub_epi64(countsavx512(x, either), floors);
-        if (_mm512_cmpge_epi64_mask(tier, _mm512_setzero_si512()) == 0) {
-            continue;
-        }
-        for (int t = 0; t < tierCount - 1; ++t) {
-            putavx512(tiers.lines[t], tiers.sizes[t],
-                      _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(t)), x);
-        }
-        putavx512(tiers.lines[tierCount - 1], tiers.sizes[tierCount - 1],
-                  _mm512_cmpge_epi64_mask(tier, _mm512_set1_epi64(tierCount - 1)), x);
+        storeavx512(to0, size0, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(0)), x);
+        storeavx512(to1, size1, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(1)), x);
+        storeavx512(to2, size2, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(2)), x);
+        storeavx512(to3, size3, _mm512_cmpge_epi64_mask(tier, _mm512_set1_epi64(3)), x);
     }
+    const std::array<int, tierCount> sizes{size0, size1, size2, size3};
+    tiers.sizes = sizes;
     alignas(64) long long tops[8];
     _mm512_store_si512(tops, top);
     const auto highest = static_cast<int>(*std::max_element(tops, tops + 8));

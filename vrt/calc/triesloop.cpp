@@ -9,11 +9,12 @@
 //
 // The groups of a pass are drawn so: for group size n the matches with different tips are
 // split into d / n groups; each group takes n matches, one after the other, from those not yet
-// drawn for this n, each by an index drawn with c_random among the matches left, which then
-// close up in their order. The matches left over when d is not a multiple of n are not tried.
+// drawn for this n, each by an index drawn as c_random draws (drawsmall) among the matches left,
+// which then close up in their order. The matches left over when d is not a multiple of n are not
+// tried.
 #include "vrt/calc/distcalc.h"
 
-#include "vrt/model/crandom.h"
+#include "vrt/calc/smalldraw.h"
 
 #include <algorithm>
 #include <climits>
@@ -236,10 +237,12 @@ void TriesLoop::TryGroups(int size, std::span<const int> differing) {
     for (int g = 0; g < groups; ++g) {
         LineMask group = 0;
         for (int i = 0; i < size; ++i) {
-            const int index = c_random(leftCount - 1);
+            const int index = drawsmall(leftCount);
             group |= LineMask{7} << (3 * left[index]);
-            std::copy(left.begin() + index + 1, left.begin() + leftCount, left.begin() + index);
             --leftCount;
+            for (int i = index; i < leftCount; ++i) {
+                left[i] = left[i + 1];
+            }
         }
         const LineMask exchanged = (lines[0] ^ lines[1]) & group;
         lines[0] ^= exchanged;

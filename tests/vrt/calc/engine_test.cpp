@@ -2,6 +2,7 @@
 
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/orderedpool.h"
+#include "vrt/calc/smalldraw.h"
 #include "vrt/model/crandom.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,25 @@ TEST(OrderedPoolTest, TakesAsAVectorEraseWould) {
         EXPECT_EQ(pool.Size(), 1);
         EXPECT_TRUE(pool.TakeSlot(plain[0] - 100));
         EXPECT_FALSE(pool.TakeSlot(plain[0] - 100));
+    }
+}
+
+TEST(SmallDrawTest, DrawsWhatTheGeneratorDraws) {
+    for (std::uint32_t r = 1; r <= maxSmallRange; ++r) {
+        for (std::uint32_t v = 0; v < 65536; ++v) {
+            ASSERT_EQ(smallremainder(v, r), v % r) << v << " mod " << r;
+        }
+    }
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> range(1, maxSmallRange);
+    for (int i = 0; i < 200000; ++i) {
+        const int r = range(random);
+        const std::uint32_t seed = ulSeed;
+        const int expected = c_random(r - 1);
+        const std::uint32_t after = ulSeed;
+        ulSeed = seed;
+        ASSERT_EQ(drawsmall(r), expected) << "seed " << seed << " range " << r;
+        ASSERT_EQ(ulSeed, after);
     }
 }
 
