@@ -6,7 +6,7 @@ packages=(
     g++ cmake make ccache python3 python3-pycryptodome
     libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext
     libgtest-dev libbenchmark-dev
-    xvfb xauth libx11-dev
+    xvfb xauth libx11-dev openbox
     desktop-file-utils libxml2-utils shared-mime-info
     clang libclang-rt-dev
 )

@@ -12,6 +12,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/messagebox.h"
 #include "cmn/gui/numberentry.h"
 #include "cmn/gui/windowmenu.h"
 #include "vrt/calc/distcalc.h"
@@ -420,9 +421,9 @@ void CalculationFrame::EndCalculation(const DistributionCalculator* best, bool p
 }
 
 void CalculationFrame::ReportEmptyTipsFailure() {
-    wxMessageBox(_("Calculation aborted:\n\nThe application found no correct\ndistribution for "
-                   "the empty tips.\nThis should not happen but it happened."),
-                 _("Message"), wxOK, this);
+    showmessage(_("Calculation aborted:\n\nThe application found no correct\ndistribution for "
+                  "the empty tips.\nThis should not happen but it happened."),
+                this);
     logmessage(_("Calculation aborted: The application found no correct distribution for the "
                  "empty tips."));
 }
