@@ -26,6 +26,113 @@ void histograms(const TipGroups& groups, LineMask result, bool kept, int* all, i
     }
 }
 
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+#if defined(__clang__)
+#define SHUFFLE16(v, ...) __builtin_shufflevector(v, v, __VA_ARGS__)
+#else
+#define SHUFFLE16(v, ...) __builtin_shuffle(v, Bytes16{__VA_ARGS__})
+#endif
+
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+
+Bytes16 bytemax(Bytes16 a, Bytes16 b) {
+    return a > b ? a : b;
+}
+
+Bytes16 bytemin(Bytes16 a, Bytes16 b) {
+    return a < b ? a : b;
+}
+
+// The two halves of eight bytes exchanged; the two words of four in each half exchanged.
+Bytes16 swappedhalves(Bytes16 v) {
+    return SHUFFLE16(v, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+Bytes16 swappedwords(Bytes16 v) {
+    return SHUFFLE16(v, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14, 15, 8, 9, 10, 11);
+}
+
+// The bytes of every four rotated by `bits` / 8 places towards the lowest.
+Bytes16 rotated(Bytes16 v, int bits) {
+    const auto words = reinterpret_cast<Words4&>(v);
+    const Words4 turned = (words >> bits) | (words << (32 - bits));
+    return reinterpret_cast<const Bytes16&>(turned);
+}
+
+// The table of level 2 from the dense table of level 3 (entry d0 + 4 d1 + 16 d2) with match 2
+// fixed to `code`.
+class Level2 {
+public:
+    Level2(const unsigned char* level3, int code) {
+        std::array<Bytes16, 4> blocks;
+        std::memcpy(blocks.data(), level3, sizeof blocks);
+        blocks[static_cast<std::size_t>(code)] += 1;
+        const Bytes16 best = bytemax(bytemax(blocks[0], blocks[1]), bytemax(blocks[2], blocks[3]));
+        std::memcpy(entries.data(), &best, sizeof best);
+    }
+    const unsigned char* Bytes() const { return entries.data(); }
+
+private:
+    std::array<unsigned char, 16> entries{};
+};
+
+// The most correct tips of the nine results of matches 1 and 0 under a node whose table of
+// level 2 is given (entry d0 + 4 d1): byte 4 x1 + x0 for results x1, x0.
+int bytesmax(Bytes16 v) {
+    v = bytemax(v, swappedhalves(v));
+    v = bytemax(v, swappedwords(v));
+    v = bytemax(v, rotated(v, 16));
+    return bytemax(v, rotated(v, 8))[0];
+}
+
+int bytesmin(Bytes16 v) {
+    v = bytemin(v, swappedhalves(v));
+    v = bytemin(v, swappedwords(v));
+    v = bytemin(v, rotated(v, 16));
+    return bytemin(v, rotated(v, 8))[0];
+}
+
+// The sum of bytes of at most 1 each.
+unsigned bytesum(Bytes16 v) {
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &v, sizeof v);
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    return static_cast<unsigned>((halves[0] * ones) >> 56) +
+           static_cast<unsigned>((halves[1] * ones) >> 56);
+}
+
+class LeafMaxima {
+public:
+    explicit LeafMaxima(const unsigned char* level2) {
+        Bytes16 rows;
+        std::memcpy(&rows, level2, sizeof rows);
+        // Every four bytes: the best entry per tip of match 0 over all tips of match 1.
+        Bytes16 best = bytemax(rows, swappedwords(rows));
+        best = bytemax(best, swappedhalves(best));
+        // Four bytes x1: the table of level 1 with match 1 fixed to x1.
+        const Bytes16 level1 = bytemax(rows + 1, best);
+        Bytes16 highest = bytemax(level1, rotated(level1, 8));
+        highest = bytemax(highest, rotated(highest, 16));
+        const Bytes16 entries = bytemax(level1 + 1, highest);
+        const Bytes16 present = MaxTables::present - Bytes16{};
+        partial = entries > present ? entries - present : Bytes16{};
+    }
+    int At(int x1, int x0) const { return partial[4 * x1 + x0]; }
+    // The least and the most correct tips of the results in `leaves` (0xFF in their bytes).
+    int Lowest(Bytes16 leaves) const { return bytesmin(partial | ~leaves); }
+    int Highest(Bytes16 leaves) const { return bytesmax(partial & leaves); }
+    // The results in `leaves` (1 in their bytes) with k correct tips.
+    unsigned CountOf(int k, Bytes16 leaves) const {
+        const Bytes16 equal =
+            __builtin_convertvector(partial == static_cast<unsigned char>(k), Bytes16);
+        return bytesum(equal & leaves);
+    }
+
+private:
+    Bytes16 partial{};
+};
+
 class Search {
 public:
     Search(TipsDocumentModel& doc, const PotentialPace& pace) : doc(doc), pace(pace) {}
@@ -35,8 +142,14 @@ public:
 private:
     void Prepare();
     void Descend(int level, LineMask result, const FixedPart& part, Verdict verdict);
-    void Leaves(LineMask result, const FixedPart& part, Verdict verdict);
+    void Bottom3(LineMask result, const FixedPart& part, Verdict verdict);
+    void Bottom(const unsigned char* allLevel2, const unsigned char* keptLevel2, LineMask result,
+                const FixedPart& part, Verdict verdict);
+    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies);
+    bool DetailsMayChange(int column, int low, int high) const;
+    void EnumerateFew();
     void Count(int allMax, int keptMax, bool complies, LineMask result);
+    PotentialCounts Counts() const;
     bool AtYieldPoint();
     void UpdateDetails(int column, int maximum, const int* histogram);
     void Merge();
@@ -56,7 +169,12 @@ private:
     unsigned untilYield = 0;
     bool ended = false;
     unsigned endValue = 0;
+    // Without removed lines only the columns of all lines are counted.
     PotentialCounts counts{};
+    // The bytes of the allowed results of matches 1 and 0 in a LeafMaxima: 0xFF, and 1.
+    Bytes16 leafMask{};
+    Bytes16 leafOnes{};
+    int leafCount = 0;
     std::array<int, 4> runMax{};
     std::array<int, 4> runMin{};
     std::array<int, maxMatches + 1> allHistogram{};
@@ -65,20 +183,19 @@ private:
 
 unsigned Search::Run() {
     Prepare();
-    if (matches == 0) {
-        Count(0, 0, compliance.Complies(FixedPart{}), 0);
+    if (matches < 2) {
+        EnumerateFew();
     } else {
         Descend(matches, 0, FixedPart{}, compliance.Tested() ? Verdict::open : Verdict::passes);
     }
+    doc.aiPotentialCounts = Counts();
     if (ended) {
-        doc.aiPotentialCounts = counts;
         return endValue;
     }
-    for (auto& row : counts) {
+    for (auto& row : doc.aiPotentialCounts) {
         row[2] += row[0];
         row[3] += row[1];
     }
-    doc.aiPotentialCounts = counts;
     if (!pace.countsOnly) {
         Merge();
     }
@@ -94,6 +211,13 @@ void Search::Prepare() {
         codes[m] = searched.aiResults[m];
     }
     compliance.PrepareComplianceCheck(doc, searched, codes, codeCount, matches);
+    for (int i = 0; i < codeCount[1] && matches > 1; ++i) {
+        for (int j = 0; j < codeCount[0]; ++j) {
+            leafMask[4 * codes[1][i] + codes[0][j]] = 0xFF;
+            leafOnes[4 * codes[1][i] + codes[0][j]] = 1;
+            ++leafCount;
+        }
+    }
     const int lines = std::max(doc.iCalcLines, 0);
     std::vector<bool> removedLines(static_cast<std::size_t>(lines));
     for (int i = 0; i < lines; ++i) {
@@ -117,43 +241,145 @@ void Search::Prepare() {
     untilYield = pace.host != nullptr ? pace.yieldEvery : 0;
 }
 
+PotentialCounts Search::Counts() const {
+    PotentialCounts total = counts;
+    if (!removed) {
+        for (auto& row : total) {
+            row[0] = row[1];
+            row[2] = row[3];
+        }
+    }
+    return total;
+}
+
 // The tables of `level` hold the best partial counts with matches `level` and above fixed.
 void Search::Descend(int level, LineMask result, const FixedPart& part, Verdict verdict) {
     const int m = level - 1;
-    if (m == 0) {
-        Leaves(result, part, verdict);
+    if (m == 1) {
+        Bottom(allTables.Table(2), removed ? keptTables.Table(2) : nullptr, result, part, verdict);
+        return;
+    }
+    if (m == 2) {
+        Bottom3(result, part, verdict);
         return;
     }
     for (int i = 0; i < codeCount[m] && !ended; ++i) {
         const int code = codes[m][i];
-        FixedPart fixed = part;
-        compliance.Fix(fixed, m, code);
-        const Verdict next =
-            verdict == Verdict::open ? compliance.SubtreeVerdict(fixed, m) : verdict;
         allTables.Step(level, code);
         if (removed) {
             keptTables.Step(level, code);
         }
-        Descend(level - 1, result | LineMask{1} << (3 * m + code), fixed, next);
+        const LineMask next = result | LineMask{1} << (3 * m + code);
+        if (verdict != Verdict::open) {
+            Descend(level - 1, next, part, verdict);
+            continue;
+        }
+        FixedPart fixed = part;
+        compliance.Fix(fixed, m, code);
+        Descend(level - 1, next, fixed, compliance.SubtreeVerdict(fixed, m));
     }
 }
 
-void Search::Leaves(LineMask result, const FixedPart& part, Verdict verdict) {
-    const unsigned char* all = allTables.Table(1);
-    const unsigned char* kept = removed ? keptTables.Table(1) : all;
-    const int allBest = std::max({all[0], all[1], all[2], all[3]});
-    const int keptBest = std::max({kept[0], kept[1], kept[2], kept[3]});
-    for (int i = 0; i < codeCount[0] && !ended; ++i) {
-        const int code = codes[0][i];
-        bool complies = verdict == Verdict::passes;
-        if (verdict == Verdict::open) {
-            FixedPart fixed = part;
-            compliance.Fix(fixed, 0, code);
-            complies = compliance.Complies(fixed);
+// Match 2 fixed in turn to each result, with the tables of level 2 made in place.
+void Search::Bottom3(LineMask result, const FixedPart& part, Verdict verdict) {
+    for (int i = 0; i < codeCount[2] && !ended; ++i) {
+        const int code = codes[2][i];
+        const Level2 all(allTables.Table(3), code);
+        const Level2 kept = removed ? Level2(keptTables.Table(3), code) : all;
+        const LineMask next = result | LineMask{1} << (6 + code);
+        if (verdict != Verdict::open) {
+            Bottom(all.Bytes(), removed ? kept.Bytes() : nullptr, next, part, verdict);
+            continue;
         }
-        const int allMax = MaxTables::Partial(std::max(all[code] + 1, allBest));
-        const int keptMax = MaxTables::Partial(std::max(kept[code] + 1, keptBest));
-        Count(allMax, keptMax, complies, result | LineMask{1} << code);
+        FixedPart fixed = part;
+        compliance.Fix(fixed, 2, code);
+        Bottom(all.Bytes(), removed ? kept.Bytes() : nullptr, next, fixed,
+               compliance.SubtreeVerdict(fixed, 2));
+    }
+}
+
+// Matches 1 and 0: the table of level 2 has an entry per tip pair, digit of match 0 lowest;
+// without removed lines there is no table of kept lines.
+void Search::Bottom(const unsigned char* allLevel2, const unsigned char* keptLevel2,
+                    LineMask result, const FixedPart& part, Verdict verdict) {
+    const LeafMaxima all(allLevel2);
+    const LeafMaxima kept = keptLevel2 != nullptr ? LeafMaxima(keptLevel2) : all;
+    if (verdict != Verdict::open && CountQuickly(all, kept, verdict == Verdict::passes)) {
+        return;
+    }
+    for (int i = 0; i < codeCount[1] && !ended; ++i) {
+        const int code1 = codes[1][i];
+        FixedPart fixed = part;
+        Verdict next = verdict;
+        if (verdict == Verdict::open) {
+            compliance.Fix(fixed, 1, code1);
+            next = compliance.SubtreeVerdict(fixed, 1);
+        }
+        for (int j = 0; j < codeCount[0] && !ended; ++j) {
+            const int code0 = codes[0][j];
+            bool complies = next == Verdict::passes;
+            if (next == Verdict::open) {
+                FixedPart leaf = fixed;
+                compliance.Fix(leaf, 0, code0);
+                complies = compliance.Complies(leaf);
+            }
+            Count(all.At(code1, code0), kept.At(code1, code0), complies,
+                  result | LineMask{1} << (3 + code1) | LineMask{1} << code0);
+        }
+    }
+}
+
+// The results under a node whose compliance is decided, when none of them meets a yield point
+// or could change a detail vector; false when they need counting one by one.
+bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies) {
+    const auto leaves = static_cast<unsigned>(leafCount);
+    if (untilYield != 0 && untilYield <= leaves) {
+        return false;
+    }
+    const int column = complies ? 0 : 2;
+    const int allLow = all.Lowest(leafMask);
+    const int allHigh = all.Highest(leafMask);
+    const int keptLow = removed ? kept.Lowest(leafMask) : 0;
+    const int keptHigh = removed ? kept.Highest(leafMask) : 0;
+    if (!pace.countsOnly && (DetailsMayChange(column + 1, allLow, allHigh) ||
+                             (removed && DetailsMayChange(column, keptLow, keptHigh)))) {
+        return false;
+    }
+    for (int k = allLow; k <= allHigh; ++k) {
+        counts[k][column + 1] += all.CountOf(k, leafOnes);
+    }
+    for (int k = keptLow; k <= keptHigh && removed; ++k) {
+        counts[k][column] += kept.CountOf(k, leafOnes);
+    }
+    number += leaves;
+    if (untilYield != 0) {
+        untilYield -= leaves;
+    }
+    return true;
+}
+
+// Whether a result whose maximum lies in low..high could take part in a comparison.
+bool Search::DetailsMayChange(int column, int low, int high) const {
+    return (high >= runMax[column] && high > 0) || (low <= runMin[column] && runMin[column] > 0);
+}
+
+// No match, or one match whose results each meet the lines with that tip.
+void Search::EnumerateFew() {
+    const int total = matches == 0 ? 1 : codeCount[0];
+    for (int i = 0; i < total && !ended; ++i) {
+        const LineMask result = matches == 0 ? 0 : LineMask{1} << codes[0][i];
+        FixedPart part;
+        if (matches > 0) {
+            compliance.Fix(part, 0, codes[0][i]);
+        }
+        int allMax = 0;
+        int keptMax = 0;
+        for (std::size_t g = 0; g < groups.masks.size(); ++g) {
+            const int k = (groups.masks[g] & result) != 0 ? 1 : 0;
+            allMax = std::max(allMax, k);
+            keptMax = std::max(keptMax, groups.keptCount[g] > 0 ? k : 0);
+        }
+        Count(allMax, removed ? keptMax : allMax, compliance.Complies(part), result);
     }
 }
 
@@ -163,15 +389,15 @@ void Search::Count(int allMax, int keptMax, bool complies, LineMask result) {
         return;
     }
     const int column = complies ? 0 : 2;
-    ++counts[keptMax][column];
     ++counts[allMax][column + 1];
+    if (removed) {
+        ++counts[keptMax][column];
+    }
     if (pace.countsOnly) {
         return;
     }
-    const bool allNeeded = (allMax >= runMax[column + 1] && allMax > 0) ||
-                           (allMax <= runMin[column + 1] && runMin[column + 1] > 0);
-    const bool keptNeeded = removed && ((keptMax >= runMax[column] && keptMax > 0) ||
-                                        (keptMax <= runMin[column] && runMin[column] > 0));
+    const bool allNeeded = DetailsMayChange(column + 1, allMax, allMax);
+    const bool keptNeeded = removed && DetailsMayChange(column, keptMax, keptMax);
     if (allNeeded || keptNeeded) {
         histograms(groups, result, removed, allHistogram.data(), keptHistogram.data());
     }

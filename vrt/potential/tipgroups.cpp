@@ -1,6 +1,7 @@
 #include "vrt/potential/tipgroups.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -88,8 +89,9 @@ void TipGroups::BuildLevels(const std::vector<std::uint64_t>& keys,
         }
         groupCount[level] = count;
     }
-    denseLevel = std::min(matches, 1);
-    for (int level = 2; level <= std::min(matches, highestDenseLevel); ++level) {
+    // The walk reads the tables of levels 3 and 2 dense.
+    denseLevel = std::min(matches, 3);
+    for (int level = 4; level <= std::min(matches, highestDenseLevel); ++level) {
         if ((1LL << (2 * level)) <=
             static_cast<long long>(denseBytesPerGroup) * groupCount[level]) {
             denseLevel = level;
@@ -153,7 +155,14 @@ void MaxTables::Step(int level, int code) {
         }
         return;
     }
-    const std::size_t block = out.size();
+    StepDense(in, out.data(), out.size(), code);
+}
+
+// A maximum over the four blocks of the level above, sixteen entries at a time where the
+// blocks are that long.
+void MaxTables::StepDense(const unsigned char* in, unsigned char* out, std::size_t block,
+                          int code) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
     const auto add0 = static_cast<unsigned char>(code == 0 ? 1 : 0);
     const auto add1 = static_cast<unsigned char>(code == 1 ? 1 : 0);
     const auto add2 = static_cast<unsigned char>(code == 2 ? 1 : 0);
@@ -161,10 +170,30 @@ void MaxTables::Step(int level, int code) {
     const unsigned char* b1 = in + block;
     const unsigned char* b2 = in + 2 * block;
     const unsigned char* b3 = in + 3 * block;
-    unsigned char* target = out.data();
-    for (std::size_t i = 0; i < block; ++i) {
+    std::size_t i = 0;
+    if (block >= sizeof(Bytes)) {
+        const Bytes plus0 = add0 - Bytes{};
+        const Bytes plus1 = add1 - Bytes{};
+        const Bytes plus2 = add2 - Bytes{};
+        for (; i < block; i += sizeof(Bytes)) {
+            Bytes v0, v1, v2, v3;
+            std::memcpy(&v0, b0 + i, sizeof v0);
+            std::memcpy(&v1, b1 + i, sizeof v1);
+            std::memcpy(&v2, b2 + i, sizeof v2);
+            std::memcpy(&v3, b3 + i, sizeof v3);
+            v0 += plus0;
+            v1 += plus1;
+            v2 += plus2;
+            const Bytes first = v0 > v1 ? v0 : v1;
+            const Bytes second = v2 > v3 ? v2 : v3;
+            const Bytes best = first > second ? first : second;
+            std::memcpy(out + i, &best, sizeof best);
+        }
+        return;
+    }
+    for (; i < block; ++i) {
         const unsigned char first = std::max<unsigned char>(b0[i] + add0, b1[i] + add1);
         const unsigned char second = std::max<unsigned char>(b2[i] + add2, b3[i]);
-        target[i] = std::max(first, second);
+        out[i] = std::max(first, second);
     }
 }

@@ -59,6 +59,8 @@ public:
     static int Partial(int entry) { return entry >= present ? entry - present : 0; }
 
 private:
+    static void StepDense(const unsigned char* in, unsigned char* out, std::size_t block, int code);
+
     const TipGroups* groups = nullptr;
     std::array<std::vector<unsigned char>, maxMatches + 1> tables;
 };

@@ -5,6 +5,7 @@
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/tipsdocmodel.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -83,6 +84,45 @@ inline Lines codelines(const std::vector<std::vector<int>>& generator) {
 inline void testcondition(TipsDocumentModel& doc, int k) {
     doc.psOffered.abConditions[k] = true;
     doc.psSearched.abConditions[k] = true;
+}
+
+// Conditions whose limits cut through the results: counts of tips and classes near a third of
+// the matches, a narrow probability range, and filters of a run of three 1s and of a fixed
+// outsider.
+inline void setconditions(TipsDocumentModel& doc, const std::array<bool, 4>& conditions,
+                          std::mt19937& random) {
+    const int matches = doc.iCalcMatches;
+    const int third = matches / 3;
+    for (int j = 0; j < 6; ++j) {
+        doc.aiCondLimits[2 * j] = std::max(third - 1, 0);
+        doc.aiCondLimits[2 * j + 1] = third + 1;
+    }
+    doc.aulClassMasks = {};
+    std::uniform_int_distribution<int> chance(50, 600);
+    for (int m = 0; m < matches; ++m) {
+        TipCounts ranks{0, 1, 2};
+        std::shuffle(ranks.begin(), ranks.end(), random);
+        doc.aiRankTable[m] = ranks;
+        for (int t = 0; t < 3; ++t) {
+            doc.aulClassMasks[ranks[t]] |= LineMask{1} << (3 * m + t);
+        }
+        const int home = chance(random);
+        doc.aMatches[m].aiChance = {home,
+                                    std::uniform_int_distribution<int>(50, 950 - home)(random)};
+    }
+    doc.aiProbLimitMin[1] = 310;
+    doc.aiProbLimitMax[1] = 350;
+    doc.filterCurrent.Sequences().emplace_back(
+        true, 0, std::vector<FilterValue>(3, FilterValue(filterTip1)));
+    doc.filterCurrent.Sequences().emplace_back(
+        true, 1,
+        std::vector<FilterValue>{
+            FilterValue(filterFixed | (2 << filterPositionShift) | filterOutsider)});
+    for (int k = 0; k < 4; ++k) {
+        if (conditions[k]) {
+            testcondition(doc, k);
+        }
+    }
 }
 
 } // namespace searchdocs
