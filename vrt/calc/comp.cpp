@@ -6,6 +6,12 @@ void Comp::plus(const Comp& other) {
     }
 }
 
+void Comp::AddCounts(const CountDeviations& deviations) {
+    for (int i = 0; i < countsCounters; ++i) {
+        counter[countsCounter + i] += deviations[i];
+    }
+}
+
 void Comp::CopyFrom(const Comp& other, bool withDuplicates) {
     const std::int64_t duplicates = counter[duplicatesCounter];
     counter = other.counter;

@@ -34,12 +34,17 @@ struct ScoreRules {
     bool duplicatesCompared = true;
 };
 
+// Counters 22..63 alone.
+inline constexpr int countsCounters = 42;
+using CountDeviations = std::array<std::int64_t, countsCounters>;
+
 struct Comp {
     // Counter 64 sums squares over up to 10000 lines, so the counters are 64 bits wide.
     std::array<std::int64_t, compCounters> counter{};
 
     std::int64_t operator[](int i) const { return counter[i]; }
     std::int64_t& operator[](int i) { return counter[i]; }
+    void AddCounts(const CountDeviations& deviations);
 
     void plus(const Comp& other);
     // Copies every counter; the duplicates counter only when asked.

@@ -16,6 +16,9 @@ LineMask bitof(int match, int position) {
     return LineMask{1} << (3 * match + position);
 }
 
+// The lowest bit of every match.
+constexpr LineMask everyMatch = 0111111111111111111111ULL;
+
 LineMask matchbits(int match) {
     return LineMask{7} << (3 * match);
 }
@@ -361,36 +364,53 @@ void DistributionCalculator::AddPairs(int line, Comp& score) const {
 }
 
 void DistributionCalculator::AddCountDeviations(LineMask line, Comp& score) const {
+    CountDeviations deviations{};
+    AddCountDeviations(line, deviations);
+    score.AddCounts(deviations);
+}
+
+void DistributionCalculator::AddCountDeviations(LineMask line, CountDeviations& deviations) const {
     for (int kind = 0; kind < 2; ++kind) {
         if (!m_rules.enabled[kind + 1]) {
             continue;
         }
-        const auto& masks = kind == 0 ? m_tipMask : m_classMask;
+        const std::array<int, 3> counts = CountTips(line, kind == 0 ? m_tipMask : m_classMask);
         for (int t = 0; t < 3; ++t) {
-            const int count = std::popcount(line & masks[t]);
             const auto [minimum, maximum] = m_input->tipRange[kind][t];
-            const int base = countsCounter + 21 * kind;
-            if (count < minimum) {
-                ++score[base + std::min(minimum - count, 20)];
-            } else if (count > maximum) {
-                ++score[base + std::min(count - maximum, 20)];
+            const int base = 21 * kind;
+            if (counts[t] < minimum) {
+                ++deviations[base + std::min(minimum - counts[t], 20)];
+            } else if (counts[t] > maximum) {
+                ++deviations[base + std::min(counts[t] - maximum, 20)];
             }
         }
     }
 }
 
 std::int64_t DistributionCalculator::ProbabilityDeviation(LineMask line) const {
+    return DeviationOfSum(ChanceSum(line, ~LineMask{0}));
+}
+
+std::int64_t DistributionCalculator::ChanceSum(LineMask line, LineMask matches) const {
+    std::int64_t sum = 0;
+    // The lowest bit of every match asked for.
+    LineMask firsts = matches & everyMatch & ((LineMask{1} << (3 * m_matchCount)) - 1);
+    for (; firsts != 0; firsts &= firsts - 1) {
+        const int shift = std::countr_zero(firsts);
+        const LineMask bits = (line >> shift) & 7;
+        // One tip, not an empty tip (nor more than one).
+        if (bits != 0 && (bits & (bits - 1)) == 0) {
+            sum += m_chance[shift / 3][std::countr_zero(bits)];
+        }
+    }
+    return sum;
+}
+
+std::int64_t DistributionCalculator::DeviationOfSum(std::int64_t sum) const {
     // Without a match tipped in every line there is no line probability to judge.
     const int divisor = m_input->tippedMatchesPerLine;
     if (divisor == 0) {
         return 0;
-    }
-    long long sum = 0;
-    for (int m = 0; m < m_matchCount; ++m) {
-        const LineMask bits = (line >> (3 * m)) & 7;
-        if (std::has_single_bit(bits)) {
-            sum += m_chance[m][std::countr_zero(bits)];
-        }
     }
     const std::int64_t value = div_arr(sum, divisor);
     const std::int64_t below = m_input->probabilityMin - value;
@@ -402,7 +422,7 @@ bool DistributionCalculator::FilterFails(LineMask line) const {
     FilterBits bits{};
     for (int m = 0; m < m_matchCount; ++m) {
         const LineMask code = (line >> (3 * m)) & 7;
-        if (std::has_single_bit(code)) {
+        if (code != 0 && (code & (code - 1)) == 0) {
             const int position = std::countr_zero(code);
             bits[m] = static_cast<unsigned char>((1 << m_tipOfPosition[m][position]) |
                                                  (0x10 << position));

@@ -77,10 +77,16 @@ public:
 
     void ScoreAll(bool accepted);
     std::int64_t ProbabilityDeviation(LineMask line) const;
+    // The parts of the probability deviation: the sum of the chances of a line's tips at the
+    // matches of `matches` (the bits of whole matches), and the deviation of a line whose tips'
+    // chances add up to `sum`.
+    std::int64_t ChanceSum(LineMask line, LineMask matches) const;
+    std::int64_t DeviationOfSum(std::int64_t sum) const;
     bool FilterFails(LineMask line) const;
     int DifferenceToBest(const DistributionCalculator& best) const;
     // The tip counts of one line outside their ranges, added into counters 22..63.
     void AddCountDeviations(LineMask line, Comp& score) const;
+    void AddCountDeviations(LineMask line, CountDeviations& deviations) const;
     // Counters 0..21 of line `line` against the lines after it.
     void AddPairs(int line, Comp& score) const;
 

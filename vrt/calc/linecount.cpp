@@ -7,6 +7,12 @@
 #include <bit>
 
 POPCOUNT_CLONES
+std::array<int, 3> CountTips(LineMask line, const std::array<LineMask, 3>& masks) {
+    return {std::popcount(line & masks[0]), std::popcount(line & masks[1]),
+            std::popcount(line & masks[2])};
+}
+
+POPCOUNT_CLONES
 void CountPairs(std::span<const LineMask> others, LineMask line, std::int64_t* histogram) {
     for (const LineMask other : others) {
         ++histogram[std::popcount(line & other)];

@@ -4,8 +4,12 @@
 
 #include "vrt/model/tiptypes.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
+
+// The tips of `line` in each of the three masks.
+std::array<int, 3> CountTips(LineMask line, const std::array<LineMask, 3>& masks);
 
 // Adds one at histogram[equal tips] for each line of `others` against `line`.
 void CountPairs(std::span<const LineMask> others, LineMask line, std::int64_t* histogram);

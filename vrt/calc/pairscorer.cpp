@@ -44,12 +44,25 @@ constexpr int floorMargin = 2;
 
 // The parts of a pair's score that belong to its two lines alone.
 struct LineConditions {
-    Comp counts;
+    CountDeviations counts{};
     std::int64_t probability = 0;
     std::int64_t filter = 0;
 };
 
-using LevelCounts = std::array<std::optional<std::int64_t>, equalsLevels>;
+// The sums of the chances of the tips of lines 0 and 1, of which their probabilities follow.
+using ChanceSums = std::array<std::int64_t, 2>;
+
+// The pairs at each level, where counted.
+struct LevelCounts {
+    std::array<std::int64_t, equalsLevels> pairs;
+    std::uint32_t counted = 0;
+
+    bool Has(int level) const { return (counted >> level & 1) != 0; }
+    std::int64_t Set(int level, std::int64_t count) {
+        counted |= std::uint32_t{1} << level;
+        return pairs[level] = count;
+    }
+};
 
 class IncrementalScorer final : public PairScorer {
 public:
@@ -75,7 +88,7 @@ public:
         explicit After(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.AfterAt(k); }
         std::int64_t Duplicates() const { return s.DuplicatesAfter(); }
-        std::int64_t Counter(int i) const { return s.ConditionsAfter().counts[i]; }
+        std::int64_t Counter(int i) const { return s.ConditionsAfter().counts[i - countsCounter]; }
         std::int64_t Probability() const { return s.ConditionsAfter().probability; }
         std::int64_t Filter() const { return s.ConditionsAfter().filter; }
 
@@ -89,7 +102,7 @@ public:
         explicit Before(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.BeforeAt(k); }
         std::int64_t Duplicates() const { return s.DuplicatesBefore(); }
-        std::int64_t Counter(int i) const { return s.ConditionsBefore().counts[i]; }
+        std::int64_t Counter(int i) const { return s.ConditionsBefore().counts[i - countsCounter]; }
         std::int64_t Probability() const { return s.ConditionsBefore().probability; }
         std::int64_t Filter() const { return s.ConditionsBefore().filter; }
 
@@ -114,12 +127,26 @@ private:
     std::int64_t AfterAt(int level);
     int TopAfter();
     void KeepInScore();
-    LineConditions Conditions(LineMask a, LineMask b) const;
+    LineConditions Conditions(LineMask a, LineMask b, const ChanceSums& sums) const;
+    ChanceSums SumsAfter() const;
+    void SelectDuplicates();
     std::int64_t CountDuplicates(LineMask line0, LineMask line1);
     std::int64_t DuplicatesBefore();
     std::int64_t DuplicatesAfter();
-    const LineConditions& ConditionsBefore();
-    const LineConditions& ConditionsAfter();
+    const LineConditions& ConditionsBefore() {
+        if (!before.conditions) {
+            CountConditionsBefore();
+        }
+        return *before.conditions;
+    }
+    const LineConditions& ConditionsAfter() {
+        if (!conditionsAfter) {
+            CountConditionsAfter();
+        }
+        return *conditionsAfter;
+    }
+    void CountConditionsBefore();
+    void CountConditionsAfter();
 
     DistributionCalculator& calc;
     const LineKernels& kernels;
@@ -144,6 +171,7 @@ private:
         LineMask line1 = 0;
         // The equal tips of the two lines with each other, which no exchange changes.
         int pairLevel = 0;
+        ChanceSums sums{};
         LevelCounts counts;
         std::optional<std::int64_t> duplicates;
         std::optional<LineConditions> conditions;
@@ -155,8 +183,6 @@ private:
     LineMask tips0 = 0;
     LineMask tips1 = 0;
     int ceiling = 0;
-    // Pairs at the ceiling among the lines of the tiers above it.
-    std::int64_t atCeilingAbove = 0;
     LevelCounts afterCounts;
     std::optional<std::int64_t> duplicatesAfter;
     std::optional<LineConditions> conditionsAfter;
@@ -169,7 +195,11 @@ void IncrementalScorer::BeginPair(int) {
     before.line0 = lines[0];
     before.line1 = lines[1];
     before.pairLevel = std::popcount(before.line0 & before.line1);
-    before.counts = {};
+    if (calc.Rules().enabled[3]) {
+        before.sums = {calc.ChanceSum(before.line0, ~LineMask{0}),
+                       calc.ChanceSum(before.line1, ~LineMask{0})};
+    }
+    before.counts.counted = 0;
     before.duplicates.reset();
     before.conditions.reset();
     duplicateCount.reset();
@@ -217,19 +247,26 @@ int IncrementalScorer::Ceiling() const {
     return rules.anyCondition && rules.sameLimit ? std::max(top, rules.maxEqualsLimit) : top;
 }
 
-// Counts the tiers above the ceiling (the floor lies below the top, so they hold every line
-// that can pass it); false at the first pair that passes it.
+// Counts the pairs at the ceiling after the exchange, first in the tiers above it (the floor
+// lies below the top, so they hold every line that can pass it), then in the one at it, which
+// every comparison reads first; false at the first pair that passes the ceiling.
 bool IncrementalScorer::PassesCeiling() {
-    atCeilingAbove = 0;
+    std::int64_t count = before.pairLevel == ceiling ? 1 : 0;
     for (int t = 0; t < tierCount; ++t) {
         if (Reaches(t, ceiling + 1)) {
-            const int count = kernels.countLevel(Tier(t), lines[0], lines[1], ceiling, ceiling);
-            if (count < 0) {
+            const int above = kernels.countLevel(Tier(t), lines[0], lines[1], ceiling, ceiling);
+            if (above < 0) {
                 return false;
             }
-            atCeilingAbove += count;
+            count += above;
         }
     }
+    for (int t = 0; t < tierCount; ++t) {
+        if (Reaches(t, ceiling) && !Reaches(t, ceiling + 1)) {
+            count += kernels.countLevel(Tier(t), lines[0], lines[1], ceiling, ceiling);
+        }
+    }
+    afterCounts.Set(ceiling, count);
     return true;
 }
 
@@ -237,10 +274,10 @@ int IncrementalScorer::TryExchange(LineMask exchanged, int) {
     group = exchanged;
     tips0 = before.line0 & group;
     tips1 = before.line1 & group;
-    afterCounts = {};
     duplicatesAfter.reset();
     conditionsAfter.reset();
     ceiling = Ceiling();
+    afterCounts.counted = 0;
     if (!PassesCeiling()) {
         return -1;
     }
@@ -253,10 +290,9 @@ std::int64_t IncrementalScorer::BeforeAt(int level) {
     if (level > top) {
         return 0;
     }
-    if (!before.counts[level]) {
-        before.counts[level] = CountAt(level, before.line0, before.line1);
-    }
-    return *before.counts[level];
+    return before.counts.Has(level)
+               ? before.counts.pairs[level]
+               : before.counts.Set(level, CountAt(level, before.line0, before.line1));
 }
 
 // A level after the exchange, which has passed the ceiling.
@@ -264,20 +300,10 @@ std::int64_t IncrementalScorer::AfterAt(int level) {
     if (level > ceiling) {
         return 0;
     }
-    if (!afterCounts[level]) {
-        if (level == ceiling) {
-            std::int64_t count = atCeilingAbove + (before.pairLevel == level ? 1 : 0);
-            for (int t = 0; t < tierCount; ++t) {
-                if (Reaches(t, level) && !Reaches(t, level + 1)) {
-                    count += kernels.countLevel(Tier(t), lines[0], lines[1], level, ceiling);
-                }
-            }
-            afterCounts[level] = count;
-        } else {
-            afterCounts[level] = CountAt(level, lines[0], lines[1]);
-        }
+    if (afterCounts.Has(level)) {
+        return afterCounts.pairs[level];
     }
-    return *afterCounts[level];
+    return afterCounts.Set(level, CountAt(level, lines[0], lines[1]));
 }
 
 // The highest level after the exchange, which has passed the ceiling.
@@ -292,6 +318,9 @@ int IncrementalScorer::TopAfter() {
 void IncrementalScorer::Keep() {
     KeepInScore();
     const int newTop = TopAfter();
+    if (calc.Rules().enabled[3]) {
+        before.sums = SumsAfter();
+    }
     before.line0 = lines[0];
     before.line1 = lines[1];
     before.counts = afterCounts;
@@ -318,15 +347,15 @@ void IncrementalScorer::KeepInScore() {
     if (calc.TipCountsEnabled() || rules.enabled[3] || rules.enabled[4]) {
         const LineConditions& now = ConditionsAfter();
         const LineConditions& was = ConditionsBefore();
-        for (int i = countsCounter; i < probabilityCounter; ++i) {
-            running[i] += now.counts[i] - was.counts[i];
+        for (int i = 0; i < countsCounters; ++i) {
+            running[countsCounter + i] += now.counts[i] - was.counts[i];
         }
         running[probabilityCounter] += now.probability - was.probability;
         running[filterCounter] += now.filter - was.filter;
     }
 }
 
-LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b) const {
+LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b, const ChanceSums& sums) const {
     LineConditions result;
     const ScoreRules& rules = calc.Rules();
     if (calc.TipCountsEnabled()) {
@@ -334,12 +363,42 @@ LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b) const {
         calc.AddCountDeviations(b, result.counts);
     }
     if (rules.enabled[3]) {
-        result.probability = calc.ProbabilityDeviation(a) + calc.ProbabilityDeviation(b);
+        result.probability = calc.DeviationOfSum(sums[0]) + calc.DeviationOfSum(sums[1]);
     }
     if (rules.enabled[4]) {
         result.filter = (calc.FilterFails(a) ? 1 : 0) + (calc.FilterFails(b) ? 1 : 0);
     }
     return result;
+}
+
+// The chance sums after the trial exchange: each line gives up the chances of its tips in the
+// group and takes those of the other line's.
+ChanceSums IncrementalScorer::SumsAfter() const {
+    const std::int64_t given0 = calc.ChanceSum(before.line0, group);
+    const std::int64_t given1 = calc.ChanceSum(before.line1, group);
+    return {before.sums[0] - given0 + given1, before.sums[1] - given1 + given0};
+}
+
+// The lines that agree with line 0 or line 1 at every duplicates match. They agree with the
+// union at as many matches at least, so when those are no fewer than the floor, the tiers hold
+// them all.
+void IncrementalScorer::SelectDuplicates() {
+    const LineMask mask = (before.line0 | before.line1) & calc.DuplicatesMask();
+    const int count = calc.DuplicatesMatchCount();
+    duplicateCandidates.resize(others + kernelSlack);
+    if (count < floor) {
+        duplicateCount = static_cast<std::size_t>(
+            kernels.select(Others(), mask, count, duplicateCandidates.data()));
+        return;
+    }
+    std::size_t found = 0;
+    for (int t = 0; t < tierCount; ++t) {
+        if (Reaches(t, count)) {
+            found += static_cast<std::size_t>(
+                kernels.select(Tier(t), mask, count, duplicateCandidates.data() + found));
+        }
+    }
+    duplicateCount = found;
 }
 
 // Pairs of the two lines, with each other and with the lines from position 2 on, that are
@@ -348,9 +407,7 @@ std::int64_t IncrementalScorer::CountDuplicates(LineMask line0, LineMask line1) 
     const LineMask mask = calc.DuplicatesMask();
     const int count = calc.DuplicatesMatchCount();
     if (!duplicateCount) {
-        duplicateCandidates.resize(others + kernelSlack);
-        duplicateCount = static_cast<std::size_t>(kernels.select(
-            Others(), (before.line0 | before.line1) & mask, count, duplicateCandidates.data()));
+        SelectDuplicates();
     }
     const std::span<const LineMask> possible(duplicateCandidates.data(), *duplicateCount);
     return (std::popcount(line0 & line1 & mask) == count ? 1 : 0) +
@@ -374,18 +431,13 @@ std::int64_t IncrementalScorer::DuplicatesBefore() {
     return *before.duplicates;
 }
 
-const LineConditions& IncrementalScorer::ConditionsBefore() {
-    if (!before.conditions) {
-        before.conditions = Conditions(before.line0, before.line1);
-    }
-    return *before.conditions;
+void IncrementalScorer::CountConditionsBefore() {
+    before.conditions = Conditions(before.line0, before.line1, before.sums);
 }
 
-const LineConditions& IncrementalScorer::ConditionsAfter() {
-    if (!conditionsAfter) {
-        conditionsAfter = Conditions(lines[0], lines[1]);
-    }
-    return *conditionsAfter;
+void IncrementalScorer::CountConditionsAfter() {
+    conditionsAfter =
+        Conditions(lines[0], lines[1], calc.Rules().enabled[3] ? SumsAfter() : ChanceSums{});
 }
 
 } // namespace
