@@ -35,6 +35,15 @@ void LogFrame::AddLine(const wxString& line) {
     m_text->AppendText(line + "\n");
 }
 
+void LogFrame::SetFixedPitch(bool on) {
+    wxTextAttr style = m_text->GetDefaultStyle();
+    const wxFont normal = m_text->GetFont();
+    style.SetFont(on ? wxFont(normal.GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
+                              wxFONTWEIGHT_NORMAL)
+                     : normal);
+    m_text->SetDefaultStyle(style);
+}
+
 void LogFrame::WriteToFile(const wxString& path) {
     wxTempFileOutputStream out(path);
     const std::string text = m_text->GetValue().utf8_string();

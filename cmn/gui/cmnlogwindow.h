@@ -14,6 +14,8 @@ public:
     ~LogFrame() override;
     void SetLog(LogWindow* log) { m_log = log; }
     void AddLine(const wxString& line);
+    // Lines added from now on are written in the fixed-pitch font (on) or the normal one.
+    void SetFixedPitch(bool on);
     // Writes the log's text to the file, replacing it only once the whole text is written.
     void WriteToFile(const wxString& path);
     const wxTextCtrl* Text() const { return m_text; }

@@ -112,6 +112,8 @@ void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
     auto* tips = dynamic_cast<TipsDocument*>(doc);
     if (tips != nullptr && event.GetId() == ID_CALCULATE)
         tips->OnCalculate();
+    else if (tips != nullptr && event.GetId() == ID_POTENTIAL)
+        tips->OnPotential();
 }
 
 bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {

@@ -36,6 +36,8 @@ public:
     // ---- Calculation ----
     // The calculate command ("&Calculate", also from the calculation window's toolbar).
     void OnCalculate();
+    // "Po&tential": opens the potential window, or raises the open one.
+    void OnPotential();
     // Deletes the window retired before and keeps the given one hidden until the next.
     void SetRetiredCalculationFrame(CalculationFrame* frame);
     // Empties the tries gauges of the calculation window between rounds.
