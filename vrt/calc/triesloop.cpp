@@ -40,7 +40,32 @@ private:
     void ShowTry();
     void Pass();
     void TryPartner(int j);
-    void TryGroups(int size, std::span<const int> differing);
+    // A list of up to 20 matches, five bits each, from which entries are taken by their index
+    // among those left, the others closing up in order, without a branch.
+    class MatchList {
+    public:
+        void Append(int index, int match) {
+            bits |= static_cast<Bits>(match) << (entryBits * index);
+        }
+        int Take(int index) {
+            const int shift = entryBits * index;
+            const auto match = static_cast<int>(bits >> shift) & ((1 << entryBits) - 1);
+            const Bits below = bits & ((Bits{1} << shift) - 1);
+            bits = below | (bits >> (shift + entryBits) << shift);
+            return match;
+        }
+
+    private:
+        __extension__ using Bits = unsigned __int128;
+        static constexpr int entryBits = 5;
+        Bits bits = 0;
+    };
+    // The matches in which the two lines have different tips.
+    struct Differing {
+        MatchList matches;
+        int count;
+    };
+    void TryGroups(int size, const Differing& differing);
     void Paced();
     void ApplyTimeLimit();
 
@@ -211,38 +236,32 @@ void TriesLoop::Pass() {
 void TriesLoop::TryPartner(int j) {
     std::swap(lines[1], lines[j]);
     scorer->BeginPair(j);
-    std::array<int, maxMatches> differing{};
-    int d = 0;
+    Differing differing{{}, 0};
     for (int m = 0; m < calc.m_matchCount; ++m) {
         const LineMask bits = LineMask{7} << (3 * m);
         const LineMask a = lines[0] & bits;
         const LineMask b = lines[1] & bits;
         if (a != 0 && b != 0 && a != b) {
-            differing[d++] = m;
+            differing.matches.Append(differing.count++, m);
         }
     }
-    for (int size = 1; size <= 10 && size < d; ++size) {
-        TryGroups(size, std::span<const int>(differing.data(), d));
+    for (int size = 1; size <= 10 && size < differing.count; ++size) {
+        TryGroups(size, differing);
     }
     calc.m_rules.duplicatesCompared = true;
     std::swap(lines[1], lines[j]);
     ++pairTrials;
 }
 
-void TriesLoop::TryGroups(int size, std::span<const int> differing) {
-    std::array<int, maxMatches> left{};
-    std::copy(differing.begin(), differing.end(), left.begin());
-    int leftCount = static_cast<int>(differing.size());
+void TriesLoop::TryGroups(int size, const Differing& differing) {
+    MatchList left = differing.matches;
+    int leftCount = differing.count;
     const int groups = leftCount / size;
     for (int g = 0; g < groups; ++g) {
         LineMask group = 0;
         for (int i = 0; i < size; ++i) {
-            const int index = drawsmall(leftCount);
-            group |= LineMask{7} << (3 * left[index]);
+            group |= LineMask{7} << (3 * left.Take(drawsmall(leftCount)));
             --leftCount;
-            for (int i = index; i < leftCount; ++i) {
-                left[i] = left[i + 1];
-            }
         }
         const LineMask exchanged = (lines[0] ^ lines[1]) & group;
         lines[0] ^= exchanged;
