@@ -61,7 +61,8 @@ struct Comp {
 int comparetocondlimits(int topThis, int topOther, int limit);
 
 // The comparison of two scores, each read through an object with Level(k), Duplicates(),
-// Counter(i) for i in 22..63, Probability() and Filter(), so that a score whose counters are
+// Counts(kind) (the 21 counters of counts condition kind 0 or 1, from counter 22 + 21 kind on),
+// Probability() and Filter(), so that a score whose counters are
 // worked out only when asked for can take part.
 template <class A, class B> class ScoreComparison {
 public:
@@ -119,12 +120,7 @@ private:
             return 0;
         case 1:
         case 2:
-            for (int i = 21 * c + 21; i > 21 * c; --i) {
-                if (self.Counter(i) != other.Counter(i)) {
-                    return Smaller(self.Counter(i), other.Counter(i), c + 1);
-                }
-            }
-            return 0;
+            return Counts(self.Counts(c - 1), other.Counts(c - 1), c + 1);
         case 3:
             return self.Probability() == other.Probability()
                        ? 0
@@ -132,6 +128,16 @@ private:
         default:
             return self.Filter() == other.Filter() ? 0 : Smaller(self.Filter(), other.Filter(), 5);
         }
+    }
+
+    // The counters of a counts condition, the largest deviation first.
+    static int Counts(const std::int64_t* mine, const std::int64_t* theirs, int criterion) {
+        for (int d = 20; d >= 0; --d) {
+            if (mine[d] != theirs[d]) {
+                return Smaller(mine[d], theirs[d], criterion);
+            }
+        }
+        return 0;
     }
 
     int Conditions() const {
@@ -154,7 +160,7 @@ public:
     explicit CompReader(const Comp& comp) : comp(comp) {}
     std::int64_t Level(int k) const { return comp[k]; }
     std::int64_t Duplicates() const { return comp[duplicatesCounter]; }
-    std::int64_t Counter(int i) const { return comp[i]; }
+    const std::int64_t* Counts(int kind) const { return &comp.counter[countsCounter + 21 * kind]; }
     std::int64_t Probability() const { return comp[probabilityCounter]; }
     std::int64_t Filter() const { return comp[filterCounter]; }
 

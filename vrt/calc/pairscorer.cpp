@@ -80,7 +80,7 @@ public:
     void BeginPair(int partner) override;
     int TryExchange(LineMask group, int size) override;
     void Keep() override;
-    void UpdateWorking() override { calc.SetWorking(running); }
+    void UpdateWorking() override;
 
     // The score after the trial exchange, as the comparison reads it.
     class After {
@@ -88,7 +88,9 @@ public:
         explicit After(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.AfterAt(k); }
         std::int64_t Duplicates() const { return s.DuplicatesAfter(); }
-        std::int64_t Counter(int i) const { return s.ConditionsAfter().counts[i - countsCounter]; }
+        const std::int64_t* Counts(int kind) const {
+            return &s.ConditionsAfter().counts[21 * kind];
+        }
         std::int64_t Probability() const { return s.ConditionsAfter().probability; }
         std::int64_t Filter() const { return s.ConditionsAfter().filter; }
 
@@ -102,7 +104,9 @@ public:
         explicit Before(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.BeforeAt(k); }
         std::int64_t Duplicates() const { return s.DuplicatesBefore(); }
-        std::int64_t Counter(int i) const { return s.ConditionsBefore().counts[i - countsCounter]; }
+        const std::int64_t* Counts(int kind) const {
+            return &s.ConditionsBefore().counts[21 * kind];
+        }
         std::int64_t Probability() const { return s.ConditionsBefore().probability; }
         std::int64_t Filter() const { return s.ConditionsBefore().filter; }
 
@@ -187,8 +191,12 @@ private:
     std::optional<std::int64_t> duplicatesAfter;
     std::optional<LineConditions> conditionsAfter;
 
-    // The score of all lines as they are now.
+    // The score of all lines as they are now, unless `rescore` is set. Following a kept exchange
+    // costs a sweep over all lines; past a fifth of the lines' kept exchanges since the working
+    // score was brought up to date, rescoring it in full costs less.
     Comp running;
+    int keptSinceUpdate = 0;
+    bool rescore = false;
 };
 
 void IncrementalScorer::BeginPair(int) {
@@ -315,8 +323,22 @@ int IncrementalScorer::TopAfter() {
     return level;
 }
 
+void IncrementalScorer::UpdateWorking() {
+    if (rescore) {
+        calc.ScoreAll(false);
+        running = calc.Working();
+        rescore = false;
+    } else {
+        calc.SetWorking(running);
+    }
+    keptSinceUpdate = 0;
+}
+
 void IncrementalScorer::Keep() {
-    KeepInScore();
+    rescore = rescore || ++keptSinceUpdate > calc.LineCount() / 5;
+    if (!rescore) {
+        KeepInScore();
+    }
     const int newTop = TopAfter();
     if (calc.Rules().enabled[3]) {
         before.sums = SumsAfter();
