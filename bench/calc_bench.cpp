@@ -14,6 +14,7 @@
 
 #include "vrt/calc/calcdriver.h"
 #include "vrt/calc/distcalc.h"
+#include "vrt/calc/linekernels.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/tipsdocmodel.h"
 
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
     const int last = argument(argc, argv, 2, 60);
     const int lines = argument(argc, argv, 3, 300);
     const int rounds = argument(argc, argv, 4, 5);
+    std::printf("Line loops of the engine: %s\n\n", ChosenLineKernels().name);
     const bool passesSame = steadystate(first, last);
     const bool calculationsSame = wholecalculation(lines, rounds);
     return passesSame && calculationsSame ? 0 : 1;
