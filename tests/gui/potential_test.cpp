@@ -184,6 +184,28 @@ TEST(Potential, ACancelledSearchAsksForANewSearch) {
     });
 }
 
+// The timing probe of a refresh stops at its deadline without yielding, so nothing that waits in
+// the event queue (a close of the window or the document, another refresh) runs inside it.
+TEST(Potential, ARefreshRunsNoEventsInside) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", randomlines(2000, 20));
+    const wxString lines = folder.Path("lines.txt");
+    runapplication({}, [lines] {
+        ASSERT_EQ(manager()->ImportTextFile(lines, 0), 0);
+        TipsDocument* doc = current();
+        choose(ID_POTENTIAL);
+        ASSERT_NE(potentialframe(doc), nullptr);
+        bool ran = false;
+        wxTheApp->CallAfter([&ran] { ran = true; });
+        doc->RefreshToolWindows();
+        EXPECT_FALSE(ran);
+        for (int i = 0; i < 10 && !ran; ++i)
+            wxTheApp->Yield(true);
+        EXPECT_TRUE(ran);
+        doc->Modify(false);
+    });
+}
+
 TEST(Potential, TheLogTableIsAlignedAndKeepsThePercentSigns) {
     ConfigFolder folder;
     folder.Write("lines.txt", randomlines(40, 6));
