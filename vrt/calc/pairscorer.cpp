@@ -27,7 +27,8 @@
 //   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.
 //
 // The whole score of the round is kept up to date by the exact change of every kept exchange,
-// worked out over all lines, so that the working score needs no full rescoring.
+// worked out over all lines, so that the working score needs no full rescoring, unless so many
+// exchanges were kept that rescoring costs less.
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/linecount.h"
 #include "vrt/calc/linekernels.h"
