@@ -55,9 +55,8 @@ Bytes16 swappedwords(Bytes16 v) {
 
 // The bytes of every four rotated by `bits` / 8 places towards the lowest.
 Bytes16 rotated(Bytes16 v, int bits) {
-    const auto words = reinterpret_cast<Words4&>(v);
-    const Words4 turned = (words >> bits) | (words << (32 - bits));
-    return reinterpret_cast<const Bytes16&>(turned);
+    const auto words = std::bit_cast<Words4>(v);
+    return std::bit_cast<Bytes16>((words >> bits) | (words << (32 - bits)));
 }
 
 // The table of level 2 from the dense table of level 3 (entry d0 + 4 d1 + 16 d2) with match 2
