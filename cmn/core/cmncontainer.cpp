@@ -63,14 +63,13 @@ bool readall(wxInputStream& stream, size_t limit, Bytes& out) {
 
 bool deflatebody(const Bytes& body, int level, Bytes& out) {
     wxLogNull quiet; // a failure is reported by the caller, not by the toolkit
-    wxMemoryOutputStream memory;
+    ByteOutputStream memory;
     wxZlibOutputStream deflater(memory, level, wxZLIB_NO_HEADER);
     if (!body.empty())
         deflater.Write(body.data(), body.size());
-    if (!deflater.IsOk() || !deflater.Close())
+    if (!deflater.IsOk() || !deflater.Close() || !memory.IsOk())
         return false;
-    out.resize(memory.GetLength());
-    memory.CopyTo(out.data(), out.size());
+    out = memory.TakeBytes();
     return true;
 }
 
@@ -257,13 +256,14 @@ PackStatus ContainerPacker::Pack(const Bytes& body,
 // The payload goes behind its checksum into the blob.
 PackStatus ContainerPacker::Encrypt(const char* password) {
     const uint32_t payloadChecksum = checksumof(m_data);
-    wxMemoryOutputStream sealed;
+    ByteOutputStream sealed;
     if (filewrite(sealed, &payloadChecksum, 4, 0, 4))
         return PackStatus::EncryptFailed;
     if (!m_data.empty())
         sealed.Write(m_data.data(), m_data.size());
-    Bytes plain(sealed.GetLength());
-    sealed.CopyTo(plain.data(), plain.size());
+    if (!sealed.IsOk())
+        return PackStatus::EncryptFailed;
+    const Bytes& plain = sealed.Bytes();
     uint64_t length = 0;
     const auto blob = crypt(false, password, plain.data(), plain.size(), &length);
     if (!blob)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 #include <wx/datstrm.h>
 #include <wx/encconv.h>
@@ -221,4 +222,15 @@ int filereadstring(wxInputStream& stream, wxString* text, int, int eightBit) {
 
 void releaseencodingconverter() {
     pEncConv.reset();
+}
+
+size_t ByteOutputStream::OnSysWrite(const void* buffer, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(buffer);
+    try {
+        m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+    } catch (const std::bad_alloc&) {
+        m_lasterror = wxSTREAM_WRITE_ERROR;
+        return 0;
+    }
+    return size;
 }

@@ -11,8 +11,26 @@
 // failed write may leave part of the field in the stream.
 #pragma once
 
+#include <vector>
 #include <wx/stream.h>
 #include <wx/string.h>
+
+// An output stream that collects what is written in a byte vector. It grows geometrically, so a
+// body of any size is built in linear time; the toolkit's memory stream grows a piece at a time
+// and copies everything at each step where the allocator cannot extend in place. Running out of
+// memory is a write error of the stream.
+class ByteOutputStream : public wxOutputStream {
+public:
+    const std::vector<unsigned char>& Bytes() const { return m_bytes; }
+    std::vector<unsigned char> TakeBytes() { return std::move(m_bytes); }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override;
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_bytes.size()); }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
 
 // Writes the integer at `value`.
 int filewrite(wxOutputStream& stream, const void* value, unsigned memoryWidth, unsigned isSigned,

@@ -17,6 +17,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
@@ -124,13 +125,6 @@ bool openforreading(const wxString& file, wxFile& handle) {
 bool endedwell(const wxStreamBase& stream) {
     const wxStreamError error = stream.GetLastError();
     return error == wxSTREAM_NO_ERROR || error == wxSTREAM_EOF;
-}
-
-Bytes contents(const wxMemoryOutputStream& stream) {
-    Bytes bytes(stream.GetLength());
-    if (!bytes.empty())
-        stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
 }
 
 wxString failedtoread(const wxString& file) {
@@ -255,14 +249,14 @@ CmnDocument::WriteResult CmnDocument::WritePlain(const wxString& file) {
 
 // The whole body is built, compressed and encrypted in memory; the file is opened only then.
 bool CmnDocument::SaveContainer(const wxString& file) {
-    wxMemoryOutputStream memory;
+    ByteOutputStream memory;
     SaveObject(memory);
     if (!memory.IsOk()) {
         ReportSaveError(file, true);
         return false;
     }
     ContainerPacker packer(Form(), iCompressionLevel);
-    const PackStatus packed = packer.Pack(contents(memory), [this] { return GetPassword(true); });
+    const PackStatus packed = packer.Pack(memory.TakeBytes(), [this] { return GetPassword(true); });
     if (packed != PackStatus::Ok) {
         ReportSaveError(file, packed != PackStatus::NoPassword);
         return false;

@@ -10,6 +10,7 @@
 #include "vrt/model/tipsdocmodel.h"
 #include "vrt/model/vrtfile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -42,8 +43,9 @@ Bytes header(bool compressed) {
 }
 
 Bytes plainfile(const Bytes& body) {
-    Bytes file = header(false);
-    file.insert(file.end(), body.begin(), body.end());
+    const Bytes head = header(false);
+    Bytes file(head.size() + body.size());
+    std::copy(body.begin(), body.end(), std::copy(head.begin(), head.end(), file.begin()));
     return file;
 }
 

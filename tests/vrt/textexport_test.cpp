@@ -154,7 +154,7 @@ TEST(TextExport, NoRowsWriteABlankCount) {
     doc.apLines[0]->cDecimation = 1;
     doc.RebuildKeptLineOrders();
     EXPECT_EQ(exported(doc, exportTotocalcio, {.bKeptOnly = true}),
-              "\r" + blanks(14) + "\r0" + blanks(13));
+              std::string("\r").append(blanks(14)).append("\r0").append(blanks(13)));
 }
 
 } // namespace

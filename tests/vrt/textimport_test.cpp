@@ -2,6 +2,7 @@
 // the completed document, imported documents saved and read back, and exported files read back.
 #include <gtest/gtest.h>
 
+#include "cmn/core/cmnstream.h"
 #include "doclines.h"
 #include "vrt/model/crandom.h"
 #include "vrt/model/docdefaults.h"
@@ -265,11 +266,9 @@ TEST(TextImport, RememberedTypeNames) {
 constexpr std::uint32_t tieSeed = 7;
 
 std::string savedbody(const TipsDocumentModel& doc) {
-    wxMemoryOutputStream out;
+    ByteOutputStream out;
     EXPECT_EQ(writevrtbody(out, doc), 0);
-    std::string bytes(out.GetSize(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
+    return {out.Bytes().begin(), out.Bytes().end()};
 }
 
 // The lines as far as a file holds them: a match without tips has none. In the order of their
