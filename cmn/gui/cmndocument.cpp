@@ -2,9 +2,7 @@
 
 #include "cmn/gui/cmnguitext.h"
 
-#include <cstdio>
 #include <memory>
-#include <sys/stat.h>
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -19,6 +17,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/replacingfile.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
@@ -37,84 +36,6 @@ using Bytes = std::vector<unsigned char>;
 constexpr int FILE_TYPE_COMPRESSED = 1;
 constexpr int FILE_TYPE_ENCRYPTED = 2;
 constexpr int FILE_TYPE_BOTH = 3;
-
-// A file stream that writes all it is given or fails: the system may write less than asked when
-// the disk fills up, and only the next write tells why.
-class CompleteFileOutputStream : public wxFileOutputStream {
-public:
-    using wxFileOutputStream::wxFileOutputStream;
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override {
-        const auto* bytes = static_cast<const char*>(buffer);
-        size_t written = 0;
-        while (written < size && m_lasterror == wxSTREAM_NO_ERROR) {
-            const size_t count = wxFileOutputStream::OnSysWrite(bytes + written, size - written);
-            if (count == 0)
-                m_lasterror = wxSTREAM_WRITE_ERROR;
-            written += count;
-        }
-        return written;
-    }
-};
-
-// A file written under a temporary name in the target's folder. Commit flushes it to the disk
-// and renames it over the target in one step; until then, and when anything fails, the old file
-// stays as it was and the temporary file is removed. While it exists the toolkit's own error
-// lines are held back: a full disk would give one for every write, and the document reports the
-// failure once, after the file is gone.
-class ReplacingFile {
-public:
-    explicit ReplacingFile(const wxString& target) : m_target(target) {
-        if (wxDirExists(target))
-            return;
-        m_temporary = wxFileName::CreateTempFileName(target, &m_file);
-        if (!m_temporary.empty())
-            m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
-    }
-    ~ReplacingFile() {
-        if (m_temporary.empty())
-            return;
-        m_stream.reset();
-        m_file.Close();
-        wxRemoveFile(m_temporary);
-    }
-    ReplacingFile(const ReplacingFile&) = delete;
-    ReplacingFile& operator=(const ReplacingFile&) = delete;
-
-    bool IsOk() const { return m_stream && m_stream->IsOk(); }
-    wxOutputStream& Stream() { return *m_stream; }
-
-    bool Commit() {
-        if (!IsOk() || !m_file.Flush() || !m_file.Close() || !TakeTargetMode())
-            return false;
-        if (std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)
-            return false;
-        m_temporary.clear();
-        return true;
-    }
-
-private:
-    // The new file gets the old one's permissions, or those of a newly created file.
-    bool TakeTargetMode() const {
-        struct stat old;
-        mode_t mode = 0;
-        if (stat(m_target.fn_str(), &old) == 0) {
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        return chmod(m_temporary.fn_str(), mode) == 0;
-    }
-
-    wxLogNull m_quiet;
-    wxString m_target;
-    wxString m_temporary;
-    wxFile m_file;
-    std::unique_ptr<CompleteFileOutputStream> m_stream;
-};
 
 // A directory opens like a file but cannot be read; it counts as a file that cannot be opened.
 bool openforreading(const wxString& file, wxFile& handle) {

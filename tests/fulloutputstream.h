@@ -1,0 +1,25 @@
+// An output stream that takes `capacity` bytes and then fails like a full disk.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+#include <wx/stream.h>
+
+class FullOutputStream : public wxOutputStream {
+public:
+    explicit FullOutputStream(size_t capacity) : capacity(capacity) {}
+    std::vector<unsigned char> written;
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override {
+        const size_t taken = std::min(size, capacity - written.size());
+        const auto* bytes = static_cast<const unsigned char*>(buffer);
+        written.insert(written.end(), bytes, bytes + taken);
+        if (taken < size)
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        return taken;
+    }
+
+private:
+    size_t capacity;
+};
