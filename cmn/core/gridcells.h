@@ -86,6 +86,7 @@ public:
 
     int Rows() const { return m_table.rows; }
     int Columns() const { return m_table.columns; }
+    int TrailingRows() const { return m_trailingRows; }
 
 private:
     int m_minimumRows = 0;

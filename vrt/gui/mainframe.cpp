@@ -1,5 +1,6 @@
 #include "vrt/gui/mainframe.h"
 
+#include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -7,6 +8,7 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/gridframe.h"
 #include "vrt/gui/calcframe.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
@@ -19,10 +21,6 @@ MainFrame* g_frame = nullptr;
 namespace {
 
 // Ids of the routed commands.
-constexpr int ID_APPLY = 7108;
-constexpr int ID_APPLY_AND_CLOSE = 7109;
-constexpr int ID_FIRST_CELL_COMMAND = 7111;
-constexpr int ID_LAST_CELL_COMMAND = 7116;
 constexpr int ID_FREEZE = 7610;
 constexpr int ID_THAW = 7611;
 constexpr int ID_CLOSE_CALCULATION_WINDOW = 7612;
@@ -31,19 +29,15 @@ constexpr int ID_NO_MORE_ROUNDS = 7614;
 constexpr int ID_STOP_ROUND = 7615;
 constexpr int ID_STOP_CALCULATION = 7616;
 
-bool isgridwindowid(int id) {
-    return id == ID_INPUT_WINDOW || id == ID_STANDARD_FILTER_WINDOW ||
-           id == ID_PROFESSIONAL_FILTER_WINDOW;
-}
-
 } // namespace
 
 MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                      const wxPoint& pos, const wxSize& size, long style)
     : CmnParentFrame(manager, parent, id, title, pos, size, style) {
-    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateGridCommand, this, ID_APPLY, ID_APPLY_AND_CLOSE);
-    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateGridCommand, this, ID_FIRST_CELL_COMMAND,
-         ID_LAST_CELL_COMMAND);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateGridCommand, this, ID_GRID_APPLY,
+         ID_GRID_APPLY_AND_CLOSE);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateGridCommand, this, ID_GRID_CUT, ID_GRID_PASTE);
+    Bind(wxEVT_MENU, &MainFrame::ForwardEditCommand, this, ID_GRID_APPLY, ID_GRID_PASTE);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCalculate, this, ID_CALCULATE);
     for (int id : {ID_CHARTS, ID_POTENTIAL, ID_DECIMATE})
         Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateAnalysis, this, id);
@@ -101,18 +95,16 @@ TipsDocument* MainFrame::DistributionDocument() const {
     return dynamic_cast<TipsDocument*>(m_docManager->GetCurrentDocument());
 }
 
-bool MainFrame::IsGridWindowActive() const {
-    const wxFrame* active = GetActiveFrame();
-    return active && isgridwindowid(active->GetId());
-}
-
-// None of the document's own commands exists yet: they open tool windows and start the
-// calculation, which come with their windows.
+// The document's commands that exist so far: the calculation and the input window.
 void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
     auto* tips = dynamic_cast<TipsDocument*>(doc);
-    if (tips != nullptr && event.GetId() == ID_CALCULATE)
+    if (tips == nullptr)
+        return;
+    if (event.GetId() == ID_CALCULATE)
         tips->OnCalculate();
-    else if (tips != nullptr && event.GetId() == ID_POTENTIAL)
+    else if (event.GetId() == ID_INPUT)
+        tips->OnInput();
+    else if (event.GetId() == ID_POTENTIAL)
         tips->OnPotential();
 }
 
@@ -149,8 +141,58 @@ void MainFrame::OnUpdateCommandUI(wxUpdateUIEvent& event) {
     event.Enable(view && view->position.iLinesShown > 0);
 }
 
+void MainFrame::ForwardEditCommand(wxCommandEvent& event) {
+    if (GridFrame* frame = getgridframe())
+        frame->DoEditCommand(event.GetId());
+}
+
 void MainFrame::OnUpdateGridCommand(wxUpdateUIEvent& event) {
-    event.Enable(IsGridWindowActive());
+    GridFrame* frame = getgridframe();
+    if (event.GetId() == ID_GRID_ADD_COLUMNS)
+        SetupFrameMenus(frame);
+    if (frame)
+        frame->UpdateEditCommand(event);
+    else
+        event.Enable(false);
+}
+
+// The Data menu names the columns the active grid window adds, and offers its command that adds
+// a chosen number of them; other windows get the plain texts.
+void MainFrame::SetupFrameMenus(const GridFrame* frame) {
+    wxMenu* dataMenu = nullptr;
+    auto* add = dynamic_cast<CmnMenuItem*>(GetMenuBar()->FindItem(ID_GRID_ADD_COLUMNS, &dataMenu));
+    if (!add)
+        return;
+    if (!frame) {
+        add->applytranslatorchanges();
+    } else if (const wxString label =
+                   shownmenulabel({frame->GetAddLabel(), "Alt+Ctrl+", "B", "", "", false});
+               add->GetItemLabel() != label) {
+        add->SetItemLabel(label);
+        add->SetHelp(shownmenuhelp({"", "", "", frame->GetAddHelp(), " (Alt+Ctrl+B)", false}));
+    }
+    const bool countWanted = frame && frame->HasCountCommand();
+    if (countWanted != (dataMenu->FindItem(ID_GRID_ADD_COLUMN_COUNT) != nullptr))
+        CallAfter([this] { SetupCountItem(getgridframe()); });
+}
+
+// Adding and removing items waits until no menu update runs over the items.
+void MainFrame::SetupCountItem(const GridFrame* frame) {
+    wxMenu* dataMenu = nullptr;
+    if (!GetMenuBar()->FindItem(ID_GRID_ADD_COLUMNS, &dataMenu))
+        return;
+    if (dataMenu->FindItem(ID_GRID_ADD_COLUMN_COUNT))
+        dataMenu->Destroy(ID_GRID_ADD_COLUMN_COUNT);
+    if (!frame || !frame->HasCountCommand())
+        return;
+    size_t position = 0;
+    dataMenu->FindChildItem(ID_GRID_ADD_COLUMNS, &position);
+    const MenuTexts texts{frame->GetCountLabel(), "Alt+Ctrl+",     "N",
+                          frame->GetCountHelp(),  " (Alt+Ctrl+N)", false};
+    auto* item = new CmnMenuItem(dataMenu, ID_GRID_ADD_COLUMN_COUNT, texts, wxITEM_NORMAL);
+    if (getcmnapp()->Shell().bMenuBitmapsAtStart)
+        item->SetBitmap(wxArtProvider::GetBitmap(wxART_ADD_BOOKMARK, wxART_MENU, wxSize(16, 16)));
+    dataMenu->Insert(position + 1, item);
 }
 
 void MainFrame::OnUpdateCalculate(wxUpdateUIEvent& event) {
@@ -208,9 +250,14 @@ void MainFrame::OnUpdatePrintTickets(wxUpdateUIEvent& event) {
     event.Enable(count > 0 && !wxGetApp().Calculator().strTicketFormat.empty());
 }
 
-// The windows with their own help come later; the calculation, statistics and potential windows
-// have fixed topics.
-bool MainFrame::ShowWindowHelp(wxFrame*, int windowId, wxCommandEvent&) {
+// The grid windows name their topics; the calculation, statistics and potential windows have
+// fixed topics.
+bool MainFrame::ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent&) {
+    if (const auto* grid = dynamic_cast<const GridFrame*>(frame);
+        grid && isgridwindowid(windowId)) {
+        wxGetApp().ShowHelp(grid->GetHelpTopic());
+        return true;
+    }
     const wxString topic = windowId == idCalculationWindow  ? "Calculate"
                            : windowId == idStatisticsWindow ? "Statistics"
                            : windowId == idPotentialWindow  ? "Potential"

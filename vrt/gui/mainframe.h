@@ -4,6 +4,7 @@
 
 #include "cmn/gui/cmnframe.h"
 
+class GridFrame;
 class TipsDocument;
 class TipsView;
 
@@ -31,6 +32,9 @@ public:
     // The commands 7610-7616 of the "&Calculation" menu and of the calculation window's
     // toolbar, for the calculation window of the calculating (else the active) document.
     void ForwardCalculationCommand(wxCommandEvent& event);
+    // The edit commands 7108-7116 of the Data menu and of the grid windows' toolbars, for the
+    // active grid window.
+    void ForwardEditCommand(wxCommandEvent& event);
 
     // The document whose calculation runs, null while none does.
     TipsDocument* pCalculatingDoc = nullptr;
@@ -43,7 +47,8 @@ private:
     TipsView* ViewTarget() const;
     // The document of "Current Distribution" and "Complete Distribution".
     TipsDocument* DistributionDocument() const;
-    bool IsGridWindowActive() const;
+    void SetupFrameMenus(const GridFrame* frame);
+    void SetupCountItem(const GridFrame* frame);
 
     void OnUpdateGridCommand(wxUpdateUIEvent& event);
     void OnUpdateCalculate(wxUpdateUIEvent& event);

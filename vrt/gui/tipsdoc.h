@@ -33,6 +33,12 @@ public:
     void RefreshToolWindows() override;
     std::span<const unsigned char> GetExample() const override;
 
+    // ---- Tool windows ----
+    // "&Input...": opens the input window, or raises the open one.
+    void OnInput();
+    // The document no longer stands as an imported text file: said so in the log.
+    void ClearTextImportState();
+
     // ---- Calculation ----
     // The calculate command ("&Calculate", also from the calculation window's toolbar).
     void OnCalculate();
