@@ -16,6 +16,7 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/keyboard.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/inputframe.h"
 #include "vrt/gui/tipsdoc.h"
@@ -674,17 +675,18 @@ TEST(InputWindow, ANewPlayerEntersARoundWithTheKeyboardAlone) {
         EXPECT_EQ(input->GetGrid()->GetNumberRows(), 13);
         input->Raise();
         pointat(input->GetGrid());
+        Keyboard keyboard;
         for (const TypedMatch& match : round13) {
-            key(WXK_HOME);
-            type(match.name);
+            keyboard.Key(WXK_HOME);
+            keyboard.Type(match.name);
             for (int tab = 0; tab < 3; ++tab)
-                key(WXK_TAB);
-            type(match.home);
-            key(WXK_TAB);
-            type(match.draw);
-            key(WXK_TAB);
-            type(match.away);
-            key(WXK_RETURN);
+                keyboard.Key(WXK_TAB);
+            keyboard.Type(match.home);
+            keyboard.Key(WXK_TAB);
+            keyboard.Type(match.draw);
+            keyboard.Key(WXK_TAB);
+            keyboard.Type(match.away);
+            keyboard.Key(WXK_RETURN);
         }
         settle();
         screenshot(input);

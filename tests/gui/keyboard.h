@@ -1,0 +1,113 @@
+// Typing as a user types, through the X server's test extension, at the pace the program takes
+// the keys: each key waits until the toolkit has seen it, not for a fixed time. The toolkit's
+// simulator leaves at least 20 ms between two key events, which makes a round typed in by hand
+// take most of a minute.
+#pragma once
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
+#include <wx/app.h>
+#include <wx/defs.h>
+#include <wx/eventfilter.h>
+#include <wx/stopwatch.h>
+#include <wx/string.h>
+#include <wx/utils.h>
+
+class Keyboard : private wxEventFilter {
+public:
+    Keyboard() : m_display(call<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~Keyboard() override {
+        wxEvtHandler::RemoveFilter(this);
+        if (m_display)
+            call<decltype(&XCloseDisplay)>("XCloseDisplay")(m_display);
+    }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // Printable ASCII characters, capitals with Shift.
+    void Type(const wxString& text) {
+        for (const wxUniChar c : text)
+            Stroke(static_cast<KeySym>(c.GetValue()));
+    }
+
+    // A key of the toolkit's codes: Tab, Return, Home, End, the arrows, Delete and Backspace.
+    void Key(int code) { Stroke(keysym(code)); }
+
+private:
+    // The test extension comes with the toolkit's libraries: it is looked up, not linked.
+    using FakeKeyEvent = int (*)(Display*, unsigned int, int, unsigned long);
+
+    template <typename Function> static Function call(const char* name) {
+        return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    }
+
+    static KeySym keysym(int code) {
+        switch (code) {
+        case WXK_TAB:
+            return XK_Tab;
+        case WXK_RETURN:
+            return XK_Return;
+        case WXK_HOME:
+            return XK_Home;
+        case WXK_END:
+            return XK_End;
+        case WXK_LEFT:
+            return XK_Left;
+        case WXK_RIGHT:
+            return XK_Right;
+        case WXK_UP:
+            return XK_Up;
+        case WXK_DOWN:
+            return XK_Down;
+        case WXK_DELETE:
+            return XK_Delete;
+        case WXK_BACK:
+            return XK_BackSpace;
+        default:
+            return static_cast<KeySym>(code);
+        }
+    }
+
+    void Stroke(KeySym sym) {
+        const KeyCode code = call<decltype(&XKeysymToKeycode)>("XKeysymToKeycode")(m_display, sym);
+        const bool shift =
+            call<decltype(&XkbKeycodeToKeysym)>("XkbKeycodeToKeysym")(m_display, code, 0, 0) != sym;
+        const KeyCode shiftCode =
+            call<decltype(&XKeysymToKeycode)>("XKeysymToKeycode")(m_display, XK_Shift_L);
+        if (shift)
+            Send(shiftCode, true);
+        Send(code, true);
+        Send(code, false);
+        if (shift)
+            Send(shiftCode, false);
+    }
+
+    // Sends the key event and lets the program handle it.
+    void Send(KeyCode code, bool press) {
+        const int seen = press ? m_presses : m_releases;
+        call<FakeKeyEvent>("XTestFakeKeyEvent")(m_display, code, press, 0);
+        call<decltype(&XSync)>("XSync")(m_display, False);
+        const wxStopWatch watch;
+        wxTheApp->Yield(true);
+        while ((press ? m_presses : m_releases) == seen && watch.Time() < 1000) {
+            wxMilliSleep(1);
+            wxTheApp->Yield(true);
+        }
+    }
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_CHAR_HOOK)
+            ++m_presses;
+        else if (event.GetEventType() == wxEVT_KEY_UP)
+            ++m_releases;
+        return Event_Skip;
+    }
+
+    Display* m_display;
+    int m_presses = 0;
+    int m_releases = 0;
+};
