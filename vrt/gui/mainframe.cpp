@@ -2,13 +2,13 @@
 
 #include <wx/artprov.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/gridframe.h"
+#include "cmn/gui/messagebox.h"
 #include "vrt/gui/calcframe.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
@@ -320,8 +320,7 @@ void MainFrame::ForwardCalculationCommand(wxCommandEvent& event) {
 
 void MainFrame::OnCloseWindow(wxCloseEvent& event) {
     if (pCalculatingDoc) {
-        wxMessageBox(_("Please stop the calculation\nbefore you quit the application!"),
-                     _("Message"), wxOK | wxCENTRE, this);
+        showmessage(_("Please stop the calculation\nbefore you quit the application!"), this);
         if (event.CanVeto())
             event.Veto();
         return;

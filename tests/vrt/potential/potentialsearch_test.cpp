@@ -247,7 +247,13 @@ TEST(SearchKnownAnswers, TheTernaryGolayCodeCoversEveryResultWithinTwo) {
     }
 }
 
+// Only 20 matches give more results than a signed 32-bit count holds. The search walks all
+// 3^20 of them: seconds in an optimised build, minutes under AddressSanitizer, where the values
+// checked here say nothing more.
 TEST(SearchKnownAnswers, OneLineOverTwentyMatches) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too slow under AddressSanitizer";
+#endif
     auto doc = makedocument({std::vector<unsigned char>(maxMatches, tipDraw)}, 20);
     EXPECT_EQ(SearchPotential(*doc, {nullptr, 0, true}), 3486784401u);
     std::uint64_t binomial = 1;
