@@ -11,6 +11,8 @@
 #include "cmn/gui/messagebox.h"
 #include "vrt/gui/calcframe.h"
 #include "vrt/gui/mainmenus.h"
+#include "vrt/gui/optionsframe.h"
+#include "vrt/gui/settingsframe.h"
 #include "vrt/gui/tipsapp.h"
 #include "vrt/gui/tipscanvas.h"
 #include "vrt/gui/tipsdoc.h"
@@ -54,6 +56,7 @@ MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, cons
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, wxID_ABOUT);
     Bind(wxEVT_MENU, &MainFrame::OnSelectTicketFormat, this, ID_SELECT_TICKET_FORMAT);
     Bind(wxEVT_MENU, &MainFrame::ForwardCalculationCommand, this, ID_FREEZE, ID_STOP_CALCULATION);
+    BindDefaultsCommands();
 }
 
 MainFrame::~MainFrame() {
@@ -106,6 +109,12 @@ void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
         tips->OnInput();
     else if (event.GetId() == ID_POTENTIAL)
         tips->OnPotential();
+    else if (event.GetId() == ID_OPTIONS)
+        tips->OnOptions();
+    else if (event.GetId() == ID_OVERBETTING)
+        tips->OnOverbetting();
+    else if (event.GetId() == ID_POOLING)
+        tips->OnPooling();
 }
 
 bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {
@@ -250,9 +259,18 @@ void MainFrame::OnUpdatePrintTickets(wxUpdateUIEvent& event) {
     event.Enable(count > 0 && !wxGetApp().Calculator().strTicketFormat.empty());
 }
 
-// The grid windows name their topics; the calculation, statistics and potential windows have
-// fixed topics.
+// The grid windows name their topics, the option windows have theirs; the calculation,
+// statistics and potential windows have fixed topics.
 bool MainFrame::ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent&) {
+    if (auto* options = dynamic_cast<OptionsFrame*>(frame);
+        options && windowId == idOptionsWindow) {
+        options->OnHelpCommand();
+        return true;
+    }
+    if (auto* settings = dynamic_cast<SettingsFrame*>(frame)) {
+        settings->OnHelpCommand();
+        return true;
+    }
     if (const auto* grid = dynamic_cast<const GridFrame*>(frame);
         grid && isgridwindowid(windowId)) {
         wxGetApp().ShowHelp(grid->GetHelpTopic());

@@ -5,6 +5,8 @@
 #include "cmn/gui/cmnframe.h"
 
 class GridFrame;
+class OptionsFrame;
+class PoolingFrame;
 class TipsDocument;
 class TipsView;
 
@@ -39,7 +41,16 @@ public:
     // The document whose calculation runs, null while none does.
     TipsDocument* pCalculatingDoc = nullptr;
 
+    // Refreshes the open windows of the application's defaults but the sender's (a window id).
+    void RefreshDefaultsWindows(int senderId);
+    // The windows of the default options and of the default pooling, null while closed.
+    OptionsFrame* pDefaultOptionsFrame = nullptr;
+    PoolingFrame* pDefaultPoolingFrame = nullptr;
+
 private:
+    void BindDefaultsCommands();
+    void OnDefaultOptions(wxCommandEvent& event);
+    void OnDefaultPooling(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnSelectTicketFormat(wxCommandEvent& event);
 

@@ -36,6 +36,15 @@ public:
     // ---- Tool windows ----
     // "&Input...": opens the input window, or raises the open one.
     void OnInput();
+
+    // ---- Option windows ----
+    // "&Options...", "&Over- and Underbetting..." and "Pool&ing...": open the window, or raise
+    // the open one.
+    void OnOptions();
+    void OnOverbetting();
+    void OnPooling();
+    // Empties field 0 of the document window's status bar.
+    void ClearStatusText();
     // The document no longer stands as an imported text file: said so in the log.
     void ClearTextImportState();
 
@@ -72,7 +81,6 @@ private:
     bool bCalculateCommandActive = false;
     const CalculationDriver* pCalculationDriver = nullptr;
 
-    void ClearStatusText();
     void ShowStatusText(const wxString& text);
     void ReportLoadError(int result);
 

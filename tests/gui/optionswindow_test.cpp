@@ -1,0 +1,194 @@
+// The options window under Xvfb: the tip orders follow the chosen notation before anything is
+// applied, an apply lowers the condition limits above the new number of matches and logs once,
+// an apply without change leaves the document alone, invalid entries are refused with their
+// message, the default options reach the configuration at exit, the window stays during a
+// calculation, and the page keys step the focused entry.
+#include <gtest/gtest.h>
+
+#include "cmn/core/cmnids.h"
+#include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
+#include "tests/gui/uiactions.h"
+#include "vrt/gui/optionsframe.h"
+#include "vrt/gui/tipsdoc.h"
+
+namespace {
+
+constexpr int ID_DEFAULT_OPTIONS = 7454;
+constexpr int ID_OK = 7592;
+constexpr int ID_APPLY = 7593;
+constexpr int ID_MATCHES = 7596;
+constexpr int ID_LINES = 7597;
+constexpr int ID_NOTATION = 7600;
+constexpr int ID_ROUNDS = 7602;
+
+TipsDocument* newdocument() {
+    choose(wxID_NEW);
+    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+}
+
+OptionsFrame* optionsof(TipsDocument* doc) {
+    choose(ID_OPTIONS);
+    return dynamic_cast<OptionsFrame*>(doc->ToolWindow(idOptionsWindow));
+}
+
+TEST(OptionsWindow, TheNotationShowsTheTipOrdersBeforeApplying) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        OptionsFrame* frame = optionsof(doc);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetTitle(), doc->GetUserReadableName() + ": Options");
+        EXPECT_EQ(named<wxRadioButton>(frame, "sort0")->GetLabel(), "Tips (1 X 2)");
+        EXPECT_EQ(named<wxRadioButton>(frame, "sort3"), nullptr);
+        EXPECT_FALSE(control<wxButton>(frame, ID_APPLY)->IsEnabled());
+        select(frame, ID_NOTATION, 3);
+        EXPECT_EQ(named<wxRadioButton>(frame, "sort0")->GetLabel(), "Tips (3 1 0)");
+        auto* orders = named<wxChoice>(frame, "details0");
+        const std::vector<wxString> expected{"3 1 0", "3 0 1", "1 3 0", "0 1 3", "1 0 3", "0 3 1"};
+        ASSERT_EQ(orders->GetCount(), 6u);
+        for (unsigned o = 0; o < 6; ++o)
+            EXPECT_EQ(orders->GetString(o), expected[o]);
+        EXPECT_EQ(orders->GetSelection(), 0);
+        EXPECT_EQ(doc->iTipNotation, 0);
+        EXPECT_TRUE(control<wxButton>(frame, ID_APPLY)->IsEnabled());
+        // A second command raises the same window.
+        EXPECT_EQ(optionsof(doc), frame);
+    });
+}
+
+TEST(OptionsWindow, FewerMatchesLowerTheConditionLimitsAndTheChangeIsLoggedOnce) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        doc->aiCondEquals = {2, 9, 13, 8, 10, 0};
+        OptionsFrame* frame = optionsof(doc);
+        select(frame, ID_MATCHES, 20 - 8);
+        pressbutton(frame, ID_APPLY);
+        EXPECT_EQ(doc->iMatches, 8);
+        EXPECT_EQ(doc->aiCondEquals, (std::array<int, 6>{2, 8, 8, 8, 8, 0}));
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_FALSE(control<wxButton>(frame, ID_APPLY)->IsEnabled());
+        type(frame, ID_ROUNDS, "50");
+        pressbutton(frame, ID_OK);
+        EXPECT_EQ(doc->iRounds, 50);
+        EXPECT_EQ(doc->ToolWindow(idOptionsWindow), nullptr);
+        EXPECT_EQ(logtext().Replace(": options changed", ""), 1u);
+        doc->Modify(false);
+    });
+}
+
+TEST(OptionsWindow, AnApplyWithoutChangeLeavesTheDocumentAlone) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        doc->Modify(false);
+        OptionsFrame* frame = optionsof(doc);
+        type(frame, ID_LINES, "20");
+        pressbutton(frame, ID_APPLY);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_FALSE(logtext().Contains("options changed"));
+    });
+}
+
+TEST(OptionsWindow, InvalidEntriesAreRefusedWithTheirMessage) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        OptionsFrame* frame = optionsof(doc);
+        MessageRecorder recorder;
+        type(frame, ID_ROUNDS, "1001");
+        pressbutton(frame, ID_OK);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0],
+                  "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1000");
+        EXPECT_EQ(doc->ToolWindow(idOptionsWindow), frame);
+        // A number too long for any entry is invalid like any other.
+        type(frame, ID_ROUNDS, "99999999999");
+        pressbutton(frame, ID_APPLY);
+        ASSERT_EQ(recorder.messages.size(), 2u);
+        EXPECT_EQ(control<wxTextCtrl>(frame, ID_ROUNDS)->GetValue(), "99999999999");
+        EXPECT_EQ(doc->iRounds, 100);
+        // A pasted fraction is rounded.
+        type(frame, ID_ROUNDS, "12,5");
+        pressbutton(frame, ID_APPLY);
+        EXPECT_EQ(recorder.messages.size(), 2u);
+        EXPECT_EQ(doc->iRounds, 13);
+        EXPECT_EQ(control<wxTextCtrl>(frame, ID_ROUNDS)->GetValue(), "13");
+        doc->Modify(false);
+    });
+}
+
+TEST(OptionsWindow, TheDefaultOptionsReachTheConfigurationAtExit) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        choose(ID_DEFAULT_OPTIONS);
+        OptionsFrame* frame = g_frame->pDefaultOptionsFrame;
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetTitle(), "+++ Default Options +++");
+        EXPECT_EQ(frame->GetId(), idOptionsWindow);
+        type(frame, ID_LINES, "50");
+        select(frame, ID_MATCHES, 20 - 10);
+        pressbutton(frame, ID_OK);
+        EXPECT_EQ(g_frame->pDefaultOptionsFrame, nullptr);
+        EXPECT_EQ(wxGetApp().Calculator().defaults.iLines, 50);
+        EXPECT_TRUE(logtext().Contains("default options changed"));
+        // A new document takes them.
+        EXPECT_EQ(newdocument()->iMatches, 10);
+    });
+    const auto keys = folder.Keys();
+    EXPECT_EQ(keys.at("Tips"), "50");
+    EXPECT_EQ(keys.at("Games"), "10");
+}
+
+TEST(OptionsWindow, AClosingDuringACalculationRingsAndStays) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        OptionsFrame* frame = optionsof(doc);
+        g_frame->Neutralize(true);
+        frame->Close();
+        settle();
+        EXPECT_EQ(doc->ToolWindow(idOptionsWindow), frame);
+        g_frame->Neutralize(false);
+        frame->Close();
+        settle();
+        EXPECT_EQ(doc->ToolWindow(idOptionsWindow), nullptr);
+    });
+}
+
+TEST(OptionsWindow, ThePageKeysStepTheFocusedEntryAndDeleteEditsIt) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        OptionsFrame* frame = optionsof(doc);
+        auto* lines = control<wxTextCtrl>(frame, ID_LINES);
+        // The first activation puts the focus into the lines.
+        frame->Raise();
+        settle();
+        click(lines);
+        EXPECT_EQ(wxWindow::FindFocus(), lines);
+        press(WXK_PAGEUP);
+        EXPECT_EQ(lines->GetValue(), "24");
+        press(WXK_DOWN);
+        EXPECT_EQ(lines->GetValue(), "12");
+        lines->SetInsertionPointEnd();
+        press(WXK_BACK);
+        EXPECT_EQ(lines->GetValue(), "1");
+        lines->SetInsertionPoint(0);
+        press(WXK_DELETE);
+        EXPECT_EQ(lines->GetValue(), "");
+        press(WXK_PAGEUP);
+        EXPECT_EQ(lines->GetValue(), "24");
+        EXPECT_EQ(doc->iLines, 20);
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,54 @@
+// The main frame's windows of the application's defaults for new documents: the default
+// options and the default pooling.
+#include "cmn/gui/windowmenu.h"
+#include "vrt/gui/mainframe.h"
+#include "vrt/gui/optionsframe.h"
+#include "vrt/gui/poolingframe.h"
+
+namespace {
+
+constexpr int ID_DEFAULT_OPTIONS = 7454;
+constexpr int ID_DEFAULT_POOLING = 7537;
+
+} // namespace
+
+void MainFrame::BindDefaultsCommands() {
+    Bind(wxEVT_MENU, &MainFrame::OnDefaultOptions, this, ID_DEFAULT_OPTIONS);
+    Bind(wxEVT_MENU, &MainFrame::OnDefaultPooling, this, ID_DEFAULT_POOLING);
+}
+
+void MainFrame::OnDefaultOptions(wxCommandEvent&) {
+    if (IsBusy())
+        return;
+    RunBusy([this] {
+        if (pDefaultOptionsFrame) {
+            putframetofront(pDefaultOptionsFrame);
+            return;
+        }
+        pDefaultOptionsFrame = new OptionsFrame(nullptr, this, _("+++ Default Options +++"),
+                                                wxPoint(140, 90), wxSize(746, 278));
+        pDefaultOptionsFrame->SetTitleKey(wxTRANSLATE("+++ Default Options +++"));
+        pDefaultOptionsFrame->RefreshValues();
+        pDefaultOptionsFrame->Show();
+    });
+}
+
+void MainFrame::OnDefaultPooling(wxCommandEvent&) {
+    if (IsBusy())
+        return;
+    RunBusy([this] {
+        if (pDefaultPoolingFrame) {
+            putframetofront(pDefaultPoolingFrame);
+            return;
+        }
+        pDefaultPoolingFrame = new PoolingFrame(nullptr, this);
+        pDefaultPoolingFrame->Show();
+    });
+}
+
+void MainFrame::RefreshDefaultsWindows(int senderId) {
+    if (pDefaultOptionsFrame && senderId != pDefaultOptionsFrame->GetId())
+        pDefaultOptionsFrame->RefreshValues();
+    if (pDefaultPoolingFrame && senderId != pDefaultPoolingFrame->GetId())
+        pDefaultPoolingFrame->RefreshValues();
+}
