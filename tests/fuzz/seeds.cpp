@@ -2,8 +2,9 @@
 // with the program's own writers: pools bodies of every stored version (today's from the
 // document writer, the older ones from the tests' writer of older versions), whole document
 // files in every container form, exported text files of every import type and filter cells as
-// the grid shows them. Usage: fuzz_seeds FOLDER; the seeds go to FOLDER/seeds/<target>, and
-// FOLDER/found/<target> is left empty for what a run of the target finds.
+// the grid shows them, and ticket formats of every stored version. Usage: fuzz_seeds FOLDER; the
+// seeds go to FOLDER/seeds/<target>, and FOLDER/found/<target> is left empty for what a run of the
+// target finds.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,11 @@
 #include "vrt/model/exampledoc.h"
 #include "vrt/model/textexport.h"
 #include "vrt/model/textimport.h"
+#include "vrt/model/ticketformat.h"
 #include "vrt/model/tipsdocmodel.h"
 #include "vrt/model/vrtfile.h"
 #include "vrt/model/vrtfilter.h"
+#include "vrt/model/vrxexample.h"
 
 namespace {
 
@@ -286,13 +289,33 @@ bool writefiltertexts(SeedFolder& folder) {
 
 } // namespace
 
+// ---- ticket formats ----
+
+// The example format as stored, and marked as the older versions: 212 reads the same layout with
+// names in Windows-1252, 210 ends after the layout.
+bool writeformats(SeedFolder& folder) {
+    const Bytes example(vrxexample, vrxexample + sizeofvrxexample);
+    folder.Write("example.vrx", example);
+    for (const int version : {210, 212}) {
+        Bytes older = example;
+        older[3] = static_cast<unsigned char>(version & 0xff);
+        older[4] = static_cast<unsigned char>(version >> 8);
+        folder.Write("example" + std::to_string(version) + ".vrx", older);
+    }
+    wxMemoryOutputStream stream;
+    TicketFormatModel defaults;
+    folder.ok = folder.ok && defaults.Write(stream) == 0;
+    folder.Write("defaults.vrx", contents(stream));
+    return folder.ok;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         return EXIT_FAILURE;
     }
     const fs::path folder = argv[1];
     fs::remove_all(folder);
-    for (const char* target : {"body", "container", "textimport", "filtertext"}) {
+    for (const char* target : {"body", "container", "textimport", "filtertext", "vrx"}) {
         fs::create_directories(folder / "found" / target);
     }
     const std::vector<Body> all = bodies();
@@ -301,7 +324,9 @@ int main(int argc, char** argv) {
     SeedFolder fileFolder(seeds / "container");
     SeedFolder textFolder(seeds / "textimport");
     SeedFolder filterFolder(seeds / "filtertext");
+    SeedFolder formatFolder(seeds / "vrx");
     const bool written = writebodies(bodyFolder, all) && writefiles(fileFolder, all) &&
-                         writetexts(textFolder) && writefiltertexts(filterFolder);
+                         writetexts(textFolder) && writefiltertexts(filterFolder) &&
+                         writeformats(formatFolder);
     return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }
