@@ -1,4 +1,5 @@
 #include "cmn/core/cmnstream.h"
+#include "tests/fulloutputstream.h"
 
 #include <algorithm>
 #include <array>
@@ -31,26 +32,6 @@ Bytes concatenated(const Bytes& first, const Bytes& second) {
     joined.insert(joined.end(), second.begin(), second.end());
     return joined;
 }
-
-// Takes `capacity` bytes, then fails like a full disk.
-class FullOutputStream : public wxOutputStream {
-public:
-    explicit FullOutputStream(size_t capacity) : capacity(capacity) {}
-    Bytes written;
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override {
-        const size_t taken = std::min(size, capacity - written.size());
-        const auto* bytes = static_cast<const unsigned char*>(buffer);
-        written.insert(written.end(), bytes, bytes + taken);
-        if (taken < size)
-            m_lasterror = wxSTREAM_WRITE_ERROR;
-        return taken;
-    }
-
-private:
-    size_t capacity;
-};
 
 // Reports the end of the data together with the last bytes, as a decompressing stream does.
 class EagerEndInputStream : public wxInputStream {

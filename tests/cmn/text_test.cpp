@@ -1,5 +1,6 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
+#include "tests/fulloutputstream.h"
 
 #include <algorithm>
 #include <climits>
@@ -334,24 +335,6 @@ std::string contents(const wxMemoryOutputStream& stream) {
     return bytes;
 }
 
-// Takes `capacity` bytes, then fails like a full disk.
-class FullOutputStream : public wxOutputStream {
-public:
-    explicit FullOutputStream(size_t capacity) : capacity(capacity) {}
-
-protected:
-    size_t OnSysWrite(const void*, size_t size) override {
-        const size_t taken = std::min(size, capacity - written);
-        written += taken;
-        if (taken < size)
-            m_lasterror = wxSTREAM_WRITE_ERROR;
-        return taken;
-    }
-
-private:
-    size_t capacity;
-    size_t written = 0;
-};
 
 TEST(CarveXml, WritesTheChosenParts) {
     struct Case {

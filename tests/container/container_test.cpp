@@ -10,6 +10,7 @@
 #include <wx/mstream.h>
 
 #include "tests/container/containerbytes.h"
+#include "tests/fulloutputstream.h"
 
 namespace {
 
@@ -340,24 +341,6 @@ TEST(ContainerPacker, ReportsAMissingPasswordOnlyWhenEncrypting) {
     EXPECT_EQ(both.Pack(bytesof("body"), refuse), PackStatus::NoPassword);
     EXPECT_EQ(asked, 1);
 }
-
-// Takes `capacity` bytes, then fails like a full disk.
-class FullOutputStream : public wxOutputStream {
-public:
-    explicit FullOutputStream(size_t capacity) : m_capacity(capacity) {}
-
-protected:
-    size_t OnSysWrite(const void*, size_t size) override {
-        const size_t taken = std::min(size, m_capacity);
-        m_capacity -= taken;
-        if (taken < size)
-            m_lasterror = wxSTREAM_WRITE_ERROR;
-        return taken;
-    }
-
-private:
-    size_t m_capacity;
-};
 
 TEST(ContainerPacker, AFailedWriteIsReported) {
     ContainerPacker packer(BOTH, 6);

@@ -4,6 +4,7 @@
 
 #include "championsystem.h"
 #include "doclines.h"
+#include "tests/fulloutputstream.h"
 #include "vrt/model/championexport.h"
 #include "vrt/model/docdefaults.h"
 #include "vrt/model/tipsdocmodel.h"
@@ -162,31 +163,6 @@ TEST(ChampionFile, WithoutRowsNothingIsWritten) {
     doc.RebuildKeptLineOrders();
     EXPECT_EQ(written(doc, {}, {.bKeptOnly = true}), "");
 }
-
-// Takes `capacity` bytes, then fails like a full disk, and counts the writes tried after that.
-class FullOutputStream : public wxOutputStream {
-public:
-    explicit FullOutputStream(std::size_t capacity) : m_capacity(capacity) {}
-    int writesAfterFailure = 0;
-
-protected:
-    std::size_t OnSysWrite(const void*, std::size_t size) override {
-        if (m_lasterror != wxSTREAM_NO_ERROR) {
-            ++writesAfterFailure;
-            return 0;
-        }
-        const std::size_t taken = std::min(size, m_capacity - m_written);
-        m_written += taken;
-        if (taken < size) {
-            m_lasterror = wxSTREAM_WRITE_ERROR;
-        }
-        return taken;
-    }
-
-private:
-    std::size_t m_capacity;
-    std::size_t m_written = 0;
-};
 
 TEST(ChampionFile, AStreamErrorStopsTheWriterAtOnce) {
     TipsDocumentModel doc{DocumentDefaults{}};
