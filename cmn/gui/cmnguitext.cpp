@@ -6,6 +6,7 @@
 #include <wx/choicdlg.h>
 #include <wx/dc.h>
 #include <wx/msgdlg.h>
+#include <wx/tooltip.h>
 #include <wx/window.h>
 
 wxString shortenstring(wxDC& dc, const wxString& text, int maxWidth) {
@@ -42,4 +43,10 @@ bool confirmreplacing(const wxString& path, const wxString& caption, wxWindow* p
         wxString::Format(_("The file %s already exists.\nDo you want to replace it?"), path);
     return wxMessageBox(question, caption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) ==
            wxYES;
+}
+
+void removetooltips() {
+#ifdef __WXOSX__
+    wxToolTip::RemoveToolTips();
+#endif
 }

@@ -14,6 +14,10 @@ wxString shortenstring(wxDC& dc, const wxString& text, int maxWidth);
 // its current width.
 void setwindowlabelwithmaxlength(wxWindow* window, const wxString& label);
 
+// Hides the tooltips on the screen, as a key press should. GTK hides them by itself; macOS
+// needs the toolkit's call.
+void removetooltips();
+
 // Asks for one of `count` choices in the toolkit's single-choice dialog, with `selection`
 // preselected when it is one of them. The chosen index, or -1 when the user cancels.
 int getsinglechoiceindex(const wxString& message, const wxString& caption, int count,

@@ -8,6 +8,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmnguitext.h"
 #include "cmn/gui/windowmenu.h"
 
 namespace {
@@ -56,7 +57,13 @@ void NotebookToolFrame::OnHelpCommand(wxCommandEvent&) {
     ShowFrameHelp();
 }
 
-void NotebookToolFrame::OnCloseWindow(wxCloseEvent&) {
+// Refused while a calculation holds the main frame.
+void NotebookToolFrame::OnCloseWindow(wxCloseEvent& event) {
+    if (g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0 && event.CanVeto()) {
+        wxBell();
+        event.Veto();
+        return;
+    }
     ClearOwnerReference();
     windowlist().RemoveFrame(this);
     Destroy();
@@ -221,8 +228,10 @@ void ButtonPanel::OnKey(wxKeyEvent& event) {
         GetFrame()->Close();
     else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
         GetNotebook()->DoDefaultAction();
-    else
+    else {
+        removetooltips();
         event.Skip();
+    }
 }
 
 void ButtonPanel::UpdateDefaultButton(bool focus) {
@@ -257,6 +266,14 @@ void ButtonPanel::LayoutButtons() {
     m_extraWidth += grown;
     ok->SetLabel(okLabel);
     apply->SetLabel(applyLabel);
+}
+
+void ButtonPanel::RelabelOkButton(const wxString& label) {
+    m_labels[buttonOk] = label;
+    m_markedOkLabel = "* " + label + " *";
+    m_markedApplyLabel = "* " + m_labels[buttonApply] + " *";
+    m_buttons[buttonOk]->SetLabel(label);
+    LayoutButtons();
 }
 
 void ButtonPanel::OnControlChanged(wxCommandEvent&) {

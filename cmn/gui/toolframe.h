@@ -167,6 +167,8 @@ public:
     void UpdateDefaultButton(bool focus);
     // Lets every button grow to fit its marked label, keeping them side by side.
     void LayoutButtons();
+    // Gives "o&k" another label (and marked label), for a page that only shows.
+    void RelabelOkButton(const wxString& label);
 
     ToolNotebook* GetNotebook() const;
     NotebookToolFrame* GetFrame() const;

@@ -115,6 +115,10 @@ void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
         tips->OnOverbetting();
     else if (event.GetId() == ID_POOLING)
         tips->OnPooling();
+    else if (event.GetId() == ID_CHARTS)
+        tips->OnCharts();
+    else if (event.GetId() == ID_DECIMATE)
+        tips->OnDecimation();
 }
 
 bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {

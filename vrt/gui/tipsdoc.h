@@ -53,6 +53,9 @@ public:
     void OnCalculate();
     // "Po&tential": opens the potential window, or raises the open one.
     void OnPotential();
+    // "&Charts" and "D&ecimate...": open the window of the mode, or raise the open one.
+    void OnCharts() { OpenChartsFrame(false); }
+    void OnDecimation() { OpenChartsFrame(true); }
     // Deletes the window retired before and keeps the given one hidden until the next.
     void SetRetiredCalculationFrame(CalculationFrame* frame);
     // Empties the tries gauges of the calculation window between rounds.
@@ -72,6 +75,7 @@ public:
     const DistributionCalculator* CurrentCalculator() const;
 
 private:
+    void OpenChartsFrame(bool decimation);
     wxString CalculationQuestion() const;
     bool MayCalculate() const;
     void Calculate();

@@ -1,0 +1,347 @@
+// The charts and decimation windows under Xvfb: both open on one imported system, removals in the
+// decimation window wait for "a&pply", "Cancel", "o&k" and Enter do what their labels say, the
+// buttons of the pages remove the lines they name, and the pages paint in colour while active
+// and in greys otherwise.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/imagpng.h>
+#include <wx/stattext.h>
+
+#include "cmn/core/cmnids.h"
+#include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+#include "vrt/gui/chartsframe.h"
+#include "vrt/gui/matchtipschartpanel.h"
+#include "vrt/gui/probabilitychartpanel.h"
+#include "vrt/gui/tipsdoc.h"
+
+namespace {
+
+constexpr int matches = 12;
+constexpr int lines = 300;
+
+wxString randomlines() {
+    std::mt19937 random(5);
+    wxString text;
+    for (int i = 0; i < lines; ++i) {
+        for (int m = 0; m < matches; ++m) {
+            const unsigned draw = random() % 10;
+            text += draw < 5 ? '1' : draw < 8 ? 'X' : '2';
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+TipsDocument* current() {
+    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+}
+
+ChartsFrame* chartsframe(TipsDocument* doc, bool decimation) {
+    return dynamic_cast<ChartsFrame*>(
+        doc->ToolWindow(decimation ? idDecimationWindow : idChartsWindow));
+}
+
+void pressbutton(wxWindow* page, int id) {
+    wxWindow* button = page->FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+ProbabilityChartPanel* probabilitypage(ChartsFrame* frame) {
+    return dynamic_cast<ProbabilityChartPanel*>(frame->Notebook()->GetPage(0));
+}
+
+MatchTipsChartPanel* tipspage(ChartsFrame* frame) {
+    return dynamic_cast<MatchTipsChartPanel*>(frame->Notebook()->GetPage(1));
+}
+
+// The line-count label of a page: the static text that starts with "Number of lines".
+wxString linecount(wxWindow* page) {
+    for (wxWindow* child : page->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child);
+            text && text->GetLabel().StartsWith("Number of lines"))
+            return text->GetLabel();
+    return {};
+}
+
+int removedinwork(const TipsDocument* doc) {
+    int removed = 0;
+    for (int i = 0; i < doc->iCalcLines; ++i)
+        removed += (doc->apLines[i]->cDecimation & 2) != 0 ? 1 : 0;
+    return removed;
+}
+
+int removed(const TipsDocument* doc) {
+    int count = 0;
+    for (int i = 0; i < doc->iCalcLines; ++i)
+        count += (doc->apLines[i]->cDecimation & 1) != 0 ? 1 : 0;
+    return count;
+}
+
+// "<<" with the scale "All" on tip 1 of match 1 of the tips page.
+int removetiponeofmatchone(ChartsFrame* frame) {
+    pressbutton(tipspage(frame), 10);
+    return frame->Document()->aMatches[0].aiTipCount[0];
+}
+
+void activate(wxFrame* frame, bool active) {
+    wxActivateEvent event(wxEVT_ACTIVATE, active);
+    frame->ProcessWindowEvent(event);
+}
+
+// Writes the page as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
+void screenshot(ChartsFrame* frame, size_t page, const wxString& name) {
+    const char* folder = getenv("PELLARO_SCREENSHOT");
+    frame->Move(0, 0);
+    frame->Notebook()->SetSelection(page);
+    const wxImage picture = settledpicture(frame);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (folder)
+        picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// Opens the imported system and runs the test on it.
+void withsystem(const std::function<void(TipsDocument*)>& test) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", randomlines());
+    const wxString path = folder.Path("lines.txt");
+    runapplication({}, [path, test] {
+        ASSERT_EQ(manager()->ImportTextFile(path, 0), 0);
+        TipsDocument* doc = current();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->iCalcLines, lines);
+        doc->Modify(false);
+        test(doc);
+        doc->Modify(false);
+    });
+}
+
+TEST(Charts, BothWindowsOpenAndTheChartsWindowWaitsForTheApply) {
+    withsystem([](TipsDocument* doc) {
+        ASSERT_TRUE(enabled(ID_CHARTS));
+        choose(ID_CHARTS);
+        choose(ID_DECIMATE);
+        ChartsFrame* charts = chartsframe(doc, false);
+        ChartsFrame* decimation = chartsframe(doc, true);
+        ASSERT_NE(charts, nullptr);
+        ASSERT_NE(decimation, nullptr);
+        EXPECT_EQ(charts->GetTitle(), doc->GetUserReadableName() + ": Charts");
+        EXPECT_EQ(decimation->GetTitle(), doc->GetUserReadableName() + ": Decimation");
+        EXPECT_GE(charts->GetSize().x, 612);
+        EXPECT_GE(decimation->GetSize().x, 858);
+        // In the charts window only "&Close" shows.
+        ButtonPanel* page = charts->Notebook()->GetButtonPage(0);
+        EXPECT_TRUE(page->GetButton(ButtonPanel::buttonOk)->IsShown());
+        EXPECT_FALSE(page->GetButton(ButtonPanel::buttonApply)->IsShown());
+        EXPECT_FALSE(page->GetButton(ButtonPanel::buttonCancel)->IsShown());
+
+        const int tipOnes = removetiponeofmatchone(decimation);
+        const wxString kept = wxString::Format("%d", lines - tipOnes);
+        EXPECT_EQ(removedinwork(doc), tipOnes);
+        EXPECT_EQ(linecount(probabilitypage(decimation)), "Number of lines: 300 -> " + kept);
+        EXPECT_EQ(linecount(probabilitypage(charts)), "Number of lines: 300");
+        EXPECT_EQ(removed(doc), 0);
+        EXPECT_FALSE(doc->IsModified());
+
+        pressbutton(probabilitypage(decimation), ID_BUTTON_APPLY);
+        EXPECT_EQ(removed(doc), tipOnes);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(linecount(probabilitypage(charts)), "Number of lines: 300 -> " + kept);
+        EXPECT_EQ(linecount(tipspage(charts)), "Number of lines: 300 -> " + kept);
+        EXPECT_EQ(doc->iPotentialStatus, 8);
+        // Applying writes no log line.
+        EXPECT_FALSE(logtext().Contains("ecimat"));
+    });
+}
+
+TEST(Charts, CancelDropsTheRemovals) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        ASSERT_NE(frame, nullptr);
+        removetiponeofmatchone(frame);
+        EXPECT_GT(removedinwork(doc), 0);
+        pressbutton(tipspage(frame), wxID_CANCEL);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(chartsframe(doc, true), nullptr);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(removedinwork(doc), 0);
+        EXPECT_EQ(removed(doc), 0);
+        choose(ID_DECIMATE);
+        frame = chartsframe(doc, true);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(linecount(tipspage(frame)), "Number of lines: 300");
+    });
+}
+
+TEST(Charts, RemoveReturnAndApplyLeaveTheDocumentAlone) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        ASSERT_NE(frame, nullptr);
+        const wxString logBefore = logtext();
+        removetiponeofmatchone(frame);
+        pressbutton(tipspage(frame), ID_BUTTON_DEFAULT);
+        EXPECT_EQ(removedinwork(doc), 0);
+        EXPECT_TRUE(tipspage(frame)->GetButton(ButtonPanel::buttonApply)->IsEnabled());
+        pressbutton(tipspage(frame), ID_BUTTON_APPLY);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(logtext(), logBefore);
+        EXPECT_FALSE(tipspage(frame)->GetButton(ButtonPanel::buttonApply)->IsEnabled());
+        // "&default" with nothing removed touches nothing.
+        pressbutton(probabilitypage(frame), ID_BUTTON_DEFAULT);
+        EXPECT_FALSE(tipspage(frame)->GetButton(ButtonPanel::buttonApply)->IsEnabled());
+    });
+}
+
+TEST(Charts, OkAppliesRecountsRefreshesTheOthersAndCloses) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_CHARTS);
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        const int tipOnes = removetiponeofmatchone(frame);
+        pressbutton(tipspage(frame), ID_BUTTON_OK);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(chartsframe(doc, true), nullptr);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->decimation.iKeptLines, lines - tipOnes);
+        EXPECT_EQ(doc->aMatches[0].aiKeptTipCount[0], 0);
+        EXPECT_EQ(linecount(tipspage(chartsframe(doc, false))),
+                  wxString::Format("Number of lines: 300 -> %d", lines - tipOnes));
+    });
+}
+
+TEST(Charts, EnterAppliesPendingRemovalsAndThenCloses) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        removetiponeofmatchone(frame);
+        ButtonPanel* page = frame->Notebook()->GetButtonPage(0);
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        page->OnKey(enter);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_NE(chartsframe(doc, true), nullptr);
+        page->OnKey(enter);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(chartsframe(doc, true), nullptr);
+    });
+}
+
+TEST(Charts, OneLineOfTheLowestClassIsItsLeastProbable) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        const SystemLine* lowest = doc->apLines[0].get();
+        for (int i = 0; i < doc->iCalcLines; ++i)
+            if (doc->apLines[i]->iProbability < lowest->iProbability)
+                lowest = doc->apLines[i].get();
+        ASSERT_LT(lowest->iProbClass, 8);
+        wxBitmapButton* less = probabilitypage(frame)->ClassButton(lowest->iProbClass, 1);
+        EXPECT_EQ(less->GetToolTipText().Left(35), "Remove one line with a probability ");
+        pressbutton(probabilitypage(frame), less->GetId());
+        ASSERT_EQ(removedinwork(doc), 1);
+        for (int i = 0; i < doc->iCalcLines; ++i) {
+            if ((doc->apLines[i]->cDecimation & 2) != 0) {
+                EXPECT_EQ(doc->apLines[i]->iProbability, lowest->iProbability);
+            }
+        }
+    });
+}
+
+TEST(Charts, AllOfATipOfAMatchGoesAndThePagesFollow) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        const int tipOnes = removetiponeofmatchone(frame);
+        for (int i = 0; i < doc->iCalcLines; ++i)
+            EXPECT_EQ((doc->apLines[i]->cDecimation & 2) != 0, doc->aMatches[0].pcTips[i] == 0);
+        EXPECT_EQ(doc->aMatches[0].aiKeptTipCountSaved[0], 0);
+        // Every other match counts only the lines left.
+        const TipCounts& second = doc->aMatches[1].aiKeptTipCountSaved;
+        EXPECT_EQ(second[0] + second[1] + second[2], lines - tipOnes);
+        int classes = 0;
+        for (int c = 0; c < 16; ++c)
+            classes += doc->aiProbClassSaved[c];
+        EXPECT_EQ(classes, lines - tipOnes);
+        // The tip's remove buttons are off, its return buttons on.
+        MatchTipsChartPanel* page = tipspage(frame);
+        EXPECT_FALSE(page->Button(0, 0, removeLines)->IsEnabled());
+        EXPECT_FALSE(page->Button(0, 0, removeOneLine)->IsEnabled());
+        EXPECT_TRUE(page->Button(0, 0, returnOneLine)->IsEnabled());
+        EXPECT_TRUE(page->Button(0, 1, removeLines)->IsEnabled());
+        EXPECT_FALSE(page->Button(0, 1, returnLines)->IsEnabled());
+        // ">" gives back one line.
+        pressbutton(page, page->Button(0, 0, returnOneLine)->GetId());
+        EXPECT_EQ(doc->aMatches[0].aiKeptTipCountSaved[0], 1);
+    });
+}
+
+// The colour of the bar of class c, near its start.
+wxColour classbarcolour(ChartsFrame* frame, int c) {
+    ProbabilityChartPanel* page = probabilitypage(frame);
+    const wxImage picture = settledpicture(page);
+    const wxRect bar = page->ClassBar(c);
+    const wxPoint at(bar.x + 4, bar.y + bar.height / 2);
+    return wxColour(picture.GetRed(at.x, at.y), picture.GetGreen(at.x, at.y),
+                    picture.GetBlue(at.x, at.y));
+}
+
+TEST(Charts, ThePagesPaintInColourWhileActiveAndInGreysOtherwise) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        int fullest = 0;
+        for (int c = 0; c < 16; ++c)
+            if (doc->aiProbClassLines[c] > doc->aiProbClassLines[fullest])
+                fullest = c;
+        activate(frame, true);
+        EXPECT_EQ(classbarcolour(frame, fullest), wxColour("GREEN"));
+        activate(frame, false);
+        EXPECT_EQ(classbarcolour(frame, fullest), wxColour(190, 190, 190));
+        activate(frame, true);
+        EXPECT_EQ(classbarcolour(frame, fullest), wxColour("GREEN"));
+    });
+}
+
+TEST(Charts, Screenshots) {
+    withsystem([](TipsDocument* doc) {
+        doc->aMatches[1].SetResult(1);
+        doc->aMatches[2].SetResult(0);
+        doc->BuildResultMasks();
+        doc->RecountAfterLoad();
+        doc->CountCorrectTips();
+        choose(ID_CHARTS);
+        ChartsFrame* charts = chartsframe(doc, false);
+        activate(charts, true);
+        screenshot(charts, 0, "charts-probabilities");
+        screenshot(charts, 1, "charts-tips");
+        choose(ID_DECIMATE);
+        ChartsFrame* decimation = chartsframe(doc, true);
+        activate(decimation, true);
+        removetiponeofmatchone(decimation);
+        screenshot(decimation, 0, "decimation-probabilities");
+        screenshot(decimation, 1, "decimation-tips");
+        activate(decimation, false);
+        screenshot(decimation, 1, "decimation-tips-inactive");
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,112 @@
+// The base of every page of the charts and decimation windows: the headline, the line-count
+// label, the column headers, the shared row height, the scale of "<<" and ">>", the remove and
+// return buttons, the colours while the window is active and the greys otherwise.
+#pragma once
+
+#include "cmn/gui/toolframe.h"
+#include "vrt/charts/chartkit.h"
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+class wxBitmapButton;
+class wxChoice;
+class wxStaticText;
+class ChartsNotebook;
+class TipsDocument;
+
+// Window id of the scale choice.
+constexpr int ID_DECIMATION_SCALE = 7714;
+
+class ChartPanel : public ButtonPanel {
+public:
+    ChartPanel(ChartsNotebook* notebook, wxWindowID id);
+
+    // Rebuilds everything from the document; the pages call ChartPanel's first for the scale.
+    void RefreshValues() override;
+    // Recomputes the kept counts and bars, the line-count label and the buttons, and repaints.
+    void UpdateValues(int relayout) override = 0;
+    // Colour while the window is active and the page takes commands, greys otherwise.
+    void RecheckState() override;
+    void Apply() override;
+    void PlaceExtraControls() override;
+    // "&default": returns every line removed in the window.
+    void OnDefault(wxCommandEvent& event) override;
+    void ResetToDefaults() override {}
+
+    // The page's classes, for the walks of the notebook.
+    virtual ChartClasses& Classes() = 0;
+
+    // The image buttons of a row share this edge length; four of them take iMF_BMPSZm4.
+    static int iMF_BMPSZ;
+    static int iMF_BMPSZm4;
+
+protected:
+    // The page's handlers of its own buttons and of its painting.
+    virtual void OnChartButton(wxCommandEvent& event) = 0;
+    virtual void OnPaintPanel(wxPaintEvent& event) = 0;
+    // Enables the remove and return buttons of every shown class.
+    virtual void EnableButtons() = 0;
+
+    ChartsNotebook* Notebook() const;
+    bool DecimationMode() const { return bDecimation; }
+    void UpdateLineCountLabel();
+    // Moves lines of one class by the button's action.
+    void RemoveOrReturnFromList(const LineList& lines, int total, int kept, int action);
+    // Grows the frame to at least this size (0 keeps a side).
+    void EnsureFrameSize(int width, int height);
+    // A remove or return button of the page.
+    wxBitmapButton* CreateDecimateButton(int id, int action, const wxPoint& pos);
+    // Whether the button ids of the kit, which the page passes on.
+    static bool IsKitButton(int id);
+    bool DecimalComma() const;
+    // A row's four buttons enabled by what the class has kept and removed.
+    static void EnableRow(wxBitmapButton* const* buttons, int total, int kept);
+
+    TipsDocument* pDocument;
+    const bool bDecimation;
+    const int iCountRows;
+    int iMatches = -1;
+    int iLines = -1;
+    int iNotation = -1;
+    int iScaleLineCount = -1;
+    int iScaleEntries = -1;
+    int iScaleIndex = 0;
+    int iScaleLines = -1;
+    int iHeaderY = 64;
+    int iFirstBarY = 91;
+    int iBarHeight;
+    bool bDrawActive = true;
+
+    wxStaticText* pDescription;
+    wxStaticText* pLinesLabel;
+    std::array<wxStaticText*, 3> pHeaders{};
+    wxChoice* pScaleChoice = nullptr;
+    wxStaticText* pScaleLabel = nullptr;
+
+    // Black, green and red; grey for the removed parts; greys for the inactive state.
+    wxBrush brushBlack{wxColour(0, 0, 0)};
+    wxBrush brushGreen{wxColour("GREEN")};
+    wxBrush brushRed{wxColour(255, 0, 0)};
+    wxBrush brushRemoved{wxColour(190, 190, 190)};
+    wxBrush brushInactive{wxColour(169, 169, 169)};
+    wxPen penBlack{wxColour(0, 0, 0)};
+    wxPen penRed{wxColour(255, 0, 0)};
+    wxPen penGreenWide{wxColour("GREEN"), 3};
+    wxPen penInactiveWide{wxColour(169, 169, 169), 3};
+    wxPen penInactive{wxColour(105, 105, 105)};
+
+    // The largest row height seen in each mode; all pages of a mode share it.
+    static int iChartsBalkenH;
+    static int iDecimateBalkenH;
+
+private:
+    void FillScaleChoice();
+    void OnScaleChoice(wxCommandEvent& event);
+    void SetScaleIndex(int index);
+    void OnButton(wxCommandEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};
