@@ -98,7 +98,7 @@ TipsDocument* MainFrame::DistributionDocument() const {
     return dynamic_cast<TipsDocument*>(m_docManager->GetCurrentDocument());
 }
 
-// The document's commands that exist so far: the calculation and the input window.
+// The document's commands that exist so far: the calculation and the windows that are built.
 void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
     auto* tips = dynamic_cast<TipsDocument*>(doc);
     if (tips == nullptr)
