@@ -89,6 +89,8 @@ public:
 
     std::unique_ptr<TranslatorApp> pMyTranslatorApp;
     std::unique_ptr<LexaroApp> pMyLexaroApp;
+    // Set while a translation test runs: commands show every message of theirs.
+    bool translationTestRunning = false;
 
 protected:
     // False after "--version" or a confirmed "-c": then nothing is written to the configuration.

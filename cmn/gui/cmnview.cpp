@@ -170,8 +170,16 @@ void ViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* p
     *minPage = *maxPage = *pageFrom = *pageTo = 1;
 }
 
-// Pages wider than high are drawn at half the height, and at half the width in a preview.
 bool ViewPrintout::OnPrintPage(int page) {
+    if (!ScaleToScreen())
+        return false;
+    if (auto* view = dynamic_cast<CmnView*>(GetView()))
+        view->DrawTicket(GetDC(), true, page - 1);
+    return true;
+}
+
+// Pages wider than high are drawn at half the height, and at half the width in a preview.
+bool ViewPrintout::ScaleToScreen() {
     wxDC* dc = GetDC();
     if (!dc || !dc->IsOk())
         return false;
@@ -192,8 +200,6 @@ bool ViewPrintout::OnPrintPage(int page) {
         scaleX = IsPreview() ? f / 2 : f;
     }
     dc->SetUserScale(scaleX, scaleY);
-    if (auto* view = dynamic_cast<CmnView*>(GetView()))
-        view->DrawTicket(dc, true, page - 1);
     return true;
 }
 

@@ -73,6 +73,11 @@ public:
     bool OnPrintPage(int page) override;
     bool HasPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+
+protected:
+    // Scales the device context so that a unit is a pixel of the screen; false without a
+    // device context to draw on.
+    bool ScaleToScreen();
 };
 
 // The frame of one view in multi-document mode: 7466 for a pools document, 7467 for text.

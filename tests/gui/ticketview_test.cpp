@@ -137,10 +137,10 @@ TEST(TicketView, ThePrintoutCountsItsPagesByTheTicketsPerPage) {
             EXPECT_FALSE(printout->HasPage(pages + 1));
         }
         // On a ticket format every ticket gets a page of its own.
-        wxGetApp().iPrinting = 1;
+        wxGetApp().printingTickets = 1;
         printout->GetPageInfo(&first, &last, &from, &to);
         EXPECT_EQ(last, 5);
-        wxGetApp().iPrinting = 0;
+        wxGetApp().printingTickets = 0;
     });
 }
 
@@ -351,19 +351,6 @@ TEST(TicketView, EveryToolLooksDisabledWhenItIs) {
             EXPECT_LE(2 * inked(disabledLook, runs[i]), enabledInk) << enabledTools[i];
         }
         EXPECT_EQ(navigationTools, 6);
-    });
-}
-
-TEST(TicketView, PrintingTicketsOnAFormatIsRefusedPolitely) {
-    ConfigFolder folder;
-    runapplication({}, [] {
-        TipsView* view = viewof(openexample());
-        MessageRecorder recorder;
-        choose(ID_PRINT_TICKETS);
-        ASSERT_EQ(recorder.messages.size(), 1u);
-        EXPECT_EQ(recorder.messages[0], "Sorry, printing on a ticket format is not available yet.");
-        EXPECT_EQ(wxGetApp().iPrinting, 0);
-        EXPECT_EQ(view->position.iFirstLine, 0);
     });
 }
 

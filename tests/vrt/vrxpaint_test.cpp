@@ -332,4 +332,31 @@ TEST(VrxDrawing, TheNumberTurnsWithTheTicket) {
     }
 }
 
+struct FitCase {
+    const char* name;
+    int matches;
+    int lines;
+    int linesPerTicket;
+    bool fits;
+};
+
+class VrxFit : public testing::TestWithParam<FitCase> {};
+
+// On a format of 12 matches and 10 lines.
+TEST_P(VrxFit, RefusesMoreMatchesOrMoreLinesInBothCounts) {
+    TicketFormatValues format;
+    format.maxLines = 10;
+    EXPECT_EQ(
+        ticketsfitformat(format, GetParam().matches, GetParam().lines, GetParam().linesPerTicket),
+        GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VrxFit,
+                         testing::Values(FitCase{"all fit", 12, 50, 10, true},
+                                         FitCase{"ten lines at twelve", 12, 10, 12, true},
+                                         FitCase{"eleven lines at twelve", 12, 11, 12, false},
+                                         FitCase{"thirteen matches", 13, 5, 5, false},
+                                         FitCase{"thirteen matches ten lines", 13, 10, 12, false}),
+                         [](const auto& info) { return casename(info.param.name); });
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/aboutbox.h"
 #include "vrt/gui/mainframe.h"
+#include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
 
 wxString MainFrame::ChooseImportType(int& filterIndex) {
@@ -48,6 +49,8 @@ void MainFrame::OnSelectTicketFormat(wxCommandEvent&) {
         if (answer == wxID_OK) {
             wxGetApp().Calculator().strTicketFormat = dialog->GetPath();
             logmessage(_("Format file %s selected"), dialog->GetPath());
+            wxGetApp().DiscardPrintFormat();
+            updateprintticketslabel(this);
         }
         dialog->Destroy();
     });

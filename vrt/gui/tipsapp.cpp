@@ -54,6 +54,7 @@ void TipsApp::ShowDefaultsUpdated() {
 }
 
 int TipsApp::OnExit() {
+    DiscardPrintFormat();
     if (ShouldWriteConfig())
         m_calculator.Write(Config());
     return CmnApp::OnExit();

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "cmn/gui/cmnapp.h"
+#include <memory>
+
+#include "vrt/gui/ticketformatdoc.h"
 #include "vrt/gui/tipbitmaps.h"
 #include "vrt/model/docdefaults.h"
 
@@ -31,8 +34,12 @@ public:
 
     // Kept by the ticket drawing between pages.
     int iTextScale = 100;
-    // 1 while tickets are being printed.
-    int iPrinting = 0;
+    // 1 while tickets are being printed on a ticket format.
+    int printingTickets = 0;
+    // The format of the selected file, loaded by the first ticket print.
+    std::unique_ptr<TicketFormatDocument> printFormat;
+    // The selected format is read again by the next ticket print.
+    void DiscardPrintFormat() { printFormat.reset(); }
 
 private:
     void LogUpdateNotes();

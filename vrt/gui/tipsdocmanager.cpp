@@ -26,7 +26,7 @@ TipsDocManager::TipsDocManager() {
 }
 
 void TipsDocManager::OnPrintDone() {
-    wxGetApp().iPrinting = 0;
+    wxGetApp().printingTickets = 0;
 }
 
 void TipsDocManager::OnUndo(wxCommandEvent&) {

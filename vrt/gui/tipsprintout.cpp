@@ -11,7 +11,8 @@ int TipsPrintout::PageCount() {
     const auto* view = dynamic_cast<const TipsView*>(GetView());
     if (!view)
         return 1;
-    return printpagecount(view->position, view->layout.iTicketsPerPage, wxGetApp().iPrinting != 0);
+    return printpagecount(view->position, view->layout.iTicketsPerPage,
+                          wxGetApp().printingTickets != 0);
 }
 
 void TipsPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {

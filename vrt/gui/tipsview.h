@@ -3,8 +3,11 @@
 #pragma once
 
 #include "cmn/gui/cmnview.h"
+#include "vrt/model/extramarks.h"
 #include "vrt/model/ticketdrawing.h"
 #include "vrt/model/ticketposition.h"
+
+class TicketFormatDocument;
 
 class TipsView : public CmnView {
 public:
@@ -29,8 +32,10 @@ public:
     int RepresentationMenuId() const;
     // The next drawing reads the document's counts again.
     void InvalidateLayout() { layout.bRemeasure = true; }
-    // "Print Tickets": printing on a ticket format.
+    // "Print Tickets": printing on a ticket format, one ticket a page.
     void PrintTickets();
+    // Ticket `ticket` on the application's print format, once the view has counted its lines.
+    void DrawTicketFormat(wxDC& dc, int ticket);
 
     TicketPosition position;
     bool bAsFavourites = false;
@@ -38,8 +43,23 @@ public:
     // Only the lines a decimation kept are shown.
     bool bHideRemoved = true;
     TicketLayout layout;
+    // Set while PrintTickets runs.
+    bool printBusy = false;
+    // The extra marks chosen per ticket for the running ticket print; null for none.
+    const ArrayOfEMGs* printExtraMarks = nullptr;
 
 private:
+    // The steps of PrintTickets after its guard.
+    void RunTicketPrint();
+    // The format to print on; null when there is none.
+    TicketFormatDocument* TicketPrintFormat();
+    // Whether the document fits the format; false ends the print.
+    bool FitsPrintFormat(const TicketFormatDocument& format);
+    // Whether removed lines shown may be printed.
+    bool RemovedLinesConfirmed();
+    // Runs the toolkit's print command with a page for each ticket.
+    void PrintEveryTicket();
+
     // Grows the frame so that the whole ticket is visible.
     void FitFrame(const TicketFit& fit);
     // The file name with the extension its type asks for; empty when the user declines.

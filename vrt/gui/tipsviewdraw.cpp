@@ -88,14 +88,8 @@ int TipsView::RepresentationMenuId() const {
     return ID_DISPLAY_TIPS + 2 * int(bAsFavourites) + int(bColoured);
 }
 
-// Ticket formats come with their own subsystem; until then there is none to print on.
-void TipsView::PrintTickets() {
-    wxMessageBox(_("Sorry, printing on a ticket format is not available yet."), strDocProgramName,
-                 wxOK | wxICON_INFORMATION | wxCENTRE, GetFrame());
-}
-
-// Without a device context the canvas is drawn at once. A page printed on a ticket format stays
-// empty here: the ticket formats draw it.
+// Without a device context the canvas is drawn at once. A page printed on a ticket format is
+// one ticket drawn with the format.
 void TipsView::DrawTicket(wxDC* dc, bool printing, int page) {
     const auto* doc = dynamic_cast<const TipsDocument*>(GetDocument());
     if (!doc || !doc->bHasContent)
@@ -108,8 +102,10 @@ void TipsView::DrawTicket(wxDC* dc, bool printing, int page) {
         dc = own.get();
     }
     TipsApp& app = wxGetApp();
-    if (printing && app.iPrinting != 0)
+    if (printing && app.printingTickets != 0) {
+        DrawTicketFormat(*dc, page);
         return;
+    }
     wxWindow* frame = GetFrame();
     wxFont font = frame && frame->GetFont().IsOk() ? frame->GetFont() : *wxNORMAL_FONT;
     font.SetStyle(wxFONTSTYLE_NORMAL);

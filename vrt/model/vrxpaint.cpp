@@ -125,6 +125,12 @@ int numberpointsize(const TicketFormatValues& format, const TicketNumberingData&
     return numberingFontRange.Clamp(numbering.fontSize * format.outputRatio / 1000);
 }
 
+bool ticketsfitformat(const TicketFormatValues& format, int matches, int lines,
+                      int linesPerTicket) {
+    return matches <= format.maxMatches &&
+           (linesPerTicket <= format.maxLines || lines <= format.maxLines);
+}
+
 // A tip that is empty or missing crosses no box; the line's other rows are drawn.
 void paintvrx(FormatPainter& painter, const TicketFormatModel& format, const PrintedLines& lines,
               const ArrayOfEMGs* groups, int ticket) {

@@ -72,6 +72,10 @@ FormatPoint boxcentre(const TicketFormatValues& format, int row, int slot, int b
 // The point size of the ticket number.
 int numberpointsize(const TicketFormatValues& format, const TicketNumberingData& numbering);
 
+// Whether a document's tickets can be printed on the format: its matches fit, and its lines
+// per ticket or else all its lines.
+bool ticketsfitformat(const TicketFormatValues& format, int matches, int lines, int linesPerTicket);
+
 // Prints ticket `ticket` (from 0) of the lines with the format, crossing the marks that
 // `groups` (null: none) set for that ticket.
 void paintvrx(FormatPainter& painter, const TicketFormatModel& format, const PrintedLines& lines,
