@@ -20,6 +20,7 @@
 #include "vrt/gui/matchtipschartpanel.h"
 #include "vrt/gui/probabilitychartpanel.h"
 #include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/tipsperlinechartpanel.h"
 
 namespace {
 
@@ -287,6 +288,41 @@ TEST(Charts, AllOfATipOfAMatchGoesAndThePagesFollow) {
     });
 }
 
+TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
+    withsystem([](TipsDocument* doc) {
+        doc->iTipNotation = 2;
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        ChartsNotebook* notebook = frame->Notebook();
+        ASSERT_EQ(notebook->GetPageCount(), 4u);
+        EXPECT_EQ(notebook->GetPageText(2), "1, N and 2");
+        EXPECT_EQ(notebook->GetPageText(3), "Favourites");
+        auto* tips = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(2));
+        auto* favourites = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(3));
+        ASSERT_NE(tips, nullptr);
+        // The class of the most lines with draws: "<<" removes them all.
+        const CountColumn& draws = tips->Chart().Column(1);
+        const int n = static_cast<int>(
+            std::max_element(draws.total.begin(), draws.total.begin() + 13) - draws.total.begin());
+        const int moved = draws.total[n];
+        EXPECT_EQ(tips->Button(1, n, removeLines)->GetToolTipText(),
+                  wxString::Format("Remove lines with %d tips 'N'", n));
+        pressbutton(tips, tips->Button(1, n, removeLines)->GetId());
+        EXPECT_EQ(removedinwork(doc), moved);
+        EXPECT_EQ(draws.kept[n], 0);
+        const auto& kept = favourites->Chart().Column(0).kept;
+        int keptFavourites = 0;
+        for (int k = 0; k <= 12; ++k)
+            keptFavourites += kept[k];
+        EXPECT_EQ(keptFavourites, lines - moved);
+        EXPECT_EQ(linecount(favourites),
+                  wxString::Format("Number of lines: 300 -> %d", lines - moved));
+        EXPECT_EQ(linecount(probabilitypage(frame)), linecount(favourites));
+        EXPECT_FALSE(tips->Button(1, n, removeLines)->IsEnabled());
+        EXPECT_TRUE(tips->Button(1, n, returnLines)->IsEnabled());
+    });
+}
+
 // The colour of the bar of class c, near its start.
 wxColour classbarcolour(ChartsFrame* frame, int c) {
     ProbabilityChartPanel* page = probabilitypage(frame);
@@ -326,12 +362,16 @@ TEST(Charts, Screenshots) {
         activate(charts, true);
         screenshot(charts, 0, "charts-probabilities");
         screenshot(charts, 1, "charts-tips");
+        screenshot(charts, 2, "charts-tipsperline");
+        screenshot(charts, 3, "charts-favourites");
         choose(ID_DECIMATE);
         ChartsFrame* decimation = chartsframe(doc, true);
         activate(decimation, true);
         removetiponeofmatchone(decimation);
         screenshot(decimation, 0, "decimation-probabilities");
         screenshot(decimation, 1, "decimation-tips");
+        screenshot(decimation, 2, "decimation-tipsperline");
+        screenshot(decimation, 3, "decimation-favourites");
         activate(decimation, false);
         screenshot(decimation, 1, "decimation-tips-inactive");
     });

@@ -9,6 +9,7 @@
 #include "vrt/gui/matchtipschartpanel.h"
 #include "vrt/gui/probabilitychartpanel.h"
 #include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/tipsperlinechartpanel.h"
 
 #include <wx/utils.h>
 
@@ -148,6 +149,8 @@ ChartsNotebook::ChartsNotebook(ChartsFrame* frame, wxWindowID id)
     }
     AddPage(new ProbabilityChartPanel(this), chartpagetitle(0, doc->iTipNotation));
     AddPage(new MatchTipsChartPanel(this), chartpagetitle(1, doc->iTipNotation));
+    AddPage(new TipsPerLineChartPanel(this, 0), chartpagetitle(3, doc->iTipNotation));
+    AddPage(new TipsPerLineChartPanel(this, 1), chartpagetitle(4, doc->iTipNotation));
     SetSelection(0);
     ButtonPanel* first = GetButtonPage(0);
     first->SetFocus();

@@ -65,6 +65,8 @@ public:
 
     // How far the pages move their labels down in a row, to centre them beside taller buttons.
     int iLabelOffsetY = 0;
+    // The widest count label of the tips-per-line pages, which share it.
+    int iSharedLabelWidth = 0;
 
 private:
     DecimationWalk Walk() const;

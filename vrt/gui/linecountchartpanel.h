@@ -1,0 +1,59 @@
+// The base of the pages that count lines by a number from 0 to 20: three columns of 21 class
+// rows, each with its number, counts, bar and, in the decimation window, the remove and return
+// buttons; a bracket and a result mark per column.
+#pragma once
+
+#include "vrt/charts/linecountchart.h"
+#include "vrt/gui/chartpanel.h"
+
+#include <array>
+
+class LineCountChartPanel : public ChartPanel {
+public:
+    LineCountChartPanel(ChartsNotebook* notebook, wxWindowID id);
+
+    void UpdateValues(int relayout) override;
+    wxBitmapButton* Button(int column, int n, int action) const {
+        return m_cells[column][n].buttons[action];
+    }
+    // Where the bar of class n of a column stands on the page.
+    wxRect ClassBar(int column, int n) const;
+
+protected:
+    // The counts of the page's classes.
+    virtual LineCountChart& Counts() = 0;
+    virtual const LineCountChart& Counts() const = 0;
+    // The classes shown, 0 up to this.
+    virtual int ShownClasses() const = 0;
+    // The tooltips of the buttons of class n of a column.
+    virtual std::array<wxString, 4> Tooltips(int column, int n) const = 0;
+    // Grows the frame to the page's needs after a layout.
+    virtual void LayoutChart() = 0;
+
+    // Shows the counts of a refresh: labels, buttons, layout, kept bars.
+    void ShowCounts();
+    void OnChartButton(wxCommandEvent& event) override;
+    void OnPaintPanel(wxPaintEvent& event) override;
+    void EnableButtons() override;
+
+    // Widest number label less 18 and widest count label less 20, as last laid out.
+    int iNumberWidth = 0;
+    int iCountWidth = 0;
+
+private:
+    struct Cell {
+        wxStaticText* number = nullptr;
+        std::array<wxStaticText*, 2> counts{};
+        std::array<wxBitmapButton*, 4> buttons{};
+    };
+
+    void SetCountTexts();
+    int WidestCount() const;
+    void LayoutLineCountChart();
+    int RowY(int n) const;
+    int TrackX(int column) const;
+    void DrawColumn(wxDC& dc, int column) const;
+
+    std::array<std::array<Cell, countClasses>, countColumns> m_cells;
+    int m_laidOutClasses = -1;
+};
