@@ -323,14 +323,19 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
     });
 }
 
-// The colour of the bar of class c, near its start.
-wxColour classbarcolour(ChartsFrame* frame, int c) {
+// The colour of the bar of class c near its start, once it shows `expected` or five seconds
+// passed: the page repaints when the event loop gets to it.
+wxColour classbarcolour(ChartsFrame* frame, int c, const wxColour& expected) {
     ProbabilityChartPanel* page = probabilitypage(frame);
-    const wxImage picture = settledpicture(page);
     const wxRect bar = page->ClassBar(c);
-    const wxPoint at(bar.x + 4, bar.y + bar.height / 2);
-    return wxColour(picture.GetRed(at.x, at.y), picture.GetGreen(at.x, at.y),
-                    picture.GetBlue(at.x, at.y));
+    const wxPoint at = page->ClientToScreen(wxPoint(bar.x + 4, bar.y + bar.height / 2));
+    wxColour seen;
+    runloopuntil([&] {
+        const wxImage pixel = screenpixels(wxRect(at, wxSize(1, 1)));
+        seen = wxColour(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0));
+        return seen == expected;
+    });
+    return seen;
 }
 
 TEST(Charts, ThePagesPaintInColourWhileActiveAndInGreysOtherwise) {
@@ -342,11 +347,13 @@ TEST(Charts, ThePagesPaintInColourWhileActiveAndInGreysOtherwise) {
             if (doc->aiProbClassLines[c] > doc->aiProbClassLines[fullest])
                 fullest = c;
         activate(frame, true);
-        EXPECT_EQ(classbarcolour(frame, fullest), wxColour("GREEN"));
+        const wxColour green("GREEN");
+        const wxColour grey(190, 190, 190);
+        EXPECT_EQ(classbarcolour(frame, fullest, green), green);
         activate(frame, false);
-        EXPECT_EQ(classbarcolour(frame, fullest), wxColour(190, 190, 190));
+        EXPECT_EQ(classbarcolour(frame, fullest, grey), grey);
         activate(frame, true);
-        EXPECT_EQ(classbarcolour(frame, fullest), wxColour("GREEN"));
+        EXPECT_EQ(classbarcolour(frame, fullest, green), green);
     });
 }
 
