@@ -300,6 +300,8 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
         auto* tips = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(2));
         auto* favourites = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(3));
         ASSERT_NE(tips, nullptr);
+        // Both pages give their counts the same width, so their bars line up.
+        EXPECT_EQ(tips->ClassBar(2, 0).x, favourites->ClassBar(2, 0).x);
         // The class of the most lines with draws: "<<" removes them all.
         const CountColumn& draws = tips->Chart().Column(1);
         const int n = static_cast<int>(

@@ -82,10 +82,15 @@ void LineCountChartPanel::UpdateValues(int) {
     Counts().ComputeKeptLengths();
     SetCountTexts();
     ChartsNotebook* notebook = Notebook();
-    const int widest = std::max(WidestCount(), notebook->iSharedLabelWidth);
-    notebook->iSharedLabelWidth = widest;
-    iCountWidth = widest;
+    const bool wider = WidestCount() > notebook->iSharedLabelWidth;
+    if (wider)
+        notebook->iSharedLabelWidth = WidestCount();
+    iCountWidth = notebook->iSharedLabelWidth;
     LayoutLineCountChart();
+    for (size_t page = 0; wider && page < notebook->GetPageCount(); ++page)
+        if (auto* other = dynamic_cast<LineCountChartPanel*>(notebook->GetPage(page));
+            other && other != this)
+            other->UpdateValues(0);
     if (bDecimation)
         EnableButtons();
     Refresh();
