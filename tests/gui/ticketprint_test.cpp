@@ -4,13 +4,13 @@
 // page of a format, and the format document's saving and loading.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 #include <wx/button.h>
@@ -121,17 +121,23 @@ std::vector<Word> printedwords(const wxString& postscript, int* pages) {
     wxFFile(html).ReadAll(&text);
     std::vector<Word> words;
     *pages = 0;
-    const std::regex pattern(
-        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     const std::string all = text.ToStdString();
-    for (std::sregex_iterator it(all.begin(), all.end(), pattern), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        if (m.str(0) == "<page ") {
+    const std::string page = "<page ", word = "<word ";
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        if (all.compare(at, page.size(), page) == 0) {
             ++*pages;
             continue;
         }
-        words.push_back({*pages, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)),
-                         std::stod(m.str(4)), m.str(5)});
+        if (all.compare(at, word.size(), word) != 0)
+            continue;
+        Word found{*pages, 0, 0, 0, 0, ""};
+        int end = 0;
+        std::sscanf(all.c_str() + at,
+                    "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &found.xMin,
+                    &found.yMin, &found.xMax, &found.yMax, &end);
+        const std::size_t textStart = at + std::size_t(end);
+        found.text = all.substr(textStart, all.find('<', textStart) - textStart);
+        words.push_back(found);
     }
     return words;
 }
