@@ -17,6 +17,7 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/chartsframe.h"
+#include "vrt/gui/filterchartpanel.h"
 #include "vrt/gui/matchtipschartpanel.h"
 #include "vrt/gui/probabilitychartpanel.h"
 #include "vrt/gui/tipsdoc.h"
@@ -294,7 +295,7 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
         choose(ID_DECIMATE);
         ChartsFrame* frame = chartsframe(doc, true);
         ChartsNotebook* notebook = frame->Notebook();
-        ASSERT_EQ(notebook->GetPageCount(), 4u);
+        ASSERT_EQ(notebook->GetPageCount(), 5u);
         EXPECT_EQ(notebook->GetPageText(2), "1, N and 2");
         EXPECT_EQ(notebook->GetPageText(3), "Favourites");
         auto* tips = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(2));
@@ -322,6 +323,72 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
         EXPECT_EQ(linecount(probabilitypage(frame)), linecount(favourites));
         EXPECT_FALSE(tips->Button(1, n, removeLines)->IsEnabled());
         EXPECT_TRUE(tips->Button(1, n, returnLines)->IsEnabled());
+    });
+}
+
+FilterChartPanel* filterpage(ChartsFrame* frame) {
+    return dynamic_cast<FilterChartPanel*>(frame->Notebook()->GetPage(4));
+}
+
+// A sequence of five tips 1, from the match `row` on.
+FilterSequence tiponeat(bool standard, int id, int row) {
+    std::vector<FilterValue> cells(5);
+    for (int k = 0; k < 5; ++k)
+        cells[static_cast<std::size_t>(k)].Parse("1", row + k, 0);
+    return FilterSequence(standard, id, std::move(cells));
+}
+
+TEST(Charts, TheFilterPageShowsSixteenSequencesAPageStandardFirst) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        EXPECT_EQ(filterpage(frame)->Message(), "No filter");
+        frame->Close(true);
+        wxTheApp->ProcessIdle();
+
+        for (int id = 0; id < 10; ++id)
+            doc->filterProfessional.Sequences().push_back(tiponeat(false, id, id));
+        for (int id = 0; id < 7; ++id)
+            doc->filterStandard.Sequences().push_back(tiponeat(true, id, id));
+        doc->bComplianceAtOnce = true;
+        doc->UpdateFilterList(true);
+        choose(ID_DECIMATE);
+        frame = chartsframe(doc, true);
+        FilterChartPanel* page = filterpage(frame);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(frame->Notebook()->GetPageText(4), "Filter");
+        const FilterChart& chart = page->Chart();
+        ASSERT_EQ(chart.Sequences(), 17);
+        EXPECT_TRUE(chart.Sequence(6).bStandard);
+        EXPECT_FALSE(chart.Sequence(7).bStandard);
+        EXPECT_EQ(chart.Sequence(7).iId, 0);
+        auto* previous = dynamic_cast<wxButton*>(page->FindWindow(7103));
+        auto* next = dynamic_cast<wxButton*>(page->FindWindow(7104));
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->IsShown());
+        EXPECT_FALSE(previous->IsEnabled());
+        EXPECT_TRUE(next->IsEnabled());
+        pressbutton(page, 7104);
+        EXPECT_EQ(page->FirstShown(), 16);
+        EXPECT_FALSE(next->IsEnabled());
+        EXPECT_TRUE(previous->IsEnabled());
+
+        // "<<" on the lines that break the first standard sequence.
+        pressbutton(page, 7103);
+        const int broken = chart.Total(0, 1);
+        ASSERT_GT(broken, 0);
+        ASSERT_LT(broken, lines);
+        EXPECT_EQ(chart.Total(0, 0) + broken, lines);
+        EXPECT_EQ(page->Button(0, 1, removeLines)->GetToolTipText(),
+                  "Remove lines NOT complying with " + chart.Sequence(0).Caption().BeforeLast(':'));
+        pressbutton(page, page->Button(0, 1, removeLines)->GetId());
+        EXPECT_EQ(removedinwork(doc), broken);
+        EXPECT_EQ(chart.WorkingKept(0, 1), 0);
+        // Every sequence counts only the lines left.
+        for (int i = 0; i < chart.Sequences(); ++i)
+            EXPECT_EQ(chart.WorkingKept(i, 0) + chart.WorkingKept(i, 1), lines - broken) << i;
+        EXPECT_FALSE(page->Button(0, 1, removeOneLine)->IsEnabled());
+        EXPECT_TRUE(page->Button(0, 1, returnOneLine)->IsEnabled());
     });
 }
 
@@ -361,6 +428,9 @@ TEST(Charts, ThePagesPaintInColourWhileActiveAndInGreysOtherwise) {
 
 TEST(Charts, Screenshots) {
     withsystem([](TipsDocument* doc) {
+        for (int id = 0; id < 3; ++id)
+            doc->filterStandard.Sequences().push_back(tiponeat(true, id, id));
+        doc->UpdateFilterList(true);
         doc->aMatches[1].SetResult(1);
         doc->aMatches[2].SetResult(0);
         doc->BuildResultMasks();
@@ -373,6 +443,7 @@ TEST(Charts, Screenshots) {
         screenshot(charts, 1, "charts-tips");
         screenshot(charts, 2, "charts-tipsperline");
         screenshot(charts, 3, "charts-favourites");
+        screenshot(charts, 4, "charts-filter");
         choose(ID_DECIMATE);
         ChartsFrame* decimation = chartsframe(doc, true);
         activate(decimation, true);
@@ -381,6 +452,7 @@ TEST(Charts, Screenshots) {
         screenshot(decimation, 1, "decimation-tips");
         screenshot(decimation, 2, "decimation-tipsperline");
         screenshot(decimation, 3, "decimation-favourites");
+        screenshot(decimation, 4, "decimation-filter");
         activate(decimation, false);
         screenshot(decimation, 1, "decimation-tips-inactive");
     });
