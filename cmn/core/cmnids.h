@@ -9,6 +9,7 @@ constexpr int ID_INPUT = 7514;
 constexpr int ID_OPTIONS = 7515;
 constexpr int ID_OVERBETTING = 7516;
 constexpr int ID_POOLING = 7517;
+constexpr int ID_CONDITIONS = 7518;
 constexpr int ID_LAST_DOCUMENT_WINDOW = 7522;
 constexpr int ID_DECIMATE = 7523;
 constexpr int ID_FIRST_DOCUMENT_COMMAND = ID_CALCULATE;
@@ -30,6 +31,9 @@ constexpr int ID_PREVIOUS_LINE = 7535;
 constexpr int ID_FIRST_VIEW_COMMAND = ID_DISPLAY_TIPS;
 constexpr int ID_LAST_VIEW_COMMAND = ID_PREVIOUS_LINE;
 constexpr int ID_PRINT_TICKETS = 7539;
+
+// The frame's own commands of the application's defaults.
+constexpr int ID_DEFAULT_CONDITIONS = 7538;
 
 // The frame's own ticket-format command.
 constexpr int ID_SELECT_TICKET_FORMAT = 7540;

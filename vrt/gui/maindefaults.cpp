@@ -1,6 +1,8 @@
 // The main frame's windows of the application's defaults for new documents: the default
-// options and the default pooling.
+// options, the default pooling and the default conditions.
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/windowmenu.h"
+#include "vrt/gui/conditionsframe.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/optionsframe.h"
 #include "vrt/gui/poolingframe.h"
@@ -15,6 +17,7 @@ constexpr int ID_DEFAULT_POOLING = 7537;
 void MainFrame::BindDefaultsCommands() {
     Bind(wxEVT_MENU, &MainFrame::OnDefaultOptions, this, ID_DEFAULT_OPTIONS);
     Bind(wxEVT_MENU, &MainFrame::OnDefaultPooling, this, ID_DEFAULT_POOLING);
+    Bind(wxEVT_MENU, &MainFrame::OnDefaultConditions, this, ID_DEFAULT_CONDITIONS);
 }
 
 void MainFrame::OnDefaultOptions(wxCommandEvent&) {
@@ -46,9 +49,17 @@ void MainFrame::OnDefaultPooling(wxCommandEvent&) {
     });
 }
 
+void MainFrame::OnDefaultConditions(wxCommandEvent&) {
+    if (IsBusy())
+        return;
+    RunBusy([] { opendefaultconditions(); });
+}
+
 void MainFrame::RefreshDefaultsWindows(int senderId) {
     if (pDefaultOptionsFrame && senderId != pDefaultOptionsFrame->GetId())
         pDefaultOptionsFrame->RefreshValues();
     if (pDefaultPoolingFrame && senderId != pDefaultPoolingFrame->GetId())
         pDefaultPoolingFrame->RefreshValues();
+    if (pDefaultConditions && senderId != pDefaultConditions->GetId())
+        pDefaultConditions->RefreshValues();
 }

@@ -119,6 +119,8 @@ void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
         tips->OnCharts();
     else if (event.GetId() == ID_DECIMATE)
         tips->OnDecimation();
+    else if (event.GetId() == ID_CONDITIONS)
+        tips->OnConditions();
 }
 
 bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {

@@ -4,6 +4,7 @@
 
 #include "cmn/gui/cmnframe.h"
 
+class ConditionsFrame;
 class GridFrame;
 class OptionsFrame;
 class PoolingFrame;
@@ -43,14 +44,17 @@ public:
 
     // Refreshes the open windows of the application's defaults but the sender's (a window id).
     void RefreshDefaultsWindows(int senderId);
-    // The windows of the default options and of the default pooling, null while closed.
+    // The windows of the default options, of the default pooling and of the default
+    // conditions, null while closed.
     OptionsFrame* pDefaultOptionsFrame = nullptr;
     PoolingFrame* pDefaultPoolingFrame = nullptr;
+    ConditionsFrame* pDefaultConditions = nullptr;
 
 private:
     void BindDefaultsCommands();
     void OnDefaultOptions(wxCommandEvent& event);
     void OnDefaultPooling(wxCommandEvent& event);
+    void OnDefaultConditions(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnSelectTicketFormat(wxCommandEvent& event);
 

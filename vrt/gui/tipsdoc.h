@@ -56,6 +56,8 @@ public:
     // "&Charts" and "D&ecimate...": open the window of the mode, or raise the open one.
     void OnCharts() { OpenChartsFrame(false); }
     void OnDecimation() { OpenChartsFrame(true); }
+    // "Con&ditions...": opens the conditions window, or raises the open one.
+    void OnConditions();
     // Deletes the window retired before and keeps the given one hidden until the next.
     void SetRetiredCalculationFrame(CalculationFrame* frame);
     // Empties the tries gauges of the calculation window between rounds.

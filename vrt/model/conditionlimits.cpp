@@ -250,18 +250,10 @@ private:
         }
     }
 
-    // The range always holds the mean.
-    std::pair<int, int> Limits(int p, float mean) const {
-        const int a = doc.aiCondRange[2 * p];
-        const int b = doc.aiCondRange[2 * p + 1];
-        const int tipsPerLine = doc.iTipsPerLine;
-        if (doc.bAppCondAsCounts) {
-            return {
-                std::min(a, static_cast<int>(static_cast<double>(mean) + 1e-7)),
-                std::max(tipsPerLine - b, static_cast<int>(static_cast<double>(mean) + 0.9999999))};
-        }
-        const int top = tipsPerLine > 0 ? tipsPerLine : TippedMatches();
-        return {conditionminimum(mean, a, top), conditionmaximum(mean, b, top)};
+    CountRange Limits(int p, float mean) const {
+        const int top = doc.iTipsPerLine > 0 ? doc.iTipsPerLine : TippedMatches();
+        return tipcountlimits(mean, doc.aiCondRange[2 * p], doc.aiCondRange[2 * p + 1], top,
+                              doc.bAppCondAsCounts);
     }
 
     TipsDocumentModel& doc;
@@ -321,6 +313,15 @@ int conditionmaximum(float mean, int percent, int top) {
     const float room = static_cast<float>(top) - mean;
     const int most = static_cast<int>(percent * (static_cast<double>(room) / 100) + average + 0.5);
     return average - most > 1e-6 ? most + 1 : most;
+}
+
+CountRange tipcountlimits(float mean, int first, int second, int top, bool asCounts) {
+    if (!asCounts) {
+        return {conditionminimum(mean, first, top), conditionmaximum(mean, second, top)};
+    }
+    const double average = mean;
+    return {std::min(first, static_cast<int>(average + 1e-7)),
+            std::max(top - second, static_cast<int>(average + 0.9999999))};
 }
 
 LineMask createcoltip(const std::array<int, maxMatches>& tips) {

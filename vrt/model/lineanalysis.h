@@ -20,6 +20,16 @@ ChanceTriple chancetriple(const ChancePair& chances);
 int conditionminimum(float mean, int percent, int top);
 int conditionmaximum(float mean, int percent, int top);
 
+// The least and the most number of such tips in a line that a setting (first, second) allows:
+// in the count form the least number and `top` minus the most, else the percent setting. The
+// range always holds the mean.
+struct CountRange {
+    int minimum;
+    int maximum;
+    bool operator==(const CountRange&) const = default;
+};
+CountRange tipcountlimits(float mean, int first, int second, int top, bool asCounts);
+
 // Bit 3m + t for every entry t in 0..2 of match m.
 LineMask createcoltip(const std::array<int, maxMatches>& tips);
 

@@ -362,6 +362,9 @@ public:
 
     // The results and conditions the distribution offers.
     void UpdateOfferedResults();
+    // A change of condition `check` (0 tips, 1 classes, 2 probability, 3 filter): the stored
+    // results are out of date when the search checked it and compliance is shown at once.
+    void MarkPotentialConditionsChanged(int check);
     // The window's apply: the working figures become the stored ones.
     void StorePotentialResult(const PotentialSettings& selection);
     // The table of column 0..3 of the working or the stored figures.

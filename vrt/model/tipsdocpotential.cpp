@@ -37,6 +37,14 @@ void filldetailcolumn(std::array<std::array<wxString, 5>, 23>& table, int column
 
 } // namespace
 
+void TipsDocumentModel::MarkPotentialConditionsChanged(int check) {
+    if (!abPotentialConditions[static_cast<std::size_t>(check)] || !bComplianceAtOnce) {
+        return;
+    }
+    bPotentialConditionsChanged = true;
+    iPotentialStatus = check == 3 ? 7 : 6;
+}
+
 void TipsDocumentModel::UpdateOfferedResults() {
     psOffered.Clear();
     psOffered.bPresent = true;
