@@ -16,6 +16,7 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "vrt/gui/calcframe.h"
 #include "vrt/gui/conditionlimitspanel.h"
 #include "vrt/gui/conditionsframe.h"
 #include "vrt/gui/probabilitypanel.h"
@@ -30,6 +31,14 @@ constexpr int ID_VALUE = 7649;
 constexpr int ID_LIMIT = 7653;
 constexpr int ID_FIRST_ROW = 7654;
 constexpr int ID_UP = 7659;
+
+TipsDocument* current() {
+    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+}
+
+ConditionsFrame* documentwindow(const TipsDocument* doc) {
+    return dynamic_cast<ConditionsFrame*>(doc->ToolWindow(idConditionsWindow));
+}
 
 enum Page { duplicatesPage, tipsPage, favouritesPage, probabilityPage, limitsPage };
 
@@ -215,6 +224,115 @@ TEST(Conditions, TheDefaultsAreEditedLoggedOnceAndWrittenAtExit) {
     EXPECT_EQ(keys.at("ConditionsProbability"), " 32 64");
     EXPECT_EQ(keys.at("ConditionsLimits"), "2,2,2,2,3");
     EXPECT_EQ(keys.at("ConditionsOrder"), "4,0,1,2,3");
+}
+
+TEST(Conditions, ADocumentsConditionsAreAppliedLoggedAndGreyedWhileInactive) {
+    ConfigFolder folder;
+    folder.Store("Version=2200\nGames=13\n");
+    runapplication({}, [] {
+        choose(wxID_NEW);
+        TipsDocument* doc = current();
+        ASSERT_NE(doc, nullptr);
+        pointat(g_frame);
+        wxUIActionSimulator().Char('D', wxMOD_CONTROL);
+        settle();
+        ConditionsFrame* frame = documentwindow(doc);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetId(), 7578);
+        EXPECT_EQ(frame->GetTitle(), doc->GetUserReadableName() + ": Conditions");
+        choose(ID_CONDITIONS);
+        EXPECT_EQ(documentwindow(doc), frame);
+        auto* tips = dynamic_cast<TipCountPanel*>(page(frame, tipsPage));
+        EXPECT_EQ(controls<wxStaticText>(tips, 7626).at(0)->GetLabel(),
+                  "-> Number of Tips (0/13 Matches)");
+        EXPECT_EQ(tips->Chart().matches, 13);
+
+        // A change taken back applies nothing.
+        const std::vector<ValueSlider*> sliders = controls<ValueSlider>(tips, ID_VALUE);
+        slide(sliders[0], 50);
+        slide(sliders[0], 100);
+        pressbutton(tips, ID_BUTTON_APPLY);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(loglines("Conditions changed"), 0);
+
+        changeeverypage(frame);
+        pressbutton(page(frame, limitsPage), ID_BUTTON_APPLY);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(doc->abCondEnabled[0]);
+        EXPECT_TRUE(doc->abCondEnabled[1]);
+        EXPECT_FALSE(doc->aMatches[2].bDuplicates);
+        EXPECT_EQ(doc->aiCondRange[0], 30);
+        EXPECT_EQ(doc->aiCondRange[11], 0);
+        EXPECT_EQ(doc->aiProbMin[1], 50);
+        EXPECT_EQ(doc->aiCondOrder[0], 4);
+        EXPECT_EQ(doc->aiCondEquals[4], 3);
+        // The recount took the new values: the limits are the page's.
+        EXPECT_EQ(doc->aiCondLimits[0], tips->Chart().limits[0].minimum);
+        EXPECT_EQ(doc->aiCondLimits[1], tips->Chart().limits[0].maximum);
+        EXPECT_EQ(loglines(doc->GetFilename() + ": Conditions changed"), 1) << logtext();
+        EXPECT_FALSE(wxGetApp().Calculator().defaults.abCondEnabled[0]) << "the defaults stay";
+
+        // The chart is grey while the window is inactive or locked by a calculation.
+        activate(frame, true);
+        EXPECT_TRUE(tips->Chart().coloured);
+        activate(frame, false);
+        EXPECT_FALSE(tips->Chart().coloured);
+        activate(frame, true);
+        frame->Neutralize(true);
+        activate(frame, true);
+        EXPECT_FALSE(tips->Chart().coloured);
+        frame->Neutralize(false);
+        EXPECT_TRUE(tips->Chart().coloured);
+        screenshots(frame, "document");
+
+        // "&default" of a document's window takes the application's defaults.
+        pressbutton(page(frame, duplicatesPage), ID_BUTTON_DEFAULT);
+        EXPECT_FALSE(controls<wxCheckBox>(page(frame, duplicatesPage), ID_ENABLE)[0]->GetValue());
+        EXPECT_TRUE(controls<wxCheckBox>(page(frame, duplicatesPage), ID_MATCH)[2]->GetValue());
+        pressbutton(page(frame, tipsPage), ID_BUTTON_DEFAULT);
+        EXPECT_EQ(sliders[0]->GetValue(), 100);
+
+        // OK applies and closes; the document forgets the window.
+        pressbutton(tips, ID_BUTTON_OK);
+        settle();
+        EXPECT_EQ(documentwindow(doc), nullptr);
+        EXPECT_EQ(loglines("Conditions changed"), 1) << "a window logs once";
+        doc->Modify(false);
+    });
+}
+
+TEST(Conditions, TheNextCalculationUsesTheLimitsThePageShows) {
+    ConfigFolder folder;
+    folder.Store("Version=2200\nSettings=16535\n");
+    runapplication({}, [] {
+        manager()->OpenExample();
+        TipsDocument* doc = current();
+        ASSERT_NE(doc, nullptr);
+        doc->iRounds = 2;
+        doc->iUnsuccessfulTries = 2;
+        choose(ID_CONDITIONS);
+        ConditionsFrame* frame = documentwindow(doc);
+        ASSERT_NE(frame, nullptr);
+        auto* tips = dynamic_cast<TipCountPanel*>(page(frame, tipsPage));
+        check(controls<wxCheckBox>(tips, ID_ENABLE).at(0), true);
+        const std::vector<ValueSlider*> sliders = controls<ValueSlider>(tips, ID_VALUE);
+        slide(sliders[0], 20);
+        slide(sliders[1], 30);
+        slide(sliders[4], 0);
+        const std::array<CountRange, 3> shown = tips->Chart().limits;
+        pressbutton(tips, ID_BUTTON_OK);
+        settle();
+        doc->OnCalculate();
+        runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
+        ASSERT_FALSE(doc->bCalculating);
+        ASSERT_NE(doc->pCalculationFrame, nullptr);
+        const wxString summary = doc->pCalculationFrame->GetSummaryLabel()->GetLabel();
+        for (int row = 0; row < 3; ++row)
+            EXPECT_TRUE(summary.Contains(wxString::Format("Tip %c: %d-%d", "1X2"[row],
+                                                          shown[row].minimum, shown[row].maximum)))
+                << summary;
+        doc->Modify(false);
+    });
 }
 
 } // namespace
