@@ -1,7 +1,9 @@
 #include "vrt/gui/ticketformatdoc.h"
 
+#include <algorithm>
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/wfstream.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -117,4 +119,55 @@ void TicketFormatDocument::setdisplay(int mode) {
         return;
     displayMode = mode;
     RefreshViews();
+}
+
+void TicketFormatDocument::SetXSize(int size) {
+    if (!editor.XSizeAllowed(size))
+        return;
+    const std::vector<XSizeRaise> raises = editor.XSizeRaises(size);
+    if (!raises.empty()) {
+        wxString text = _("The following value(s) will be increased\nto apply the new size of an "
+                          "'X':\n\n");
+        for (const XSizeRaise& raise : raises)
+            text += raise.label + "\n";
+        text.Replace("&", "");
+        if (wxMessageBox(text, _("Format Editor"), wxOK | wxCANCEL | wxICON_INFORMATION) != wxOK)
+            return;
+    }
+    for (const XSizeRaise& raise : raises) {
+        std::vector<int> values;
+        for (int i = 0; raise.index < 0 && i < editor.ArrayLength(raise.kind); ++i)
+            values.push_back(std::max(editor.Value(raise.kind, i), size));
+        const int value = raise.kind == KindXSpace      ? size
+                          : raise.kind == KindSideSpace ? (size + 1) / 2
+                                                        : formatArrayValue;
+        SubmitValueCommand(raise.label, raise.kind, value, values.data(), raise.index);
+    }
+    editor.SetXSizeOnly(size);
+}
+
+void TicketFormatDocument::SubmitValueCommand(const wxString& name, int kind, int value,
+                                              const int* values, int index) {
+    wxString plain = name;
+    plain.Replace("&", "", false);
+    GetCommandProcessor()->Submit(new FormatValueCommand(plain, kind, this, value, values, index));
+}
+
+void TicketFormatDocument::submitticknumbcommand() {
+    if (editNumbering != numbering)
+        GetCommandProcessor()->Submit(
+            new TicketNumbersCommand(_("Ticket Numbers"), this, editNumbering));
+}
+
+void TicketFormatDocument::SubmitGroups(const wxString& name, const ArrayOfEMGs& changed) {
+    if (!isequal_em_g_array(groups, changed))
+        GetCommandProcessor()->Submit(new ExtraMarksCommand(name, this, changed));
+}
+
+void TicketFormatDocument::SubmitExtraMarksCommand() {
+    SubmitGroups(_("Edit extra marks"), editGroups);
+}
+
+void TicketFormatDocument::SubmitDefaultExtraMarksCommand(const ArrayOfEMGs& defaults) {
+    SubmitGroups(_("Default Extra Marks"), defaults);
 }

@@ -5,6 +5,7 @@
 
 #include <wx/docview.h>
 
+#include "vrt/gui/formatcommands.h"
 #include "vrt/model/ticketformat.h"
 
 class TicketFormatDocument : public wxDocument, public TicketFormatModel {
@@ -24,6 +25,21 @@ public:
     void RefreshViews();
     void setdisplay(int mode);
 
+    // The value setters with their rules.
+    DocumentFormatEditor& Editor() { return editor; }
+    // A larger 'X' first raises, after the user agrees, the values it would leave too small, each
+    // by a command of its own.
+    void SetXSize(int size);
+    // Submits a FormatValueCommand named without its first "&".
+    void SubmitValueCommand(const wxString& name, int kind, int value, const int* values,
+                            int index);
+    // "Ticket Numbers" with `editNumbering`, when it differs from `numbering`.
+    void submitticknumbcommand();
+    // "Edit extra marks" with `editGroups`, when they differ from `groups`.
+    void SubmitExtraMarksCommand();
+    // "Default Extra Marks" with the groups, when they differ from `groups`.
+    void SubmitDefaultExtraMarksCommand(const ArrayOfEMGs& defaults);
+
     bool wasSaved = false;
     bool loadFailed = false;
     // The close log line is written from the second close on: the toolkit closes a document
@@ -31,6 +47,10 @@ public:
     bool closeLogged = false;
 
 private:
+    void SubmitGroups(const wxString& name, const ArrayOfEMGs& changed);
+
+    DocumentFormatEditor editor{*this};
+
     // The log line of a save, and a loaded print format of the same file discarded.
     void FinishSave(const wxString& file, bool saved);
 
