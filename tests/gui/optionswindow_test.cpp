@@ -184,6 +184,22 @@ TEST(OptionsWindow, ThePageKeysStepTheFocusedEntryAndDeleteEditsIt) {
     });
 }
 
+TEST(OptionsWindow, EveryControlFitsBothWindows) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        doc->iSortKind = 3;
+        OptionsFrame* frame = optionsof(doc);
+        select(frame, ID_NOTATION, 3);
+        checkradio(named<wxRadioButton>(frame, "sort3"));
+        settle();
+        EXPECT_EQ(clippedcontrols(frame->Panel()), std::vector<wxString>{});
+        choose(ID_DEFAULT_OPTIONS);
+        settle();
+        EXPECT_EQ(clippedcontrols(g_frame->pDefaultOptionsFrame->Panel()), std::vector<wxString>{});
+    });
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);

@@ -115,6 +115,47 @@ TEST(OverbettingWindow, AnAppliedValueReachesTheNextCalculation) {
     });
 }
 
+// Return as the window's key handling gets it.
+void pressreturn(wxWindow* panel) {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_RETURN;
+    key.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(key);
+}
+
+TEST(OverbettingWindow, ReturnAppliesAPendingChangeAndOtherwiseCloses) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        OverbettingPanel* panel = overbettingof(doc);
+        moveslider(panel->Slider(2), 4);
+        pressreturn(panel);
+        EXPECT_EQ(doc->aMatches[2].iOverbetting, 4);
+        EXPECT_NE(doc->ToolWindow(idOverbettingWindow), nullptr);
+        EXPECT_EQ(panel->GetButton(0)->GetLabel(), "* o&k *");
+        pressreturn(panel);
+        settle();
+        EXPECT_EQ(doc->ToolWindow(idOverbettingWindow), nullptr);
+        doc->Modify(false);
+    });
+}
+
+TEST(OverbettingWindow, EveryControlFitsTheWindowOfTwentyMatches) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        doc->iMatches = 20;
+        doc->iLines = 12345;
+        doc->ResizeMatchLines();
+        doc->RecountAfterLoad();
+        OverbettingPanel* panel = overbettingof(doc);
+        moveslider(panel->Slider(OverbettingPanel::allRow), -10);
+        settle();
+        EXPECT_EQ(clippedcontrols(panel), std::vector<wxString>{});
+        doc->Modify(false);
+    });
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);

@@ -157,6 +157,25 @@ TEST(PoolingWindow, TheDefaultWindowsValuesReachTheConfiguration) {
     EXPECT_EQ(keys.at("PoolingFloatingMatches"), "2");
 }
 
+TEST(PoolingWindow, EveryControlFitsTheWindowOfTwentyMatches) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = eightmatches(3, 4);
+        doc->iMatches = 20;
+        doc->iLines = 12345;
+        doc->ResizeMatchLines();
+        doc->RecountAfterLoad();
+        PoolingPanel* panel = poolingof(doc);
+        settle();
+        EXPECT_EQ(clippedcontrols(panel), std::vector<wxString>{});
+        choose(ID_DEFAULT_POOLING);
+        settle();
+        EXPECT_EQ(clippedcontrols(g_frame->pDefaultPoolingFrame->GetPanel()),
+                  std::vector<wxString>{});
+        doc->Modify(false);
+    });
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);

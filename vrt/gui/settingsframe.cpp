@@ -40,6 +40,9 @@ SettingsFrame::SettingsFrame(TipsDocument* document, wxWindow* parent, int id,
 void SettingsFrame::SetPanel(SettingsPanel* panel) {
     m_panel = panel;
     m_panel->RefreshValues();
+    SetClientSize(m_panel->GetMinSize());
+    m_panel->SetSize(GetClientSize());
+    getcmnapp()->GetWindowMenuManager()->SetNormalSize(this, GetSize());
 }
 
 void SettingsFrame::SetTitle(const wxString& title) {
@@ -157,8 +160,11 @@ void SettingsPanel::LogOnce(const wxString& line) {
 }
 
 void SettingsPanel::OnOk(wxCommandEvent&) {
-    if (wxGetLocalTimeMillis().GetValue() - m_returnApplied < returnEcho)
-        return;
+    if (wxGetLocalTimeMillis().GetValue() - m_returnApplied >= returnEcho)
+        ApplyAndClose();
+}
+
+void SettingsPanel::ApplyAndClose() {
     const int id = m_frame->GetId();
     const bool origin = m_document && m_document->iRefreshOrigin != -1;
     if (origin)
@@ -194,8 +200,7 @@ void SettingsPanel::OnKey(wxKeyEvent& event) {
             ApplyChanges();
             m_returnApplied = wxGetLocalTimeMillis().GetValue();
         } else {
-            wxCommandEvent ok(wxEVT_BUTTON, ID_BUTTON_OK);
-            OnOk(ok);
+            ApplyAndClose();
         }
         return;
     default:

@@ -85,6 +85,8 @@ protected:
 private:
     void OnKey(wxKeyEvent& event);
     void OnOk(wxCommandEvent& event);
+    // "o&k": applies with this window as the refresh origin, then closes.
+    void ApplyAndClose();
     void OnApply(wxCommandEvent& event);
 
     std::array<wxButton*, 4> m_buttons{};
