@@ -37,6 +37,12 @@ struct CellBlock {
     bool operator==(const CellBlock&) const = default;
 };
 
+// A message about cells that cannot be taken; the top left cell is the one to edit.
+struct CellError {
+    wxString message;
+    CellBlock cells;
+};
+
 // The block the cell commands work on. Without any selection it is the current cell. Otherwise
 // the selected cells must form one rectangle: in every row one run of columns, the rows with a
 // run following each other with the same columns; nothing when they do not.

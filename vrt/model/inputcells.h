@@ -44,11 +44,7 @@ struct InputRow {
     ArrayOfQuotes quotes;
 };
 
-struct InputError {
-    wxString message;
-    // The cells that the message is about; its top left cell is the one to edit.
-    CellBlock cells;
-};
+using InputError = CellError;
 
 struct InputCheck {
     std::vector<InputRow> rows;
