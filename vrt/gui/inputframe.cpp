@@ -80,40 +80,24 @@ void InputGrid::SetCellValueUndoable(int row, int column, const wxString& oldTex
 
 // ---- Construction -------------------------------------------------------------------------
 
-InputFrame::InputFrame(TipsDocument* document, wxWindow* parent, wxWindowID id,
-                       const wxString& title, const wxPoint& pos, const wxSize& size)
-    : GridFrame(parent, id, title, pos, size, false), m_document(document),
+InputFrame::InputFrame(TipsDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                       const wxSize& size)
+    : DocumentGridFrame(document, parent, id, pos, size, false),
       m_iBookies(std::max(document->iOddsSources, 1)), m_iNotation(document->iTipNotation),
       m_bDecimalPoint(!getcmnapp()->Shell().bDecimalComma) {
     SetStoredRows(maxRows, 0);
-    SetTitle(title);
+    SetTitle(wxEmptyString);
     m_strHelpTopic = "Input";
     m_iInsertOffset = 1;
     m_iColumnsPerAdd = 3;
     BuildFrame(inputcolumns(m_iBookies), document->iMatches, wxTRANSLATE("Additional &Bookies"),
                wxTRANSLATE("adds three columns for the quotes of an additional book-maker"));
     InstallCheckCells();
-    getcmnapp()->GetWindowMenuManager()->AttachDocument(this, document);
-}
-
-// A document closed meanwhile has been told already.
-InputFrame::~InputFrame() {
-    if (m_attached && !CmnParentFrame::m_frameWasClosed)
-        m_document->DetachToolWindow(GetId());
-}
-
-void InputFrame::ClearOwnerReference() {
-    if (m_attached)
-        m_document->DetachToolWindow(GetId());
-    m_attached = false;
+    AttachToDocument();
 }
 
 void InputFrame::CreateGrid() {
     m_pGrid = new InputGrid(this);
-}
-
-ToolWindowDocument* InputFrame::GetEditedData() const {
-    return m_document;
 }
 
 void InputFrame::SetTitle(const wxString&) {
@@ -126,14 +110,6 @@ void InputFrame::applytranslatorchanges() {
     m_pGrid->BeginBatch();
     SetupGrid();
     m_pGrid->EndBatch();
-}
-
-void InputFrame::Neutralize(bool on) {
-    GridFrame::Neutralize(on);
-}
-
-bool InputFrame::CloseWindow() {
-    return Close(false);
 }
 
 void InputFrame::OnColumnsInserted(int, int) {
@@ -404,6 +380,9 @@ void InputFrame::ConvertDecimalSeparator() {
             wxString text = m_pGrid->GetCellValue(row, column);
             changedecimalpoint(text, m_bDecimalPoint);
             m_pGrid->SetCellValue(row, column, text);
+            // Columns added since the grid was stored have no stored texts.
+            if (column >= Stored().Columns())
+                continue;
             wxString stored = Stored().Text(row, column, rows);
             changedecimalpoint(stored, m_bDecimalPoint);
             Stored().SetText(row, column, rows, stored);

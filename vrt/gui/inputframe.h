@@ -8,10 +8,7 @@
 #include <array>
 #include <wx/generic/gridctrl.h>
 
-#include "cmn/gui/gridframe.h"
-#include "vrt/gui/toolwindowopener.h"
-
-class TipsDocument;
+#include "vrt/gui/documentgridframe.h"
 
 // The renderer of the "Int." check boxes: a square of 16 pixels. While the cell's editor shows
 // its own check box on the cell, only the cell's background is drawn below it.
@@ -31,31 +28,24 @@ public:
     void SetCellValueUndoable(int row, int column, const wxString& oldText) override;
 };
 
-class InputFrame : public GridFrame, public DocumentToolWindow {
+class InputFrame : public DocumentGridFrame {
 public:
-    InputFrame(TipsDocument* document, wxWindow* parent, wxWindowID id, const wxString& title,
-               const wxPoint& pos, const wxSize& size);
-    ~InputFrame() override;
+    InputFrame(TipsDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+               const wxSize& size);
 
     // ---- GridFrame ----
     void OnColumnsInserted(int column, int count) override;
     void OnColumnsDeleted(int column, int count) override;
     void SetupGrid() override;
     void LoadGrid(int keepEntered) override;
-    ToolWindowDocument* GetEditedData() const override;
     int ApplyGrid(bool reload) override;
     void CreateGrid() override;
     void SizeColumn(int column) override;
-    void ClearOwnerReference() override;
 
     // ---- DocumentToolWindow ----
-    wxFrame& Frame() override { return *this; }
-    int WindowId() const override { return GetId(); }
     // Follows the document's tip notation, the decimal separator and the number of matches; the
     // cells keep what the user entered.
     void RefreshValues() override;
-    void Neutralize(bool on) override;
-    bool CloseWindow() override;
     void applytranslatorchanges() override;
 
     // The document's name and ": Matches, Chances, Odds"; the argument is not used.
@@ -81,8 +71,6 @@ private:
     void ConvertNotation();
     void ConvertDecimalSeparator();
 
-    TipsDocument* m_document;
-    bool m_attached = true;
     int m_iBookies;
     int m_iNotation;
     bool m_bDecimalPoint;

@@ -107,6 +107,10 @@ void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
         tips->OnCalculate();
     else if (event.GetId() == ID_INPUT)
         tips->OnInput();
+    else if (event.GetId() == ID_STANDARD_FILTER)
+        tips->OnStandardFilter();
+    else if (event.GetId() == ID_PROFESSIONAL_FILTER)
+        tips->OnProfessionalFilter();
     else if (event.GetId() == ID_POTENTIAL)
         tips->OnPotential();
     else if (event.GetId() == ID_OPTIONS)

@@ -36,6 +36,9 @@ public:
     // ---- Tool windows ----
     // "&Input...": opens the input window, or raises the open one.
     void OnInput();
+    // "Standard &Filter..." and "&Professional Filter...": open or raise the filter windows.
+    void OnStandardFilter();
+    void OnProfessionalFilter();
 
     // ---- Option windows ----
     // "&Options...", "&Over- and Underbetting..." and "Pool&ing...": open the window, or raise

@@ -1,0 +1,307 @@
+// The filter windows in the running program, under Xvfb: sequences typed into the grid are
+// checked, closed up and applied to the document, surplus columns go undoably, the cells follow
+// a change of the tip notation, and the applied filters reach the line analysis, the calculation
+// and the saved file.
+#include <gtest/gtest.h>
+
+#include <wx/clipbrd.h>
+#include <wx/cmdproc.h>
+#include <wx/textctrl.h>
+
+#include "cmn/core/cmnids.h"
+#include "cmn/gui/gridcommand.h"
+#include "cmn/gui/windowmenu.h"
+#include "tests/gui/apprunner.h"
+#include "tests/gui/uiactions.h"
+#include "vrt/gui/filterframe.h"
+#include "vrt/gui/tipsdoc.h"
+
+namespace {
+
+TipsDocument* currentdocument() {
+    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+}
+
+WindowMenuManager& windows() {
+    return *wxGetApp().GetWindowMenuManager();
+}
+
+TipsDocument* newdocument() {
+    windows().ActivateFrame(nullptr);
+    choose(wxID_NEW);
+    return currentdocument();
+}
+
+TipsDocument* openexample() {
+    windows().ActivateFrame(nullptr);
+    manager()->OpenExample();
+    return currentdocument();
+}
+
+// The window of the main frame's command, raised as a window manager would when it shows it.
+StandardFilterFrame* openfilter(TipsDocument* doc, int command) {
+    windows().ActivateFrame(nullptr);
+    choose(command);
+    const int window =
+        command == ID_STANDARD_FILTER ? idStandardFilterWindow : idProfessionalFilterWindow;
+    auto* frame = dynamic_cast<StandardFilterFrame*>(doc->ToolWindow(window));
+    if (frame) {
+        frame->Raise();
+        settle();
+    }
+    return frame;
+}
+
+// The cell edited as a user edits it: the editor's text saved into the cell.
+void editcell(CmnGrid* grid, int row, int column, const wxString& text) {
+    grid->SetGridCursor(row, column);
+    grid->EnableCellEditControl();
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, column));
+    dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
+    grid->DisableCellEditControl();
+}
+
+void editcolumn(CmnGrid* grid, int column, const std::vector<const char*>& texts) {
+    for (size_t row = 0; row < texts.size(); ++row)
+        editcell(grid, static_cast<int>(row), column, texts[row]);
+}
+
+std::vector<wxString> columntexts(const CmnGrid* grid, int column, int rows) {
+    std::vector<wxString> texts;
+    for (int row = 0; row < rows; ++row)
+        texts.push_back(grid->GetCellValue(row, column));
+    return texts;
+}
+
+using Texts = std::vector<wxString>;
+
+bool gridempty(const CmnGrid* grid) {
+    for (int column = 0; column < grid->GetNumberCols(); ++column)
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            if (!grid->GetCellValue(row, column).empty())
+                return false;
+    return true;
+}
+
+int occurrences(const wxString& text, const wxString& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(FilterWindows, ANewDocumentShowsSixteenEmptyColumnsAndARowPerMatch) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        pointat(g_frame);
+        press('K', wxMOD_CONTROL);
+        StandardFilterFrame* standard = openfilter(doc, ID_STANDARD_FILTER);
+        ASSERT_NE(standard, nullptr);
+        EXPECT_EQ(standard->GetTitle(), doc->GetUserReadableName() + ": Standard Filter");
+        EXPECT_EQ(standard->GetPosition(), wxPoint(100, 50));
+        EXPECT_EQ(standard->GetGrid()->GetNumberCols(), 16);
+        EXPECT_EQ(standard->GetGrid()->GetNumberRows(), doc->iMatches);
+        EXPECT_EQ(standard->GetGrid()->GetColSize(0), 30);
+        EXPECT_TRUE(gridempty(standard->GetGrid()));
+        EXPECT_TRUE(standard->HasCountCommand());
+
+        StandardFilterFrame* professional = openfilter(doc, ID_PROFESSIONAL_FILTER);
+        ASSERT_NE(professional, nullptr);
+        EXPECT_NE(professional, standard);
+        EXPECT_EQ(professional->GetTitle(), doc->GetUserReadableName() + ": Professional Filter");
+        EXPECT_EQ(professional->GetPosition(), wxPoint(130, 80));
+        EXPECT_EQ(professional->GetGrid()->GetNumberCols(), 16);
+        EXPECT_EQ(professional->GetGrid()->GetColSize(0), 40);
+        EXPECT_TRUE(gridempty(professional->GetGrid()));
+        EXPECT_EQ(openfilter(doc, ID_STANDARD_FILTER), standard);
+        doc->Modify(false);
+    });
+}
+
+// The columns close up inside the grid: what the user copied stays on the clipboard. A second
+// apply without change changes nothing.
+TEST(FilterWindows, AppliedSequencesCloseUpAndLeaveTheClipboardAlone) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        StandardFilterFrame* frame = openfilter(doc, ID_STANDARD_FILTER);
+        ASSERT_NE(frame, nullptr);
+        {
+            wxClipboardLocker locker;
+            wxTheClipboard->SetData(new wxTextDataObject("kept"));
+        }
+        CmnGrid* grid = frame->GetGrid();
+        editcolumn(grid, 0, {"1", " x "});
+        editcolumn(grid, 3, {"2", "a"});
+        choose(ID_GRID_APPLY);
+        EXPECT_EQ(columntexts(grid, 0, 3), (Texts{"1", "X", ""}));
+        EXPECT_EQ(columntexts(grid, 1, 3), (Texts{"2", "A", ""}));
+        EXPECT_EQ(columntexts(grid, 3, 3), (Texts{"", "", ""}));
+        ASSERT_EQ(doc->filterStandard.Sequences().size(), 2u);
+        EXPECT_EQ(doc->filterStandard.Sequences()[1].iId, 3);
+        EXPECT_TRUE(doc->IsModified());
+        {
+            wxClipboardLocker locker;
+            wxTextDataObject data;
+            wxTheClipboard->GetData(data);
+            EXPECT_EQ(data.GetText(), "kept");
+        }
+
+        doc->Modify(false);
+        choose(ID_GRID_APPLY);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(occurrences(logtext(), "Standard Filter changed"), 1);
+
+        // Closed, the window asks nothing; opened again, the sequences stand in columns 0 and 1.
+        MessageRecorder recorder;
+        frame->Close();
+        EXPECT_TRUE(recorder.messages.empty());
+        frame = openfilter(doc, ID_STANDARD_FILTER);
+        EXPECT_EQ(columntexts(frame->GetGrid(), 1, 2), (Texts{"2", "A"}));
+    });
+}
+
+TEST(FilterWindows, FaultyCellsAreMarkedAndNothingIsApplied) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        StandardFilterFrame* frame = openfilter(doc, ID_STANDARD_FILTER);
+        CmnGrid* grid = frame->GetGrid();
+        editcolumn(grid, 2, {"1", "X", "", "2"});
+        MessageRecorder recorder;
+        choose(ID_GRID_APPLY_AND_CLOSE);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_TRUE(recorder.messages[0].StartsWith("Empty cells before the first value"));
+        EXPECT_EQ(doc->ToolWindow(idStandardFilterWindow), frame);
+        EXPECT_TRUE(grid->IsInSelection(2, 2));
+        EXPECT_TRUE(grid->IsInSelection(3, 2));
+        EXPECT_TRUE(doc->filterStandard.Empty());
+
+        StandardFilterFrame* professional = openfilter(doc, ID_PROFESSIONAL_FILTER);
+        editcolumn(professional->GetGrid(), 0, {"1*X"});
+        choose(ID_GRID_APPLY);
+        ASSERT_EQ(recorder.messages.size(), 2u);
+        EXPECT_TRUE(recorder.messages[1].StartsWith("Value '1*X' is ambiguous!"));
+        EXPECT_TRUE(doc->filterProfessional.Empty());
+        recorder.answers = {wxID_NO, wxID_NO};
+        professional->Close();
+        frame->Close();
+        EXPECT_EQ(recorder.messages.size(), 4u);
+        EXPECT_EQ(doc->ToolWindow(idStandardFilterWindow), nullptr);
+        doc->Modify(false);
+    });
+}
+
+TEST(FilterWindows, SurplusEmptyColumnsGoUndoably) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        StandardFilterFrame* frame = openfilter(doc, ID_STANDARD_FILTER);
+        CmnGrid* grid = frame->GetGrid();
+        frame->PushCommand("Add 14 Filters", AddColumnCount, -1, 16, 0, 14, nullptr, true);
+        ASSERT_EQ(grid->GetNumberCols(), 30);
+        for (int column = 0; column < 10; ++column)
+            editcolumn(grid, column, {"1", "2"});
+        choose(ID_GRID_APPLY);
+        EXPECT_EQ(grid->GetNumberCols(), 16);
+        EXPECT_EQ(doc->filterStandard.Sequences().size(), 10u);
+        choose(wxID_UNDO);
+        EXPECT_EQ(grid->GetNumberCols(), 30);
+        EXPECT_EQ(columntexts(grid, 9, 2), (Texts{"1", "2"}));
+        doc->Modify(false);
+        MessageRecorder recorder;
+        recorder.answers = {wxID_NO};
+        frame->Close();
+    });
+}
+
+// The cells and the stored texts follow the notation together: closing asks nothing.
+TEST(FilterWindows, ANotationChangeRewritesTheCellsAndClosingAsksNothing) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        StandardFilterFrame* frame = openfilter(doc, ID_STANDARD_FILTER);
+        CmnGrid* grid = frame->GetGrid();
+        editcolumn(grid, 0, {"1", "X", "2"});
+        choose(ID_GRID_APPLY);
+        doc->iTipNotation = 3;
+        doc->RefreshToolWindows();
+        EXPECT_EQ(columntexts(grid, 0, 3), (Texts{"3", "1", "0"}));
+        MessageRecorder recorder;
+        frame->Close();
+        EXPECT_TRUE(recorder.messages.empty());
+        EXPECT_EQ(doc->ToolWindow(idStandardFilterWindow), nullptr);
+        doc->Modify(false);
+    });
+}
+
+// A value fixed to a row below the matches gets the rows it needs.
+TEST(FilterWindows, AProfessionalValueFixedToRow30OpensInRow30) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        std::vector<FilterValue> values{FilterValue(filterTip1 | filterFixed | 30 << 10),
+                                        FilterValue(filterTipX)};
+        doc->filterProfessional.Sequences().emplace_back(false, 0, values);
+        StandardFilterFrame* frame = openfilter(doc, ID_PROFESSIONAL_FILTER);
+        CmnGrid* grid = frame->GetGrid();
+        ASSERT_EQ(grid->GetNumberRows(), 32);
+        EXPECT_EQ(grid->GetCellValue(30, 0), "=1");
+        EXPECT_EQ(grid->GetCellValue(31, 0), "X");
+        EXPECT_FALSE(frame->GetCommandProcessor()->CanUndo());
+        MessageRecorder recorder;
+        frame->Close();
+        EXPECT_TRUE(recorder.messages.empty());
+        doc->Modify(false);
+    });
+}
+
+TEST(FilterWindows, AppliedFiltersReachTheAnalysisTheCalculationAndTheFile) {
+    ConfigFolder folder;
+    folder.Store("Version=2200\nSettings=16535\n");
+    const wxString path = folder.Path("filtered.vrt");
+    runapplication({}, [path] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        doc->iRounds = 2;
+        StandardFilterFrame* standard = openfilter(doc, ID_STANDARD_FILTER);
+        editcolumn(standard->GetGrid(), 0, {"1", "1"});
+        choose(ID_GRID_APPLY_AND_CLOSE);
+        StandardFilterFrame* professional = openfilter(doc, ID_PROFESSIONAL_FILTER);
+        editcolumn(professional->GetGrid(), 0, {"2", "", "2"});
+        choose(ID_GRID_APPLY_AND_CLOSE);
+        EXPECT_EQ(doc->ToolWindow(idProfessionalFilterWindow), nullptr);
+        ASSERT_EQ(doc->filterCurrent.Sequences().size(), 2u);
+        const int lines = doc->iCalcLines;
+        for (const FilterSequence& sequence : doc->filterCurrent.Sequences()) {
+            EXPECT_EQ(sequence.aiHits[0] + sequence.aiHits[1], lines);
+            EXPECT_GT(sequence.aiHits[1], 0);
+        }
+
+        windows().ActivateFrame(nullptr);
+        choose(ID_CALCULATE);
+        ASSERT_TRUE(doc->HasCalculatedTips());
+        EXPECT_TRUE(doc->filterCalc.Equals(doc->filterCurrent.Sequences()));
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        choose(wxID_CLOSE);
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        TipsDocument* reopened = currentdocument();
+        ASSERT_EQ(reopened->filterStandard.Sequences().size(), 1u);
+        ASSERT_EQ(reopened->filterProfessional.Sequences().size(), 1u);
+        EXPECT_EQ(reopened->filterProfessional.Sequences()[0].Cells()[0].iFlags,
+                  filterTip2 | filterPlaceholder);
+        StandardFilterFrame* shown = openfilter(reopened, ID_PROFESSIONAL_FILTER);
+        EXPECT_EQ(columntexts(shown->GetGrid(), 0, 3), (Texts{"2", "*", "2"}));
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
