@@ -258,7 +258,7 @@ TEST(ContainerReader, FindsEveryDamage) {
          UnpackStatus::BlobChecksumDiffers},
         {"blob checksum changed", BOTH, [](Bytes& d) { d[5] ^= 0x10; },
          UnpackStatus::BlobChecksumDiffers},
-        {"blob cut short", ENCRYPTED, [](Bytes& d) { d.resize(d.size() - 1); },
+        {"blob cut short", ENCRYPTED, [](Bytes& d) { d.pop_back(); },
          UnpackStatus::BlobChecksumDiffers},
         {"blob too short for IV and checksum, its checksum fitting", ENCRYPTED,
          [](Bytes& d) {
