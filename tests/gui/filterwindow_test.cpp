@@ -12,31 +12,12 @@
 #include "cmn/gui/gridcommand.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/filterframe.h"
 #include "vrt/gui/tipsdoc.h"
 
 namespace {
-
-TipsDocument* currentdocument() {
-    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
-}
-
-WindowMenuManager& windows() {
-    return *wxGetApp().GetWindowMenuManager();
-}
-
-TipsDocument* newdocument() {
-    windows().ActivateFrame(nullptr);
-    choose(wxID_NEW);
-    return currentdocument();
-}
-
-TipsDocument* openexample() {
-    windows().ActivateFrame(nullptr);
-    manager()->OpenExample();
-    return currentdocument();
-}
 
 // The window of the main frame's command, raised as a window manager would when it shows it.
 StandardFilterFrame* openfilter(TipsDocument* doc, int command) {

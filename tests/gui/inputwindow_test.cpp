@@ -16,6 +16,7 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/inputframe.h"
@@ -25,27 +26,6 @@ namespace {
 
 InputFrame* inputwindow(const TipsDocument* doc) {
     return dynamic_cast<InputFrame*>(doc->ToolWindow(idInputWindow));
-}
-
-TipsDocument* currentdocument() {
-    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
-}
-
-WindowMenuManager& windows() {
-    return *wxGetApp().GetWindowMenuManager();
-}
-
-// A document of the main frame's File menu.
-TipsDocument* newdocument() {
-    windows().ActivateFrame(nullptr);
-    choose(wxID_NEW);
-    return currentdocument();
-}
-
-TipsDocument* openexample() {
-    windows().ActivateFrame(nullptr);
-    manager()->OpenExample();
-    return currentdocument();
 }
 
 // Ctrl+I of the main frame. Without a window manager nothing gives the new window the keyboard,
