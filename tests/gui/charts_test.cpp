@@ -17,6 +17,7 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/chartsframe.h"
+#include "vrt/gui/equalschartpanel.h"
 #include "vrt/gui/filterchartpanel.h"
 #include "vrt/gui/matchtipschartpanel.h"
 #include "vrt/gui/probabilitychartpanel.h"
@@ -295,11 +296,12 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
         choose(ID_DECIMATE);
         ChartsFrame* frame = chartsframe(doc, true);
         ChartsNotebook* notebook = frame->Notebook();
-        ASSERT_EQ(notebook->GetPageCount(), 5u);
-        EXPECT_EQ(notebook->GetPageText(2), "1, N and 2");
-        EXPECT_EQ(notebook->GetPageText(3), "Favourites");
-        auto* tips = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(2));
-        auto* favourites = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(3));
+        ASSERT_EQ(notebook->GetPageCount(), 6u);
+        EXPECT_EQ(notebook->GetPageText(2), "Duplicates");
+        EXPECT_EQ(notebook->GetPageText(3), "1, N and 2");
+        EXPECT_EQ(notebook->GetPageText(4), "Favourites");
+        auto* tips = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(3));
+        auto* favourites = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(4));
         ASSERT_NE(tips, nullptr);
         // Both pages give their counts the same width, so their bars line up.
         EXPECT_EQ(tips->ClassBar(2, 0).x, favourites->ClassBar(2, 0).x);
@@ -327,7 +329,7 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
 }
 
 FilterChartPanel* filterpage(ChartsFrame* frame) {
-    return dynamic_cast<FilterChartPanel*>(frame->Notebook()->GetPage(4));
+    return dynamic_cast<FilterChartPanel*>(frame->Notebook()->GetPage(5));
 }
 
 // A sequence of five tips 1, from the match `row` on.
@@ -356,7 +358,7 @@ TEST(Charts, TheFilterPageShowsSixteenSequencesAPageStandardFirst) {
         frame = chartsframe(doc, true);
         FilterChartPanel* page = filterpage(frame);
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(frame->Notebook()->GetPageText(4), "Filter");
+        EXPECT_EQ(frame->Notebook()->GetPageText(5), "Filter");
         const FilterChart& chart = page->Chart();
         ASSERT_EQ(chart.Sequences(), 17);
         EXPECT_TRUE(chart.Sequence(6).bStandard);
@@ -389,6 +391,118 @@ TEST(Charts, TheFilterPageShowsSixteenSequencesAPageStandardFirst) {
             EXPECT_EQ(chart.WorkingKept(i, 0) + chart.WorkingKept(i, 1), lines - broken) << i;
         EXPECT_FALSE(page->Button(0, 1, removeOneLine)->IsEnabled());
         EXPECT_TRUE(page->Button(0, 1, returnOneLine)->IsEnabled());
+    });
+}
+
+EqualsChartPanel* equalspage(ChartsFrame* frame) {
+    return dynamic_cast<EqualsChartPanel*>(frame->Notebook()->GetPage(2));
+}
+
+bool showstext(wxWindow* page, const wxString& text) {
+    for (wxWindow* child : page->GetChildren())
+        if (auto* label = dynamic_cast<wxStaticText*>(child);
+            label && label->IsShown() && label->GetLabel() == text)
+            return true;
+    return false;
+}
+
+// The duplicates condition on matches 1 to 3 and 5, judged at once.
+void duplicatesatmatches(TipsDocument* doc) {
+    doc->bComplianceAtOnce = true;
+    doc->abCondEnabled[0] = true;
+    for (int m = 0; m < matches; ++m)
+        doc->aMatches[m].bDuplicates = m < 3 || m == 4;
+    doc->CalcConditionLimits();
+    doc->bPrepareEquals = true;
+    doc->RecountAfterLoad();
+}
+
+TEST(Charts, TheEqualsPageSaysWhenAStoppedPreparationLeftNoData) {
+    withsystem([](TipsDocument* doc) {
+        // What a preparation leaves that the user stopped without the duplicates condition.
+        doc->equals = EqualsStatistics{};
+        doc->equals.bEqualsValid = false;
+        doc->equals.bDuplicatesValid = false;
+        choose(ID_DECIMATE);
+        EqualsChartPanel* page = equalspage(chartsframe(doc, true));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(showstext(page, "No data about 'equals' available"));
+        for (int n = 0; n <= matches; ++n) {
+            EXPECT_EQ(page->CountText(0, n, 0), "") << n;
+            EXPECT_FALSE(page->Button(0, n, removeLines)->IsShown()) << n;
+        }
+        // A decimation on another page still works.
+        const int tipOnes = removetiponeofmatchone(chartsframe(doc, true));
+        EXPECT_EQ(removedinwork(doc), tipOnes);
+    });
+}
+
+TEST(Charts, TheDuplicatesColumnNamesItsMatchesAndMarksTheDuplicates) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_CHARTS);
+        EqualsChartPanel* page = equalspage(chartsframe(doc, false));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(showstext(page, "This panel shows the 'equals' of the lines."));
+        EXPECT_TRUE(showstext(page, "All matches"));
+        EXPECT_FALSE(showstext(page, "Conditions for Duplicates\nMatches 1-3,5"));
+        EXPECT_EQ(page->CountText(1, 0, 0), "");
+        long pairs = 0;
+        for (int n = 0; n <= matches; ++n) {
+            long count = 0;
+            wxString text = page->CountText(0, n, 0);
+            text.Replace(",", "");
+            text.ToLong(&count);
+            pairs += count;
+        }
+        EXPECT_EQ(pairs, lines * (lines - 1) / 2);
+
+        duplicatesatmatches(doc);
+        doc->RefreshToolWindows();
+        EXPECT_TRUE(showstext(page, "Conditions for Duplicates\nMatches 1-3,5"));
+        EXPECT_TRUE(page->Chart().Column(1).highlight[4]);
+        EXPECT_EQ(page->Chart().Column(1).bracketHigh, 3);
+        EXPECT_NE(page->CountText(1, 4, 0), "");
+        EXPECT_EQ(page->CountText(1, 5, 0), "");
+    });
+}
+
+TEST(Charts, ARemovalOnTheEqualsPageChangesEveryPage) {
+    withsystem([](TipsDocument* doc) {
+        duplicatesatmatches(doc);
+        choose(ID_CHARTS);
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        EqualsChartPanel* page = equalspage(frame);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(showstext(page, "Remove lines depending on the 'equals' of the lines:"));
+        // The duplicates: "<<" removes ten of their lines, whatever the scale.
+        const CountColumn& duplicates = page->Chart().Column(1);
+        ASSERT_GT(duplicates.total[4], 10);
+        wxBitmapButton* remove = page->Button(1, 4, removeLines);
+        EXPECT_EQ(remove->GetToolTipText(), "Remove lines with 4 'equals'");
+        pressbutton(page, remove->GetId());
+        EXPECT_EQ(removedinwork(doc), 10);
+        const wxString left = "Number of lines: 300 -> 290";
+        EXPECT_EQ(linecount(page), left);
+        for (size_t k = 0; k < frame->Notebook()->GetPageCount(); ++k)
+            EXPECT_EQ(linecount(frame->Notebook()->GetPage(k)), left) << k;
+        const TipCounts& first = doc->aMatches[0].aiKeptTipCountSaved;
+        EXPECT_EQ(first[0] + first[1] + first[2], 290);
+        EXPECT_LT(duplicates.kept[4], duplicates.total[4]);
+        EXPECT_EQ(page->CountText(1, 4, 1), classcounttext(duplicates.kept[4], false));
+
+        // A removal on the tips page takes the pairs of its lines from the equals page.
+        const int keptPairs = page->Chart().Column(0).kept[5] + page->Chart().Column(0).kept[6];
+        removetiponeofmatchone(frame);
+        EXPECT_LT(page->Chart().Column(0).kept[5] + page->Chart().Column(0).kept[6], keptPairs);
+
+        // Applied, the charts window counts the same kept pairs.
+        pressbutton(page, ID_BUTTON_APPLY);
+        const EqualsChart& charts = equalspage(chartsframe(doc, false))->Chart();
+        for (int n = 0; n <= matches; ++n) {
+            EXPECT_EQ(charts.Column(0).kept[n], page->Chart().Column(0).kept[n]) << n;
+            EXPECT_EQ(charts.Column(1).kept[n], page->Chart().Column(1).kept[n]) << n;
+        }
     });
 }
 
@@ -434,25 +548,27 @@ TEST(Charts, Screenshots) {
         doc->aMatches[1].SetResult(1);
         doc->aMatches[2].SetResult(0);
         doc->BuildResultMasks();
-        doc->RecountAfterLoad();
+        duplicatesatmatches(doc);
         doc->CountCorrectTips();
         choose(ID_CHARTS);
         ChartsFrame* charts = chartsframe(doc, false);
         activate(charts, true);
         screenshot(charts, 0, "charts-probabilities");
         screenshot(charts, 1, "charts-tips");
-        screenshot(charts, 2, "charts-tipsperline");
-        screenshot(charts, 3, "charts-favourites");
-        screenshot(charts, 4, "charts-filter");
+        screenshot(charts, 2, "charts-duplicates");
+        screenshot(charts, 3, "charts-tipsperline");
+        screenshot(charts, 4, "charts-favourites");
+        screenshot(charts, 5, "charts-filter");
         choose(ID_DECIMATE);
         ChartsFrame* decimation = chartsframe(doc, true);
         activate(decimation, true);
         removetiponeofmatchone(decimation);
         screenshot(decimation, 0, "decimation-probabilities");
         screenshot(decimation, 1, "decimation-tips");
-        screenshot(decimation, 2, "decimation-tipsperline");
-        screenshot(decimation, 3, "decimation-favourites");
-        screenshot(decimation, 4, "decimation-filter");
+        screenshot(decimation, 2, "decimation-duplicates");
+        screenshot(decimation, 3, "decimation-tipsperline");
+        screenshot(decimation, 4, "decimation-favourites");
+        screenshot(decimation, 5, "decimation-filter");
         activate(decimation, false);
         screenshot(decimation, 1, "decimation-tips-inactive");
     });

@@ -66,10 +66,10 @@ public:
     int RemoveOrReturn(const LineList& lines, int total, int kept, int action, int step);
     // Returns every line removed in the working state; the number of lines returned.
     int ReturnAll();
-
-private:
+    // Removes or returns one line and lets every page count it.
     void Move(SystemLine& line, bool returned);
 
+private:
     TipsDocumentModel& m_doc;
     std::vector<ChartClasses*> m_pages;
 };

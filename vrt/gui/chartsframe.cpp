@@ -6,6 +6,7 @@
 #include "cmn/gui/windowmenu.h"
 #include "vrt/charts/chartkit.h"
 #include "vrt/gui/chartpanel.h"
+#include "vrt/gui/equalschartpanel.h"
 #include "vrt/gui/filterchartpanel.h"
 #include "vrt/gui/matchtipschartpanel.h"
 #include "vrt/gui/probabilitychartpanel.h"
@@ -150,6 +151,7 @@ ChartsNotebook::ChartsNotebook(ChartsFrame* frame, wxWindowID id)
     }
     AddPage(new ProbabilityChartPanel(this), chartpagetitle(0, doc->iTipNotation));
     AddPage(new MatchTipsChartPanel(this), chartpagetitle(1, doc->iTipNotation));
+    AddPage(new EqualsChartPanel(this), chartpagetitle(2, doc->iTipNotation));
     AddPage(new TipsPerLineChartPanel(this, 0), chartpagetitle(3, doc->iTipNotation));
     AddPage(new TipsPerLineChartPanel(this, 1), chartpagetitle(4, doc->iTipNotation));
     AddPage(new FilterChartPanel(this), chartpagetitle(5, doc->iTipNotation));

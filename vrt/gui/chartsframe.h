@@ -62,6 +62,8 @@ public:
     void ReturnAllLines();
     // Every page shows the moved lines and "a&pply" is marked.
     void AfterLinesMoved();
+    // Moves lines in the working state, every page counting each of them.
+    DecimationWalk Walk() const;
 
     // How far the pages move their labels down in a row, to centre them beside taller buttons.
     int iLabelOffsetY = 0;
@@ -69,8 +71,6 @@ public:
     int iSharedLabelWidth = 0;
 
 private:
-    DecimationWalk Walk() const;
-
     std::array<wxBitmap, 4> m_images;
 };
 

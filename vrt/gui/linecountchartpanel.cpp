@@ -34,17 +34,20 @@ LineCountChartPanel::LineCountChartPanel(ChartsNotebook* notebook, wxWindowID id
         }
 }
 
+bool LineCountChartPanel::ClassShown(int, int n) const {
+    return n <= ShownClasses();
+}
+
 void LineCountChartPanel::ShowCounts() {
-    const int shown = ShownClasses();
     for (int c = 0; c < countColumns; ++c)
         for (int n = 0; n < countClasses; ++n) {
             Cell& cell = m_cells[c][n];
-            const bool visible = n <= shown;
+            const bool visible = ClassShown(c, n);
             cell.number->Show(visible);
             for (int r = 0; r < iCountRows; ++r)
                 cell.counts[r]->Show(visible);
             const int total = Counts().Column(c).total[n];
-            const bool buttons = visible && total != noCount && total != 0;
+            const bool buttons = visible && CountKnown(c, n) && total != noCount && total != 0;
             const auto tips = buttons ? Tooltips(c, n) : std::array<wxString, 4>{};
             for (int action = 0; bDecimation && action < 4; ++action) {
                 cell.buttons[action]->Show(buttons);
@@ -59,10 +62,13 @@ void LineCountChartPanel::SetCountTexts() {
         const CountColumn& column = Counts().Column(c);
         for (int n = 0; n <= ShownClasses(); ++n) {
             Cell& cell = m_cells[c][n];
-            cell.counts[0]->SetLabel(
-                classcounttext(bDecimation ? column.total[n] : column.kept[n], DecimalComma()));
+            const bool known = CountKnown(c, n);
+            const auto text = [&](int count) {
+                return known ? classcounttext(count, DecimalComma()) : wxString();
+            };
+            cell.counts[0]->SetLabel(text(bDecimation ? column.total[n] : column.kept[n]));
             if (bDecimation)
-                cell.counts[1]->SetLabel(classcounttext(column.kept[n], DecimalComma()));
+                cell.counts[1]->SetLabel(text(column.kept[n]));
         }
     }
 }
@@ -76,21 +82,26 @@ int LineCountChartPanel::WidestCount() const {
     return widest;
 }
 
-// The count labels of the tips-per-line pages are as wide as the widest of them.
+// The count labels of the pages that share their width are as wide as the widest of them.
 void LineCountChartPanel::UpdateValues(int) {
     UpdateLineCountLabel();
     Counts().ComputeKeptLengths();
     SetCountTexts();
     ChartsNotebook* notebook = Notebook();
-    const bool wider = WidestCount() > notebook->iSharedLabelWidth;
-    if (wider)
-        notebook->iSharedLabelWidth = WidestCount();
-    iCountWidth = notebook->iSharedLabelWidth;
-    LayoutLineCountChart();
-    for (size_t page = 0; wider && page < notebook->GetPageCount(); ++page)
-        if (auto* other = dynamic_cast<LineCountChartPanel*>(notebook->GetPage(page));
-            other && other != this)
-            other->UpdateValues(0);
+    if (!SharesCountWidth()) {
+        iCountWidth = WidestCount();
+        LayoutLineCountChart();
+    } else {
+        const bool wider = WidestCount() > notebook->iSharedLabelWidth;
+        if (wider)
+            notebook->iSharedLabelWidth = WidestCount();
+        iCountWidth = notebook->iSharedLabelWidth;
+        LayoutLineCountChart();
+        for (size_t page = 0; wider && page < notebook->GetPageCount(); ++page)
+            if (auto* other = dynamic_cast<LineCountChartPanel*>(notebook->GetPage(page));
+                other && other != this && other->SharesCountWidth())
+                other->UpdateValues(0);
+    }
     if (bDecimation)
         EnableButtons();
     Refresh();
@@ -103,6 +114,11 @@ int LineCountChartPanel::RowY(int n) const {
 int LineCountChartPanel::TrackX(int column) const {
     const int d = bDecimation ? iCountWidth + 30 + iMF_BMPSZm4 : 0;
     return (column + 1) * (iNumberWidth + iCountWidth + d) + 193 * column + 73;
+}
+
+wxString LineCountChartPanel::CountText(int column, int n, int row) const {
+    const wxStaticText* label = m_cells[column][n].counts[row];
+    return label && label->IsShown() ? label->GetLabel() : wxString();
 }
 
 wxRect LineCountChartPanel::ClassBar(int column, int n) const {
@@ -154,10 +170,12 @@ void LineCountChartPanel::OnChartButton(wxCommandEvent& event) {
         return;
     }
     const int a = event.GetId() - firstButton;
-    const int c = a / 84;
-    const int n = countClasses - 1 - (a / 4) % countClasses;
+    RemoveOrReturnLines(a / 84, countClasses - 1 - (a / 4) % countClasses, a % 4);
+}
+
+void LineCountChartPanel::RemoveOrReturnLines(int c, int n, int action) {
     const CountColumn& column = Counts().Column(c);
-    RemoveOrReturnFromList(column.lines[n], column.total[n], column.kept[n], a % 4);
+    RemoveOrReturnFromList(column.lines[n], column.total[n], column.kept[n], action);
 }
 
 void LineCountChartPanel::OnPaintPanel(wxPaintEvent&) {
@@ -171,6 +189,8 @@ void LineCountChartPanel::DrawColumn(wxDC& dc, int c) const {
     const int left = TrackX(c);
     const int h = iBarHeight;
     for (int n = 0; n <= ShownClasses(); ++n) {
+        if (!ClassShown(c, n))
+            continue;
         const int y = RowY(n);
         const int full = column.full[n];
         dc.SetPen(bDrawActive ? penBlack : penInactive);

@@ -16,6 +16,8 @@ public:
     wxBitmapButton* Button(int column, int n, int action) const {
         return m_cells[column][n].buttons[action];
     }
+    // The count shown in row 0 (all) or 1 (kept, decimation) of class n of a column.
+    wxString CountText(int column, int n, int row) const;
     // Where the bar of class n of a column stands on the page.
     wxRect ClassBar(int column, int n) const;
 
@@ -29,6 +31,14 @@ protected:
     virtual std::array<wxString, 4> Tooltips(int column, int n) const = 0;
     // Grows the frame to the page's needs after a layout.
     virtual void LayoutChart() = 0;
+    // Whether class n of a column has a row; every class up to ShownClasses by default.
+    virtual bool ClassShown(int column, int n) const;
+    // Whether the count of class n of a column is known; an unknown count shows no text.
+    virtual bool CountKnown(int, int) const { return true; }
+    // Whether the page's count labels are as wide as those of the other pages that share them.
+    virtual bool SharesCountWidth() const { return false; }
+    // Removes or returns lines of class n of a column; by default from the class's list.
+    virtual void RemoveOrReturnLines(int column, int n, int action);
 
     // Shows the counts of a refresh: labels, buttons, layout, kept bars.
     void ShowCounts();

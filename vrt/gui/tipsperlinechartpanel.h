@@ -20,6 +20,8 @@ protected:
     int ShownClasses() const override { return m_chart.Matches(); }
     std::array<wxString, 4> Tooltips(int column, int n) const override;
     void LayoutChart() override;
+    // The two tips-per-line pages line up their bars.
+    bool SharesCountWidth() const override { return true; }
 
 private:
     TipsPerLineChart m_chart;

@@ -230,6 +230,8 @@ void TipsDocumentModel::SaveDecimationState() {
     state.aiExtraSaved = state.aiExtra;
     std::copy_n(correctTips.aiHistogramKept.begin(), iCalcMatches + 1,
                 correctTips.aiHistogramSaved.begin());
+    equals.aiEqualsPairsSaved = equals.aiEqualsPairsKept;
+    equals.aiDuplicatesPairsSaved = equals.aiDuplicatesPairsKept;
     for (Match& match : aMatches) {
         match.aiKeptTipCountSaved = match.aiKeptTipCount;
     }
