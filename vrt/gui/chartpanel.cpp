@@ -17,6 +17,10 @@ int ChartPanel::iMF_BMPSZm4 = 4 * 13;
 int ChartPanel::iChartsBalkenH = 13;
 int ChartPanel::iDecimateBalkenH = 13;
 
+void moveright(wxWindow* window, int right, int y) {
+    window->Move(right - window->GetSize().x, y);
+}
+
 ChartPanel::ChartPanel(ChartsNotebook* notebook, wxWindowID id)
     : ButtonPanel(notebook, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
                   "panel"),

@@ -110,3 +110,21 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// Moves a window so that its right edge stands at `right`.
+void moveright(wxWindow* window, int right, int y);
+
+// A page whose classes live in a chart of type ChartType, made from the page's document, its
+// mode and the further arguments of the page.
+template <class ChartType, class Base = ChartPanel> class ChartPage : public Base {
+public:
+    template <class... Args>
+    ChartPage(ChartsNotebook* notebook, wxWindowID id, Args... args)
+        : Base(notebook, id), m_chart(*this->pDocument, this->bDecimation, args...) {}
+
+    ChartClasses& Classes() override { return m_chart; }
+    const ChartType& Chart() const { return m_chart; }
+
+protected:
+    ChartType m_chart;
+};

@@ -13,7 +13,7 @@ constexpr int ID_EQUALS_PAGE = 7587;
 } // namespace
 
 EqualsChartPanel::EqualsChartPanel(ChartsNotebook* notebook)
-    : LineCountChartPanel(notebook, ID_EQUALS_PAGE), m_chart(*pDocument, bDecimation) {
+    : LineCountPage(notebook, ID_EQUALS_PAGE) {
     pHeaders[0]->SetLabel(m_chart.Header(0));
     SetDuplicatesTitle();
     pHeaders[2]->Hide();

@@ -18,10 +18,6 @@ constexpr int ID_PREVIOUS_PAGE = 7103;
 constexpr int ID_NEXT_PAGE = 7104;
 constexpr int firstButton = 10;
 
-void moveright(wxWindow* window, int right, int y) {
-    window->Move(right - window->GetSize().x, y);
-}
-
 // The caption without its trailing ": ".
 wxString captionname(const wxString& caption) {
     return caption.Left(caption.length() >= 2 ? caption.length() - 2 : 0);
@@ -29,8 +25,7 @@ wxString captionname(const wxString& caption) {
 
 } // namespace
 
-FilterChartPanel::FilterChartPanel(ChartsNotebook* notebook)
-    : ChartPanel(notebook, ID_FILTER_PAGE), m_chart(*pDocument, bDecimation) {
+FilterChartPanel::FilterChartPanel(ChartsNotebook* notebook) : ChartPage(notebook, ID_FILTER_PAGE) {
     m_previous = new wxButton(this, ID_PREVIOUS_PAGE, "<", wxDefaultPosition, wxSize(87, 22));
     m_next = new wxButton(this, ID_NEXT_PAGE, ">", wxDefaultPosition, wxSize(87, 22));
     const std::array<wxString, 3> headers{"+", "-", _("Res.")};
@@ -232,13 +227,9 @@ void FilterChartPanel::PlaceButtonsAtBottom() {
 
 void FilterChartPanel::EnableButtons() {
     for (int r = 0; r < ShownRows(); ++r)
-        for (int cls = 0; cls < 2; ++cls) {
-            const int total = m_chart.Total(m_first + r, cls);
-            const int kept = m_chart.WorkingKept(m_first + r, cls);
-            for (int action = 0; action < 4; ++action)
-                m_rows[r].buttons[4 * cls + action]->Enable(action < 2 ? total != 0 && kept != 0
-                                                                       : kept != total);
-        }
+        for (int cls = 0; cls < 2; ++cls)
+            EnableRow(m_rows[r].buttons.data() + 4 * cls, m_chart.Total(m_first + r, cls),
+                      m_chart.WorkingKept(m_first + r, cls));
 }
 
 void FilterChartPanel::TurnPage(int id) {

@@ -9,15 +9,13 @@
 
 class wxButton;
 
-class FilterChartPanel : public ChartPanel {
+class FilterChartPanel : public ChartPage<FilterChart> {
 public:
     explicit FilterChartPanel(ChartsNotebook* notebook);
 
     void RefreshValues() override;
     void UpdateValues(int relayout) override;
     void PlaceButtonsAtBottom() override;
-    ChartClasses& Classes() override { return m_chart; }
-    const FilterChart& Chart() const { return m_chart; }
     int FirstShown() const { return m_first; }
     wxBitmapButton* Button(int row, int cls, int action) const {
         return m_rows[row].buttons[4 * cls + action];
@@ -47,7 +45,6 @@ private:
     void LayoutChart();
     void TurnPage(int id);
 
-    FilterChart m_chart;
     std::array<Row, filterRowsPerPage> m_rows;
     std::array<wxStaticText*, 3> m_headers{};
     wxButton* m_previous = nullptr;

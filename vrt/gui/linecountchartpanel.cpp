@@ -12,10 +12,6 @@ namespace {
 
 constexpr int firstButton = 10;
 
-void moveright(wxWindow* window, int right, int y) {
-    window->Move(right - window->GetSize().x, y);
-}
-
 } // namespace
 
 LineCountChartPanel::LineCountChartPanel(ChartsNotebook* notebook, wxWindowID id)

@@ -67,3 +67,14 @@ private:
     std::array<std::array<Cell, countClasses>, countColumns> m_cells;
     int m_laidOutClasses = -1;
 };
+
+// A line-count page whose chart holds the counts, of the classes 0 up to the chart's matches.
+template <class ChartType> class LineCountPage : public ChartPage<ChartType, LineCountChartPanel> {
+public:
+    using ChartPage<ChartType, LineCountChartPanel>::ChartPage;
+
+protected:
+    LineCountChart& Counts() override { return this->m_chart; }
+    const LineCountChart& Counts() const override { return this->m_chart; }
+    int ShownClasses() const override { return this->m_chart.Matches(); }
+};

@@ -17,16 +17,12 @@ constexpr int firstButton = 10;
 const char* const sampleName = "Austria Wien - Dynamo Dresden";
 const char* const tipColours[] = {"GREEN", "MEDIUM SLATE BLUE", "RED"};
 
-void moveright(wxWindow* window, int right, int y) {
-    window->Move(right - window->GetSize().x, y);
-}
-
 } // namespace
 
 MatchTipsChartPanel::MatchTipsChartPanel(ChartsNotebook* notebook)
-    : ChartPanel(notebook, ID_MATCH_TIPS_PAGE), m_chart(*pDocument, bDecimation),
-      m_penWide(wxColour(0, 0, 0), 3), m_penInactiveWide(wxColour(105, 105, 105), 3),
-      m_font(GetFont()), m_italic(GetFont().Italic()) {
+    : ChartPage(notebook, ID_MATCH_TIPS_PAGE), m_penWide(wxColour(0, 0, 0), 3),
+      m_penInactiveWide(wxColour(105, 105, 105), 3), m_font(GetFont()),
+      m_italic(GetFont().Italic()) {
     for (int tip = 0; tip < 3; ++tip) {
         m_solid[tip] = wxBrush(wxColour(tipColours[tip]));
         m_hatched[tip] = wxBrush(wxColour(tipColours[tip]), wxBRUSHSTYLE_CROSSDIAG_HATCH);

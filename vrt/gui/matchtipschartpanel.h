@@ -8,15 +8,13 @@
 #include <array>
 #include <wx/font.h>
 
-class MatchTipsChartPanel : public ChartPanel {
+class MatchTipsChartPanel : public ChartPage<MatchTipsChart> {
 public:
     explicit MatchTipsChartPanel(ChartsNotebook* notebook);
 
     void RefreshValues() override;
     void UpdateValues(int relayout) override;
     void RecheckState() override;
-    ChartClasses& Classes() override { return m_chart; }
-    const MatchTipsChart& Chart() const { return m_chart; }
     wxBitmapButton* Button(int match, int tip, int action) const {
         return m_rows[match].buttons[tip][action];
     }
@@ -45,7 +43,6 @@ private:
     void LayoutRows();
     void DrawBars(wxDC& dc) const;
 
-    MatchTipsChart m_chart;
     std::array<Row, chartMatches> m_rows;
     std::array<wxStaticText*, 3> m_tipHeaders{};
     int m_numberWidth = 0;

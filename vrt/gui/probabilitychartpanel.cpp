@@ -18,14 +18,10 @@ int widest(int current, const wxStaticText* label, int less) {
     return std::max(current, label->GetSize().x - less);
 }
 
-void moveright(wxWindow* window, int right, int y) {
-    window->Move(right - window->GetSize().x, y);
-}
-
 } // namespace
 
 ProbabilityChartPanel::ProbabilityChartPanel(ChartsNotebook* notebook)
-    : ChartPanel(notebook, ID_PROBABILITY_PAGE), m_chart(*pDocument, bDecimation) {
+    : ChartPage(notebook, ID_PROBABILITY_PAGE) {
     if (bDecimation)
         notebook->iLabelOffsetY = 0;
     CreateRows();

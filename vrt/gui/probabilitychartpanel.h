@@ -8,14 +8,12 @@
 
 #include <array>
 
-class ProbabilityChartPanel : public ChartPanel {
+class ProbabilityChartPanel : public ChartPage<ProbabilityChart> {
 public:
     explicit ProbabilityChartPanel(ChartsNotebook* notebook);
 
     void RefreshValues() override;
     void UpdateValues(int relayout) override;
-    ChartClasses& Classes() override { return m_chart; }
-    const ProbabilityChart& Chart() const { return m_chart; }
     // Where the bar of class c stands on the page.
     wxRect ClassBar(int c) const;
     // The buttons of class c and of the row for k correct tips.
@@ -49,7 +47,6 @@ private:
     void DrawClasses(wxDC& dc) const;
     void DrawCorrectTips(wxDC& dc) const;
 
-    ProbabilityChart m_chart;
     std::array<wxStaticText*, probabilityClasses> m_classLabels{};
     std::array<std::array<wxStaticText*, 2>, probabilityClasses> m_classCounts{};
     std::array<std::array<wxBitmapButton*, 4>, probabilityClasses> m_classButtons{};

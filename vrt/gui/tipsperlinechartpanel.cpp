@@ -12,8 +12,7 @@ constexpr int ID_TIPS_PER_LINE_PAGE = 7588;
 } // namespace
 
 TipsPerLineChartPanel::TipsPerLineChartPanel(ChartsNotebook* notebook, int tipKind)
-    : LineCountChartPanel(notebook, ID_TIPS_PER_LINE_PAGE),
-      m_chart(*pDocument, bDecimation, tipKind) {
+    : LineCountPage(notebook, ID_TIPS_PER_LINE_PAGE, tipKind) {
     pDescription->SetLabel(bDecimation ? _("Remove lines depending on the number of tips per line:")
                                        : _("This panel shows the number of tips per line."));
     InitControls();
