@@ -62,16 +62,28 @@ bool NumberEntry::OnKey(wxKeyEvent& event) {
 }
 
 void NumberEntry::CreateControls(wxWindow* parent, wxWindowID textId, wxWindowID spinId) {
+    AttachControls(new NumberTextCtrl(parent, textId, wxString(), wxDefaultPosition, wxDefaultSize,
+                                      wxTE_RIGHT, wxDefaultValidator, "text"),
+                   new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize, m_spinStyle,
+                                    "wxSpinButton"));
+}
+
+void NumberEntry::AttachControls(NumberTextCtrl* text, wxSpinButton* spin) {
     ValueText();
     wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST, &m_valueText);
     validator.SetIncludes(m_decimals > 0 ? FloatValidatorIncludeList : IntegerValidatorIncludeList);
-    m_text = new NumberTextCtrl(parent, textId, m_valueText, wxDefaultPosition, wxDefaultSize,
-                                wxTE_RIGHT, validator, "text");
-    m_spin = new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize, m_spinStyle,
-                              "wxSpinButton");
+    m_text = text;
+    m_text->SetValidator(validator);
+    m_text->ChangeValue(m_valueText);
+    m_spin = spin;
     m_spin->SetRange(INT_MIN, INT_MAX);
     m_spin->SetValue(m_value);
     m_text->SetNumberEntry(this);
+}
+
+void NumberEntry::TransferText(const wxString& text) {
+    m_valueText = text;
+    m_text->GetValidator()->TransferToWindow();
 }
 
 int NumberEntry::GetValue(bool* invalid) const {

@@ -38,6 +38,15 @@ public:
     // Creates the entry's text field, showing its value, and its spin button as children of
     // `parent`; the caller places them.
     void CreateControls(wxWindow* parent, wxWindowID textId, wxWindowID spinId);
+    // Makes a text field and spin button that the caller created the entry's own: the field
+    // gets the entry's validator and shows its value.
+    void AttachControls(NumberTextCtrl* text, wxSpinButton* spin);
+
+    // `units` as the field shows them, without clamping.
+    wxString ValueString(int units) const { return NumberText(units, ""); }
+    // Makes `text` the text that the field's validator transfers, and transfers it (a text
+    // event follows).
+    void TransferText(const wxString& text);
 
     // The typed value in units, clamped to the limits. `invalid` is set when the text is no
     // number (the spin button's value is taken then) or lies outside the limits.

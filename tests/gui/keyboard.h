@@ -34,7 +34,8 @@ public:
             Stroke(static_cast<KeySym>(c.GetValue()));
     }
 
-    // A key of the toolkit's codes: Tab, Return, Home, End, the arrows, Delete and Backspace.
+    // A key of the toolkit's codes: Tab, Return, Home, End, the arrows, Page Up and Down, Delete
+    // and Backspace.
     void Key(int code) { Stroke(keysym(code)); }
 
 private:
@@ -67,6 +68,10 @@ private:
             return XK_Delete;
         case WXK_BACK:
             return XK_BackSpace;
+        case WXK_PAGEUP:
+            return XK_Prior;
+        case WXK_PAGEDOWN:
+            return XK_Next;
         default:
             return static_cast<KeySym>(code);
         }
