@@ -509,9 +509,10 @@ TEST(ExtraMarksDialog, TheFirstThreeLabelUpdatesAfterConstructionChangeNothing) 
             focusfield(find<wxTextCtrl>(dialog, EM::idMarkName), 7);
             keys.Type("x");
             EXPECT_TRUE(dialog.FindWindow(EM::idApply)->IsEnabled());
-            pressbutton(&dialog, wxID_CANCEL);
+            keys.Key(WXK_ESCAPE);
         };
         openextramarks(*doc);
+        EXPECT_EQ(driver.returnCode, -1) << "Escape cancels";
         EXPECT_EQ(history(*doc), 0u);
     });
 }

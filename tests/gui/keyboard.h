@@ -34,8 +34,8 @@ public:
             Stroke(static_cast<KeySym>(c.GetValue()));
     }
 
-    // A key of the toolkit's codes: Tab, Return, Home, End, the arrows, Page Up and Down, Delete
-    // and Backspace.
+    // A key of the toolkit's codes: Tab, Return, Escape, Home, End, the arrows, Page Up and Down,
+    // Delete and Backspace.
     void Key(int code) { Stroke(keysym(code)); }
 
 private:
@@ -68,6 +68,8 @@ private:
             return XK_Delete;
         case WXK_BACK:
             return XK_BackSpace;
+        case WXK_ESCAPE:
+            return XK_Escape;
         case WXK_PAGEUP:
             return XK_Prior;
         case WXK_PAGEDOWN:
