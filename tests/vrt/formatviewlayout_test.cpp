@@ -136,8 +136,9 @@ const RectCase defaultRects[] = {
     {"lines 2 - 3 without unit", 30, {80, 321, 24, 14}, "3.80"},
     {"size of an X", 42, {425, 42, 114, 14}, "Size of 'X': 2.00mm"},
     {"space between the X", 43, {319, 59, 156, 14}, "Space between 'X's: 3.80mm"},
-    {"total length", 44, {436, 160, 132, 14}, "Total Length: 144.00mm"},
-    {"total height", 45, {440, 187, 132, 14}, "Total Height: 108.00mm"},
+    // Right of the widest label of the match spaces, which ends at 440 + 90.
+    {"total length", 44, {541, 160, 132, 14}, "Total Length: 144.00mm"},
+    {"total height", 45, {545, 187, 132, 14}, "Total Height: 108.00mm"},
 };
 
 class DefaultFormatRects : public testing::TestWithParam<RectCase> {};
@@ -172,12 +173,12 @@ TEST(FormatViewLayout, TheDefaultFormatsTotalsAre144By108Millimetres) {
     EXPECT_EQ(height->colour, FormatInk::Black);
     // The length's line is exactly as long as its label, which sits above it.
     const std::vector<FormatLine> lines = drawing.Lines();
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), FormatLine{568, 178, 436, 178, 2, FormatInk::Black}),
-        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        FormatLine{541 + 132, 178, 541, 178, 2, FormatInk::Black}),
+              lines.end());
     // The height's line runs 4 x 2.00 mm down from below it.
     EXPECT_NE(
-        std::find(lines.begin(), lines.end(), FormatLine{436, 205, 436, 183, 2, FormatInk::Black}),
+        std::find(lines.begin(), lines.end(), FormatLine{541, 205, 541, 183, 2, FormatInk::Black}),
         lines.end());
 
     FormatViewOptions dark = options();
@@ -534,5 +535,48 @@ TEST(FormatViewLayout, DimensionLinesAreRedAndCarryTheirEndBars) {
             << line.x1 << "," << line.y1 << "-" << line.x2 << "," << line.y2;
     EXPECT_EQ(drawing.Text("Space to Top: 20.79mm")->colour, FormatInk::Red);
 }
+
+bool overlap(const HitRect& a, const HitRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+struct OverlapCase {
+    const char* name;
+    int matches;
+    int lines;
+};
+
+class ValueTexts : public testing::TestWithParam<OverlapCase> {};
+
+// A click decides by the first rectangle that holds it, so overlapping texts would change the
+// wrong value. The labels of neighbouring match spaces may touch where the font is higher than
+// the space; a click there still changes a space between those matches.
+TEST_P(ValueTexts, NeverOverlap) {
+    TicketFormatModel format;
+    format.maxMatches = GetParam().matches;
+    format.maxLines = GetParam().lines;
+    const Drawing drawing = draw(format);
+    std::vector<std::size_t> used{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 42, 43, 44, 45};
+    for (int i = 0; i < format.maxMatches - 1; ++i)
+        used.push_back(static_cast<std::size_t>(10 + i));
+    for (int j = 0; j < format.maxLines - 1; ++j)
+        used.push_back(static_cast<std::size_t>(29 + j));
+    for (const std::size_t a : used) {
+        for (const std::size_t b : used) {
+            const bool matchSpaces = a >= 10 && a < 29 && b >= 10 && b < 29;
+            if (a < b && !matchSpaces) {
+                EXPECT_FALSE(overlap(drawing.rects[a], drawing.rects[b])) << a << " and " << b;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ValueTexts,
+                         testing::Values(OverlapCase{"default", 12, 12},
+                                         OverlapCase{"most", 20, 14}, OverlapCase{"fewest", 2, 2}),
+                         [](const testing::TestParamInfo<OverlapCase>& info) {
+                             return casename(info.param.name);
+                         });
 
 } // namespace

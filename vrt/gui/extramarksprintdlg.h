@@ -26,6 +26,10 @@ public:
 
     // The chosen values of every mark for every ticket; valid until the dialog is destroyed.
     const ArrayOfEMGs& WorkingGroups() const { return workingGroups; }
+    // The index of the group shown, -1 without groups.
+    int ChosenGroup() const {
+        return currentGroup < workingGroups.size() ? static_cast<int>(currentGroup) : -1;
+    }
 
     static constexpr int rowsShown = 15;
     static constexpr int columnsShown = 20;

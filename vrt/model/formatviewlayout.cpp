@@ -252,9 +252,10 @@ void FormatViewLayout::DrawMatchSpaces(int half) {
     for (int i = 0; i < format.maxMatches - 1; ++i) {
         const int space = format.matchSpaces[static_cast<std::size_t>(i)];
         pointSize = std::min(space / unit, options.fontSize);
-        drawIvert((format.xSize + g.rightEdge) / unit + 2, y / unit, space, half,
-                  rects[static_cast<std::size_t>(hitFirstMatchSpace + i)],
+        HitRect& rect = rects[static_cast<std::size_t>(hitFirstMatchSpace + i)];
+        drawIvert((format.xSize + g.rightEdge) / unit + 2, y / unit, space, half, rect,
                   wxString::Format("%d - %d", i + 1, i + 2), 2, 0);
+        matchLabelsRight = std::max(matchLabelsRight, rect.left + rect.width);
         y += space;
     }
     pointSize = options.fontSize;
@@ -280,7 +281,8 @@ void FormatViewLayout::DrawLineSpaces(int half, int q) {
     }
 }
 
-// The totals' lines are as long as their labels; they only show the ticket's size.
+// The totals' lines are as long as their labels; they only show the ticket's size. They stand
+// right of the labels of the match spaces, which would otherwise cover them and their clicks.
 void FormatViewLayout::DrawTotals(int half) {
     const FormatInk ink = options.darkMode ? FormatInk::White : FormatInk::Black;
     Pen(ink, 2);
@@ -291,7 +293,7 @@ void FormatViewLayout::DrawTotals(int half) {
     const wxString length = _("Total Length");
     const int width =
         measure.Measure(length + ": " + Millimetres(totalLength, true), pointSize).iWidth;
-    const int x = (g.rightEdge + format.xSize) / unit + 2;
+    const int x = std::max((g.rightEdge + format.xSize) / unit + 2, matchLabelsRight + headerGap);
     const int y = (g.firstY + 4 * format.xSize) / unit;
     drawIhoriz(x, y, width * unit, half, rects[hitTotalLength], length, -1, true, totalLength);
     drawIvert(x, y + format.xSize / unit, 4 * format.xSize, half, rects[hitTotalHeight],

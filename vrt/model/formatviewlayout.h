@@ -215,6 +215,7 @@ private:
     int sampleStart = 0;
     int xMid = 0;
     int xRight = 0;
+    int matchLabelsRight = 0;
     int pointSize = 0;
     FormatInk textInk = FormatInk::Context;
     FormatInk penInk = FormatInk::Context;
