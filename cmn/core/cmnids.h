@@ -10,6 +10,7 @@ constexpr int ID_OPTIONS = 7515;
 constexpr int ID_OVERBETTING = 7516;
 constexpr int ID_POOLING = 7517;
 constexpr int ID_CONDITIONS = 7518;
+constexpr int ID_STATISTICS = 7519;
 constexpr int ID_STANDARD_FILTER = 7520;
 constexpr int ID_PROFESSIONAL_FILTER = 7521;
 constexpr int ID_LAST_DOCUMENT_WINDOW = 7522;

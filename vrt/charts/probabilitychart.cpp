@@ -15,12 +15,19 @@ wxString counttext(int count, bool decimalComma) {
     return int32tostring(count, decimalComma, false);
 }
 
+} // namespace
+
 bool hasemptytips(const TipsDocumentModel& doc) {
     return std::any_of(doc.aMatches.begin(), doc.aMatches.begin() + doc.iCalcMatches,
                        [](const Match& match) { return match.iEmptyCounted > 0; });
 }
 
-} // namespace
+int probabilityclasswidth(const std::array<int, probabilityClasses>& bounds, int lowest,
+                          int highest, int c) {
+    return c == 0                        ? bounds[1] - lowest
+           : c == probabilityClasses - 1 ? highest + 1 - bounds[c]
+                                         : bounds[c + 1] - bounds[c];
+}
 
 wxString probabilitytext(int perMille, bool decimalComma) {
     wxString text;
@@ -180,11 +187,8 @@ wxString ProbabilityChart::ResultText(bool decimalComma) const {
 
 // In per mille; the outer classes reach to the lowest and the highest line probability.
 int ProbabilityChart::ClassWidth(int c) const {
-    const auto& bounds = m_doc.aiProbClassBound;
-    const int width = c == 0                        ? bounds[1] - m_doc.iProbDisplayMin
-                      : c == probabilityClasses - 1 ? m_doc.iProbDisplayMax + 1 - bounds[c]
-                                                    : bounds[c + 1] - bounds[c];
-    return width;
+    return probabilityclasswidth(m_doc.aiProbClassBound, m_doc.iProbDisplayMin,
+                                 m_doc.iProbDisplayMax, c);
 }
 
 // The last class whose lower bound is at most the probability; -1 below the first.

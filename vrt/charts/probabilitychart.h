@@ -105,5 +105,14 @@ private:
     std::array<Row, correctTipRows> m_correct;
 };
 
+// Whether some match of the lines has empty tips (pooling).
+bool hasemptytips(const TipsDocumentModel& doc);
+
+// The width in per mille of probability class c: from its lower bound to the next one's; the
+// first class starts at the lowest line probability, the last ends after the highest. It is 0 or
+// negative when the bounds were fitted to a probability condition beyond the lines.
+int probabilityclasswidth(const std::array<int, probabilityClasses>& bounds, int lowest,
+                          int highest, int c);
+
 // The text of a probability in per mille: "34.5%", or "34,5%" with the decimal comma.
 wxString probabilitytext(int perMille, bool decimalComma);

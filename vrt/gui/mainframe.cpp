@@ -125,6 +125,8 @@ void MainFrame::doforwardtodoc(CmnDocument* doc, wxCommandEvent& event) {
         tips->OnDecimation();
     else if (event.GetId() == ID_CONDITIONS)
         tips->OnConditions();
+    else if (event.GetId() == ID_STATISTICS)
+        tips->OnStatistics();
 }
 
 bool MainFrame::doforwardtoview(CmnView* view, wxCommandEvent& event) {

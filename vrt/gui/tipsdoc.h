@@ -56,6 +56,8 @@ public:
     void OnCalculate();
     // "Po&tential": opens the potential window, or raises the open one.
     void OnPotential();
+    // "&Statistics": opens the statistics window, or raises the open one.
+    void OnStatistics();
     // "&Charts" and "D&ecimate...": open the window of the mode, or raise the open one.
     void OnCharts() { OpenChartsFrame(false); }
     void OnDecimation() { OpenChartsFrame(true); }

@@ -2,9 +2,14 @@
 #include "vrt/gui/tipsdoc.h"
 
 #include "cmn/core/cmnlog.h"
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/windowmenu.h"
 #include "vrt/gui/filterframe.h"
 #include "vrt/gui/inputframe.h"
+#include "vrt/gui/statisticsframe.h"
 #include "vrt/gui/toolwindowopener.h"
+
+#include <wx/settings.h>
 
 // The window shows as many bookmakers as the match with the most odds has.
 void TipsDocument::OnInput() {
@@ -38,6 +43,21 @@ void TipsDocument::OnProfessionalFilter() {
                                                wxPoint(130, 80), wxSize(770, 22 * iMatches + 120));
         },
         [](ProfessionalFilterFrame& frame) { frame.InitCells(); });
+}
+
+// The window is as large as its drawing with room for both scroll bars.
+void TipsDocument::OnStatistics() {
+    if (!HasCalculatedTips())
+        return;
+    opentoolwindow<StatisticsFrame>(
+        *this, idStatisticsWindow, wxTRANSLATE(": Statistics"),
+        [this] {
+            const wxSize size(760 + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X),
+                              480 + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y));
+            return new StatisticsFrame(this, GetDocumentWindow(), idStatisticsWindow, wxEmptyString,
+                                       wxPoint(100, 50), size);
+        },
+        [](StatisticsFrame& frame) { getcmnapp()->GetWindowMenuManager()->SetNormalSize(&frame); });
 }
 
 void TipsDocument::ClearTextImportState() {

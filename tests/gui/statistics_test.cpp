@@ -1,0 +1,240 @@
+// The statistics window under Xvfb: one window per document, its rows for a system of twelve
+// matches with eleven results, the lower part that hides while the decimation window's removals
+// are applied and shows again when the lines return, its help key, and screenshots.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <wx/imagpng.h>
+
+#include "cmn/core/cmnids.h"
+#include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+#include "vrt/gui/chartsframe.h"
+#include "vrt/gui/statisticsframe.h"
+#include "vrt/gui/tipsdoc.h"
+
+namespace {
+
+constexpr int matches = 12;
+constexpr int lines = 200;
+
+wxString randomlines() {
+    std::mt19937 random(11);
+    wxString text;
+    for (int i = 0; i < lines; ++i) {
+        for (int m = 0; m < matches; ++m) {
+            const unsigned draw = random() % 10;
+            text += draw < 5 ? '1' : draw < 8 ? 'X' : '2';
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+TipsDocument* current() {
+    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+}
+
+StatisticsFrame* statisticsframe(const TipsDocument* doc) {
+    return dynamic_cast<StatisticsFrame*>(doc->ToolWindow(idStatisticsWindow));
+}
+
+int openstatisticswindows() {
+    int count = 0;
+    for (const wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<const StatisticsFrame*>(window) != nullptr ? 1 : 0;
+    return count;
+}
+
+// Results 1, X, 2 in turn at every match but the last, as the input window enters them.
+void enterelevenresults(TipsDocument* doc) {
+    for (int m = 0; m + 1 < matches; ++m)
+        doc->aMatches[m].SetResult(m % 3);
+    doc->bCorrectTipsCounted = false;
+    doc->BuildResultMasks();
+    doc->RecountAfterLoad();
+    doc->RefreshToolWindows();
+}
+
+// Whether anything is drawn in the panel's column of the chart and the correct tips.
+bool chartdrawn(const StatisticsPanel* panel) {
+    const StatisticsLengths& l = panel->Lengths();
+    const wxRect area(panel->GetScreenPosition() + wxPoint(l.chartX, l.top - l.bar / 2),
+                      wxSize(l.chartWidth, l.tableY - l.top));
+    const wxImage picture = screenpixels(area);
+    const unsigned char* data = picture.GetData();
+    return std::any_of(data, data + area.width * area.height * 3,
+                       [](unsigned char value) { return value < 128; });
+}
+
+void waitforpaint(StatisticsPanel* panel) {
+    panel->Update();
+    settledpicture(panel);
+}
+
+// Writes the window as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
+void screenshot(StatisticsFrame* frame, const wxString& name) {
+    const char* folder = getenv("PELLARO_SCREENSHOT");
+    frame->Move(0, 0);
+    const wxImage picture = settledpicture(frame);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (folder)
+        picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// Opens the imported system with its statistics window and runs the test on both.
+void withstatistics(std::vector<std::string> args,
+                    const std::function<void(TipsDocument*, StatisticsFrame*)>& test) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", randomlines());
+    const wxString path = folder.Path("lines.txt");
+    runapplication(std::move(args), [path, test] {
+        ASSERT_EQ(manager()->ImportTextFile(path, 0), 0);
+        TipsDocument* doc = current();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->iCalcLines, lines);
+        choose(ID_STATISTICS);
+        StatisticsFrame* frame = statisticsframe(doc);
+        ASSERT_NE(frame, nullptr);
+        test(doc, frame);
+        doc->Modify(false);
+    });
+}
+
+TEST(Statistics, OpenedTwiceIsOneWindowThatClosesWithItsEntry) {
+    withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        EXPECT_EQ(frame->GetTitle(), doc->GetUserReadableName() + ": Statistics");
+        EXPECT_GE(frame->GetSize().x, 760);
+        choose(ID_STATISTICS);
+        EXPECT_EQ(statisticsframe(doc), frame);
+        EXPECT_EQ(openstatisticswindows(), 1);
+        frame->Close();
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(statisticsframe(doc), nullptr);
+        EXPECT_EQ(openstatisticswindows(), 0);
+        choose(ID_STATISTICS);
+        EXPECT_NE(statisticsframe(doc), nullptr);
+    });
+}
+
+TEST(Statistics, RowsOfTwelveMatchesWithElevenResults) {
+    withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        enterelevenresults(doc);
+        const StatisticsFigures& figures = frame->Panel()->Figures();
+        ASSERT_EQ(figures.Matches(), matches);
+        // The imported matches have no names: the third is "Match 3", drawn in italics.
+        EXPECT_EQ(figures.rows[2].name, "Match 3");
+        EXPECT_TRUE(figures.rows[2].generatedName);
+        EXPECT_EQ(figures.rows[2].result, 2);
+        EXPECT_EQ(figures.summary[1].valueTexts[0], "n.a.");
+        EXPECT_EQ(figures.summary[2].shareTexts[2], "n.a.%");
+        EXPECT_EQ(figures.correctTitle, "Correct Tips (known Results: 11 of 12)");
+        EXPECT_EQ(figures.ShownSummaryRows(), 3);
+        waitforpaint(frame->Panel());
+        EXPECT_TRUE(chartdrawn(frame->Panel()));
+    });
+}
+
+TEST(Statistics, TheLowerPartHidesWhileLinesAreRemoved) {
+    withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        StatisticsPanel* panel = frame->Panel();
+        waitforpaint(panel);
+        ASSERT_TRUE(chartdrawn(panel));
+        choose(ID_DECIMATE);
+        auto* decimation = dynamic_cast<ChartsFrame*>(doc->ToolWindow(idDecimationWindow));
+        ASSERT_NE(decimation, nullptr);
+        decimation->Move(0, 560);
+        wxWindow* tips = decimation->Notebook()->GetPage(1);
+        // "<<" with the scale "All" on tip 1 of match 1, applied.
+        pressbutton(tips, 10);
+        pressbutton(tips, ID_BUTTON_APPLY);
+        EXPECT_LT(doc->decimation.iKeptLines, lines);
+        EXPECT_EQ(panel->Figures().ShownSummaryRows(), 1);
+        frame->Raise();
+        screenshot(frame, "statistics-lines-removed");
+        EXPECT_FALSE(chartdrawn(panel));
+        // "&default" returns every line; applied, the lower part shows again.
+        pressbutton(tips, ID_BUTTON_DEFAULT);
+        pressbutton(tips, ID_BUTTON_APPLY);
+        EXPECT_EQ(doc->decimation.iKeptLines, lines);
+        EXPECT_EQ(panel->Figures().ShownSummaryRows(), 3);
+        frame->Raise();
+        waitforpaint(panel);
+        EXPECT_TRUE(chartdrawn(panel));
+    });
+}
+
+// The help books are not there yet: every request for help logs its failure, which this log
+// counts while it is the active one.
+class HelpRequests : public wxLog {
+public:
+    HelpRequests() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~HelpRequests() override { wxLog::SetActiveTarget(m_previous); }
+    int count = 0;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
+        count += text.Contains("Cannot initialize the help system.") ? 1 : 0;
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+// Whether the panel let the key pass on.
+bool keypasses(StatisticsPanel* panel, int key, bool shift) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.SetShiftDown(shift);
+    event.SetEventObject(panel);
+    return !panel->GetEventHandler()->ProcessEvent(event) || event.GetSkipped();
+}
+
+TEST(Statistics, F1AndTheHelpKeyOpenTheHelp) {
+    withstatistics({}, [](TipsDocument*, StatisticsFrame* frame) {
+        StatisticsPanel* panel = frame->Panel();
+        HelpRequests help;
+        pointat(panel);
+        panel->SetFocus();
+        press(WXK_F1);
+        EXPECT_EQ(help.count, 1);
+        EXPECT_FALSE(keypasses(panel, WXK_HELP, false));
+        EXPECT_EQ(help.count, 2);
+        EXPECT_TRUE(keypasses(panel, WXK_F1, true));
+        EXPECT_TRUE(keypasses(panel, 'A', false));
+        EXPECT_EQ(help.count, 2);
+    });
+}
+
+TEST(Statistics, Screenshots) {
+    withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        enterelevenresults(doc);
+        screenshot(frame, "statistics-light");
+    });
+}
+
+// The toolkit's dark theme gives the dark background that the forced dark mode draws on.
+TEST(Statistics, ScreenshotDark) {
+    setenv("GTK_THEME", "Adwaita:dark", 1);
+    withstatistics({"-d"}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        for (int m = 0; m < matches; ++m)
+            doc->aMatches[m].SetResult(m % 3);
+        doc->bCorrectTipsCounted = false;
+        doc->BuildResultMasks();
+        doc->RecountAfterLoad();
+        doc->RefreshToolWindows();
+        screenshot(frame, "statistics-dark");
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
