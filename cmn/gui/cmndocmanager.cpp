@@ -203,38 +203,47 @@ void CmnDocManager::OnPrintCommand(wxCommandEvent& event) {
     });
 }
 
-wxPrintPreviewBase* CmnDocManager::MakePreview(wxView* view) {
-    return new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(),
-                              &m_pageSetupDialogData.GetPrintData());
+wxPrintPreviewBase* CmnDocManager::MakeUsablePreview(wxView* view, wxPrintData* data) {
+    wxPrintPreviewBase* preview =
+        new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(), data);
+    if (preview->IsOk())
+        return preview;
+    delete preview;
+    showmessage(_("Sorry, print preview needs a printer to be installed."));
+    return nullptr;
 }
 
-void CmnDocManager::ShowPrintPreview(wxDocument* doc, bool refresh) {
-    auto* document = dynamic_cast<CmnDocument*>(doc);
-    wxView* view = document ? document->GetFirstView() : nullptr;
-    if (!view)
-        return;
-    if (PreviewFrame* open = document->pPreviewFrame) {
-        if (refresh)
-            open->ReplacePreview(MakePreview(view));
-        else
-            open->Raise();
+// A refresh keeps the open preview until the new one is known to be usable.
+void CmnDocManager::ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew,
+                                int zoom, wxPrintData* data) {
+    PreviewFrame* open = *slot;
+    if (open && !refresh) {
+        open->Raise();
         return;
     }
-    if (refresh)
+    if (!open && !openNew)
         return;
-    wxPrintPreviewBase* preview = MakePreview(view);
-    if (!preview->IsOk()) {
-        delete preview;
-        showmessage(_("Sorry, print preview needs a printer to be installed."));
+    wxPrintPreviewBase* preview = MakeUsablePreview(view, data);
+    if (!preview)
+        return;
+    if (open) {
+        open->ReplacePreview(preview);
         return;
     }
-    preview->SetZoom(70);
-    auto* frame = new PreviewFrame(document, preview, wxTheApp->GetTopWindow(), wxPoint(100, 100),
-                                   wxSize(600, 650));
+    preview->SetZoom(zoom);
+    auto* frame = new PreviewFrame(view->GetDocument(), slot, preview, wxTheApp->GetTopWindow(),
+                                   wxPoint(100, 100), wxSize(600, 650));
     frame->Centre(wxBOTH);
     frame->Initialize();
     frame->Show();
     getcmnapp()->GetWindowMenuManager()->SetNormalSize(frame);
+}
+
+void CmnDocManager::ShowPrintPreview(wxDocument* doc, bool refresh) {
+    auto* document = dynamic_cast<CmnDocument*>(doc);
+    if (wxView* view = document ? document->GetFirstView() : nullptr)
+        ShowPreview(view, &document->pPreviewFrame, refresh, !refresh, 70,
+                    &m_pageSetupDialogData.GetPrintData());
 }
 
 // The rules need a current document and an active window; in multi-document mode the main

@@ -5,6 +5,8 @@
 #include <wx/cmndata.h>
 #include <wx/docview.h>
 
+class PreviewFrame;
+
 class CmnDocManager : public wxDocManager {
 public:
     CmnDocManager();
@@ -33,6 +35,18 @@ public:
     void SetPendingDocument(wxDocument* doc) { m_pendingDocument = doc; }
     bool IsOpeningExample() const { return m_openingExample; }
 
+protected:
+    // A preview of the view with a second printout to print from it; null, after the message,
+    // when it cannot be shown (no printer).
+    static wxPrintPreviewBase* MakeUsablePreview(wxView* view, wxPrintData* data);
+    // The preview of the view's document, whose open frame the slot holds: without `refresh` an
+    // open frame is raised, with it the frame shows a new preview at its zoom, and an unusable
+    // new preview leaves the old one. Without an open frame and with `openNew` a frame of
+    // 600 x 650 at `zoom` opens, centred on the top window.
+    static void ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew, int zoom,
+                            wxPrintData* data);
+    wxPrintDialogData& PrintDialogData() { return m_printData; }
+
 private:
     // Runs a File command unless another one is still running (its dialog is open).
     template <typename Work> void RunGuarded(Work work);
@@ -42,8 +56,6 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnPrintCommand(wxCommandEvent& event);
-    // A preview of the view, and one to print from it.
-    wxPrintPreviewBase* MakePreview(wxView* view);
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
     void OnUpdatePrintCommand(wxUpdateUIEvent& event);

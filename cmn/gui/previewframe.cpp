@@ -7,10 +7,10 @@
 #include <wx/sizer.h>
 
 #include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/windowmenu.h"
+#include <wx/docview.h>
 
 PreviewFrame* PreviewFrame::s_menuOwner = nullptr;
 
@@ -51,17 +51,17 @@ wxMenu* previewmenu() {
 
 } // namespace
 
-PreviewFrame::PreviewFrame(CmnDocument* doc, wxPrintPreviewBase* preview, wxWindow* parent,
-                           const wxPoint& pos, const wxSize& size)
+PreviewFrame::PreviewFrame(wxDocument* doc, PreviewFrame** slot, wxPrintPreviewBase* preview,
+                           wxWindow* parent, const wxPoint& pos, const wxSize& size)
     : wxPreviewFrame(preview, parent, "", pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
-      m_document(doc) {
+      m_document(doc), m_slot(slot) {
     SetId(ID_PREVIEW_FRAME);
     // Shown at once, not after the window manager told the size of its decorations: meanwhile
     // the toolkit lays the frame out two pixels wide and may keep it at its least size.
     m_deferShow = false;
     SetTitle("");
-    if (m_document)
-        m_document->pPreviewFrame = this;
+    if (m_slot)
+        *m_slot = this;
     sharemainshortcuts(this);
     Bind(wxEVT_CLOSE_WINDOW, &PreviewFrame::OnCloseWindow, this);
     Bind(wxEVT_ACTIVATE, &PreviewFrame::OnActivate, this);
@@ -69,8 +69,8 @@ PreviewFrame::PreviewFrame(CmnDocument* doc, wxPrintPreviewBase* preview, wxWind
 }
 
 PreviewFrame::~PreviewFrame() {
-    if (m_document && m_document->pPreviewFrame == this)
-        m_document->pPreviewFrame = nullptr;
+    if (m_slot && *m_slot == this)
+        *m_slot = nullptr;
     ReleaseCommandsItem();
 }
 
@@ -147,12 +147,26 @@ void PreviewFrame::SetTitle(const wxString&) {
 
 // The zoom is set before the control bar is made, which shows it.
 void PreviewFrame::ReplacePreview(wxPrintPreviewBase* preview) {
-    preview->SetZoom(m_printPreview->GetZoom());
+    if (m_printPreview)
+        preview->SetZoom(m_printPreview->GetZoom());
+    DeletePreview();
+    SetPreview(preview);
+}
+
+void PreviewFrame::DeletePreview() {
+    if (!m_printPreview)
+        return;
     m_printPreview->SetCanvas(nullptr);
     m_printPreview->SetFrame(nullptr);
     delete m_printPreview;
-    m_controlBar->Destroy();
-    m_previewCanvas->Destroy();
+    m_printPreview = nullptr;
+}
+
+void PreviewFrame::SetPreview(wxPrintPreviewBase* preview) {
+    if (m_controlBar)
+        m_controlBar->Destroy();
+    if (m_previewCanvas)
+        m_previewCanvas->Destroy();
     m_printPreview = preview;
     CreateCanvas();
     CreateControlBar();
@@ -230,13 +244,15 @@ void PreviewFrame::OnUpdatePreviewCommand(wxUpdateUIEvent& event) {
 void PreviewFrame::OnCloseWindow(wxCloseEvent& event) {
     WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
     windows->RemoveFrame(this);
+    if (m_slot && *m_slot == this)
+        *m_slot = nullptr;
     if (m_document) {
-        m_document->pPreviewFrame = nullptr;
         // Without a window manager no other window becomes active: the document's does.
         if (!windows->GetActiveFrame())
             windows->ActivateFrame(dynamic_cast<wxFrame*>(m_document->GetDocumentWindow()));
     }
     m_document = nullptr;
+    m_slot = nullptr;
     ReleaseCommandsItem();
     event.Skip();
 }

@@ -3,8 +3,8 @@
 
 #include <wx/prntbase.h>
 
-class CmnDocument;
 class CmnMenu;
+class wxDocument;
 class wxMenuItem;
 
 constexpr int ID_PREVIEW_FRAME = 7421;
@@ -15,9 +15,9 @@ constexpr int ID_PREVIEW_ZOOM_IN = 7430;
 
 class PreviewFrame : public wxPreviewFrame {
 public:
-    // Stores itself in the document's preview slot.
-    PreviewFrame(CmnDocument* doc, wxPrintPreviewBase* preview, wxWindow* parent,
-                 const wxPoint& pos, const wxSize& size);
+    // Stores itself in the document's preview slot, which it clears again when it closes.
+    PreviewFrame(wxDocument* doc, PreviewFrame** slot, wxPrintPreviewBase* preview,
+                 wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~PreviewFrame() override;
 
     // Adds the "&Commands" item to the main frame's menu and shows the preview without
@@ -27,12 +27,16 @@ public:
     void SetTitle(const wxString& title) override;
     // Shows a new preview in place of the old one, at the same zoom.
     void ReplacePreview(wxPrintPreviewBase* preview);
+    // Deletes the shown preview with its printouts; the frame shows none until SetPreview.
+    void DeletePreview();
+    // Shows the preview in the frame's canvas and control bar.
+    void SetPreview(wxPrintPreviewBase* preview);
 
     // The commands 7424-7430 and their update events, through the control bar.
     void OnPreviewCommand(wxCommandEvent& event);
     void OnUpdatePreviewCommand(wxUpdateUIEvent& event);
 
-    CmnDocument* GetDocument() const { return m_document; }
+    wxDocument* GetDocument() const { return m_document; }
     // The preview whose "&Commands" item stands in the main frame's menu; null when none.
     static PreviewFrame* MenuOwner() { return s_menuOwner; }
 
@@ -46,7 +50,8 @@ private:
     void HideCommandsItem();
     void ReleaseCommandsItem();
 
-    CmnDocument* m_document;
+    wxDocument* m_document;
+    PreviewFrame** m_slot;
     CmnMenu* m_commands = nullptr;
     wxMenuItem* m_item = nullptr;
 

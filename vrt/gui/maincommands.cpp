@@ -6,6 +6,9 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/aboutbox.h"
+#include "vrt/gui/formatdocmanager.h"
+#include "vrt/gui/formateditorframe.h"
+#include "vrt/gui/formatids.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
@@ -49,8 +52,7 @@ void MainFrame::OnSelectTicketFormat(wxCommandEvent&) {
         if (answer == wxID_OK) {
             wxGetApp().Calculator().strTicketFormat = dialog->GetPath();
             logmessage(_("Format file %s selected"), dialog->GetPath());
-            wxGetApp().DiscardPrintFormat();
-            updateprintticketslabel(this);
+            UpdatePrintTicketsLabel();
         }
         dialog->Destroy();
     });
@@ -72,5 +74,29 @@ void MainFrame::OnAbout(wxCommandEvent&) {
         if (!m_frameWasClosed)
             modalDialog = nullptr;
         delete dialog;
+    });
+}
+
+void MainFrame::UpdatePrintTicketsLabel() {
+    wxGetApp().DiscardPrintFormat();
+    updateprintticketslabel(this);
+}
+
+// The editor's manager takes the application's place as the toolkit's document manager while
+// it is made; the application's is given its place back.
+void MainFrame::OnFormatEditor(wxCommandEvent&) {
+    if (IsFrameBusy())
+        return;
+    if (formatEditor) {
+        formatEditor->Raise();
+        return;
+    }
+    RunBusy([this] {
+        formatDocManager = new FormatDocManager;
+        FormatDocManager::RestoreMainManager(wxGetApp().GetDocManager());
+        formatEditor = new FormatEditorFrame(formatDocManager, this, idFormatEditorFrame,
+                                             wxGetTranslation(strFeFrameTitle), wxPoint(100, 50),
+                                             wxSize(780, 550));
+        formatEditor->Show();
     });
 }

@@ -3,14 +3,24 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/conditionsframe.h"
+#include "vrt/gui/formatdocmanager.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/optionsframe.h"
 #include "vrt/gui/poolingframe.h"
+#include "vrt/gui/ticketformatdoc.h"
 
 namespace {
 
 constexpr int ID_DEFAULT_OPTIONS = 7454;
 constexpr int ID_DEFAULT_POOLING = 7537;
+
+// The format's drawing and preview show numbers with the application's decimal separator.
+void refreshformateditor(FormatDocManager* manager) {
+    auto* format =
+        manager ? dynamic_cast<TicketFormatDocument*>(manager->GetCurrentDocument()) : nullptr;
+    if (format)
+        format->RefreshViews();
+}
 
 } // namespace
 
@@ -62,4 +72,5 @@ void MainFrame::RefreshDefaultsWindows(int senderId) {
         pDefaultPoolingFrame->RefreshValues();
     if (pDefaultConditions && senderId != pDefaultConditions->GetId())
         pDefaultConditions->RefreshValues();
+    refreshformateditor(formatDocManager);
 }

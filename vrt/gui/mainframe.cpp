@@ -10,6 +10,9 @@
 #include "cmn/gui/gridframe.h"
 #include "cmn/gui/messagebox.h"
 #include "vrt/gui/calcframe.h"
+#include "vrt/gui/formatdocmanager.h"
+#include "vrt/gui/formateditorframe.h"
+#include "vrt/gui/formatids.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/optionsframe.h"
 #include "vrt/gui/settingsframe.h"
@@ -55,6 +58,7 @@ MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, cons
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePrintTickets, this, ID_PRINT_TICKETS);
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, wxID_ABOUT);
     Bind(wxEVT_MENU, &MainFrame::OnSelectTicketFormat, this, ID_SELECT_TICKET_FORMAT);
+    Bind(wxEVT_MENU, &MainFrame::OnFormatEditor, this, idFormatEditor);
     Bind(wxEVT_MENU, &MainFrame::ForwardCalculationCommand, this, ID_FREEZE, ID_STOP_CALCULATION);
     BindDefaultsCommands();
 }
@@ -348,12 +352,25 @@ void MainFrame::ForwardCalculationCommand(wxCommandEvent& event) {
     }
 }
 
+// The format editor's changes are not lost: the editor is closed by the user first.
 void MainFrame::OnCloseWindow(wxCloseEvent& event) {
     if (pCalculatingDoc) {
         showmessage(_("Please stop the calculation\nbefore you quit the application!"), this);
         if (event.CanVeto())
             event.Veto();
         return;
+    }
+    if (formatEditor) {
+        const wxDocument* format = formatDocManager->GetCurrentDocument();
+        if (format && format->IsModified()) {
+            showmessage(_("Please close the Format Editor\nbefore you quit the application!"),
+                        this);
+            if (event.CanVeto())
+                event.Veto();
+            return;
+        }
+        formatEditor->Close();
+        formatEditor = nullptr;
     }
     CmnParentFrame::OnCloseWindow(event);
 }

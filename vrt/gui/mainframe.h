@@ -5,6 +5,8 @@
 #include "cmn/gui/cmnframe.h"
 
 class ConditionsFrame;
+class FormatDocManager;
+class FormatEditorFrame;
 class GridFrame;
 class OptionsFrame;
 class PoolingFrame;
@@ -41,6 +43,14 @@ public:
 
     // The document whose calculation runs, null while none does.
     TipsDocument* pCalculatingDoc = nullptr;
+
+    // Opens the format editor, or raises it when it is open.
+    void OnFormatEditor(wxCommandEvent& event);
+    // The format editor and its document manager, null while it is closed.
+    FormatEditorFrame* formatEditor = nullptr;
+    FormatDocManager* formatDocManager = nullptr;
+    // "&Print Tickets" names the selected format, which the next ticket print reads again.
+    void UpdatePrintTicketsLabel();
 
     // Refreshes the open windows of the application's defaults but the sender's (a window id).
     void RefreshDefaultsWindows(int senderId);

@@ -9,6 +9,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/replacingfile.h"
+#include "vrt/gui/formatdocmanager.h"
 #include "vrt/gui/tipsapp.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TicketFormatDocument, wxDocument);
@@ -110,8 +111,10 @@ void TicketFormatDocument::ValuesChanged() {
 }
 
 void TicketFormatDocument::RefreshViews() {
-    if (wxView* view = GetFirstView(); view && view->GetFrame())
-        view->GetFrame()->Refresh();
+    UpdateAllViews();
+    if (auto* manager = dynamic_cast<FormatDocManager*>(GetDocumentManager());
+        manager && previewFrame)
+        manager->ShowPrintPreview(true);
 }
 
 void TicketFormatDocument::setdisplay(int mode) {

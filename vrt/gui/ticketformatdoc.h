@@ -8,6 +8,8 @@
 #include "vrt/gui/formatcommands.h"
 #include "vrt/model/ticketformat.h"
 
+class PreviewFrame;
+
 class TicketFormatDocument : public wxDocument, public TicketFormatModel {
 public:
     bool Close() override;
@@ -22,6 +24,7 @@ public:
     // After every change of a value: redraws the views and sets the modified flag by the
     // saved state.
     void ValuesChanged();
+    // Redraws the views and rebuilds an open preview of the test print.
     void RefreshViews();
     void setdisplay(int mode);
 
@@ -39,6 +42,11 @@ public:
     void SubmitExtraMarksCommand();
     // "Default Extra Marks" with the groups, when they differ from `groups`.
     void SubmitDefaultExtraMarksCommand(const ArrayOfEMGs& defaults);
+
+    // The open preview of the test print, null while none is open.
+    PreviewFrame* previewFrame = nullptr;
+    // Where the editor opens its dialogs: beside the drawn ticket, from the frame's corner.
+    wxPoint dialogOffset;
 
     bool wasSaved = false;
     bool loadFailed = false;

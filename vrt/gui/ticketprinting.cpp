@@ -13,6 +13,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "vrt/gui/extramarksprintdlg.h"
+#include "vrt/gui/formatdocmanager.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsapp.h"
@@ -51,6 +52,22 @@ TicketFormatDocument* loadselectedformat() {
     return nullptr;
 }
 
+// Changes of the selected format in the format editor print only once they are saved.
+void offertosaveeditedformat() {
+    FormatDocManager* manager = g_frame ? g_frame->formatDocManager : nullptr;
+    wxDocument* edited = manager ? manager->GetCurrentDocument() : nullptr;
+    if (!edited || !edited->IsModified() ||
+        edited->GetFilename() != wxGetApp().Calculator().strTicketFormat)
+        return;
+    const wxString name = edited->GetFilename();
+    if (wxMessageBox(wxString::Format(_("\"%s\" was changed with the Format Editor.\nThe changes "
+                                        "are applied only after saving the file.\nShall \"%s\" "
+                                        "be saved now?"),
+                                      name, name),
+                     wxGetTranslation(strFeFrameTitle), wxYES_NO) == wxYES)
+        edited->Save();
+}
+
 } // namespace
 
 void TipsView::PrintTickets() {
@@ -63,6 +80,8 @@ void TipsView::PrintTickets() {
 
 void TipsView::RunTicketPrint() {
     const bool test = wxGetApp().translationTestRunning;
+    if (!test)
+        offertosaveeditedformat();
     TicketFormatDocument* format = TicketPrintFormat();
     if (!format || (!FitsPrintFormat(*format) && !test) || (!RemovedLinesConfirmed() && !test))
         return;

@@ -1,9 +1,12 @@
 #include "vrt/gui/tipsapp.h"
 
+#include <wx/filename.h>
 #include <wx/frame.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "vrt/gui/formatdocmanager.h"
+#include "vrt/gui/formatids.h"
 #include "vrt/gui/mainframe.h"
 #include "vrt/gui/mainmenus.h"
 #include "vrt/gui/tipsdoc.h"
@@ -93,9 +96,15 @@ uint32_t TipsApp::PackSettings() {
     return ::PackSettings(Shell(), m_calculator.settings);
 }
 
-// Ticket formats open in the format editor, which is not built yet.
-bool TipsApp::OpenSpecialFile(const wxString&) {
-    return false;
+// Ticket formats open in the format editor.
+bool TipsApp::OpenSpecialFile(const wxString& path) {
+    if (!wxFileName(path).GetExt().IsSameAs(strVrxFileExt, false) || !g_frame)
+        return false;
+    wxCommandEvent command(wxEVT_MENU, idFormatEditor);
+    g_frame->OnFormatEditor(command);
+    if (g_frame->formatDocManager)
+        g_frame->formatDocManager->CreateDocument(path, wxDOC_SILENT);
+    return true;
 }
 
 CmnParentFrame* TipsApp::CreateMainFrame() {

@@ -2,6 +2,10 @@
 
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/gridframe.h"
+#include "cmn/gui/windowmenu.h"
+#include "vrt/gui/formatdocmanager.h"
+#include "vrt/gui/formatids.h"
+#include "vrt/gui/mainframe.h"
 #include "vrt/gui/tipsapp.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TipsDocManager, CmnDocManager);
@@ -14,6 +18,15 @@ void showplainlabel(const wxUpdateUIEvent& event) {
     auto* item = menu ? dynamic_cast<CmnMenuItem*>(menu->FindItem(event.GetId())) : nullptr;
     if (item)
         item->applytranslatorchanges();
+}
+
+// The format editor's manager while the editor is the active window.
+wxEvtHandler* formateditortarget() {
+    const WindowMenuManager* windows = wxGetApp().GetWindowMenuManager();
+    const wxFrame* active = windows ? windows->GetActiveFrame() : nullptr;
+    if (!g_frame || !active || active->GetId() != idFormatEditorFrame)
+        return nullptr;
+    return g_frame->formatDocManager;
 }
 
 } // namespace
@@ -29,19 +42,27 @@ void TipsDocManager::OnPrintDone() {
     wxGetApp().printingTickets = 0;
 }
 
-void TipsDocManager::OnUndo(wxCommandEvent&) {
+void TipsDocManager::OnUndo(wxCommandEvent& event) {
     if (GridFrame* frame = getgridframe())
         frame->OnUndo();
+    else if (wxEvtHandler* editor = formateditortarget())
+        editor->ProcessEvent(event);
 }
 
-void TipsDocManager::OnRedo(wxCommandEvent&) {
+void TipsDocManager::OnRedo(wxCommandEvent& event) {
     if (GridFrame* frame = getgridframe())
         frame->OnRedo();
+    else if (wxEvtHandler* editor = formateditortarget())
+        editor->ProcessEvent(event);
 }
 
 void TipsDocManager::OnUpdateUndo(wxUpdateUIEvent& event) {
     if (GridFrame* frame = getgridframe()) {
         frame->OnUpdateUIUndo(event);
+        return;
+    }
+    if (wxEvtHandler* editor = formateditortarget()) {
+        editor->ProcessEvent(event);
         return;
     }
     event.Enable(false);
@@ -51,6 +72,10 @@ void TipsDocManager::OnUpdateUndo(wxUpdateUIEvent& event) {
 void TipsDocManager::OnUpdateRedo(wxUpdateUIEvent& event) {
     if (GridFrame* frame = getgridframe()) {
         frame->OnUpdateUIRedo(event);
+        return;
+    }
+    if (wxEvtHandler* editor = formateditortarget()) {
+        editor->ProcessEvent(event);
         return;
     }
     event.Enable(false);

@@ -10,12 +10,14 @@ public:
     // A print has ended: tickets are no longer being printed on a ticket format.
     void OnPrintDone() override;
 
-private:
-    // Undo and redo act on the history of the active grid window; without one they are off.
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnUpdateUndo(wxUpdateUIEvent& event);
-    void OnUpdateRedo(wxUpdateUIEvent& event);
+protected:
+    // Undo and redo act on the history of the active grid window, or of the format editor's
+    // format while the editor is the active window; without either they are off.
+    virtual void OnUndo(wxCommandEvent& event);
+    virtual void OnRedo(wxCommandEvent& event);
+    virtual void OnUpdateUndo(wxUpdateUIEvent& event);
+    virtual void OnUpdateRedo(wxUpdateUIEvent& event);
 
+private:
     wxDECLARE_DYNAMIC_CLASS(TipsDocManager);
 };
