@@ -8,6 +8,7 @@
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/toolframe.h"
 #include "cmn/gui/windowmenu.h"
+#include "vrt/gui/formatbitmaps.h"
 #include "vrt/gui/formatcanvas.h"
 #include "vrt/gui/formatdocmanager.h"
 #include "vrt/gui/formatids.h"
@@ -31,6 +32,8 @@ struct EditorItem {
     wxString suffix;  // the accelerator behind the help, when not "(modifier key)"
 };
 
+const char* const emptyPicture = "empty";
+
 // A separator in the menu and the toolbar.
 constexpr int SEPARATOR = -1;
 // A separator in the toolbar only.
@@ -48,11 +51,15 @@ std::array<wxString, 6>& tipsorders() {
     return orders;
 }
 
-wxBitmap toolpicture(const wxString& art) {
-    return wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(16, 16));
+// A stock picture of the toolkit by its art id, else one of the editor's own.
+wxBitmap toolpicture(const wxString& name, bool dark) {
+    if (name.StartsWith("wxART_"))
+        return wxArtProvider::GetBitmap(name, wxART_TOOLBAR, wxSize(16, 16));
+    return formattoolicon(name, dark);
 }
 
-void builditems(const std::vector<EditorItem>& items) {
+// The items without a tool of their own show the empty picture in the menu.
+void builditems(const std::vector<EditorItem>& items, bool dark) {
     for (const EditorItem& item : items) {
         if (item.id == SEPARATOR || item.id == TOOL_SEPARATOR) {
             inserttoolseparator(item.id == SEPARATOR);
@@ -61,10 +68,10 @@ void builditems(const std::vector<EditorItem>& items) {
         const wxString suffix = !item.suffix.empty() ? item.suffix
                                 : item.key.empty()   ? wxString()
                                                      : " (" + item.modifier + item.key + ")";
-        const bool tool = !item.picture.empty();
+        const bool tool = !item.picture.empty() && item.picture != emptyPicture;
         setmenuitemex({item.id,
                        {item.label, item.modifier, item.key, item.help, suffix},
-                       tool ? toolpicture(item.picture) : wxNullBitmap,
+                       item.picture.empty() ? wxNullBitmap : toolpicture(item.picture, dark),
                        true,
                        tool});
     }
@@ -75,14 +82,14 @@ std::vector<EditorItem> fileitems() {
     return {
         {idNewFormat, wxTRANSLATE("&New"), "Ctrl+", "N", wxTRANSLATE("creates a new document"), wxART_NEW, ""},
         {idOpenFormat, wxTRANSLATE("&Open..."), "Ctrl+", "O", strOpenDoc, wxART_FILE_OPEN, ""},
-        {idCloseFormat, wxTRANSLATE("&Close File"), "Ctrl+Shift+", "W", strCloseDoc, "", ""},
+        {idCloseFormat, wxTRANSLATE("&Close File"), "Ctrl+Shift+", "W", strCloseDoc, emptyPicture, ""},
         {idSaveFormat, wxTRANSLATE("&Save"), "Ctrl+", "S", strSaveDoc, wxART_FILE_SAVE, ""},
-        {idSaveFormatAs, wxTRANSLATE("Save &As..."), "Ctrl+Shift+", "S", strSaveDocAs, "", ""},
+        {idSaveFormatAs, wxTRANSLATE("Save &As..."), "Ctrl+Shift+", "S", strSaveDocAs, emptyPicture, ""},
         {SEPARATOR, "", "", "", "", "", ""},
         {idTestPrint, wxTRANSLATE("&Testprint..."), "Ctrl+", "P", wxTRANSLATE("prints all 'X's of the document"), wxART_PRINT, ""},
         {idTestPrintPreview, wxTRANSLATE("Testprint Print Pre&view"), "Alt+Ctrl+", "P", wxTRANSLATE("displays the document on the screen as it would appear with the test print"), wxART_FIND, ""},
         {SEPARATOR, "", "", "", "", "", ""},
-        {idQuitFormatEditor, wxTRANSLATE("Quit the Format Editor"), "Alt+Ctrl+", "Q", wxTRANSLATE("prompts you to save changes and quits the Format Editor"), wxART_QUIT, ""},
+        {idQuitFormatEditor, wxTRANSLATE("Quit the Format Editor"), "Alt+Ctrl+", "Q", wxTRANSLATE("prompts you to save changes and quits the Format Editor"), "redcenter", ""},
         {TOOL_SEPARATOR, "", "", "", "", "", ""},
     };
 }
@@ -92,23 +99,23 @@ std::vector<EditorItem> edititems() {
         {wxID_UNDO, wxTRANSLATE("&Undo"), "Ctrl+", "Z", wxTRANSLATE("Undo the last action"), wxART_UNDO, ""},
         {wxID_REDO, wxTRANSLATE("&Redo"), "Ctrl+Shift+", "Z", wxTRANSLATE("Redo the previously undone action"), wxART_REDO, " (Shift+Ctrl+Z)"},
         {SEPARATOR, "", "", "", "", "", ""},
-        {idInsertDirection, strInsDir, "Ctrl+", "V", strInsertDir, wxART_GO_UP, ""},
-        {idJustification, strOrient, "Ctrl+", "F", strOrientation, wxART_GO_TO_PARENT, ""},
-        {idOutputRatio, strAdapt, "Ctrl+", "A", wxTRANSLATE("Specify the output ratio"), wxART_PLUS, ""},
+        {idInsertDirection, strInsDir, "Ctrl+", "V", strInsertDir, "wupdowngreen", ""},
+        {idJustification, strOrient, "Ctrl+", "F", strOrientation, "insert", ""},
+        {idOutputRatio, strAdapt, "Ctrl+", "A", wxTRANSLATE("Specify the output ratio"), "prozent", ""},
         {SEPARATOR, "", "", "", "", "", ""},
-        {idMatches, strCtM, "Ctrl+", "G", strCtMatches, wxART_GO_DOWN, ""},
-        {idLines, strCtL, "Ctrl+", "L", strCtLines, wxART_GO_FORWARD, ""},
-        {idTipsOrder, strOrd, "Ctrl+", "E", strOrderTips, wxART_LIST_VIEW, ""},
+        {idMatches, strCtM, "Ctrl+", "G", strCtMatches, "disthorgreenhorizontal", ""},
+        {idLines, strCtL, "Ctrl+", "L", strCtLines, "disthorgreen", ""},
+        {idTipsOrder, strOrd, "Ctrl+", "E", strOrderTips, "x2i", ""},
         {SEPARATOR, "", "", "", "", "", ""},
-        {idXSize, strSizeOfX, "Ctrl+", "X", wxTRANSLATE("Specify the size of the 'X'"), wxART_CROSS_MARK, ""},
-        {idXSpace, strSpaceX, "Ctrl+", "B", strSpaceTips, wxART_GOTO_LAST, ""},
-        {idSideSpaces, strSpaceS, "Ctrl+", "D", wxTRANSLATE("Specify the spaces between the sides and the tips"), wxART_FULL_SCREEN, ""},
-        {idMatchSpaces, strSpaceM, "Ctrl+", "T", strSpaceMatches, wxART_REPORT_VIEW, ""},
-        {idLineSpaces, strSpaceL, "Ctrl+", "I", strSpaceLines, wxART_LIST_VIEW, ""},
+        {idXSize, strSizeOfX, "Ctrl+", "X", wxTRANSLATE("Specify the size of the 'X'"), "x", ""},
+        {idXSpace, strSpaceX, "Ctrl+", "B", strSpaceTips, "xx", ""},
+        {idSideSpaces, strSpaceS, "Ctrl+", "D", wxTRANSLATE("Specify the spaces between the sides and the tips"), "sides", ""},
+        {idMatchSpaces, strSpaceM, "Ctrl+", "T", strSpaceMatches, "spacematches", ""},
+        {idLineSpaces, strSpaceL, "Ctrl+", "I", strSpaceLines, "spacelines", ""},
         {SEPARATOR, "", "", "", "", "", ""},
-        {idEditExtraMarks, wxTRANSLATE("Edit Extra Mar&ks"), "Ctrl+", "U", wxTRANSLATE("Edit additional marks on the ticket"), wxART_TICK_MARK, ""},
-        {idDefaultExtraMarks, wxTRANSLATE("De&fault Extra Marks"), "Alt+Ctrl+", "U", wxTRANSLATE("Specify the default values for the extra marks"), wxART_EXECUTABLE_FILE, ""},
-        {idTicketNumbers, wxTRANSLATE("Ticket &Numbers"), "Ctrl+", "J", wxTRANSLATE("Edit printout of numbering of the tickets"), wxART_HELP_PAGE, " (Ctrl+J"},
+        {idEditExtraMarks, wxTRANSLATE("Edit Extra Mar&ks"), "Ctrl+", "U", wxTRANSLATE("Edit additional marks on the ticket"), "emedit", ""},
+        {idDefaultExtraMarks, wxTRANSLATE("De&fault Extra Marks"), "Alt+Ctrl+", "U", wxTRANSLATE("Specify the default values for the extra marks"), "emdefault", ""},
+        {idTicketNumbers, wxTRANSLATE("Ticket &Numbers"), "Ctrl+", "J", wxTRANSLATE("Edit printout of numbering of the tickets"), "numbersign", " (Ctrl+J"},
     };
 }
 
@@ -120,10 +127,10 @@ std::vector<EditorItem> helpitems() {
 }
 // clang-format on
 
-CmnMenu* buildmenu(const std::vector<EditorItem>& items) {
+CmnMenu* buildmenu(const std::vector<EditorItem>& items, bool dark) {
     auto* menu = new CmnMenu;
     setmenu(menu);
-    builditems(items);
+    builditems(items, dark);
     setmenu(nullptr);
     return menu;
 }
@@ -150,12 +157,11 @@ FormatEditorFrame::FormatEditorFrame(FormatDocManager* manager, wxFrame* parent,
                       strVrxTypeName, strVrxViewName, wxCLASSINFO(TicketFormatDocument),
                       wxCLASSINFO(TicketFormatView), wxTEMPLATE_VISIBLE);
     manager->SetMaxDocsOpen(1);
-    const bool dark = isdark();
     tipsorders();
     BuildMenus();
     canvas = new FormatCanvas(nullptr, this, wxPoint(0, 0), GetClientSize(), 0);
     canvas->SetScrollbars(20, 20, 175, 110, 0, 0);
-    if (!dark)
+    if (!isdark())
         canvas->SetBackgroundColour(*wxWHITE);
     canvas->ClearBackground();
     wxGetApp().GetWindowMenuManager()->SetNormalSize(this);
@@ -166,9 +172,10 @@ FormatEditorFrame::FormatEditorFrame(FormatDocManager* manager, wxFrame* parent,
 void FormatEditorFrame::BuildMenus() {
     createbars(this, 1);
     auto* bar = new CmnMenuBar;
-    CmnMenu* file = buildmenu(fileitems());
-    editMenu = buildmenu(edititems());
-    CmnMenu* help = buildmenu(helpitems());
+    const bool dark = isdark();
+    CmnMenu* file = buildmenu(fileitems(), dark);
+    editMenu = buildmenu(edititems(), dark);
+    CmnMenu* help = buildmenu(helpitems(), dark);
     realizetoolbar();
     bar->Append(file, wxTRANSLATE("&File"));
     bar->Append(editMenu, wxTRANSLATE("&Edit"));
