@@ -224,8 +224,8 @@ TEST(FormatEditor, AClickOnAValueChangesItAndOnATotalExplains) {
         FormatEditorFrame* editor = openeditor();
         TicketFormatDocument* format = newformat(editor);
         FormatCanvas* canvas = editor->canvas;
-        canvas->hitRects[hitOutputRatio] = wxRect(150, 20, 90, 16);
-        canvas->hitRects[hitTotalLength] = wxRect(300, 200, 120, 16);
+        canvas->hitRects[hitOutputRatio] = {150, 20, 90, 16};
+        canvas->hitRects[hitTotalLength] = {300, 200, 120, 16};
         settle();
         wxUIActionSimulator input;
         input.MouseMove(canvas->ClientToScreen(wxPoint(160, 25)));

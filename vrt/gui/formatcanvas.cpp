@@ -98,7 +98,7 @@ void FormatCanvas::domousedown(wxMouseEvent& event, int raise) {
 void FormatCanvas::dochangevalue(TicketFormatDocument* doc, const wxPoint& point, int raise) {
     if (g_frame && g_frame->GetNeutralizeCount() > 0)
         return;
-    const auto hits = [&](int rect) { return hitRects[rect].Contains(point); };
+    const auto hits = [&](int rect) { return hitRects[rect].Contains(point.x, point.y); };
     const auto submit = [&](const ClickedValue& value, int index) {
         const int current = doc->Editor().Value(value.kind, index);
         doc->SubmitValueCommand(wxGetTranslation(*value.name), value.kind,
@@ -127,13 +127,13 @@ void FormatCanvas::dochangevalue(TicketFormatDocument* doc, const wxPoint& point
         return false;
     };
     for (int side = 0; side < 4; ++side) {
-        if (hits(hitSideSpaces + side)) {
-            submit({hitSideSpaces + side, KindSideSpace, 10, &astrSidePrompt[side]}, side);
+        if (hits(hitFirstSide + side)) {
+            submit({hitFirstSide + side, KindSideSpace, 10, &astrSidePrompt[side]}, side);
             return;
         }
     }
-    if (!submitfirsthit(hitMatchSpaces, doc->maxMatches - 1,
-                        {hitMatchSpaces, KindMatchSpace, 5, &strSpaceM}))
-        submitfirsthit(hitLineSpaces, doc->maxLines - 1,
-                       {hitLineSpaces, KindLineSpace, 5, &strSpaceL});
+    if (!submitfirsthit(hitFirstMatchSpace, doc->maxMatches - 1,
+                        {hitFirstMatchSpace, KindMatchSpace, 5, &strSpaceM}))
+        submitfirsthit(hitFirstLineSpace, doc->maxLines - 1,
+                       {hitFirstLineSpace, KindLineSpace, 5, &strSpaceL});
 }

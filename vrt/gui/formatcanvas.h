@@ -3,29 +3,12 @@
 // command each.
 #pragma once
 
-#include <array>
 #include <wx/scrolwin.h>
+
+#include "vrt/model/formatviewlayout.h"
 
 class TicketFormatDocument;
 class TicketFormatView;
-
-// Indices of the value texts' rectangles in FormatCanvas::hitRects.
-enum FormatHitRect : int {
-    hitInsertDirection = 0,
-    hitJustification = 1,
-    hitOutputRatio = 2,
-    hitMatches = 3,
-    hitLines = 4,
-    hitTipsOrder = 5,
-    hitSideSpaces = 6,   // top, right, bottom, left
-    hitMatchSpaces = 10, // 19 spaces between matches
-    hitLineSpaces = 29,  // 13 spaces between lines
-    hitXSize = 42,
-    hitXSpace = 43,
-    hitTotalLength = 44,
-    hitTotalHeight = 45,
-    hitRectCount = 46,
-};
 
 class FormatCanvas : public wxScrolledWindow {
 public:
@@ -39,7 +22,7 @@ public:
     // The view that draws into the canvas; null while no format is open.
     TicketFormatView* view;
     // The rectangles of the value texts as last drawn, in logical pixels.
-    std::array<wxRect, hitRectCount> hitRects{};
+    FormatHitRects hitRects{};
 
 private:
     void OnPaint(wxPaintEvent& event);
