@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "cmn/gui/previewframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/keyboard.h"
@@ -24,6 +25,8 @@
 #include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/extramarksdlg.h"
+#include "vrt/gui/formateditorframe.h"
+#include "vrt/gui/formatids.h"
 #include "vrt/gui/ticketformatdoc.h"
 #include "vrt/gui/ticketnumbersdlg.h"
 
@@ -651,6 +654,76 @@ TEST(ExtraMarksDialog, EmptyGroupsAreRemovedWithAMessageThatNamesThem) {
         EXPECT_TRUE(doc->groups.empty());
         commands(*doc).Undo();
         EXPECT_EQ(doc->groups.size(), 2u);
+    });
+}
+
+void command(wxFrame* frame, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+// The preview of the test print that the format shows at present.
+const wxPrintPreviewBase* shownpreview(const TicketFormatDocument& format) {
+    return format.previewFrame ? format.previewFrame->GetControlBar()->GetPrintPreview() : nullptr;
+}
+
+// Through the editor's menu: while a dialog is open the editor names it and the test print's
+// preview follows every accepted change; Undo and Redo take back and repeat a whole opening.
+TEST(FormatEditorDialogs, UndoAndRedoTakeBackAndRepeatAWholeOpening) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        choose(idFormatEditor);
+        FormatEditorFrame* editor = g_frame->formatEditor;
+        ASSERT_NE(editor, nullptr);
+        command(editor, idNewFormat);
+        TicketFormatDocument* format = editor->Format();
+        ASSERT_NE(format, nullptr);
+        command(editor, idTestPrintPreview);
+        ASSERT_NE(format->previewFrame, nullptr);
+        DialogDriver driver;
+        driver.work = [editor, format](wxDialog& dialog) {
+            EXPECT_EQ(editor->ticketNumbersDialog, &dialog);
+            const wxPrintPreviewBase* before = shownpreview(*format);
+            checkbox(find<wxCheckBox>(dialog, TN::idPrint), true);
+            EXPECT_NE(shownpreview(*format), before) << "the preview follows at once";
+            type(&dialog, TN::idFirstValue, "30");
+            pressbutton(&dialog, TN::idApply);
+            select(&dialog, TN::idFormat, 0);
+            pressbutton(&dialog, TN::idOk);
+        };
+        command(editor, idTicketNumbers);
+        EXPECT_EQ(editor->ticketNumbersDialog, nullptr);
+        const TicketNumberingData numbered{1, 10, 0, 3000, 200};
+        EXPECT_EQ(format->numbering, numbered);
+
+        driver.work = [editor](wxDialog& dialog) {
+            auto& marks = dynamic_cast<EM&>(dialog);
+            EXPECT_EQ(editor->extraMarksDialog, &marks);
+            pressbutton(&dialog, EM::idNewGroup);
+            pressbutton(&dialog, EM::idNewMark);
+            EXPECT_EQ(editor->extraMarksDialog->ChosenGroup(), 0);
+            EXPECT_EQ(editor->extraMarksDialog->ChosenMark(), 1);
+            type(&dialog, EM::idFirstValue, "40");
+            pressbutton(&dialog, EM::idOk);
+        };
+        command(editor, idEditExtraMarks);
+        EXPECT_EQ(editor->extraMarksDialog, nullptr);
+        ASSERT_EQ(format->groups.size(), 1u);
+        ASSERT_EQ(format->groups[0]->marks.size(), 2u);
+        EXPECT_EQ(format->groups[0]->marks[1]->top, 4000);
+        EXPECT_EQ(format->displayMode, 0);
+
+        editor->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_EQ(editor->editMenu->GetLabelText(wxID_UNDO), "Undo Edit extra marks");
+        command(editor, wxID_UNDO);
+        EXPECT_TRUE(format->groups.empty());
+        command(editor, wxID_UNDO);
+        EXPECT_EQ(format->numbering, TicketNumberingData{});
+        command(editor, wxID_REDO);
+        EXPECT_EQ(format->numbering, numbered);
+        command(editor, wxID_REDO);
+        EXPECT_EQ(format->groups[0]->marks.size(), 2u);
+        format->Modify(false);
     });
 }
 

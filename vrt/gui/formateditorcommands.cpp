@@ -8,9 +8,11 @@
 #include "cmn/gui/choicedialog.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/numberentry.h"
+#include "vrt/gui/extramarksdlg.h"
 #include "vrt/gui/extramarksprintdlg.h"
 #include "vrt/gui/formateditorframe.h"
 #include "vrt/gui/ticketformatdoc.h"
+#include "vrt/gui/ticketnumbersdlg.h"
 
 namespace {
 
@@ -193,6 +195,24 @@ void FormatEditorFrame::OnLineSpaces(wxCommandEvent&) {
                 strSpaceL, KindLineSpaces,
                 spacerows(wxTRANSLATE("Lines %d - %d"), format->lineSpaces.data(),
                           format->maxLines - 1, format->xSize));
+}
+
+// The canvas shows the dialog's groups with its chosen group and mark while it is open; the
+// groups left without marks go, and what was applied becomes one command afterwards.
+void FormatEditorFrame::OnEditExtraMarks(wxCommandEvent&) {
+    RunBusy([this] {
+        if (TicketFormatDocument* format = Format())
+            editextramarks(*format, this, DialogPosition(), extraMarksDialog);
+    });
+}
+
+// The canvas shows the dialog's numbering while it is open; what was applied becomes one
+// command afterwards.
+void FormatEditorFrame::OnTicketNumbers(wxCommandEvent&) {
+    RunBusy([this] {
+        if (TicketFormatDocument* format = Format())
+            editticketnumbers(*format, this, DialogPosition(), ticketNumbersDialog);
+    });
 }
 
 // The canvas shows the marks of the group chosen in the dialog by their default values while

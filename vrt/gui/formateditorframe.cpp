@@ -286,7 +286,9 @@ void FormatEditorFrame::BindCommands() {
     Bind(wxEVT_MENU, &FormatEditorFrame::OnSideSpaces, this, idSideSpaces);
     Bind(wxEVT_MENU, &FormatEditorFrame::OnMatchSpaces, this, idMatchSpaces);
     Bind(wxEVT_MENU, &FormatEditorFrame::OnLineSpaces, this, idLineSpaces);
+    Bind(wxEVT_MENU, &FormatEditorFrame::OnEditExtraMarks, this, idEditExtraMarks);
     Bind(wxEVT_MENU, &FormatEditorFrame::OnDefaultExtraMarks, this, idDefaultExtraMarks);
+    Bind(wxEVT_MENU, &FormatEditorFrame::OnTicketNumbers, this, idTicketNumbers);
     Bind(wxEVT_MENU, &FormatEditorFrame::OnHelp, this, idFormatEditorHelp);
     Bind(wxEVT_CLOSE_WINDOW, &FormatEditorFrame::OnCloseWindow, this);
     Bind(wxEVT_UPDATE_UI, &FormatEditorFrame::OnUpdateNeedsFormat, this, idTestPrint,

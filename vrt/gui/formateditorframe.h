@@ -84,7 +84,9 @@ private:
     void OnSideSpaces(wxCommandEvent& event);
     void OnMatchSpaces(wxCommandEvent& event);
     void OnLineSpaces(wxCommandEvent& event);
+    void OnEditExtraMarks(wxCommandEvent& event);
     void OnDefaultExtraMarks(wxCommandEvent& event);
+    void OnTicketNumbers(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnUpdateNeedsFormat(wxUpdateUIEvent& event);
