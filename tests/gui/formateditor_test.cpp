@@ -16,6 +16,7 @@
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/formatcanvas.h"
 #include "vrt/gui/formatdocmanager.h"
@@ -158,6 +159,11 @@ TEST(FormatEditor, TheInsertDirectionIsChosenAndUndoneByName) {
         editorenabled(editor, wxID_UNDO);
         EXPECT_EQ(editor->editMenu->GetLabelText(wxID_UNDO), "Undo Insert Direction");
         command(editor, wxID_UNDO);
+        EXPECT_EQ(format->insertDirection, 1);
+        wxGetApp().GetWindowMenuManager()->ActivateFrame(editor);
+        choose(wxID_REDO);
+        EXPECT_EQ(format->insertDirection, 2) << "the main frame's Redo reaches the active editor";
+        choose(wxID_UNDO);
         EXPECT_EQ(format->insertDirection, 1);
 
         dialogs.steps.push_back([](wxDialog&) { return wxID_CANCEL; });
@@ -341,6 +347,22 @@ TEST(FormatEditor, AFormatNamedOnTheCommandLineOpensInTheEditor) {
         const TicketFormatDocument* format = g_frame->formatEditor->Format();
         ASSERT_NE(format, nullptr);
         EXPECT_TRUE(format->GetFilename().EndsWith("line.vrx"));
+    });
+}
+
+// The picture goes to the folder that PELLARO_SCREENSHOT names, when it is set.
+TEST(FormatEditor, Screenshot) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        FormatEditorFrame* editor = openeditor();
+        newformat(editor);
+        const wxImage picture = settledpicture(editor);
+        ASSERT_TRUE(picture.IsOk());
+        if (const char* target = getenv("PELLARO_SCREENSHOT")) {
+            if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+                wxImage::AddHandler(new wxPNGHandler);
+            picture.SaveFile(wxString(target) + "/formateditor.png", wxBITMAP_TYPE_PNG);
+        }
     });
 }
 
