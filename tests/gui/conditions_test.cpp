@@ -10,6 +10,7 @@
 #include <wx/imagpng.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/numberentry.h"
@@ -19,6 +20,7 @@
 #include "vrt/gui/calcframe.h"
 #include "vrt/gui/conditionlimitspanel.h"
 #include "vrt/gui/conditionsframe.h"
+#include "vrt/gui/inputframe.h"
 #include "vrt/gui/probabilitypanel.h"
 #include "vrt/gui/tipcountpanel.h"
 #include "vrt/gui/tipsdoc.h"
@@ -331,6 +333,47 @@ TEST(Conditions, TheNextCalculationUsesTheLimitsThePageShows) {
             EXPECT_TRUE(summary.Contains(wxString::Format("Tip %c: %d-%d", "1X2"[row],
                                                           shown[row].minimum, shown[row].maximum)))
                 << summary;
+        doc->Modify(false);
+    });
+}
+
+TEST(Conditions, DeleteAndBackspaceEditTheProbabilityField) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        manager()->OpenExample();
+        TipsDocument* doc = current();
+        ASSERT_NE(doc, nullptr);
+        doc->bProbPerMille = true;
+        // The input window's Delete is the main frame's while the window is open.
+        choose(ID_INPUT);
+        auto* input = dynamic_cast<InputFrame*>(doc->ToolWindow(idInputWindow));
+        ASSERT_NE(input, nullptr);
+        const wxString firstMatch = input->GetGrid()->GetCellValue(0, 0);
+        ASSERT_FALSE(firstMatch.empty());
+        choose(ID_CONDITIONS);
+        ConditionsFrame* frame = documentwindow(doc);
+        ASSERT_NE(frame, nullptr);
+        frame->GetNotebook()->SetSelection(probabilityPage);
+        auto* probability = page(frame, probabilityPage);
+        check(controls<wxCheckBox>(probability, ID_ENABLE).at(0), true);
+        frame->Raise();
+        settle();
+        auto* field = controls<wxTextCtrl>(probability, ID_VALUE).at(0);
+        ASSERT_TRUE(field->IsEnabled());
+        click(field);
+        field->SetFocus();
+        settle();
+        ASSERT_EQ(wxWindow::FindFocus(), field);
+        const wxString value = field->GetValue();
+        ASSERT_GE(value.length(), 2u);
+        field->SetInsertionPoint(0);
+        press(WXK_DELETE);
+        EXPECT_EQ(field->GetValue(), value.Mid(1));
+        field->SetInsertionPointEnd();
+        press(WXK_BACK);
+        EXPECT_EQ(field->GetValue(), value.Mid(1, value.length() - 2));
+        EXPECT_EQ(wxWindow::FindFocus(), field);
+        EXPECT_EQ(input->GetGrid()->GetCellValue(0, 0), firstMatch);
         doc->Modify(false);
     });
 }
