@@ -230,11 +230,16 @@ TEST(FormatEditor, AClickOnAValueChangesItAndOnATotalExplains) {
         FormatEditorFrame* editor = openeditor();
         TicketFormatDocument* format = newformat(editor);
         FormatCanvas* canvas = editor->canvas;
-        canvas->hitRects[hitOutputRatio] = {150, 20, 90, 16};
-        canvas->hitRects[hitTotalLength] = {300, 200, 120, 16};
         settle();
+        // The middles of the texts as the view drew them.
+        const auto middle = [&](int index) {
+            const HitRect& rect = canvas->hitRects[static_cast<std::size_t>(index)];
+            return wxPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+        };
+        const wxPoint ratio = middle(hitOutputRatio);
+        const wxPoint total = middle(hitTotalLength);
         wxUIActionSimulator input;
-        input.MouseMove(canvas->ClientToScreen(wxPoint(160, 25)));
+        input.MouseMove(canvas->ClientToScreen(ratio));
         settle();
         input.MouseClick(wxMOUSE_BTN_LEFT);
         settle();
@@ -243,11 +248,11 @@ TEST(FormatEditor, AClickOnAValueChangesItAndOnATotalExplains) {
         EXPECT_EQ(format->GetCommandProcessor()->GetCurrentCommand()->GetName(), "Output Ratio");
 
         DialogSteps dialogs;
-        canvas->dochangevalue(format, wxPoint(310, 205), 1);
+        canvas->dochangevalue(format, total, 1);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_TRUE(dialogs.messages[0].StartsWith("\"Total Height\" and \"Total Length\""));
         EXPECT_EQ(historysize(format), 1u);
-        canvas->dochangevalue(format, wxPoint(160, 25), -1);
+        canvas->dochangevalue(format, ratio, -1);
         EXPECT_EQ(format->outputRatio, 1000);
         format->Modify(false);
     });

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
 #include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+#include "vrt/gui/formatcanvas.h"
+#include "vrt/gui/formateditorframe.h"
+#include "vrt/gui/formatids.h"
 #include "vrt/gui/formatviewpainter.h"
+#include "vrt/gui/ticketformatdoc.h"
 #include "vrt/model/ticketformat.h"
 
 namespace {
@@ -42,6 +49,15 @@ struct Drawn {
     FormatViewPicture picture;
     FormatHitRects rects{};
 };
+
+// The pixels of the colour inside the rectangle.
+int pixelsin(const wxImage& image, const HitRect& rect, const wxColour& colour) {
+    int count = 0;
+    for (int y = rect.top; y < rect.top + rect.height && y < image.GetHeight(); ++y)
+        for (int x = rect.left; x < rect.left + rect.width && x < image.GetWidth(); ++x)
+            count += colourat(image, x, y, colour);
+    return count;
+}
 
 // The format drawn on white at the size of the editor's canvas.
 Drawn drawformat(const TicketFormatModel& format, const FormatViewOptions& options) {
@@ -88,12 +104,122 @@ TEST(FormatView, TheDefaultFormatIsDrawnInTheColoursOfItsValues) {
         for (const int index : {int(hitTotalLength), int(hitTotalHeight)}) {
             const HitRect& rect = drawn.rects[static_cast<std::size_t>(index)];
             EXPECT_GT(rect.width, 60);
-            int dark = 0;
-            for (int py = rect.top; py < rect.top + rect.height; ++py)
-                for (int px = rect.left; px < rect.left + rect.width; ++px)
-                    dark += colourat(drawn.image, px, py, *wxBLACK);
-            EXPECT_GT(dark, 30) << index;
+            EXPECT_GT(pixelsin(drawn.image, rect, *wxBLACK), 30) << index;
         }
+    });
+}
+
+// The editor with a new format, drawn on its canvas.
+TicketFormatDocument* newformat(FormatEditorFrame*& editor) {
+    choose(idFormatEditor);
+    editor = g_frame->formatEditor;
+    if (!editor)
+        return nullptr;
+    editor->Move(0, 0);
+    wxCommandEvent command(wxEVT_MENU, idNewFormat);
+    editor->GetEventHandler()->ProcessEvent(command);
+    settle();
+    return editor->Format();
+}
+
+// The screenshot of the default format in the editor: the ticket to scale with the values'
+// texts where the canvas takes their clicks, and its totals 144.00mm and 108.00mm.
+TEST(FormatView, TheEditorShowsTheDefaultFormatWithItsTotals) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        FormatEditorFrame* editor = nullptr;
+        TicketFormatDocument* format = newformat(editor);
+        ASSERT_TRUE(format);
+        FormatCanvas* canvas = editor->canvas;
+        const wxImage picture = settledpicture(canvas);
+        savepicture(picture, "formateditor-default");
+
+        // The canvas holds the rectangles of the drawing, as its own font measures them.
+        wxClientDC dc(canvas);
+        const wxFont font = formatviewfont();
+        const DcFormatTextMeasure measure(dc, font);
+        FormatViewOptions options = normal();
+        options.tipsOrderText = tipsordertext(0);
+        FormatViewPlace place;
+        FormatHitRects rects{};
+        FormatViewLayout(*format, options, measure, place, rects).Draw();
+        EXPECT_TRUE(rects == canvas->hitRects);
+        EXPECT_EQ(format->dialogOffset, wxPoint(15000 / 35, place.iTopOfTicket / 35));
+
+        // Each total's label, in black.
+        for (const int index : {int(hitTotalLength), int(hitTotalHeight)}) {
+            const HitRect& rect = canvas->hitRects[static_cast<std::size_t>(index)];
+            EXPECT_EQ(rect.width, measure
+                                      .Measure(index == hitTotalLength ? "Total Length: 144.00mm"
+                                                                       : "Total Height: 108.00mm",
+                                               options.fontSize)
+                                      .iWidth);
+            EXPECT_GT(pixelsin(picture, rect, *wxBLACK), 30) << index;
+        }
+        // The labels of the values in red, the X boxes of the three tips.
+        EXPECT_GT(pixelsin(picture, canvas->hitRects[hitFirstSide], *wxRED), 30);
+        EXPECT_GT(pixelsin(picture, canvas->hitRects[hitFirstMatchSpace + 10], *wxRED), 30);
+        const HitRect field{1120 / 35 - 5, (place.iTopOfTicket + 2079) / 35 - 5, 13300 / 35 + 10,
+                            4301 / 35 + 10};
+        for (const wxColour& tip : {*wxBLACK, *wxBLUE, *wxGREEN})
+            EXPECT_GT(pixelsin(picture, field, tip), 144 * 4);
+        format->Modify(false);
+    });
+}
+
+// A click on a value's text as drawn raises the value, and the drawing follows.
+TEST(FormatView, AClickOnTheDrawnRatioRaisesItAndTheTextFollows) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        FormatEditorFrame* editor = nullptr;
+        TicketFormatDocument* format = newformat(editor);
+        ASSERT_TRUE(format);
+        FormatCanvas* canvas = editor->canvas;
+        settledpicture(canvas);
+        const HitRect ratio = canvas->hitRects[hitOutputRatio];
+        ASSERT_GT(ratio.width, 0);
+        wxUIActionSimulator input;
+        input.MouseMove(canvas->ClientToScreen(
+            wxPoint(ratio.left + ratio.width / 2, ratio.top + ratio.height / 2)));
+        settle();
+        input.MouseClick(wxMOUSE_BTN_LEFT);
+        settle();
+        EXPECT_EQ(format->outputRatio, 1001);
+        settledpicture(canvas);
+        // "100.1%" is as wide as "100.0%", so the lines' rectangles stay where they are.
+        EXPECT_EQ(canvas->hitRects[hitOutputRatio].left, ratio.left);
+        format->Modify(false);
+    });
+}
+
+// While a dialog of the editor is open, the drawing leaves the values out: only the insert
+// direction's rectangle is written, and the ticket number shows in red.
+TEST(FormatView, TheTicketNumbersDialogsModeShowsTheNumberAlone) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        FormatEditorFrame* editor = nullptr;
+        TicketFormatDocument* format = newformat(editor);
+        ASSERT_TRUE(format);
+        FormatCanvas* canvas = editor->canvas;
+        settledpicture(canvas);
+        const HitRect total = canvas->hitRects[hitTotalLength];
+        TicketNumberingData shown;
+        shown.print = 1;
+        shown.fontSize = 12;
+        shown.left = 3000;
+        shown.top = 1000;
+        format->shownNumbering = &shown;
+        format->setdisplay(3);
+        const wxImage picture = settledpicture(canvas);
+        savepicture(picture, "formateditor-numbers");
+        EXPECT_EQ(pixelsin(picture, total, *wxBLACK), 0);
+        EXPECT_TRUE(canvas->hitRects[hitTotalLength] == total);
+        // "123/456" from the number's place, its corner (30.00 mm, 10.00 mm) on the ticket.
+        const HitRect number{(3000 + 600) / 35, (1000 + 3360) / 35, 80, 24};
+        EXPECT_GT(pixelsin(picture, number, *wxRED), 20);
+        format->setdisplay(0);
+        format->shownNumbering = &format->numbering;
+        format->Modify(false);
     });
 }
 

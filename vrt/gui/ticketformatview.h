@@ -5,6 +5,8 @@
 
 #include <wx/docview.h>
 
+#include "vrt/model/formatviewlayout.h"
+
 class FormatCanvas;
 class FormatEditorFrame;
 
@@ -26,6 +28,8 @@ public:
     FormatCanvas* canvas = nullptr;
     FormatEditorFrame* editorFrame = nullptr;
     bool darkMode = false;
+    // The ticket's place, kept while a dialog of the editor is open.
+    FormatViewPlace place;
 
 private:
     // Asks whether the saved format becomes the one tickets are printed with.
