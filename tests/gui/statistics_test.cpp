@@ -69,9 +69,10 @@ bool chartdrawn(const StatisticsPanel* panel) {
                        [](unsigned char value) { return value < 128; });
 }
 
-void waitforpaint(StatisticsPanel* panel) {
-    panel->Update();
-    settledpicture(panel);
+// Runs the event loop until the panel's repaint shows the chart (`drawn`) or shows none.
+bool waitforchart(const StatisticsPanel* panel, bool drawn) {
+    runloopuntil([panel, drawn] { return chartdrawn(panel) == drawn; });
+    return chartdrawn(panel);
 }
 
 // Writes the window as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
@@ -133,16 +134,14 @@ TEST(Statistics, RowsOfTwelveMatchesWithElevenResults) {
         EXPECT_EQ(figures.summary[2].shareTexts[2], "n.a.%");
         EXPECT_EQ(figures.correctTitle, "Correct Tips (known Results: 11 of 12)");
         EXPECT_EQ(figures.ShownSummaryRows(), 3);
-        waitforpaint(frame->Panel());
-        EXPECT_TRUE(chartdrawn(frame->Panel()));
+        EXPECT_TRUE(waitforchart(frame->Panel(), true));
     });
 }
 
 TEST(Statistics, TheLowerPartHidesWhileLinesAreRemoved) {
     withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
         StatisticsPanel* panel = frame->Panel();
-        waitforpaint(panel);
-        ASSERT_TRUE(chartdrawn(panel));
+        ASSERT_TRUE(waitforchart(panel, true));
         choose(ID_DECIMATE);
         auto* decimation = dynamic_cast<ChartsFrame*>(doc->ToolWindow(idDecimationWindow));
         ASSERT_NE(decimation, nullptr);
@@ -154,16 +153,15 @@ TEST(Statistics, TheLowerPartHidesWhileLinesAreRemoved) {
         EXPECT_LT(doc->decimation.iKeptLines, lines);
         EXPECT_EQ(panel->Figures().ShownSummaryRows(), 1);
         frame->Raise();
+        EXPECT_FALSE(waitforchart(panel, false));
         screenshot(frame, "statistics-lines-removed");
-        EXPECT_FALSE(chartdrawn(panel));
         // "&default" returns every line; applied, the lower part shows again.
         pressbutton(tips, ID_BUTTON_DEFAULT);
         pressbutton(tips, ID_BUTTON_APPLY);
         EXPECT_EQ(doc->decimation.iKeptLines, lines);
         EXPECT_EQ(panel->Figures().ShownSummaryRows(), 3);
         frame->Raise();
-        waitforpaint(panel);
-        EXPECT_TRUE(chartdrawn(panel));
+        EXPECT_TRUE(waitforchart(panel, true));
     });
 }
 
