@@ -9,7 +9,7 @@
 
 PotentialFrame::PotentialFrame(const wxString& title, wxWindow* parent, TipsDocument* document,
                                const wxPoint& pos)
-    : ToolFrame(parent, idPotentialWindow, title, pos, wxSize(720, 640)), m_doc(document) {
+    : DocumentToolFrame(document, parent, idPotentialWindow, title, pos, wxSize(720, 640)) {
     SetTitle(title);
     WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
     windows->AddWindowMenu(this, nullptr, document, true, -1, false);
@@ -18,40 +18,17 @@ PotentialFrame::PotentialFrame(const wxString& title, wxWindow* parent, TipsDocu
     m_panel = new PotentialPanel(document, this);
     m_panel->CreateControls();
     m_panel->SetSize(GetClientSize());
-    Bind(wxEVT_CLOSE_WINDOW, &PotentialFrame::OnCloseWindow, this);
     Bind(wxEVT_CHAR_HOOK, &PotentialFrame::OnCharHook, this);
     Bind(wxEVT_ACTIVATE, &PotentialFrame::OnActivate, this);
 }
 
 void PotentialFrame::SetTitle(const wxString&) {
-    if (m_doc)
-        ToolFrame::SetTitle(m_doc->GetUserReadableName() + _(": Potential"));
+    if (Document())
+        ToolFrame::SetTitle(Document()->GetUserReadableName() + _(": Potential"));
 }
 
 void PotentialFrame::RefreshValues() {
     m_panel->RefreshValues(false);
-}
-
-void PotentialFrame::Neutralize(bool on) {
-    neutralizewindow(this, on);
-}
-
-bool PotentialFrame::CloseWindow() {
-    return Close(false);
-}
-
-// Refused while a calculation holds the main frame.
-void PotentialFrame::OnCloseWindow(wxCloseEvent& event) {
-    if (g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0 && event.CanVeto()) {
-        wxBell();
-        event.Veto();
-        return;
-    }
-    if (m_doc && !CmnParentFrame::m_frameWasClosed)
-        m_doc->DetachToolWindow(GetId());
-    m_doc = nullptr;
-    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
-    Destroy();
 }
 
 // The panel sees every key first; the key then goes on to the focused control, so that Enter

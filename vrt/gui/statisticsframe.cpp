@@ -232,7 +232,7 @@ void StatisticsPanel::OnKeyDown(wxKeyEvent& event) {
 
 StatisticsFrame::StatisticsFrame(TipsDocument* document, wxWindow* parent, wxWindowID id,
                                  const wxString& title, const wxPoint& pos, const wxSize& size)
-    : ToolFrame(parent, id, title, pos, size), m_doc(document) {
+    : DocumentToolFrame(document, parent, id, title, pos, size) {
     // Shown at once, not after the window manager told the size of its decorations: meanwhile
     // the toolkit lays the window out two pixels wide.
     m_deferShow = false;
@@ -245,39 +245,16 @@ StatisticsFrame::StatisticsFrame(TipsDocument* document, wxWindow* parent, wxWin
     m_panel = new StatisticsPanel(this, document, wxPoint(0, 0), wxSize(50, 50));
     m_panel->SetVirtualSize(GetClientSize());
     m_panel->RefreshValues();
-    Bind(wxEVT_CLOSE_WINDOW, &StatisticsFrame::OnCloseWindow, this);
     Bind(wxEVT_ACTIVATE, &StatisticsFrame::OnActivate, this);
 }
 
 void StatisticsFrame::SetTitle(const wxString&) {
-    if (m_doc)
-        ToolFrame::SetTitle(m_doc->GetUserReadableName() + _(": Statistics"));
+    if (Document())
+        ToolFrame::SetTitle(Document()->GetUserReadableName() + _(": Statistics"));
 }
 
 void StatisticsFrame::RefreshValues() {
     m_panel->RefreshValues();
-}
-
-void StatisticsFrame::Neutralize(bool on) {
-    neutralizewindow(this, on);
-}
-
-bool StatisticsFrame::CloseWindow() {
-    return Close(false);
-}
-
-// Refused while a calculation holds the main frame.
-void StatisticsFrame::OnCloseWindow(wxCloseEvent& event) {
-    if (g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0 && event.CanVeto()) {
-        wxBell();
-        event.Veto();
-        return;
-    }
-    if (m_doc && !CmnParentFrame::m_frameWasClosed)
-        m_doc->DetachToolWindow(GetId());
-    m_doc = nullptr;
-    getcmnapp()->GetWindowMenuManager()->RemoveFrame(this);
-    Destroy();
 }
 
 // The panel takes the keys once the window is first active.

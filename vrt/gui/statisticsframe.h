@@ -3,9 +3,8 @@
 // of the results' mean chance, and the lines by number of correct tips, all drawn by one panel.
 #pragma once
 
-#include "cmn/gui/toolframe.h"
 #include "vrt/charts/statisticstable.h"
-#include "vrt/gui/toolwindowopener.h"
+#include "vrt/gui/documenttoolframe.h"
 
 #include <wx/scrolwin.h>
 
@@ -59,7 +58,7 @@ private:
     bool m_remeasure = true;
 };
 
-class StatisticsFrame : public ToolFrame, public DocumentToolWindow {
+class StatisticsFrame : public DocumentToolFrame {
 public:
     StatisticsFrame(TipsDocument* document, wxWindow* parent, wxWindowID id, const wxString& title,
                     const wxPoint& pos, const wxSize& size);
@@ -69,17 +68,11 @@ public:
     StatisticsPanel* Panel() const { return m_panel; }
 
     // ---- DocumentToolWindow ----
-    wxFrame& Frame() override { return *this; }
-    int WindowId() const override { return GetId(); }
     void RefreshValues() override;
-    void Neutralize(bool on) override;
-    bool CloseWindow() override;
 
 private:
-    void OnCloseWindow(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
 
-    TipsDocument* m_doc;
     StatisticsPanel* m_panel = nullptr;
     bool m_focusPending = true;
 };
