@@ -14,30 +14,6 @@
 #include "vrt/gui/ticketformatdoc.h"
 #include "vrt/gui/tipsapp.h"
 
-ExtraMarkValueCtrl::ExtraMarkValueCtrl(ExtraMarksDialog* dialog, wxWindowID id)
-    : NumberTextCtrl(dialog, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT,
-                     wxDefaultValidator, "text"),
-      dialog(dialog) {
-    Bind(wxEVT_KEY_DOWN, &ExtraMarkValueCtrl::OnChar, this);
-    Bind(wxEVT_LEFT_DOWN, &ExtraMarkValueCtrl::onmousedown, this);
-    Bind(wxEVT_MIDDLE_DOWN, &ExtraMarkValueCtrl::onmousedown, this);
-    Bind(wxEVT_RIGHT_DOWN, &ExtraMarkValueCtrl::onmousedown, this);
-}
-
-// Enter is consumed also when the fields cannot be stored.
-void ExtraMarkValueCtrl::OnChar(wxKeyEvent& event) {
-    const int key = event.GetKeyCode();
-    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
-        dialog->doenter();
-    else
-        event.Skip();
-}
-
-void ExtraMarkValueCtrl::onmousedown(wxMouseEvent& event) {
-    if (dialog->dofieldclick(GetId()))
-        event.Skip();
-}
-
 ExtraMarksDialog::ExtraMarksDialog(const wxString& title, wxWindow* parent,
                                    TicketFormatDocument* document, const wxPoint& position)
     : wxDialog(parent, wxID_ANY, title, position, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),

@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 
 #include "cmn/gui/numberentry.h"
+#include "vrt/gui/dialogvaluectrl.h"
 #include "vrt/model/formatdialogs.h"
 
 class TicketFormatDocument;
@@ -18,18 +19,7 @@ class wxCheckBox;
 class wxChoice;
 class wxStaticText;
 
-// The dialog's text fields: Enter applies or closes, and a click into another field first
-// stores the fields, and is swallowed when that fails.
-class ExtraMarkValueCtrl : public NumberTextCtrl {
-public:
-    ExtraMarkValueCtrl(ExtraMarksDialog* dialog, wxWindowID id);
-
-private:
-    void OnChar(wxKeyEvent& event);
-    void onmousedown(wxMouseEvent& event);
-
-    ExtraMarksDialog* dialog;
-};
+using ExtraMarkValueCtrl = DialogValueCtrl<ExtraMarksDialog>;
 
 class ExtraMarksDialog : public wxDialog {
 public:

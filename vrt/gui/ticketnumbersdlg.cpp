@@ -12,29 +12,6 @@
 #include "vrt/gui/ticketformatdoc.h"
 #include "vrt/gui/tipsapp.h"
 
-TicketNumbersTextCtrl::TicketNumbersTextCtrl(TicketNumbersDialog* dialog, wxWindowID id)
-    : NumberTextCtrl(dialog, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT,
-                     wxDefaultValidator, "text"),
-      dialog(dialog) {
-    Bind(wxEVT_KEY_DOWN, &TicketNumbersTextCtrl::OnChar, this);
-    Bind(wxEVT_LEFT_DOWN, &TicketNumbersTextCtrl::onmousedown, this);
-    Bind(wxEVT_MIDDLE_DOWN, &TicketNumbersTextCtrl::onmousedown, this);
-    Bind(wxEVT_RIGHT_DOWN, &TicketNumbersTextCtrl::onmousedown, this);
-}
-
-void TicketNumbersTextCtrl::OnChar(wxKeyEvent& event) {
-    const int key = event.GetKeyCode();
-    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
-        dialog->doenter();
-    else
-        event.Skip();
-}
-
-void TicketNumbersTextCtrl::onmousedown(wxMouseEvent& event) {
-    if (dialog->dofieldclick(GetId()))
-        event.Skip();
-}
-
 TicketNumbersDialog::TicketNumbersDialog(const wxString& title, wxWindow* parent,
                                          TicketFormatDocument* document, const wxPoint& position)
     : wxDialog(parent, wxID_ANY, title, position, wxDefaultSize,

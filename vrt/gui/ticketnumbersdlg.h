@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 
 #include "cmn/gui/numberentry.h"
+#include "vrt/gui/dialogvaluectrl.h"
 #include "vrt/model/formatdialogs.h"
 
 class TicketFormatDocument;
@@ -17,18 +18,7 @@ class wxButton;
 class wxCheckBox;
 class wxChoice;
 
-// A value field of the dialog: Enter applies or closes, and a click into the other field is
-// swallowed while a value is refused.
-class TicketNumbersTextCtrl : public NumberTextCtrl {
-public:
-    TicketNumbersTextCtrl(TicketNumbersDialog* dialog, wxWindowID id);
-
-private:
-    void OnChar(wxKeyEvent& event);
-    void onmousedown(wxMouseEvent& event);
-
-    TicketNumbersDialog* dialog;
-};
+using TicketNumbersTextCtrl = DialogValueCtrl<TicketNumbersDialog>;
 
 class TicketNumbersDialog : public wxDialog {
 public:
