@@ -4,7 +4,6 @@
 // and in greys otherwise.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -14,6 +13,7 @@
 
 #include "cmn/core/cmnids.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/chartsframe.h"
@@ -28,23 +28,6 @@ namespace {
 
 constexpr int matches = 12;
 constexpr int lines = 300;
-
-wxString randomlines() {
-    std::mt19937 random(5);
-    wxString text;
-    for (int i = 0; i < lines; ++i) {
-        for (int m = 0; m < matches; ++m) {
-            const unsigned draw = random() % 10;
-            text += draw < 5 ? '1' : draw < 8 ? 'X' : '2';
-        }
-        text += "\n";
-    }
-    return text;
-}
-
-TipsDocument* current() {
-    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
-}
 
 ChartsFrame* chartsframe(TipsDocument* doc, bool decimation) {
     return dynamic_cast<ChartsFrame*>(
@@ -116,11 +99,11 @@ void screenshot(ChartsFrame* frame, size_t page, const wxString& name) {
 // Opens the imported system and runs the test on it.
 void withsystem(const std::function<void(TipsDocument*)>& test) {
     ConfigFolder folder;
-    folder.Write("lines.txt", randomlines());
+    folder.Write("lines.txt", randomlines(matches, lines, 5));
     const wxString path = folder.Path("lines.txt");
     runapplication({}, [path, test] {
         ASSERT_EQ(manager()->ImportTextFile(path, 0), 0);
-        TipsDocument* doc = current();
+        TipsDocument* doc = currentdocument();
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->iCalcLines, lines);
         doc->Modify(false);

@@ -1,6 +1,10 @@
 // Documents of the running program as the windowed tests reach them: the current one, and a new
-// or the example document made the active one through the main frame.
+// or the example document made the active one through the main frame; and random systems to
+// import into them.
 #pragma once
+
+#include <random>
+#include <wx/string.h>
 
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
@@ -25,4 +29,18 @@ inline TipsDocument* openexample() {
     windows().ActivateFrame(nullptr);
     manager()->OpenExample();
     return currentdocument();
+}
+
+// `count` random lines of 1, X and 2 over `matches` matches, the same ones for the same seed.
+inline wxString randomlines(int matches, int count, unsigned seed) {
+    std::mt19937 random(seed);
+    wxString text;
+    for (int i = 0; i < count; ++i) {
+        for (int m = 0; m < matches; ++m) {
+            const unsigned draw = random() % 10;
+            text += draw < 5 ? '1' : draw < 8 ? 'X' : '2';
+        }
+        text += "\n";
+    }
+    return text;
 }

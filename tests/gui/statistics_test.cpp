@@ -3,12 +3,12 @@
 // are applied and shows again when the lines return, its help key, and screenshots.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <wx/imagpng.h>
 
 #include "cmn/core/cmnids.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/chartsframe.h"
@@ -19,23 +19,6 @@ namespace {
 
 constexpr int matches = 12;
 constexpr int lines = 200;
-
-wxString randomlines() {
-    std::mt19937 random(11);
-    wxString text;
-    for (int i = 0; i < lines; ++i) {
-        for (int m = 0; m < matches; ++m) {
-            const unsigned draw = random() % 10;
-            text += draw < 5 ? '1' : draw < 8 ? 'X' : '2';
-        }
-        text += "\n";
-    }
-    return text;
-}
-
-TipsDocument* current() {
-    return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
-}
 
 StatisticsFrame* statisticsframe(const TipsDocument* doc) {
     return dynamic_cast<StatisticsFrame*>(doc->ToolWindow(idStatisticsWindow));
@@ -90,11 +73,11 @@ void screenshot(StatisticsFrame* frame, const wxString& name) {
 void withstatistics(std::vector<std::string> args,
                     const std::function<void(TipsDocument*, StatisticsFrame*)>& test) {
     ConfigFolder folder;
-    folder.Write("lines.txt", randomlines());
+    folder.Write("lines.txt", randomlines(matches, lines, 11));
     const wxString path = folder.Path("lines.txt");
     runapplication(std::move(args), [path, test] {
         ASSERT_EQ(manager()->ImportTextFile(path, 0), 0);
-        TipsDocument* doc = current();
+        TipsDocument* doc = currentdocument();
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->iCalcLines, lines);
         choose(ID_STATISTICS);
