@@ -23,8 +23,8 @@
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "tests/shownmessage.h"
-#include "vrt/gui/mainframe.h"
-#include "vrt/gui/tipsapp.h"
+#include "vrt/gui/app/mainframe.h"
+#include "vrt/gui/app/tipsapp.h"
 
 // A configuration folder of the test's own, also a place for the test's files.
 class ConfigFolder {

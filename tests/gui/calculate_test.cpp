@@ -17,8 +17,8 @@
 #include "cmn/gui/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/calcframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/uiactions.h"
 #include "tests/vrt/championsystem.h"
-#include "vrt/gui/championexportdialog.h"
-#include "vrt/gui/tipsdoc.h"
-#include "vrt/gui/tipsview.h"
+#include "vrt/gui/document/championexportdialog.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/document/tipsview.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/chartsframe.h"
-#include "vrt/gui/equalschartpanel.h"
-#include "vrt/gui/filterchartpanel.h"
-#include "vrt/gui/matchtipschartpanel.h"
-#include "vrt/gui/probabilitychartpanel.h"
-#include "vrt/gui/tipsdoc.h"
-#include "vrt/gui/tipsperlinechartpanel.h"
+#include "vrt/gui/charts/chartsframe.h"
+#include "vrt/gui/charts/equalschartpanel.h"
+#include "vrt/gui/charts/filterchartpanel.h"
+#include "vrt/gui/charts/matchtipschartpanel.h"
+#include "vrt/gui/charts/probabilitychartpanel.h"
+#include "vrt/gui/charts/tipsperlinechartpanel.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/calcframe.h"
-#include "vrt/gui/conditionlimitspanel.h"
-#include "vrt/gui/conditionsframe.h"
-#include "vrt/gui/inputframe.h"
-#include "vrt/gui/probabilitypanel.h"
-#include "vrt/gui/tipcountpanel.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/conditions/conditionlimitspanel.h"
+#include "vrt/gui/conditions/conditionsframe.h"
+#include "vrt/gui/conditions/probabilitypanel.h"
+#include "vrt/gui/conditions/tipcountpanel.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/grids/inputframe.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "cmn/gui/textdoc.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
-#include "vrt/gui/tipsdoc.h"
-#include "vrt/gui/tipsview.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/document/tipsview.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 inline TipsDocument* currentdocument() {
     return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());

@@ -14,8 +14,8 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/filterframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/grids/filterframe.h"
 
 namespace {
 

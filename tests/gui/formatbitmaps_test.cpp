@@ -1,6 +1,6 @@
 // The format editor's tool icons and the pictograms of its view: every name gives a picture of
 // its size, the dark variants exist where the menus use them, and the pictograms point their way.
-#include "vrt/gui/formatbitmaps.h"
+#include "vrt/gui/formats/formatbitmaps.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

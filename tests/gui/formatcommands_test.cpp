@@ -8,8 +8,8 @@
 
 #include "tests/gui/apprunner.h"
 #include "tests/wxprint.h"
-#include "vrt/gui/formatcommands.h"
-#include "vrt/gui/ticketformatdoc.h"
+#include "vrt/gui/formats/formatcommands.h"
+#include "vrt/gui/formats/ticketformatdoc.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
-#include "vrt/gui/extramarksdlg.h"
-#include "vrt/gui/formateditorframe.h"
-#include "vrt/gui/formatids.h"
-#include "vrt/gui/ticketformatdoc.h"
-#include "vrt/gui/ticketnumbersdlg.h"
+#include "vrt/gui/formats/extramarksdlg.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
+#include "vrt/gui/formats/ticketformatdoc.h"
+#include "vrt/gui/formats/ticketnumbersdlg.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/formatcanvas.h"
-#include "vrt/gui/formatdocmanager.h"
-#include "vrt/gui/formateditorframe.h"
-#include "vrt/gui/formatids.h"
-#include "vrt/gui/ticketformatdoc.h"
+#include "vrt/gui/formats/formatcanvas.h"
+#include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
+#include "vrt/gui/formats/ticketformatdoc.h"
 
 namespace {
 

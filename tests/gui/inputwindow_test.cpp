@@ -19,8 +19,8 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/inputframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/grids/inputframe.h"
 
 namespace {
 

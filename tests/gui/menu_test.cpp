@@ -26,9 +26,9 @@
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
-#include "vrt/gui/mainframe.h"
-#include "vrt/gui/mainmenus.h"
-#include "vrt/gui/tipsapp.h"
+#include "vrt/gui/app/mainframe.h"
+#include "vrt/gui/app/mainmenus.h"
+#include "vrt/gui/app/tipsapp.h"
 
 namespace {
 

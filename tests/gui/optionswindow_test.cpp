@@ -9,8 +9,8 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/optionsframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/settings/optionsframe.h"
 
 namespace {
 

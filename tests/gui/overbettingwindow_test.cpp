@@ -13,8 +13,8 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/overbettingframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/settings/overbettingframe.h"
 
 namespace {
 

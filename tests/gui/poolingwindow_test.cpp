@@ -10,8 +10,8 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/poolingframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/settings/poolingframe.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
-#include "vrt/gui/potentialframe.h"
-#include "vrt/gui/potentialpanel.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/potential/potentialframe.h"
+#include "vrt/gui/potential/potentialpanel.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
-#include "vrt/gui/chartsframe.h"
-#include "vrt/gui/statisticsframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/charts/chartsframe.h"
+#include "vrt/gui/charts/statisticsframe.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 namespace {
 

@@ -30,11 +30,11 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
-#include "vrt/gui/extramarksprintdlg.h"
-#include "vrt/gui/ticketformatdoc.h"
-#include "vrt/gui/ticketformatprintout.h"
-#include "vrt/gui/tipsdoc.h"
-#include "vrt/gui/tipsview.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/document/tipsview.h"
+#include "vrt/gui/formats/extramarksprintdlg.h"
+#include "vrt/gui/formats/ticketformatdoc.h"
+#include "vrt/gui/formats/ticketformatprintout.h"
 #include "vrt/model/vrxpaint.h"
 
 namespace {

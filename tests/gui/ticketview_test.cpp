@@ -20,8 +20,8 @@
 #include "tests/gui/toolkitwarnings.h"
 #include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
-#include "vrt/gui/tipsdoc.h"
-#include "vrt/gui/tipsview.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/document/tipsview.h"
 
 namespace {
 

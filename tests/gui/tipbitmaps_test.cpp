@@ -1,4 +1,4 @@
-#include "vrt/gui/tipbitmaps.h"
+#include "vrt/gui/app/tipbitmaps.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -6,8 +6,8 @@
 #include <wx/frame.h>
 
 #include "tests/gui/apprunner.h"
-#include "vrt/gui/tipsdoc.h"
-#include "vrt/gui/toolwindowopener.h"
+#include "vrt/gui/app/toolwindowopener.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
 #include "tests/wxprint.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"
-#include "vrt/gui/calcframe.h"
-#include "vrt/gui/tipsdoc.h"
+#include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/document/tipsdoc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "cmn/core/cmncmdline.h"
 #include "cmn/core/cmntext.h"
-#include "vrt/gui/tipsapp.h"
+#include "vrt/gui/app/tipsapp.h"
 
 namespace {
 

@@ -98,7 +98,7 @@ struct FormatBox {
     bool operator==(const FormatBox&) const = default;
 };
 
-// A pictogram by its name (vrt/gui/formatbitmaps.h) with its upper left corner at (x, y).
+// A pictogram by its name (vrt/gui/formats/formatbitmaps.h) with its upper left corner at (x, y).
 struct FormatPictogram {
     wxString name;
     int x;

@@ -1,0 +1,169 @@
+#include "vrt/gui/document/tipsdoc.h"
+
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/gui/progressdlg.h"
+#include "vrt/gui/app/tipsapp.h"
+#include "vrt/gui/document/tipsview.h"
+#include "vrt/model/exampledoc.h"
+#include "vrt/model/textimport.h"
+#include "vrt/model/vrtfile.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TipsDocument, wxDocument);
+
+TipsDocument::TipsDocument()
+    : TipsDocumentModel(wxGetApp().Calculator().defaults),
+      m_progress(std::make_unique<DialogProgress>(nullptr)) {
+    AttachHost(this);
+}
+
+TipsDocument::~TipsDocument() {
+    DropCalculationFrames();
+}
+
+// The tool windows go first; while the document closes nothing is refreshed any more.
+bool TipsDocument::Close() {
+    if (bCalculating) {
+        wxBell();
+        return false;
+    }
+    if (!CloseToolWindows())
+        return false;
+    return CmnDocument::Close();
+}
+
+bool TipsDocument::InitNewDocument() {
+    return AllocateLines() && ResizeMatchLines();
+}
+
+void TipsDocument::RecountAfterLoad() {
+    TipsDocumentModel::RecountAfterLoad();
+}
+
+int TipsDocument::WriteHeader(wxOutputStream& stream) {
+    return writevrtheader(stream, {vrtWrittenVersion, bCompressed, iEncryptionMethod > 0});
+}
+
+// A text import reads no header: its file is plain text.
+int TipsDocument::ReadHeader(wxInputStream& stream) {
+    if (iImportType != 0) {
+        bCompressed = false;
+        iEncryptionMethod = 0;
+        return 0;
+    }
+    VrtHeader header;
+    switch (readvrtheader(stream, header)) {
+    case VrtHeaderStatus::Ok:
+        break;
+    case VrtHeaderStatus::ReadError:
+        ShowOpenMessage(wxGetTranslation(strLogReadErr));
+        return 1;
+    case VrtHeaderStatus::NotOurs:
+        ShowOpenMessage(wxString::Format(_("File %s is not a Pellaro-File!"), GetFilename()));
+        return 1;
+    case VrtHeaderStatus::UnknownVersion:
+        ShowOpenMessage(wxString::Format(
+            _("The file %s appears to use a new format that this version of Pellaro does not "
+              "support."),
+            GetFilename()));
+        return 1;
+    }
+    iFileVersion = header.iVersion;
+    bCompressed = header.bCompressed;
+    iEncryptionMethod = header.bEncrypted ? 1 : 0;
+    return 0;
+}
+
+void TipsDocument::Neutralize(bool neutralize) {
+    NeutralizeToolWindows(neutralize);
+}
+
+// A failed write leaves the stream in error, which is how the container learns of it.
+void TipsDocument::WriteBody(wxOutputStream& stream) const {
+    writevrtbody(stream, *this);
+}
+
+// The body of a pools document, or the lines of a text file being imported into a new one.
+int TipsDocument::LoadBody(wxInputStream& stream) {
+    ClearStatusText();
+    int updatedValues = 0;
+    const int result = iImportType != 0
+                           ? importtextfile(*this, stream, iImportType)
+                           : readvrtbody(stream, *this, iFileVersion, &updatedValues);
+    if (result != 0) {
+        ReportLoadError(result);
+        return result;
+    }
+    if (updatedValues > 0)
+        ShowStatusText(wxString::Format(_("%s - Values updated"), _("Options")));
+    finishvrtload(*this);
+    if (auto* view = dynamic_cast<TipsView*>(GetFirstView()))
+        view->InvalidateLayout();
+    return 0;
+}
+
+void TipsDocument::ReportLoadError(int result) {
+    wxString message;
+    if (result == importReadError) {
+        message = wxGetTranslation(strLogReadErr);
+    } else if (result == importNotSuitable) {
+        const wxString kind = iImportType == importTotocalcio ? _("a Totocalcio-File")
+                              : iImportType % 2 == 1          ? _("a suitable text file")
+                                                              : _("a suitable reversed text file");
+        message = wxString::Format(_("File %s is not %s."), strImportFileName, kind);
+    } else if (result == importTooManyLines) {
+        message = wxString::Format(_("File %s has too many lines."), strImportFileName);
+    }
+    if (!message.empty())
+        ShowOpenMessage(message);
+}
+
+void TipsDocument::ShowStatusText(const wxString& text) {
+    auto* frame = dynamic_cast<wxFrame*>(GetDocumentWindow());
+    if (frame != nullptr && frame->GetStatusBar() != nullptr)
+        frame->SetStatusText(text, 0);
+}
+
+void TipsDocument::ClearStatusText() {
+    auto* frame = dynamic_cast<wxFrame*>(GetDocumentWindow());
+    if (frame != nullptr && frame->GetStatusBar() != nullptr)
+        frame->SetStatusText(wxEmptyString, 0);
+}
+
+void TipsDocument::RefreshToolWindows() {
+    TipsDocumentModel::RefreshToolWindows();
+}
+
+std::span<const unsigned char> TipsDocument::GetExample() const {
+    return {example, sizeofexample};
+}
+
+wxString TipsDocument::Title() const {
+    return GetUserReadableName();
+}
+
+void TipsDocument::MarkModified() {
+    Modify(true);
+}
+
+void TipsDocument::RefreshView() {
+    UpdateAllViews();
+}
+
+void TipsDocument::ResetTicketPosition() {
+    if (auto* view = dynamic_cast<TipsView*>(GetFirstView())) {
+        view->position.iFirstLine = 0;
+        view->position.iHighlighted = HIGHLIGHT_STOPPED;
+    }
+}
+
+void TipsDocument::ShowAllocationFailure() {
+    wxMessageBox(_("Not enough memory for the lines of this document."), strDocProgramName,
+                 wxOK | wxICON_ERROR | wxCENTRE, GetDocumentWindow());
+}
+
+ProgressMonitor& TipsDocument::Progress() {
+    return *m_progress;
+}

@@ -1,0 +1,104 @@
+#include "vrt/gui/formats/formatdocmanager.h"
+
+#include <wx/print.h>
+
+#include "cmn/gui/previewframe.h"
+#include "vrt/gui/formats/formatids.h"
+#include "vrt/gui/formats/ticketformatdoc.h"
+
+namespace {
+
+constexpr int previewZoom = 85;
+
+} // namespace
+
+// The toolkit's manager makes itself the application's manager when it is made.
+FormatDocManager::FormatDocManager() {
+    Bind(wxEVT_MENU, &FormatDocManager::OnCloseFormatFile, this, idCloseFormat);
+    Bind(wxEVT_MENU, &FormatDocManager::OnSaveFormat, this, idSaveFormat);
+    Bind(wxEVT_MENU, &FormatDocManager::OnSaveFormatAs, this, idSaveFormatAs);
+    Bind(wxEVT_MENU, &FormatDocManager::OnPrintFormat, this, idTestPrint);
+    Bind(wxEVT_MENU, &FormatDocManager::OnPreview, this, idTestPrintPreview);
+    Bind(wxEVT_UPDATE_UI, &FormatDocManager::OnUpdateCloseFormat, this, idCloseFormat);
+    Bind(wxEVT_UPDATE_UI, &FormatDocManager::OnUpdateFileSave, this, idSaveFormat);
+    Bind(wxEVT_UPDATE_UI, &FormatDocManager::OnUpdateSaveFormatAs, this, idSaveFormatAs);
+}
+
+void FormatDocManager::RestoreMainManager(wxDocManager* manager) {
+    sm_docManager = manager;
+}
+
+template <typename Work> void FormatDocManager::RunGuarded(Work work) {
+    if (busy)
+        return;
+    busy = true;
+    work();
+    busy = false;
+}
+
+void FormatDocManager::OnCloseFormatFile(wxCommandEvent& event) {
+    RunGuarded([&] { OnFileClose(event); });
+}
+
+void FormatDocManager::OnSaveFormat(wxCommandEvent& event) {
+    RunGuarded([&] { OnFileSave(event); });
+}
+
+void FormatDocManager::OnSaveFormatAs(wxCommandEvent& event) {
+    RunGuarded([&] { OnFileSaveAs(event); });
+}
+
+// The print settings chosen in the print dialog stay for the next test print, also when the
+// dialog was cancelled.
+void FormatDocManager::OnPrintFormat(wxCommandEvent&) {
+    RunGuarded([this] {
+        wxView* view = GetCurrentView();
+        wxPrintout* printout = view ? view->OnCreatePrintout() : nullptr;
+        if (!printout)
+            return;
+        wxPrinter printer(&PrintDialogData());
+        printer.Print(view->GetFrame(), printout, true);
+        PrintDialogData() = printer.GetPrintDialogData();
+        delete printout;
+    });
+}
+
+void FormatDocManager::OnPreview(wxCommandEvent&) {
+    RunGuarded([this] { ShowPrintPreview(false); });
+}
+
+void FormatDocManager::ShowPrintPreview(bool refresh) {
+    wxView* view = GetCurrentView();
+    auto* format = view ? dynamic_cast<TicketFormatDocument*>(view->GetDocument()) : nullptr;
+    if (format)
+        ShowPreview(view, &format->previewFrame, refresh, true, previewZoom, nullptr);
+}
+
+void FormatDocManager::OnUpdateCloseFormat(wxUpdateUIEvent& event) {
+    event.Enable(GetCurrentDocument() != nullptr);
+}
+
+void FormatDocManager::OnUpdateFileSave(wxUpdateUIEvent& event) {
+    const wxDocument* doc = GetCurrentDocument();
+    event.Enable(doc && (!doc->GetDocumentSaved() || doc->IsModified()));
+}
+
+void FormatDocManager::OnUpdateSaveFormatAs(wxUpdateUIEvent& event) {
+    event.Enable(GetCurrentDocument() != nullptr);
+}
+
+void FormatDocManager::OnUndo(wxCommandEvent& event) {
+    wxDocManager::OnUndo(event);
+}
+
+void FormatDocManager::OnRedo(wxCommandEvent& event) {
+    wxDocManager::OnRedo(event);
+}
+
+void FormatDocManager::OnUpdateUndo(wxUpdateUIEvent& event) {
+    wxDocManager::OnUpdateUndo(event);
+}
+
+void FormatDocManager::OnUpdateRedo(wxUpdateUIEvent& event) {
+    wxDocManager::OnUpdateRedo(event);
+}
