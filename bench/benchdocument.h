@@ -1,8 +1,8 @@
 // Documents of random lines for the benchmarks of the line analysis.
 #pragma once
 
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <memory>
 #include <random>

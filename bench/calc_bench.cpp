@@ -15,8 +15,8 @@
 #include "vrt/calc/calcdriver.h"
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/linekernels.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <chrono>
 #include <climits>

@@ -2,9 +2,9 @@
 // for 1,000,000 lines of 20 matches. Each run sorts anew every order the wanted one needs.
 #include <benchmark/benchmark.h>
 
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/linesort.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/linesort.h"
 
 #include <map>
 #include <memory>

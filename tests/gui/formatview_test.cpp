@@ -17,7 +17,7 @@
 #include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/formats/formatviewpainter.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
-#include "vrt/model/ticketformat.h"
+#include "vrt/model/formats/ticketformat.h"
 
 namespace {
 

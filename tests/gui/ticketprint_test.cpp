@@ -35,7 +35,7 @@
 #include "vrt/gui/formats/extramarksprintdlg.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 #include "vrt/gui/formats/ticketformatprintout.h"
-#include "vrt/model/vrxpaint.h"
+#include "vrt/model/formats/vrxpaint.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The settings line and the patience line above the calculation window's gauges.
 #include <gtest/gtest.h>
 
-#include "vrt/model/calcsummary.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/calcsummary.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 namespace {
 

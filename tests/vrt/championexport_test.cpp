@@ -5,9 +5,9 @@
 #include "championsystem.h"
 #include "doclines.h"
 #include "tests/fulloutputstream.h"
-#include "vrt/model/championexport.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/championexport.h"
 
 #include <cstdio>
 #include <string>

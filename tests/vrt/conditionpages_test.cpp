@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/casename.h"
-#include "vrt/model/conditionpages.h"
+#include "vrt/model/conditions/conditionpages.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "cmn/core/cmnprogress.h"
 #include "doclines.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "tests/casename.h"
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
-#include "vrt/model/docdefaults.h"
+#include "vrt/model/document/docdefaults.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // ('1', 'X', '2', '-' for an empty tip, ' ' for no tip).
 #pragma once
 
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "cmn/core/cmnprogress.h"
 #include "doclines.h"
 #include "tests/casename.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/equals.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/equals.h"
 
 #include <random>
 

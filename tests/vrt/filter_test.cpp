@@ -4,8 +4,8 @@
 #include "cmn/core/cmnglobals.h"
 #include "filterlines.h"
 #include "tests/casename.h"
-#include "vrt/model/systemline.h"
-#include "vrt/model/vrtfilter.h"
+#include "vrt/model/filters/vrtfilter.h"
+#include "vrt/model/lines/systemline.h"
 
 #include <map>
 #include <wx/mstream.h>

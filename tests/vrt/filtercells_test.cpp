@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/casename.h"
-#include "vrt/model/filtercells.h"
+#include "vrt/model/filters/filtercells.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Filter sequences and lines for tests, written as text.
 #pragma once
 
-#include "vrt/model/vrtfilter.h"
+#include "vrt/model/filters/vrtfilter.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 // gaps that placeholders open, over random sequences and lines.
 #include <gtest/gtest.h>
 
-#include "vrt/model/filterpattern.h"
+#include "vrt/model/filters/filterpattern.h"
 
 #include <algorithm>
 #include <random>

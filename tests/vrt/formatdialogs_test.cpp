@@ -9,7 +9,7 @@
 
 #include "tests/casename.h"
 #include "tests/wxprint.h"
-#include "vrt/model/formatdialogs.h"
+#include "vrt/model/formats/formatdialogs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "tests/casename.h"
 #include "tests/wxprint.h"
-#include "vrt/model/formatedit.h"
+#include "vrt/model/formats/formatedit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "tests/casename.h"
 #include "tests/wxprint.h"
-#include "vrt/model/formatviewlayout.h"
+#include "vrt/model/formats/formatviewlayout.h"
 
 void PrintTo(const HitRect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << ")";

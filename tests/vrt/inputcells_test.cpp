@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/inputcells.h"
-#include "vrt/model/linesort.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/inputcells.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/linesort.h"
 
 namespace {
 

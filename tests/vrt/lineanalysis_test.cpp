@@ -4,10 +4,10 @@
 
 #include "doclines.h"
 #include "tests/casename.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/lineanalysis.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/lineanalysis.h"
+#include "vrt/model/tips/tiparith.h"
 
 #include <climits>
 

@@ -4,9 +4,9 @@
 
 #include "cmn/core/cmnprogress.h"
 #include "doclines.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/linesort.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/linesort.h"
 
 #include <algorithm>
 #include <random>

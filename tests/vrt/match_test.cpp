@@ -1,9 +1,9 @@
 // A match row: chances from odds, odds lists, tip counts and target counts.
 #include <gtest/gtest.h>
 
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/match.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/tips/match.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "oldvrtwriter.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/vrtfile.h"
 
 #include <memory>
 #include <wx/mstream.h>

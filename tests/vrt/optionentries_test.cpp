@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/casename.h"
-#include "vrt/model/optionentries.h"
+#include "vrt/model/settings/optionentries.h"
 
 namespace {
 

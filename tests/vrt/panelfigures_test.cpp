@@ -1,7 +1,7 @@
 // What the over- and underbetting window and the pooling window show while the user edits.
 #include <gtest/gtest.h>
 
-#include "vrt/model/panelfigures.h"
+#include "vrt/model/settings/panelfigures.h"
 
 namespace {
 

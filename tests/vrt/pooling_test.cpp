@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "doclines.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/pooling.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/tips/pooling.h"
 
 #include <algorithm>
 #include <numeric>

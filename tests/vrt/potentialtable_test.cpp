@@ -1,8 +1,8 @@
 // The document's side of the potential search: the offered results, the stored figures and the
 // result table.
 #include "tests/vrt/doclines.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/files/vrtfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vrt/model/resultselection.h"
+#include "vrt/model/document/resultselection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "doclines.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/textexport.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/textexport.h"
 
 #include <string>
 #include <wx/mstream.h>

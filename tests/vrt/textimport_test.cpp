@@ -4,12 +4,12 @@
 
 #include "cmn/core/cmnstream.h"
 #include "doclines.h"
-#include "vrt/model/crandom.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/textexport.h"
-#include "vrt/model/textimport.h"
-#include "vrt/model/tipsdocmodel.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/textexport.h"
+#include "vrt/model/files/textimport.h"
+#include "vrt/model/files/vrtfile.h"
+#include "vrt/model/tips/crandom.h"
 
 #include <algorithm>
 #include <string>

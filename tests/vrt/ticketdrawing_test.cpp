@@ -5,9 +5,9 @@
 #include "cmn/core/cmnglobals.h"
 #include "doclines.h"
 #include "tests/wxprint.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/ticketdrawing.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/view/ticketdrawing.h"
 
 #include <algorithm>
 #include <cmath>

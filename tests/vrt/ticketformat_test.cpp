@@ -12,8 +12,8 @@
 #include "tests/casename.h"
 #include "tests/fulloutputstream.h"
 #include "tests/wxprint.h"
-#include "vrt/model/ticketformat.h"
-#include "vrt/model/vrxexample.h"
+#include "vrt/model/formats/ticketformat.h"
+#include "vrt/model/formats/vrxexample.h"
 
 namespace {
 

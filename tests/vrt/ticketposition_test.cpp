@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vrt/model/ticketposition.h"
+#include "vrt/model/view/ticketposition.h"
 
 namespace {
 

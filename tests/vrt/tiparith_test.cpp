@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/casename.h"
-#include "vrt/model/crandom.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/match.h"
-#include "vrt/model/overbetting.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/tips/crandom.h"
+#include "vrt/model/tips/match.h"
+#include "vrt/model/tips/overbetting.h"
+#include "vrt/model/tips/tiparith.h"
 
 #include <climits>
 

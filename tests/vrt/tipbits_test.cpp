@@ -1,4 +1,4 @@
-#include "vrt/model/tipbits.h"
+#include "vrt/model/tips/tipbits.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "cmn/core/cmnprogress.h"
 #include "doclines.h"
 #include "tests/memorylimit.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 

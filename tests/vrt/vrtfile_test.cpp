@@ -4,11 +4,11 @@
 
 #include "cmn/core/cmncontainer.h"
 #include "doclines.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/exampledoc.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/tipsdocmodel.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/exampledoc.h"
+#include "vrt/model/files/vrtfile.h"
+#include "vrt/model/tips/tiparith.h"
 #include "vrt/tools/examplebuilder.h"
 
 #include <algorithm>

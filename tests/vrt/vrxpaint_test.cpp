@@ -9,8 +9,8 @@
 #include "doclines.h"
 #include "tests/casename.h"
 #include "tests/wxprint.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/vrxpaint.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/formats/vrxpaint.h"
 
 namespace {
 

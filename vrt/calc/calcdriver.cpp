@@ -1,10 +1,10 @@
 #include "vrt/calc/calcdriver.h"
 
 #include "cmn/core/cmnlog.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/linesort.h"
-#include "vrt/model/tipbits.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/linesort.h"
+#include "vrt/model/tips/tipbits.h"
 
 #include <wx/intl.h>
 

@@ -3,7 +3,7 @@
 // and the window through which a round shows its progress and hears the user's requests.
 #pragma once
 
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/tips/tiptypes.h"
 
 #include <array>
 #include <chrono>

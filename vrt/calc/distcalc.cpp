@@ -2,9 +2,9 @@
 
 #include "vrt/calc/linecount.h"
 #include "vrt/calc/orderedpool.h"
-#include "vrt/model/crandom.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/vrtfilter.h"
+#include "vrt/model/filters/vrtfilter.h"
+#include "vrt/model/tips/crandom.h"
+#include "vrt/model/tips/tiparith.h"
 
 #include <algorithm>
 #include <bit>

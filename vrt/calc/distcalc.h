@@ -10,7 +10,7 @@
 
 #include "vrt/calc/calcsetup.h"
 #include "vrt/calc/comp.h"
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/tips/tiptypes.h"
 
 #include <array>
 #include <functional>

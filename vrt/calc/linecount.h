@@ -2,7 +2,7 @@
 // population-count instruction (popcountclones.h).
 #pragma once
 
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/tips/tiptypes.h"
 
 #include <array>
 #include <cstdint>

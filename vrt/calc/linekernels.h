@@ -4,7 +4,7 @@
 // first variant that the processor runs is chosen when the program starts.
 #pragma once
 
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/tips/tiptypes.h"
 
 #include <array>
 #include <span>

@@ -2,7 +2,7 @@
 // values as c_random, worked out without its divisions.
 #pragma once
 
-#include "vrt/model/crandom.h"
+#include "vrt/model/tips/crandom.h"
 
 #include <array>
 #include <cstdint>

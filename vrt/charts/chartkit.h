@@ -4,7 +4,7 @@
 // state, with every page's counters following each line.
 #pragma once
 
-#include "vrt/model/systemline.h"
+#include "vrt/model/lines/systemline.h"
 
 #include <vector>
 #include <wx/string.h>

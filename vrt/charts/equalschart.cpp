@@ -1,7 +1,7 @@
 #include "vrt/charts/equalschart.h"
 
 #include "cmn/core/cmnglobals.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 #include <bit>

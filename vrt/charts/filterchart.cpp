@@ -1,6 +1,6 @@
 #include "vrt/charts/filterchart.h"
 
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 #include <wx/translation.h>

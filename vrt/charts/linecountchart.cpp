@@ -1,7 +1,7 @@
 #include "vrt/charts/linecountchart.h"
 
 #include "cmn/core/cmntext.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 #include <wx/translation.h>

@@ -2,8 +2,8 @@
 
 #include "cmn/core/cmntext.h"
 #include "vrt/charts/probabilitychart.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/tips/tiparith.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "vrt/potential/compliance.h"
 
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 

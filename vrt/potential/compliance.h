@@ -5,8 +5,8 @@
 // matches already decide a condition for every completion is decided as a whole.
 #pragma once
 
-#include "vrt/model/filterpattern.h"
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/filters/filterpattern.h"
+#include "vrt/model/tips/tiptypes.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "vrt/potential/potentialsearch.h"
 
 #include "vrt/calc/popcountclones.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/potential/compliance.h"
 #include "vrt/potential/tipgroups.h"
 

@@ -12,7 +12,7 @@
 // builds their masks.
 #pragma once
 
-#include "vrt/model/resultselection.h"
+#include "vrt/model/document/resultselection.h"
 
 class TipsDocumentModel;
 

@@ -12,7 +12,7 @@
 // the up to 20 counts of the open matches to an empty entry stays below 64.
 #pragma once
 
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/tips/tiptypes.h"
 
 #include <array>
 #include <cstdint>

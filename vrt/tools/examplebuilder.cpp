@@ -1,10 +1,10 @@
 #include "vrt/tools/examplebuilder.h"
 
-#include "vrt/model/crandom.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/tipsdocmodel.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/vrtfile.h"
+#include "vrt/model/tips/crandom.h"
+#include "vrt/model/tips/tiparith.h"
 
 #include <array>
 #include <wx/mstream.h>

@@ -1,4 +1,4 @@
-// Writes the example document as the C++ source vrt/model/exampledoc.cpp:
+// Writes the example document as the C++ source vrt/model/files/exampledoc.cpp:
 //   makeexample <output file>
 #include "vrt/tools/examplebuilder.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::ofstream out(argv[1], std::ios::binary);
     out << "// The example document: a plain version-2171 file of " << bytes.size()
         << " bytes.\n// Written by vrt/tools/makeexample; do not edit.\n"
-        << "#include \"vrt/model/exampledoc.h\"\n\n"
+        << "#include \"vrt/model/files/exampledoc.h\"\n\n"
         << "// clang-format off\nconst unsigned char example[] = {";
     char number[8];
     for (std::size_t i = 0; i < bytes.size(); ++i) {

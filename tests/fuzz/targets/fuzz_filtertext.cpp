@@ -10,7 +10,7 @@
 
 #include "check.h"
 #include "tests/fuzz/fuzzinput.h"
-#include "vrt/model/vrtfilter.h"
+#include "vrt/model/filters/vrtfilter.h"
 
 namespace {
 

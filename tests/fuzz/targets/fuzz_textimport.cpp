@@ -6,7 +6,7 @@
 
 #include "readback.h"
 #include "tests/fuzz/fuzzinput.h"
-#include "vrt/model/textimport.h"
+#include "vrt/model/files/textimport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <wx/mstream.h>
 
 #include "check.h"
-#include "vrt/model/ticketformat.h"
+#include "vrt/model/formats/ticketformat.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <wx/mstream.h>
 
 #include "check.h"
-#include "vrt/model/crandom.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/linesort.h"
-#include "vrt/model/tipsdocmodel.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/vrtfile.h"
+#include "vrt/model/lines/linesort.h"
+#include "vrt/model/tips/crandom.h"
 
 namespace readback {
 

@@ -1,8 +1,8 @@
 #include "calcinputs.h"
 
-#include "vrt/model/overbetting.h"
-#include "vrt/model/tiparith.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/tips/overbetting.h"
+#include "vrt/model/tips/tiparith.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vrt/calc/calcsetup.h"
-#include "vrt/model/vrtfilter.h"
+#include "vrt/model/filters/vrtfilter.h"
 
 #include <cstdint>
 #include <memory>

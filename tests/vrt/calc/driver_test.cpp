@@ -2,8 +2,8 @@
 
 #include "cmn/core/cmnlog.h"
 #include "vrt/calc/calcdriver.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <gtest/gtest.h>
 

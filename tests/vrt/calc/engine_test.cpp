@@ -3,7 +3,7 @@
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/orderedpool.h"
 #include "vrt/calc/smalldraw.h"
-#include "vrt/model/crandom.h"
+#include "vrt/model/tips/crandom.h"
 
 #include <gtest/gtest.h>
 

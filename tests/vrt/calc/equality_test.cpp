@@ -5,8 +5,8 @@
 
 #include "vrt/calc/calcdriver.h"
 #include "vrt/calc/distcalc.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <gtest/gtest.h>
 

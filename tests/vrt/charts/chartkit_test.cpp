@@ -8,8 +8,8 @@
 #include "vrt/charts/chartkit.h"
 #include "vrt/charts/matchtipschart.h"
 #include "vrt/charts/probabilitychart.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "tests/casename.h"
 #include "tests/vrt/doclines.h"
 #include "vrt/charts/equalschart.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <random>
 

@@ -4,7 +4,7 @@
 
 #include "tests/casename.h"
 #include "vrt/charts/filterchart.h"
-#include "vrt/model/vrtfilter.h"
+#include "vrt/model/filters/vrtfilter.h"
 
 #include <numeric>
 

@@ -4,8 +4,8 @@
 
 #include "tests/vrt/doclines.h"
 #include "vrt/charts/linecountchart.h"
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <numeric>
 

@@ -1,8 +1,8 @@
 #include "tests/vrt/potential/referencesearch.h"
 
 #include "vrt/calc/popcountclones.h"
-#include "vrt/model/tipbits.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/tips/tipbits.h"
 
 #include <algorithm>
 #include <bit>

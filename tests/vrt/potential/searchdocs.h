@@ -2,8 +2,8 @@
 // lines and the conditions the results are tested against.
 #pragma once
 
-#include "vrt/model/docdefaults.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "vrt/gui/document/tipsview.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/formatids.h"
-#include "vrt/model/crandom.h"
+#include "vrt/model/tips/crandom.h"
 
 bool TipsApp::OnInit() {
     m_tipBitmaps.Build();

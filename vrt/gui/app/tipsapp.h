@@ -6,7 +6,7 @@
 
 #include "vrt/gui/app/tipbitmaps.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
-#include "vrt/model/docdefaults.h"
+#include "vrt/model/document/docdefaults.h"
 
 class TipsApp : public CmnApp {
 public:

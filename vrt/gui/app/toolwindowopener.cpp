@@ -5,7 +5,7 @@
 
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/windowmenu.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 void DocumentToolWindow::applytranslatorchanges() {
     if (!m_titleKey.empty())

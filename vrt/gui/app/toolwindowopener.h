@@ -6,7 +6,7 @@
 #include <wx/string.h>
 
 #include "cmn/gui/cmnmenu.h"
-#include "vrt/model/doclinks.h"
+#include "vrt/model/document/doclinks.h"
 
 class wxFrame;
 class CmnDocument;

@@ -20,7 +20,7 @@
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
-#include "vrt/model/calcsummary.h"
+#include "vrt/model/document/calcsummary.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "vrt/gui/conditions/conditionsframe.h"
-#include "vrt/model/conditionpages.h"
+#include "vrt/model/conditions/conditionpages.h"
 
 class wxBitmapButton;
 class wxChoice;

@@ -3,7 +3,7 @@
 
 #include <wx/dc.h>
 
-#include "vrt/model/shapepainter.h"
+#include "vrt/model/conditions/shapepainter.h"
 
 class DcShapePainter : public ShapePainter {
 public:

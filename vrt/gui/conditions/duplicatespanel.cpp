@@ -7,8 +7,8 @@
 
 #include "cmn/gui/cmnguitext.h"
 #include "vrt/gui/document/tipsdoc.h"
-#include "vrt/model/conditionpages.h"
-#include "vrt/model/docdefaults.h"
+#include "vrt/model/conditions/conditionpages.h"
+#include "vrt/model/document/docdefaults.h"
 
 namespace {
 

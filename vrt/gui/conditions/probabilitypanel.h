@@ -6,7 +6,7 @@
 
 #include "cmn/gui/numberentry.h"
 #include "vrt/gui/conditions/conditionsframe.h"
-#include "vrt/model/conditionpages.h"
+#include "vrt/model/conditions/conditionpages.h"
 
 class ProbabilityPanel;
 class ValueSlider;

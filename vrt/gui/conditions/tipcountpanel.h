@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vrt/gui/conditions/conditionsframe.h"
-#include "vrt/model/conditionpages.h"
+#include "vrt/model/conditions/conditionpages.h"
 
 class wxChoice;
 class wxControl;

@@ -6,7 +6,7 @@
 #include <wx/panel.h>
 
 #include "cmn/gui/numberentry.h"
-#include "vrt/model/championexport.h"
+#include "vrt/model/files/championexport.h"
 
 class TipsDocumentModel;
 class wxButton;

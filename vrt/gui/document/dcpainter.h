@@ -4,7 +4,7 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
-#include "vrt/model/ticketpainter.h"
+#include "vrt/model/view/ticketpainter.h"
 
 class TipBitmaps;
 

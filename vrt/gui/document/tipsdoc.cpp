@@ -7,9 +7,9 @@
 #include "cmn/gui/progressdlg.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsview.h"
-#include "vrt/model/exampledoc.h"
-#include "vrt/model/textimport.h"
-#include "vrt/model/vrtfile.h"
+#include "vrt/model/files/exampledoc.h"
+#include "vrt/model/files/textimport.h"
+#include "vrt/model/files/vrtfile.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TipsDocument, wxDocument);
 

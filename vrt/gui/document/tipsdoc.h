@@ -6,8 +6,8 @@
 
 #include "cmn/gui/cmndocument.h"
 #include "vrt/calc/calcsetup.h"
-#include "vrt/model/doclinks.h"
-#include "vrt/model/tipsdocmodel.h"
+#include "vrt/model/document/doclinks.h"
+#include "vrt/model/document/tipsdocmodel.h"
 
 class CalculationDriver;
 class CalculationFrame;

@@ -14,7 +14,7 @@
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/calculation/calcframe.h"
-#include "vrt/model/crandom.h"
+#include "vrt/model/tips/crandom.h"
 
 namespace {
 

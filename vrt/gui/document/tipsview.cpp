@@ -14,8 +14,8 @@
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/championexportdialog.h"
 #include "vrt/gui/document/tipsdoc.h"
-#include "vrt/model/championexport.h"
-#include "vrt/model/textexport.h"
+#include "vrt/model/files/championexport.h"
+#include "vrt/model/files/textexport.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TipsView, CmnView);
 

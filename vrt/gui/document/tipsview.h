@@ -3,9 +3,9 @@
 #pragma once
 
 #include "cmn/gui/cmnview.h"
-#include "vrt/model/extramarks.h"
-#include "vrt/model/ticketdrawing.h"
-#include "vrt/model/ticketposition.h"
+#include "vrt/model/formats/extramarks.h"
+#include "vrt/model/view/ticketdrawing.h"
+#include "vrt/model/view/ticketposition.h"
 
 class TicketFormatDocument;
 

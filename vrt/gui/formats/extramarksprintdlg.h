@@ -7,7 +7,7 @@
 #include <vector>
 #include <wx/dialog.h>
 
-#include "vrt/model/extramarks.h"
+#include "vrt/model/formats/extramarks.h"
 
 class TicketFormatDocument;
 class wxButton;

@@ -5,7 +5,7 @@
 
 #include <wx/scrolwin.h>
 
-#include "vrt/model/formatviewlayout.h"
+#include "vrt/model/formats/formatviewlayout.h"
 
 class TicketFormatDocument;
 class TicketFormatView;

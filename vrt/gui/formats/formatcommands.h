@@ -7,7 +7,7 @@
 #include <vector>
 #include <wx/cmdproc.h>
 
-#include "vrt/model/formatedit.h"
+#include "vrt/model/formats/formatedit.h"
 
 class TicketFormatDocument;
 

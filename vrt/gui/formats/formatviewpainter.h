@@ -1,10 +1,11 @@
-// The format editor's drawing of a format (vrt/model/formatviewlayout.h) on a device context.
+// The format editor's drawing of a format (vrt/model/formats/formatviewlayout.h) on a device
+// context.
 #pragma once
 
 #include <wx/dc.h>
 #include <wx/font.h>
 
-#include "vrt/model/formatviewlayout.h"
+#include "vrt/model/formats/formatviewlayout.h"
 
 // Measures texts in the drawing's font at a point size.
 class DcFormatTextMeasure : public FormatTextMeasure {

@@ -6,7 +6,7 @@
 #include <wx/docview.h>
 
 #include "vrt/gui/formats/formatcommands.h"
-#include "vrt/model/ticketformat.h"
+#include "vrt/model/formats/ticketformat.h"
 
 class PreviewFrame;
 

@@ -5,7 +5,7 @@
 
 #include <wx/docview.h>
 
-#include "vrt/model/formatviewlayout.h"
+#include "vrt/model/formats/formatviewlayout.h"
 
 class FormatCanvas;
 class FormatEditorFrame;

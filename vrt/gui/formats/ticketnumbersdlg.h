@@ -10,7 +10,7 @@
 
 #include "cmn/gui/numberentry.h"
 #include "vrt/gui/formats/dialogvaluectrl.h"
-#include "vrt/model/formatdialogs.h"
+#include "vrt/model/formats/formatdialogs.h"
 
 class TicketFormatDocument;
 class TicketNumbersDialog;

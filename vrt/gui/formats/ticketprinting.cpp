@@ -19,7 +19,7 @@
 #include "vrt/gui/formats/extramarksprintdlg.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/vrxdcpainter.h"
-#include "vrt/model/vrxexample.h"
+#include "vrt/model/formats/vrxexample.h"
 
 namespace {
 

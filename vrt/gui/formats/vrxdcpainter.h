@@ -4,7 +4,7 @@
 
 #include <wx/dc.h>
 
-#include "vrt/model/vrxpaint.h"
+#include "vrt/model/formats/vrxpaint.h"
 
 class TipsView;
 

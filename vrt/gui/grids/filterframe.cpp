@@ -11,7 +11,7 @@
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
-#include "vrt/model/filtercells.h"
+#include "vrt/model/filters/filtercells.h"
 
 namespace {
 

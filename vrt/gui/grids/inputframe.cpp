@@ -12,7 +12,7 @@
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
-#include "vrt/model/inputcells.h"
+#include "vrt/model/document/inputcells.h"
 
 namespace {
 

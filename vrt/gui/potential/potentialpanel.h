@@ -9,7 +9,7 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
-#include "vrt/model/resultselection.h"
+#include "vrt/model/document/resultselection.h"
 
 class BmpCheckBox;
 class PotentialFrame;

@@ -8,7 +8,7 @@
 
 #include "cmn/gui/toolframe.h"
 #include "vrt/gui/app/toolwindowopener.h"
-#include "vrt/model/optionentries.h"
+#include "vrt/model/settings/optionentries.h"
 
 class wxButton;
 class wxChoice;

@@ -11,9 +11,9 @@
 #include "cmn/gui/cmnguitext.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
-#include "vrt/model/overbetting.h"
-#include "vrt/model/panelfigures.h"
-#include "vrt/model/tiparith.h"
+#include "vrt/model/settings/panelfigures.h"
+#include "vrt/model/tips/overbetting.h"
+#include "vrt/model/tips/tiparith.h"
 
 namespace {
 

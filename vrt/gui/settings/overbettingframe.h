@@ -6,7 +6,7 @@
 
 #include "cmn/gui/numberentry.h"
 #include "vrt/gui/settings/settingsframe.h"
-#include "vrt/model/tiptypes.h"
+#include "vrt/model/tips/tiptypes.h"
 
 class wxCheckBox;
 class wxStaticText;

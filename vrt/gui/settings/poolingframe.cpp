@@ -16,8 +16,8 @@
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
-#include "vrt/model/overbetting.h"
-#include "vrt/model/pooling.h"
+#include "vrt/model/tips/overbetting.h"
+#include "vrt/model/tips/pooling.h"
 
 namespace {
 

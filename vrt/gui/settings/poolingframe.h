@@ -7,7 +7,7 @@
 
 #include "cmn/gui/numberentry.h"
 #include "vrt/gui/settings/settingsframe.h"
-#include "vrt/model/panelfigures.h"
+#include "vrt/model/settings/panelfigures.h"
 
 class wxCheckBox;
 class wxChoice;

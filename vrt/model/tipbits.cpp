@@ -1,3 +1,0 @@
-// The tables are compile-time constants in the header; building this file checks that the
-// header stands on its own.
-#include "vrt/model/tipbits.h"
