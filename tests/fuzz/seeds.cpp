@@ -15,7 +15,7 @@
 #include "cmn/core/cmncontainer.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/vrt/doclines.h"
-#include "tests/vrt/oldvrtwriter.h"
+#include "tests/vrt/model/files/oldvrtwriter.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/files/exampledoc.h"

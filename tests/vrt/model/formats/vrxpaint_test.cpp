@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "doclines.h"
+#include "tests/vrt/doclines.h"
 #include "tests/casename.h"
 #include "tests/wxprint.h"
 #include "vrt/model/document/docdefaults.h"

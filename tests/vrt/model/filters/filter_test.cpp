@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnglobals.h"
-#include "filterlines.h"
+#include "tests/vrt/model/filters/filterlines.h"
 #include "tests/casename.h"
 #include "vrt/model/filters/vrtfilter.h"
 #include "vrt/model/lines/systemline.h"

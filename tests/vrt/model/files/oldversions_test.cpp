@@ -3,7 +3,7 @@
 // The fixtures come from the test-only writer in oldvrtwriter.h.
 #include <gtest/gtest.h>
 
-#include "oldvrtwriter.h"
+#include "tests/vrt/model/files/oldvrtwriter.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/files/vrtfile.h"

@@ -2,7 +2,7 @@
 // operations around it.
 #include <gtest/gtest.h>
 
-#include "doclines.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/tips/pooling.h"

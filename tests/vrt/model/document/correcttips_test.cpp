@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnprogress.h"
-#include "doclines.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 

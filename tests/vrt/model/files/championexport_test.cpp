@@ -2,8 +2,8 @@
 // keep, and its form checked by an independent XML parser.
 #include <gtest/gtest.h>
 
-#include "championsystem.h"
-#include "doclines.h"
+#include "tests/vrt/model/files/championsystem.h"
+#include "tests/vrt/doclines.h"
 #include "tests/fulloutputstream.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"

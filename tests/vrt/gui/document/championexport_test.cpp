@@ -20,7 +20,7 @@
 #include "cmn/gui/cmnframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/uiactions.h"
-#include "tests/vrt/championsystem.h"
+#include "tests/vrt/model/files/championsystem.h"
 #include "vrt/gui/document/championexportdialog.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"

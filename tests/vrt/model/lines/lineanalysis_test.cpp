@@ -2,7 +2,7 @@
 // against each condition.
 #include <gtest/gtest.h>
 
-#include "doclines.h"
+#include "tests/vrt/doclines.h"
 #include "tests/casename.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnstream.h"
-#include "doclines.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/files/textexport.h"
