@@ -57,6 +57,8 @@ public:
         void FromString(const wxString& text);
         // The header text for a PO file, each line followed by `separator`.
         wxString ToString(const wxString& separator = wxString());
+        // One entry as a line of that text, escaped, without the quotes of the file.
+        static wxString EntryLine(const Entry& entry);
         // Entries to fields.
         void ParseDict();
         // Fields to entries.
@@ -92,6 +94,8 @@ public:
         void ParseBookmarks();
         void ParseSearchPaths();
         void UpdateSearchPaths();
+        // The values of the search-path entries numbered from 0 without a gap.
+        std::vector<wxString> NumberedSearchPaths() const;
 
         std::vector<Entry> m_entries;
     };

@@ -1,18 +1,23 @@
 #include "translation/catalog/catalog.h"
+#include "translation/catalog/catalogparser.h"
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <set>
 #include <wx/log.h>
 #include <wx/translation.h>
 
 namespace {
 
-const wxString searchPathKey = "X-Lexaro-SearchPath-%i";
+wxString searchpathkey(size_t n) {
+    return wxString::Format("X-Lexaro-SearchPath-%i", static_cast<int>(n));
+}
 
 // The pieces of `text` between the separators; an empty piece after the last separator does
 // not count.
-wxArrayString splitpieces(const wxString& text, const wxString& separators) {
-    wxArrayString pieces;
+TextList splitpieces(const wxString& text, const wxString& separators) {
+    TextList pieces;
     wxString piece;
     for (const wxUniChar c : text) {
         if (separators.Find(c) != wxNOT_FOUND) {
@@ -36,7 +41,7 @@ wxString trimmed(wxString text) {
 void splitaddress(const wxString& value, wxString& name, wxString& address) {
     if (value.empty())
         return;
-    const wxArrayString pieces = splitpieces(value, "<>");
+    const TextList pieces = splitpieces(value, "<>");
     if (pieces.size() == 2) {
         name = wxString(pieces[0]).Trim();
         address = pieces[1];
@@ -109,11 +114,13 @@ void Catalog::HeaderData::FromString(const wxString& text) {
 wxString Catalog::HeaderData::ToString(const wxString& separator) {
     UpdateDict();
     wxString text;
-    for (const Entry& entry : m_entries) {
-        text << escapeheadertext(entry.Key) << ": " << escapeheadertext(entry.Value) << "\\n"
-             << separator;
-    }
+    for (const Entry& entry : m_entries)
+        text << EntryLine(entry) << separator;
     return text;
+}
+
+wxString Catalog::HeaderData::EntryLine(const Entry& entry) {
+    return escapeheadertext(entry.Key) + ": " + escapeheadertext(entry.Value) + "\\n";
 }
 
 void Catalog::HeaderData::ParseDict() {
@@ -136,19 +143,19 @@ void Catalog::HeaderData::ParseKeywords() {
     Keywords.clear();
     const wxString list = GetHeader("X-Lexaro-KeywordsList");
     if (!list.empty()) {
-        Keywords = splitpieces(list, ";");
+        Keywords = toarray(splitpieces(list, ";"));
         return;
     }
     const wxString older = GetHeader("X-Lexaro-Keywords");
     if (!older.empty()) {
-        Keywords = splitpieces(older, ",");
+        Keywords = toarray(splitpieces(older, ","));
         DeleteHeader("X-Lexaro-Keywords");
     }
 }
 
 void Catalog::HeaderData::ParseBookmarks() {
     Bookmarks.fill(NO_BOOKMARK);
-    const wxArrayString pieces = splitpieces(GetHeader("X-Lexaro-Bookmarks"), ",");
+    const TextList pieces = splitpieces(GetHeader("X-Lexaro-Bookmarks"), ",");
     for (size_t slot = 0; slot < pieces.size() && slot < Bookmarks.size(); ++slot) {
         long value = 0;
         if (pieces[slot].ToLong(&value) && value >= INT_MIN && value <= INT_MAX)
@@ -156,14 +163,21 @@ void Catalog::HeaderData::ParseBookmarks() {
     }
 }
 
-void Catalog::HeaderData::ParseSearchPaths() {
-    SearchPaths.clear();
-    for (int n = 0;; ++n) {
-        const Entry* entry = Find(wxString::Format(searchPathKey, n));
-        if (!entry)
-            break;
-        SearchPaths.push_back(entry->Value);
+std::vector<wxString> Catalog::HeaderData::NumberedSearchPaths() const {
+    std::map<wxString, wxString> paths;
+    for (const Entry& entry : m_entries) {
+        if (entry.Key.StartsWith("X-Lexaro-SearchPath-"))
+            paths.emplace(entry.Key, entry.Value);
     }
+    std::vector<wxString> numbered;
+    for (auto path = paths.find(searchpathkey(0)); path != paths.end();
+         path = paths.find(searchpathkey(numbered.size())))
+        numbered.push_back(path->second);
+    return numbered;
+}
+
+void Catalog::HeaderData::ParseSearchPaths() {
+    SearchPaths = toarray(NumberedSearchPaths());
 }
 
 void Catalog::HeaderData::UpdateDict() {
@@ -190,10 +204,14 @@ void Catalog::HeaderData::UpdateDict() {
 }
 
 void Catalog::HeaderData::UpdateSearchPaths() {
-    for (int n = 0; HasHeader(wxString::Format(searchPathKey, n)); ++n)
-        DeleteHeader(wxString::Format(searchPathKey, n));
+    std::set<wxString> numbered;
+    const size_t count = NumberedSearchPaths().size();
+    for (size_t n = 0; n < count; ++n)
+        numbered.insert(searchpathkey(n));
+    std::erase_if(m_entries,
+                  [&numbered](const Entry& entry) { return numbered.contains(entry.Key); });
     for (size_t n = 0; n < SearchPaths.size(); ++n)
-        m_entries.push_back({wxString::Format(searchPathKey, static_cast<int>(n)), SearchPaths[n]});
+        m_entries.push_back({searchpathkey(n), SearchPaths[n]});
 }
 
 const Catalog::HeaderData::Entry* Catalog::HeaderData::Find(const wxString& key) const {

@@ -26,15 +26,17 @@ void readsidelist(LineCursor& cursor, const wxString& countLine, const wxString&
     long count = 0;
     if (!text.ToLong(&count))
         count = 0;
-    const bool take = list.empty();
+    TextList values;
     for (long n = 0; n < count; ++n) {
         const wxString line = cursor.ReadTextLine();
         if (line.empty())
-            return;
+            break;
         wxString value;
-        if (ReadParam(line, "#. ", value) && take)
-            list.push_back(value);
+        if (ReadParam(line, "#. ", value))
+            values.push_back(value);
     }
+    if (list.empty())
+        list = toarray(values);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "translation/catalog/catalogparser.h"
 
+#include <set>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -35,6 +36,14 @@ DeletedLine deletedlinekind(const wxString& line) {
 }
 
 } // namespace
+
+wxArrayString toarray(const TextList& texts) {
+    wxArrayString array;
+    array.reserve(texts.size());
+    for (const wxString& text : texts)
+        array.push_back(text);
+    return array;
+}
 
 wxString LineCursor::ReadFirstLine() {
     m_current = 0;
@@ -156,14 +165,19 @@ bool CatalogParser::ParseEntryLine() {
 }
 
 void CatalogParser::ParseReferences(const wxString& rest) {
-    wxString remaining = trimmedline(rest);
-    while (!remaining.empty()) {
-        const size_t colon = remaining.find(':');
-        size_t end = colon == wxString::npos ? remaining.length() : colon;
-        while (end < remaining.length() && !wxIsspace(remaining[end]))
+    const size_t length = rest.length();
+    size_t start = 0;
+    while (true) {
+        while (start < length && wxIsspace(rest[start]))
+            ++start;
+        if (start >= length)
+            return;
+        const size_t colon = rest.find(':', start);
+        size_t end = colon == wxString::npos ? length : colon;
+        while (end < length && !wxIsspace(rest[end]))
             ++end;
-        m_pending.references.push_back(remaining.Left(end));
-        remaining = trimmedline(remaining.Mid(end));
+        m_pending.references.push_back(rest.substr(start, end - start));
+        start = end;
     }
 }
 
@@ -211,14 +225,17 @@ bool CatalogParser::ParseDeletedEntry() {
     Take();
     m_pending.lineNumber = m_cursor.LineNumber();
     bool hasMsgid = false;
+    bool adjacent = true;
     do {
         const DeletedLine kind = deletedlinekind(m_line);
         if (hasMsgid && kind != DeletedLine::other)
             break;
         hasMsgid = hasMsgid || kind == DeletedLine::msgid;
         m_pending.deletedLines.push_back(m_line);
+        const size_t index = m_cursor.Index();
         Next();
-    } while (m_line.StartsWith("#~"));
+        adjacent = m_cursor.Index() == index + 1;
+    } while (adjacent && m_line.StartsWith("#~"));
     return Deliver(true);
 }
 
@@ -280,17 +297,20 @@ bool LoadParser::OnEntry(const ParsedEntry& entry) {
         item.SetHasContext(true);
         item.SetContext(entry.context);
     }
-    item.SetTranslations(entry.translations);
+    item.SetTranslations(toarray(entry.translations));
     item.SetFullComment(entry.fullComment);
-    item.SetMarkerComments(entry.markerComments);
+    item.SetMarkerComments(toarray(entry.markerComments));
     item.SetPlainComment(entry.plainComment);
     item.SetLineNumber(entry.lineNumber);
+    std::set<wxString> seen;
+    TextList references;
     for (const wxString& reference : entry.references) {
-        if (item.GetReferences().Index(reference) == wxNOT_FOUND)
-            item.AddReference(reference);
+        if (seen.insert(reference).second)
+            references.push_back(reference);
     }
-    item.SetAutoComments(entry.autoComments);
-    item.SetOldMsgid(entry.oldMsgid);
+    item.SetReferences(toarray(references));
+    item.SetAutoComments(toarray(entry.autoComments));
+    item.SetOldMsgid(toarray(entry.oldMsgid));
     m_catalog.AddItem(item);
     return true;
 }
@@ -299,14 +319,14 @@ bool LoadParser::OnDeletedEntry(const ParsedEntry& entry) {
     CatalogDeletedData deleted;
     if (!entry.flags.empty())
         deleted.SetFlags(entry.flags);
-    deleted.SetDeletedLines(entry.deletedLines);
+    deleted.SetDeletedLines(toarray(entry.deletedLines));
     deleted.SetFullComment(entry.fullComment);
-    deleted.SetMarkerComments(entry.markerComments);
+    deleted.SetMarkerComments(toarray(entry.markerComments));
     deleted.SetPlainComment(entry.plainComment);
     deleted.SetLineNumber(entry.lineNumber);
-    deleted.SetAutoComments(entry.autoComments);
-    deleted.SetReferences(entry.references);
-    deleted.SetOldMsgid(entry.oldMsgid);
+    deleted.SetAutoComments(toarray(entry.autoComments));
+    deleted.SetReferences(toarray(entry.references));
+    deleted.SetOldMsgid(toarray(entry.oldMsgid));
     m_catalog.AddDeletedItem(deleted);
     return true;
 }

@@ -35,6 +35,11 @@ bool ReadParam(const wxString& line, const wxString& pattern, wxString& out);
 // ReadParam that sets `out` only when it is empty; the result is whether the line matched.
 bool ReadParamIfNotSet(const wxString& line, const wxString& pattern, wxString& out);
 
+using TextList = std::vector<wxString>;
+
+// The texts as the toolkit's array, which grows in steps of bounded size: filled at once.
+wxArrayString toarray(const TextList& texts);
+
 // What the parser collected for one entry or one obsolete entry.
 struct ParsedEntry {
     wxString msgid;
@@ -42,17 +47,17 @@ struct ParsedEntry {
     bool hasPlural = false;
     bool hasContext = false;
     wxString context;
-    wxArrayString translations;
+    TextList translations;
     wxString flags;
-    wxArrayString references;
+    TextList references;
     wxString fullComment;
-    wxArrayString markerComments;
+    TextList markerComments;
     wxString plainComment;
-    wxArrayString autoComments;
-    wxArrayString oldMsgid;
+    TextList autoComments;
+    TextList oldMsgid;
     // The "#~" lines of an obsolete entry; the lines of an unfinished entry at the end of the
     // file.
-    wxArrayString deletedLines;
+    TextList deletedLines;
     unsigned lineNumber = 0;
 };
 
@@ -65,8 +70,9 @@ public:
 
     // Hands every entry to the callbacks. False for a text without lines, when a callback
     // answers false, or for a broken entry (reported to the error log); true at the end.
-    // Lines of an entry that the end of the file leaves unfinished reach OnDeletedEntry as they
-    // stand, so that they are written back.
+    // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the
+    // next entry. Lines of an entry that the end of the file leaves unfinished reach
+    // OnDeletedEntry as they stand, so that they are written back.
     bool Parse();
 
 protected:

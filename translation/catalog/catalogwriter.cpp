@@ -24,9 +24,14 @@ public:
     void Add(const wxString& line) { m_lines.push_back(line); }
     // Every line of `text`; empty lines are left out.
     void SaveMultiLines(const wxString& text) {
-        for (const wxString& line : wxSplit(text, '\n', '\0')) {
-            if (!line.empty())
-                m_lines.push_back(line);
+        size_t start = 0;
+        while (start < text.length()) {
+            size_t end = text.find('\n', start);
+            if (end == wxString::npos)
+                end = text.length();
+            if (end > start)
+                m_lines.push_back(text.substr(start, end - start));
+            start = end + 1;
         }
     }
     // A keyword line with its quoted text.
@@ -51,7 +56,7 @@ public:
     }
 
 private:
-    wxArrayString m_lines;
+    std::vector<wxString> m_lines;
 };
 
 bool isobsoletemarked(const CatalogItem& item) {
@@ -217,10 +222,9 @@ wxString Catalog::PoText(const wxString& lineEnd, bool withObsoleteMarked) {
     lines.SaveMultiLines(m_header.Comment);
     lines.Add("msgid \"\"");
     lines.Add("msgstr \"\"");
-    for (const wxString& line : wxSplit(m_header.ToString("\n"), '\n', '\0')) {
-        if (!line.empty())
-            lines.Add("\"" + line + "\"");
-    }
+    m_header.UpdateDict();
+    for (const Catalog::HeaderData::Entry& entry : m_header.GetEntries())
+        lines.Add("\"" + HeaderData::EntryLine(entry) + "\"");
     lines.Add(wxString());
     for (CatalogItem& item : m_items) {
         if (withObsoleteMarked || !isobsoletemarked(item))

@@ -228,7 +228,6 @@ TEST(CatalogReader, ObsoleteEntriesTakeTheCommentsAndFlagsAboveThem) {
                                               "#~| msgid \"older\"\n"
                                               "#~ msgctxt \"ctx\"\n"
                                               "#~ msgid \"old\"\n"
-                                              "\n"
                                               "#~ msgid_plural \"olds\"\n"
                                               "#~ msgstr[0] \"\"\n"
                                               "#~ \"alt\"\n"
@@ -265,6 +264,15 @@ TEST(CatalogReader, ObsoleteEntriesTakeTheCommentsAndFlagsAboveThem) {
               list({"#~ msgid \"p\"", "#~ msgstr \"q\""}));
     EXPECT_EQ(result.catalog->GetDeletedItem(3).GetDeletedLines(),
               list({"#~ msgid \"r\"", "#~ msgstr \"s\""}));
+}
+
+TEST(CatalogReader, ABlankLineEndsAnObsoleteEntry) {
+    const Loaded result = loaded("#~ msgctxt \"c\"\n\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n"
+                                 "#~ msgid \"x\"\n#~ msgstr \"y\"\n");
+    ASSERT_EQ(result.catalog->GetDeletedCount(), 3u);
+    EXPECT_EQ(result.catalog->GetDeletedItem(0).GetDeletedLines(), list({"#~ msgctxt \"c\""}));
+    EXPECT_EQ(result.catalog->GetDeletedItem(1).GetDeletedLines(),
+              list({"#~ msgid \"a\"", "#~ msgstr \"b\""}));
 }
 
 TEST(CatalogReader, PreviousMsgidLinesAboveAnObsoleteEntryStayWithIt) {
@@ -418,6 +426,25 @@ TEST(ReadParam, BlanksMatchRunsOfWhiteSpace) {
     wxString unset;
     EXPECT_TRUE(ReadParamIfNotSet("#. a", "#. ", unset));
     EXPECT_EQ(unset, "a");
+}
+
+TEST(CatalogReader, LongListsAreReadWholeAndWrittenBack) {
+    // A hundred thousand references and search paths, read without comparing each with each.
+    const int count = 100000;
+    std::string text = "msgid \"\"\nmsgstr \"\"\n";
+    for (int n = 0; n < count; ++n)
+        text += "\"X-Lexaro-SearchPath-" + std::to_string(n) + ": p\\n\"\n";
+    text += "\n#:";
+    for (int n = 0; n < count; ++n)
+        text += " f" + std::to_string(n % (count / 2)) + ".c:1";
+    text += "\nmsgid \"a\"\nmsgstr \"b\"\n";
+    Loaded result = loaded(text);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.catalog->Header().SearchPaths.size(), static_cast<size_t>(count));
+    EXPECT_EQ((*result.catalog)[0].GetReferences().size(), static_cast<size_t>(count / 2));
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_GT(written->size(), text.size() / 2);
 }
 
 // --- Files -----------------------------------------------------------------------------------
