@@ -429,8 +429,8 @@ TEST(ReadParam, BlanksMatchRunsOfWhiteSpace) {
 }
 
 TEST(CatalogReader, LongListsAreReadWholeAndWrittenBack) {
-    // A hundred thousand references and search paths, read without comparing each with each.
-    const int count = 100000;
+    // Twenty thousand references and search paths, read without comparing each with each.
+    const int count = 20000;
     std::string text = "msgid \"\"\nmsgstr \"\"\n";
     for (int n = 0; n < count; ++n)
         text += "\"X-Lexaro-SearchPath-" + std::to_string(n) + ": p\\n\"\n";

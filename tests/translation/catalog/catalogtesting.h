@@ -38,6 +38,31 @@ inline wxString pathtext(const std::filesystem::path& path) {
     return wxString::FromUTF8(path.string());
 }
 
+// The text with CR LF line ends in place of LF.
+inline std::string withcrlf(const std::string& text) {
+    std::string result;
+    for (const char c : text)
+        result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return result;
+}
+
+// The text with the rest of every line that begins with `start` replaced by "-".
+inline std::string blankedlines(const std::string& text, const std::string& start) {
+    std::string result;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        result += line.starts_with(start) ? start + "-" : line;
+        at = end;
+        while (at < text.size() && (text[at] == '\r' || text[at] == '\n'))
+            result += text[at++];
+    }
+    return result;
+}
+
 // The fixture files in the source tree.
 inline std::filesystem::path fixture(const std::string& name) {
     return std::filesystem::path(CATALOG_FIXTURES) / name;

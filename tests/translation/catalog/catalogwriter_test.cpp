@@ -4,7 +4,6 @@
 #include "translation/catalog/catalogwriter.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <sys/stat.h>
 #include <wx/config.h>
 #include <wx/memconf.h>
@@ -13,15 +12,24 @@ namespace {
 
 using namespace catalogtesting;
 
-// The revision date line of a PO file, which every save sets anew.
-const std::regex revisionLine("\"PO-Revision-Date: [^\"]*\"");
-
+// The bytes without the revision date, which every save sets anew.
 std::string withoutrevision(const std::string& bytes) {
-    return std::regex_replace(bytes, revisionLine, "\"PO-Revision-Date: -\"");
+    return blankedlines(bytes, "\"PO-Revision-Date: ");
 }
 
-std::string withcrlf(const std::string& text) {
-    return std::regex_replace(text, std::regex("\n"), "\r\n");
+// A PO time stamp: "2024-03-01 09:05+0100".
+bool istimestamp(const wxString& text) {
+    const std::string form = "dddd-dd-dd dd:dd+dddd";
+    if (text.length() != form.size())
+        return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const bool matches = form[i] == 'd'   ? wxIsdigit(text[i])
+                             : form[i] == '+' ? text[i] == '+' || text[i] == '-'
+                                              : text[i] == form[i];
+        if (!matches)
+            return false;
+    }
+    return true;
 }
 
 // A configuration of its own for each test, and a folder to write in.
@@ -340,8 +348,7 @@ TEST_F(CatalogSave, ANewHeaderTakesTheTranslatorFromTheConfiguration) {
     catalog.CreateNewHeader();
     const Catalog::HeaderData& header = catalog.Header();
     EXPECT_EQ(header.CreationDate, header.RevisionDate);
-    EXPECT_TRUE(std::regex_match(header.CreationDate.ToStdString(),
-                                 std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d[+-]\d{4})")));
+    EXPECT_TRUE(istimestamp(header.CreationDate)) << header.CreationDate;
     EXPECT_EQ(header.Charset, "UTF-8");
     EXPECT_EQ(header.Keywords, wxSplit("_|gettext|gettext_noop", '|'));
     EXPECT_EQ(header.BasePath, ".");

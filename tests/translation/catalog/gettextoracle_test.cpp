@@ -5,21 +5,16 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
 using namespace catalogtesting;
 
-std::string withcrlf(const std::string& text) {
-    return std::regex_replace(text, std::regex("\n"), "\r\n");
-}
-
 // msgcat's form of a catalog, without the line of the one header field every save sets.
 std::string msgcatform(const std::filesystem::path& file) {
     const ProgramResult result = runprogram({"msgcat", "--no-wrap", file.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    return std::regex_replace(result.out, std::regex("\"PO-Revision-Date: [^\"]*\"\n"), "");
+    return blankedlines(result.out, "\"PO-Revision-Date: ");
 }
 
 void expectmsgfmtpasses(const std::filesystem::path& file) {
