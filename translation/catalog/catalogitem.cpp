@@ -111,10 +111,10 @@ bool CatalogItem::IsInFormat(const wxString& format) const {
 }
 
 wxString CatalogItem::GetComment() const {
-    if (m_markerComments.empty())
-        return m_fullComment;
+    if (GetMarkerComments().empty())
+        return GetFullComment();
     wxString comment;
-    for (const wxString& marker : m_markerComments)
+    for (const wxString& marker : GetMarkerComments())
         comment << marker << "\n";
-    return comment + m_plainComment;
+    return comment + GetPlainComment();
 }

@@ -27,7 +27,45 @@ enum Bookmark : int {
 // The result of the last check of an entry's translation with msgfmt.
 enum Validity : int { VALIDITY_UNKNOWN = -1, VALIDITY_INVALID = 0, VALIDITY_VALID = 1 };
 
-class CatalogItem {
+// What an entry and an obsolete entry both carry besides their texts: the comments, the
+// references, the previous msgid lines and the entry's line in its file.
+class CatalogEntryNotes {
+public:
+    const wxArrayString& GetReferences() const { return m_references; }
+    void SetReferences(const wxArrayString& references) { m_references = references; }
+    void AddReference(const wxString& reference) { m_references.push_back(reference); }
+    const wxArrayString& GetAutoComments() const { return m_autoComments; }
+    void SetAutoComments(const wxArrayString& comments) { m_autoComments = comments; }
+    void AddAutoComment(const wxString& comment) { m_autoComments.push_back(comment); }
+    // The "#|" lines without their "#| ".
+    const wxArrayString& GetOldMsgid() const { return m_oldMsgid; }
+    void SetOldMsgid(const wxArrayString& lines) { m_oldMsgid = lines; }
+
+    // Every translator comment line with its "#", each followed by a line feed.
+    const wxString& GetFullComment() const { return m_fullComment; }
+    void SetFullComment(const wxString& comment) { m_fullComment = comment; }
+    // The comment lines that begin with "# #", without line feeds.
+    const wxArrayString& GetMarkerComments() const { return m_markerComments; }
+    void SetMarkerComments(const wxArrayString& lines) { m_markerComments = lines; }
+    // The other comment lines, each followed by a line feed.
+    const wxString& GetPlainComment() const { return m_plainComment; }
+    void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
+
+    // The line of the msgid (of the first "#~" line of an obsolete entry), counted from 1.
+    unsigned GetLineNumber() const { return m_lineNumber; }
+    void SetLineNumber(unsigned line) { m_lineNumber = line; }
+
+private:
+    wxArrayString m_references;
+    wxArrayString m_autoComments;
+    wxArrayString m_oldMsgid;
+    wxString m_fullComment;
+    wxArrayString m_markerComments;
+    wxString m_plainComment;
+    unsigned m_lineNumber = 0;
+};
+
+class CatalogItem : public CatalogEntryNotes {
 public:
     explicit CatalogItem(const wxString& msgid = wxString(),
                          const wxString& pluralMsgid = wxString());
@@ -66,15 +104,6 @@ public:
     // in lower case, for finding entries that differ in nothing else.
     void SetStrippedString(const wxString& msgid);
 
-    const wxArrayString& GetReferences() const { return m_references; }
-    void SetReferences(const wxArrayString& references) { m_references = references; }
-    void AddReference(const wxString& reference) { m_references.push_back(reference); }
-    const wxArrayString& GetAutoComments() const { return m_autoComments; }
-    void SetAutoComments(const wxArrayString& comments) { m_autoComments = comments; }
-    void AddAutoComment(const wxString& comment) { m_autoComments.push_back(comment); }
-    const wxArrayString& GetOldMsgid() const { return m_oldMsgid; }
-    void SetOldMsgid(const wxArrayString& lines) { m_oldMsgid = lines; }
-
     bool IsFuzzy() const { return m_isFuzzy; }
     void SetFuzzy(bool fuzzy) { m_isFuzzy = fuzzy; }
     bool IsTranslated() const { return m_isTranslated; }
@@ -91,22 +120,11 @@ public:
     // True when one of the other flags is `format` followed by "-format".
     bool IsInFormat(const wxString& format) const;
 
-    // Every translator comment line with its "#", each followed by a line feed.
-    const wxString& GetFullComment() const { return m_fullComment; }
-    void SetFullComment(const wxString& comment) { m_fullComment = comment; }
-    // The comment lines that begin with "# #", without line feeds.
-    const wxArrayString& GetMarkerComments() const { return m_markerComments; }
-    void SetMarkerComments(const wxArrayString& lines) { m_markerComments = lines; }
-    // The other comment lines, each followed by a line feed.
-    const wxString& GetPlainComment() const { return m_plainComment; }
-    void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
     // The comment as written to a file: the marker lines first when there are any.
     wxString GetComment() const;
 
     int GetValidity() const { return m_validity; }
     void SetValidity(int validity) { m_validity = validity; }
-    unsigned GetLineNumber() const { return m_lineNumber; }
-    void SetLineNumber(unsigned line) { m_lineNumber = line; }
     const wxString& GetErrorString() const { return m_errorString; }
     void SetErrorString(const wxString& error) { m_errorString = error; }
     Bookmark GetBookmark() const { return m_bookmark; }
@@ -124,57 +142,26 @@ private:
     wxArrayString m_translations;
     wxString m_strippedMsgid;
     wxArrayString m_adaptedTranslations;
-    wxArrayString m_references;
-    wxArrayString m_autoComments;
-    wxArrayString m_oldMsgid;
     bool m_isFuzzy = false;
     bool m_isTranslated = false;
     bool m_isModified = false;
     wxString m_otherFlags;
-    wxString m_fullComment;
-    wxArrayString m_markerComments;
-    wxString m_plainComment;
     int m_validity = VALIDITY_UNKNOWN;
-    unsigned m_lineNumber = 0;
     wxString m_errorString;
     Bookmark m_bookmark = NO_BOOKMARK;
 };
 
 // An obsolete entry, kept as its "#~" lines together with the comments and flags above them.
-class CatalogDeletedData {
+class CatalogDeletedData : public CatalogEntryNotes {
 public:
     // The "#~" lines, whole.
     const wxArrayString& GetDeletedLines() const { return m_deletedLines; }
     void SetDeletedLines(const wxArrayString& lines) { m_deletedLines = lines; }
-    const wxArrayString& GetReferences() const { return m_references; }
-    void SetReferences(const wxArrayString& references) { m_references = references; }
-    void AddReference(const wxString& reference) { m_references.push_back(reference); }
-    const wxArrayString& GetAutoComments() const { return m_autoComments; }
-    void SetAutoComments(const wxArrayString& comments) { m_autoComments = comments; }
-    void AddAutoComment(const wxString& comment) { m_autoComments.push_back(comment); }
-    // The "#|" lines standing above the "#~" lines, without their "#| ".
-    const wxArrayString& GetOldMsgid() const { return m_oldMsgid; }
-    void SetOldMsgid(const wxArrayString& lines) { m_oldMsgid = lines; }
     // The flags line as read, whole.
     const wxString& GetFlags() const { return m_flags; }
     void SetFlags(const wxString& flags) { m_flags = flags; }
-    const wxString& GetFullComment() const { return m_fullComment; }
-    void SetFullComment(const wxString& comment) { m_fullComment = comment; }
-    const wxArrayString& GetMarkerComments() const { return m_markerComments; }
-    void SetMarkerComments(const wxArrayString& lines) { m_markerComments = lines; }
-    const wxString& GetPlainComment() const { return m_plainComment; }
-    void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
-    unsigned GetLineNumber() const { return m_lineNumber; }
-    void SetLineNumber(unsigned line) { m_lineNumber = line; }
 
 private:
     wxArrayString m_deletedLines;
-    wxArrayString m_references;
-    wxArrayString m_autoComments;
-    wxArrayString m_oldMsgid;
     wxString m_flags;
-    wxString m_fullComment;
-    wxArrayString m_markerComments;
-    wxString m_plainComment;
-    unsigned m_lineNumber = 0;
 };

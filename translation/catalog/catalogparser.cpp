@@ -276,6 +276,27 @@ bool CatalogParser::DeliverUnfinished() {
     return Deliver(true);
 }
 
+namespace {
+
+// The comments, references and line of an entry as read; a reference is kept once.
+void takenotes(CatalogEntryNotes& notes, const ParsedEntry& entry) {
+    notes.SetFullComment(entry.fullComment);
+    notes.SetMarkerComments(toarray(entry.markerComments));
+    notes.SetPlainComment(entry.plainComment);
+    notes.SetLineNumber(entry.lineNumber);
+    std::set<wxString> seen;
+    TextList references;
+    for (const wxString& reference : entry.references) {
+        if (seen.insert(reference).second)
+            references.push_back(reference);
+    }
+    notes.SetReferences(toarray(references));
+    notes.SetAutoComments(toarray(entry.autoComments));
+    notes.SetOldMsgid(toarray(entry.oldMsgid));
+}
+
+} // namespace
+
 bool LoadParser::OnEntry(const ParsedEntry& entry) {
     if (entry.msgid.empty()) {
         Catalog::HeaderData& header = m_catalog.Header();
@@ -298,35 +319,16 @@ bool LoadParser::OnEntry(const ParsedEntry& entry) {
         item.SetContext(entry.context);
     }
     item.SetTranslations(toarray(entry.translations));
-    item.SetFullComment(entry.fullComment);
-    item.SetMarkerComments(toarray(entry.markerComments));
-    item.SetPlainComment(entry.plainComment);
-    item.SetLineNumber(entry.lineNumber);
-    std::set<wxString> seen;
-    TextList references;
-    for (const wxString& reference : entry.references) {
-        if (seen.insert(reference).second)
-            references.push_back(reference);
-    }
-    item.SetReferences(toarray(references));
-    item.SetAutoComments(toarray(entry.autoComments));
-    item.SetOldMsgid(toarray(entry.oldMsgid));
+    takenotes(item, entry);
     m_catalog.AddItem(item);
     return true;
 }
 
 bool LoadParser::OnDeletedEntry(const ParsedEntry& entry) {
     CatalogDeletedData deleted;
-    if (!entry.flags.empty())
-        deleted.SetFlags(entry.flags);
+    deleted.SetFlags(entry.flags);
     deleted.SetDeletedLines(toarray(entry.deletedLines));
-    deleted.SetFullComment(entry.fullComment);
-    deleted.SetMarkerComments(toarray(entry.markerComments));
-    deleted.SetPlainComment(entry.plainComment);
-    deleted.SetLineNumber(entry.lineNumber);
-    deleted.SetAutoComments(toarray(entry.autoComments));
-    deleted.SetReferences(toarray(entry.references));
-    deleted.SetOldMsgid(toarray(entry.oldMsgid));
+    takenotes(deleted, entry);
     m_catalog.AddDeletedItem(deleted);
     return true;
 }

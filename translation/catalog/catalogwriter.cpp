@@ -63,14 +63,19 @@ bool isobsoletemarked(const CatalogItem& item) {
     return !item.GetMarkerComments().empty() && item.GetMarkerComments()[0] == "# #obsolete";
 }
 
-void writeitem(PoLines& lines, CatalogItem& item) {
-    lines.SaveMultiLines(item.GetComment());
-    lines.AddAutoComments(item.GetAutoComments());
-    lines.AddPrefixed("#: ", item.GetReferences());
-    const wxString flags = item.GetFlags();
+// The lines above an entry's texts.
+void writenotes(PoLines& lines, const wxString& comment, const CatalogEntryNotes& notes,
+                const wxString& flags) {
+    lines.SaveMultiLines(comment);
+    lines.AddAutoComments(notes.GetAutoComments());
+    lines.AddPrefixed("#: ", notes.GetReferences());
     if (!flags.empty())
         lines.Add(flags);
-    lines.AddPrefixed("#| ", item.GetOldMsgid());
+    lines.AddPrefixed("#| ", notes.GetOldMsgid());
+}
+
+void writeitem(PoLines& lines, CatalogItem& item) {
+    writenotes(lines, item.GetComment(), item, item.GetFlags());
     if (item.HasContext())
         lines.AddText("msgctxt", item.GetContext());
     item.SetLineNumber(lines.NextLineNumber());
@@ -86,12 +91,7 @@ void writeitem(PoLines& lines, CatalogItem& item) {
 }
 
 void writedeleted(PoLines& lines, CatalogDeletedData& deleted) {
-    lines.SaveMultiLines(deleted.GetFullComment());
-    lines.AddAutoComments(deleted.GetAutoComments());
-    lines.AddPrefixed("#: ", deleted.GetReferences());
-    if (!deleted.GetFlags().empty())
-        lines.Add(deleted.GetFlags());
-    lines.AddPrefixed("#| ", deleted.GetOldMsgid());
+    writenotes(lines, deleted.GetFullComment(), deleted, deleted.GetFlags());
     deleted.SetLineNumber(lines.NextLineNumber());
     lines.AddPrefixed(wxString(), deleted.GetDeletedLines());
 }

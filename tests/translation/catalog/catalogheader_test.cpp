@@ -5,14 +5,9 @@
 
 namespace {
 
-using Header = Catalog::HeaderData;
+using catalogtesting::list;
 
-wxArrayString list(std::initializer_list<const char*> texts) {
-    wxArrayString result;
-    for (const char* text : texts)
-        result.push_back(text);
-    return result;
-}
+using Header = Catalog::HeaderData;
 
 std::vector<wxString> keys(const Header& header) {
     std::vector<wxString> result;

@@ -1,16 +1,11 @@
-#include "tests/wxprint.h"
+#include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/catalog.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-wxArrayString list(std::initializer_list<const char*> texts) {
-    wxArrayString result;
-    for (const char* text : texts)
-        result.push_back(text);
-    return result;
-}
+using catalogtesting::list;
 
 // --- Translations ----------------------------------------------------------------------------
 

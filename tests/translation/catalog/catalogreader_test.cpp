@@ -29,13 +29,6 @@ Loaded loaded(const std::string& bytes) {
     return result;
 }
 
-wxArrayString list(std::initializer_list<const char*> texts) {
-    wxArrayString result;
-    for (const char* text : texts)
-        result.push_back(wxString::FromUTF8(text));
-    return result;
-}
-
 // --- Entries ---------------------------------------------------------------------------------
 
 TEST(CatalogReader, ReadsEveryPartOfAnEntryAsWritten) {

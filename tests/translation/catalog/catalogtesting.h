@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <wx/arrstr.h>
 #include <wx/log.h>
 #include <wx/string.h>
 
@@ -36,6 +37,14 @@ inline void writebytes(const std::filesystem::path& path, const std::string& byt
 
 inline wxString pathtext(const std::filesystem::path& path) {
     return wxString::FromUTF8(path.string());
+}
+
+// Texts in UTF-8 as the toolkit's array.
+inline wxArrayString list(std::initializer_list<const char*> texts) {
+    wxArrayString result;
+    for (const char* text : texts)
+        result.push_back(wxString::FromUTF8(text));
+    return result;
 }
 
 // The text with CR LF line ends in place of LF.
