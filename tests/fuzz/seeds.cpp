@@ -2,12 +2,15 @@
 // with the program's own writers: pools bodies of every stored version (today's from the
 // document writer, the older ones from the tests' writer of older versions), whole document
 // files in every container form, exported text files of every import type and filter cells as
-// the grid shows them, and ticket formats of every stored version. Usage: fuzz_seeds FOLDER; the
+// the grid shows them, ticket formats of every stored version, and PO catalogs from the catalog
+// tests' fixtures. Usage: fuzz_seeds FOLDER; the
 // seeds go to FOLDER/seeds/<target>, and FOLDER/found/<target> is left empty for what a run of the
 // target finds.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 #include <wx/mstream.h>
@@ -16,6 +19,7 @@
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/vrt/doclines.h"
 #include "tests/vrt/model/files/oldvrtwriter.h"
+#include "translation/catalog/catalog.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/files/exampledoc.h"
@@ -309,13 +313,39 @@ bool writeformats(SeedFolder& folder) {
     return folder.ok;
 }
 
+// ---- PO catalogs ----
+
+// The catalog tests' fixtures as they stand, with CR LF line ends, with a byte-order mark, and
+// as the catalog's writer writes them.
+bool writecatalogs(SeedFolder& folder) {
+    for (const auto& entry : fs::directory_iterator(CATALOG_FIXTURES)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file),
+                               std::istreambuf_iterator<char>()};
+        std::string crlf;
+        for (const char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        const std::string name = entry.path().filename().string();
+        Catalog catalog;
+        const std::optional<std::string> written =
+            catalog.LoadFromBuffer(text) ? catalog.SaveToBuffer("\n", true) : std::nullopt;
+        folder.ok = folder.ok && written.has_value();
+        for (const auto& [suffix, bytes] : {std::pair<std::string, std::string>{"", text},
+                                            {".crlf", crlf},
+                                            {".bom", "\xEF\xBB\xBF" + text},
+                                            {".written", written.value_or("")}})
+            folder.Write(name + suffix, Bytes(bytes.begin(), bytes.end()));
+    }
+    return folder.ok;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         return EXIT_FAILURE;
     }
     const fs::path folder = argv[1];
     fs::remove_all(folder);
-    for (const char* target : {"body", "container", "textimport", "filtertext", "vrx"}) {
+    for (const char* target : {"body", "container", "textimport", "filtertext", "vrx", "catalog"}) {
         fs::create_directories(folder / "found" / target);
     }
     const std::vector<Body> all = bodies();
@@ -325,8 +355,9 @@ int main(int argc, char** argv) {
     SeedFolder textFolder(seeds / "textimport");
     SeedFolder filterFolder(seeds / "filtertext");
     SeedFolder formatFolder(seeds / "vrx");
+    SeedFolder catalogFolder(seeds / "catalog");
     const bool written = writebodies(bodyFolder, all) && writefiles(fileFolder, all) &&
                          writetexts(textFolder) && writefiltertexts(filterFolder) &&
-                         writeformats(formatFolder);
+                         writeformats(formatFolder) && writecatalogs(catalogFolder);
     return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,0 +1,167 @@
+// One entry of a PO catalog and one obsolete ("#~") entry.
+//
+// Every text of an entry is held in the escaped form in which it stands between the quotes of a
+// PO file: a line feed inside a message is a backslash and n, a quotation mark is a backslash and
+// a quotation mark. Only the adapted translations hold real line feeds.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// A bookmark slot: NO_BOOKMARK or one of the ten slots.
+enum Bookmark : int {
+    NO_BOOKMARK = -1,
+    BOOKMARK_0,
+    BOOKMARK_1,
+    BOOKMARK_2,
+    BOOKMARK_3,
+    BOOKMARK_4,
+    BOOKMARK_5,
+    BOOKMARK_6,
+    BOOKMARK_7,
+    BOOKMARK_8,
+    BOOKMARK_9,
+    BOOKMARK_LAST
+};
+
+// The result of the last check of an entry's translation with msgfmt.
+enum Validity : int { VALIDITY_UNKNOWN = -1, VALIDITY_INVALID = 0, VALIDITY_VALID = 1 };
+
+// What an entry and an obsolete entry both carry besides their texts: the comments, the
+// references, the previous msgid lines and the entry's line in its file.
+class CatalogEntryNotes {
+public:
+    const wxArrayString& GetReferences() const { return m_references; }
+    void SetReferences(const wxArrayString& references) { m_references = references; }
+    void AddReference(const wxString& reference) { m_references.push_back(reference); }
+    const wxArrayString& GetAutoComments() const { return m_autoComments; }
+    void SetAutoComments(const wxArrayString& comments) { m_autoComments = comments; }
+    void AddAutoComment(const wxString& comment) { m_autoComments.push_back(comment); }
+    // The "#|" lines without their "#| ".
+    const wxArrayString& GetOldMsgid() const { return m_oldMsgid; }
+    void SetOldMsgid(const wxArrayString& lines) { m_oldMsgid = lines; }
+
+    // Every translator comment line with its "#", each followed by a line feed.
+    const wxString& GetFullComment() const { return m_fullComment; }
+    void SetFullComment(const wxString& comment) { m_fullComment = comment; }
+    // The comment lines that begin with "# #", without line feeds.
+    const wxArrayString& GetMarkerComments() const { return m_markerComments; }
+    void SetMarkerComments(const wxArrayString& lines) { m_markerComments = lines; }
+    // The other comment lines, each followed by a line feed.
+    const wxString& GetPlainComment() const { return m_plainComment; }
+    void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
+
+    // The line of the msgid (of the first "#~" line of an obsolete entry), counted from 1.
+    unsigned GetLineNumber() const { return m_lineNumber; }
+    void SetLineNumber(unsigned line) { m_lineNumber = line; }
+
+private:
+    wxArrayString m_references;
+    wxArrayString m_autoComments;
+    wxArrayString m_oldMsgid;
+    wxString m_fullComment;
+    wxArrayString m_markerComments;
+    wxString m_plainComment;
+    unsigned m_lineNumber = 0;
+};
+
+class CatalogItem : public CatalogEntryNotes {
+public:
+    explicit CatalogItem(const wxString& msgid = wxString(),
+                         const wxString& pluralMsgid = wxString());
+
+    const wxString& GetString() const { return m_msgid; }
+    void SetString(const wxString& msgid) { m_msgid = msgid; }
+    const wxString& GetPluralString() const { return m_pluralMsgid; }
+    void SetPluralString(const wxString& plural) { m_pluralMsgid = plural; }
+    bool HasPlural() const { return m_hasPlural; }
+    void SetPlural(bool hasPlural) { m_hasPlural = hasPlural; }
+    bool HasContext() const { return m_hasContext; }
+    void SetHasContext(bool hasContext) { m_hasContext = hasContext; }
+    const wxString& GetContext() const { return m_context; }
+    void SetContext(const wxString& context) { m_context = context; }
+
+    const wxArrayString& GetTranslations() const { return m_translations; }
+    size_t GetTranslationsCount() const { return m_translations.size(); }
+    // Translation `index`, or an empty text when there is none.
+    wxString GetTranslation(unsigned index = 0) const;
+    // Sets translation `index`, adding empty ones before it as needed; the entry is unchecked
+    // and translated when no translation is empty.
+    void SetTranslation(const wxString& text, unsigned index = 0);
+    // Replaces the translations; the entry is unchecked and translated up to the first empty
+    // translation, whose followers are not adapted.
+    void SetTranslations(const wxArrayString& translations);
+    // The adapted form of translation `index`: its escaped line feeds as real ones, or empty
+    // when that changes nothing.
+    void CreateAdaptedTranslation(unsigned index);
+    const wxArrayString& GetAdaptedTranslations() const { return m_adaptedTranslations; }
+    // The translation the running program may use: empty for a fuzzy entry, for an unchecked
+    // c-format entry and for a missing form.
+    const wxString& GetValidTranslation(unsigned index) const;
+
+    const wxString& GetStrippedString() const { return m_strippedMsgid; }
+    // Keeps `msgid` without blanks, punctuation, printf conversions, accelerators and escapes,
+    // in lower case, for finding entries that differ in nothing else.
+    void SetStrippedString(const wxString& msgid);
+
+    bool IsFuzzy() const { return m_isFuzzy; }
+    void SetFuzzy(bool fuzzy) { m_isFuzzy = fuzzy; }
+    bool IsTranslated() const { return m_isTranslated; }
+    void SetTranslated(bool translated) { m_isTranslated = translated; }
+    bool IsModified() const { return m_isModified; }
+    void SetModified(bool modified) { m_isModified = modified; }
+    // Every flag but "fuzzy", each as ", " and the flag: ", c-format, no-wrap".
+    const wxString& GetOtherFlags() const { return m_otherFlags; }
+    void SetOtherFlags(const wxString& flags) { m_otherFlags = flags; }
+    // Takes a flags line ("#, fuzzy, c-format"); an empty text clears the flags.
+    void SetFlags(const wxString& flags);
+    // The flags line, or an empty text without flags.
+    wxString GetFlags() const;
+    // True when one of the other flags is `format` followed by "-format".
+    bool IsInFormat(const wxString& format) const;
+
+    // The comment as written to a file: the marker lines first when there are any.
+    wxString GetComment() const;
+
+    int GetValidity() const { return m_validity; }
+    void SetValidity(int validity) { m_validity = validity; }
+    const wxString& GetErrorString() const { return m_errorString; }
+    void SetErrorString(const wxString& error) { m_errorString = error; }
+    Bookmark GetBookmark() const { return m_bookmark; }
+    void SetBookmark(Bookmark bookmark) { m_bookmark = bookmark; }
+
+private:
+    // True when the entry has translations and none of them is empty.
+    bool AllTranslated() const;
+
+    wxString m_msgid;
+    wxString m_pluralMsgid;
+    bool m_hasPlural = false;
+    bool m_hasContext = false;
+    wxString m_context;
+    wxArrayString m_translations;
+    wxString m_strippedMsgid;
+    wxArrayString m_adaptedTranslations;
+    bool m_isFuzzy = false;
+    bool m_isTranslated = false;
+    bool m_isModified = false;
+    wxString m_otherFlags;
+    int m_validity = VALIDITY_UNKNOWN;
+    wxString m_errorString;
+    Bookmark m_bookmark = NO_BOOKMARK;
+};
+
+// An obsolete entry, kept as its "#~" lines together with the comments and flags above them.
+class CatalogDeletedData : public CatalogEntryNotes {
+public:
+    // The "#~" lines, whole.
+    const wxArrayString& GetDeletedLines() const { return m_deletedLines; }
+    void SetDeletedLines(const wxArrayString& lines) { m_deletedLines = lines; }
+    // The flags line as read, whole.
+    const wxString& GetFlags() const { return m_flags; }
+    void SetFlags(const wxString& flags) { m_flags = flags; }
+
+private:
+    wxArrayString m_deletedLines;
+    wxString m_flags;
+};

@@ -1,0 +1,162 @@
+#include "translation/catalog/catalogtext.h"
+
+#include <algorithm>
+#include <array>
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/translation.h>
+
+namespace {
+
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+std::optional<wxString> decodetext(const wxMBConv& conv, std::string_view bytes) {
+    if (bytes.empty())
+        return wxString();
+    const size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    if (length == wxCONV_FAILED)
+        return std::nullopt;
+    wxWCharBuffer buffer(length);
+    if (conv.ToWChar(buffer.data(), length, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        return std::nullopt;
+    return wxString(buffer.data(), length);
+}
+
+std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
+    if (text.empty())
+        return std::string();
+    const wchar_t* wide = text.wc_str();
+    const size_t length = conv.FromWChar(nullptr, 0, wide, text.length());
+    if (length == wxCONV_FAILED)
+        return std::nullopt;
+    std::string bytes(length, '\0');
+    if (conv.FromWChar(bytes.data(), length, wide, text.length()) == wxCONV_FAILED)
+        return std::nullopt;
+    return bytes;
+}
+
+// The printable ASCII characters with tab, line feed and carriage return.
+const std::string& asciiprobe() {
+    static const std::string probe = [] {
+        std::string text = "\t\n\r";
+        for (char c = ' '; c <= '~'; ++c)
+            text += c;
+        return text;
+    }();
+    return probe;
+}
+
+// A charset in which the lines and the quotes of a PO file can be found: ASCII stands for
+// itself.
+bool asciicompatible(const wxMBConv& conv) {
+    const std::string& probe = asciiprobe();
+    const wxString text = wxString::FromAscii(probe.data(), probe.size());
+    const std::optional<std::string> encoded = encodewith(conv, text);
+    const std::optional<wxString> decoded = decodetext(conv, probe);
+    return encoded && *encoded == probe && decoded && *decoded == text;
+}
+
+void splitlines(const wxString& text, CatalogLines& lines) {
+    wxString line;
+    for (auto c = text.begin(); c != text.end(); ++c) {
+        if (*c != '\n' && *c != '\r') {
+            line += *c;
+            continue;
+        }
+        if (*c == '\r' && c + 1 != text.end() && *(c + 1) == '\n')
+            ++c;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(line);
+}
+
+} // namespace
+
+bool readcatalogfile(const wxString& file, std::string& bytes) {
+    wxFile input;
+    if (!input.Open(file))
+        return false;
+    const wxFileOffset length = input.Length();
+    if (length < 0 || static_cast<unsigned long long>(length) > MAX_CATALOG_FILE_BYTES) {
+        wxLogError(_("File '%s' is too large to be a catalog."), file);
+        return false;
+    }
+    bytes.assign(static_cast<size_t>(length), '\0');
+    if (!bytes.empty() && input.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(length)) {
+        wxLogError(_("File '%s' cannot be read."), file);
+        return false;
+    }
+    return true;
+}
+
+bool isutf8(const wxString& charset) {
+    const wxString lower = charset.Lower();
+    return lower == "utf-8" || lower == "utf8";
+}
+
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines) {
+    lines.clear();
+    if (bytes.starts_with(utf8Bom))
+        bytes.remove_prefix(utf8Bom.size());
+    const wxCSConv conv(charset);
+    if (!conv.IsOk() || !asciicompatible(conv))
+        return DecodeResult::unknownCharset;
+    const std::optional<wxString> text = decodetext(conv, bytes);
+    if (!text)
+        return DecodeResult::invalidText;
+    splitlines(*text, lines);
+    return DecodeResult::ok;
+}
+
+std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {
+    if (isutf8(charset))
+        return encodewith(wxMBConvUTF8(), text);
+    const wxCSConv conv(charset);
+    if (!conv.IsOk() || !asciicompatible(conv))
+        return std::nullopt;
+    return encodewith(conv, text);
+}
+
+std::optional<wxString> usuallineend(std::string_view bytes) {
+    std::array<size_t, 3> counts{}; // LF, CR LF, CR
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\n') {
+            ++counts[0];
+        } else if (bytes[at] == '\r') {
+            const bool crlf = at + 1 < bytes.size() && bytes[at + 1] == '\n';
+            ++counts[crlf ? 1 : 2];
+            at += crlf;
+        }
+    }
+    static const wxString ends[] = {"\n", "\r\n", "\r"};
+    size_t best = 0;
+    for (size_t kind = 1; kind < counts.size(); ++kind) {
+        if (counts[kind] > counts[best])
+            best = kind;
+    }
+    const size_t ties = std::count(counts.begin(), counts.end(), counts[best]);
+    if (counts[best] == 0 || ties > 1)
+        return std::nullopt;
+    return ends[best];
+}
+
+bool VerifyFileCharset(const CatalogLines& decoded, const CatalogLines& latin1,
+                       const wxString& fileName, const wxString& charset) {
+    if (decoded.size() != latin1.size()) {
+        wxLogError(_("%i lines of file '%s' were not loaded correctly."),
+                   static_cast<int>(latin1.size()) - static_cast<int>(decoded.size()), fileName);
+        return false;
+    }
+    bool ok = true;
+    for (size_t index = 0; index < decoded.size(); ++index) {
+        if (decoded[index].empty() && !latin1[index].empty()) {
+            wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
+                       static_cast<unsigned>(index + 1), fileName, charset);
+            ok = false;
+        }
+    }
+    return ok;
+}

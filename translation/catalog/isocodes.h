@@ -1,0 +1,21 @@
+// The two-letter codes of languages (ISO 639) and countries (ISO 3166-1) with their English
+// names, and the locale code of a catalog made from them.
+#pragma once
+
+#include <array>
+#include <wx/string.h>
+
+struct IsoCode {
+    const char* code;
+    const char* name;
+};
+
+extern const std::array<IsoCode, 165> isoLanguages;
+extern const std::array<IsoCode, 239> isoCountries;
+
+// Codes and names compare without regard to the case of ASCII letters; the first matching row
+// answers. The lookups give a null pointer for a name that is not in the table.
+const char* LookupLanguageCode(const wxString& name);
+const char* LookupCountryCode(const wxString& name);
+bool IsKnownLanguageCode(const wxString& code);
+bool IsKnownCountryCode(const wxString& code);
