@@ -7,7 +7,7 @@ packages=(
     libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext
     libgtest-dev libbenchmark-dev
     xvfb xauth libx11-dev openbox
-    desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils
+    desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils mold
     clang libclang-rt-dev
 )
 

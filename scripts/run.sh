@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pellaro and starts it with the given arguments.
+# Installs what is missing, builds the program alone (scripts/test.sh builds the rest) and starts
+# it with the given arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh --target pellaro
 exec build/bin/pellaro "$@"
