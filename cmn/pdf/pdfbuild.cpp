@@ -7,44 +7,31 @@
 #include "cmn/pdf/pdfcontent.h"
 #include "cmn/pdf/pdffontembed.h"
 #include "cmn/pdf/pdffontfile.h"
-#include "cmn/pdf/pdfsyntax.h"
+#include "cmn/pdf/pdfobjects.h"
 
 namespace {
 
 using Object = QPDFObjectHandle;
 
-Object name(const std::string& text) {
-    return Object::newName("/" + text);
-}
-
-Object number(double value) {
-    return Object::parse(pdfnum(value));
-}
-
-std::string utf8(const wxString& text) {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return std::string(bytes.data(), bytes.length());
-}
-
 Object linkannotation(const PdfLinkArea& area) {
     Object action = Object::newDictionary();
-    action.replaceKey("/S", name("URI"));
-    action.replaceKey("/URI", Object::newString(utf8(area.uri)));
+    action.replaceKey("/S", pdfname("URI"));
+    action.replaceKey("/URI", Object::newString(pdfutf8(area.uri)));
     Object link = Object::newDictionary();
-    link.replaceKey("/Type", name("Annot"));
-    link.replaceKey("/Subtype", name("Link"));
-    link.replaceKey("/Rect", Object::newArray({number(area.left), number(area.bottom),
-                                               number(area.right), number(area.top)}));
-    link.replaceKey("/Border", Object::newArray({number(0), number(0), number(0)}));
+    link.replaceKey("/Type", pdfname("Annot"));
+    link.replaceKey("/Subtype", pdfname("Link"));
+    link.replaceKey("/Rect", Object::newArray({pdfnumber(area.left), pdfnumber(area.bottom),
+                                               pdfnumber(area.right), pdfnumber(area.top)}));
+    link.replaceKey("/Border", Object::newArray({pdfnumber(0), pdfnumber(0), pdfnumber(0)}));
     link.replaceKey("/A", action);
     return link;
 }
 
 Object pageobject(QPDF& pdf, const PdfPageContent& page, const Object& resources) {
     Object dict = Object::newDictionary();
-    dict.replaceKey("/Type", name("Page"));
-    dict.replaceKey("/MediaBox", Object::newArray({number(0), number(0), number(page.width),
-                                                   number(page.height)}));
+    dict.replaceKey("/Type", pdfname("Page"));
+    dict.replaceKey("/MediaBox", Object::newArray({pdfnumber(0), pdfnumber(0),
+                                                   pdfnumber(page.width), pdfnumber(page.height)}));
     dict.replaceKey("/Resources", resources);
     dict.replaceKey("/Contents", Object::newStream(&pdf, page.stream));
     if (!page.links.empty()) {
@@ -59,12 +46,12 @@ Object pageobject(QPDF& pdf, const PdfPageContent& page, const Object& resources
 Object imageobject(QPDF& pdf, const PdfIndexedImage& image) {
     Object stream = Object::newStream(&pdf, image.pixels);
     Object dict = stream.getDict();
-    dict.replaceKey("/Type", name("XObject"));
-    dict.replaceKey("/Subtype", name("Image"));
+    dict.replaceKey("/Type", pdfname("XObject"));
+    dict.replaceKey("/Subtype", pdfname("Image"));
     dict.replaceKey("/Width", Object::newInteger(image.width));
     dict.replaceKey("/Height", Object::newInteger(image.height));
     const long long colours = static_cast<long long>(image.palette.size() / 3);
-    dict.replaceKey("/ColorSpace", Object::newArray({name("Indexed"), name("DeviceRGB"),
+    dict.replaceKey("/ColorSpace", Object::newArray({pdfname("Indexed"), pdfname("DeviceRGB"),
                                                      Object::newInteger(colours - 1),
                                                      Object::newString(image.palette)}));
     dict.replaceKey("/BitsPerComponent", Object::newInteger(8));
@@ -93,7 +80,7 @@ Object infoobject(QPDF& pdf, const PdfContent& content) {
     Object info = Object::newDictionary();
     for (int i = 0; i < PDF_INFO_FIELDS; ++i) {
         if (!content.info[i].empty())
-            info.replaceKey(keys[i], Object::newUnicodeString(utf8(content.info[i])));
+            info.replaceKey(keys[i], Object::newUnicodeString(pdfutf8(content.info[i])));
     }
     info.replaceKey("/Producer",
                     Object::newUnicodeString(std::string("Pellaro PdfDocument ") + PELLARO_VERSION +

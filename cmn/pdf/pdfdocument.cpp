@@ -40,16 +40,11 @@ std::string colouroperator(const PdfColour& colour, bool stroke) {
            (stroke ? " RG\n" : " rg\n");
 }
 
-std::string utf8(const wxString& text) {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return std::string(bytes.data(), bytes.length());
-}
-
 // A password in PDFDocEncoding, or nothing when it holds a character that the encoding lacks.
 std::optional<std::string> pdfdocpassword(const wxString& password) {
     std::string encoded;
     if (password.find(wxUniChar(0)) != wxString::npos ||
-        !QUtil::utf8_to_pdf_doc(utf8(password), encoded, '?'))
+        !QUtil::utf8_to_pdf_doc(pdfutf8(password), encoded, '?'))
         return std::nullopt;
     return encoded;
 }

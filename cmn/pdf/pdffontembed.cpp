@@ -6,30 +6,22 @@
 #include "cmn/pdf/pdfcontent.h"
 #include "cmn/pdf/pdfcorefont.h"
 #include "cmn/pdf/pdffontfile.h"
-#include "cmn/pdf/pdfsyntax.h"
+#include "cmn/pdf/pdfobjects.h"
 
 namespace {
 
 using Object = QPDFObjectHandle;
 
-Object name(const std::string& text) {
-    return Object::newName("/" + text);
-}
-
 Object integer(long long value) {
     return Object::newInteger(value);
 }
 
-Object number(double value) {
-    return Object::parse(pdfnum(value));
-}
-
 Object coreobject(const PdfUsedFont& font) {
     Object dict = Object::newDictionary();
-    dict.replaceKey("/Type", name("Font"));
-    dict.replaceKey("/Subtype", name("Type1"));
-    dict.replaceKey("/BaseFont", name(pdfcorefont(font.coreVariant).baseFont));
-    dict.replaceKey("/Encoding", name("WinAnsiEncoding"));
+    dict.replaceKey("/Type", pdfname("Font"));
+    dict.replaceKey("/Subtype", pdfname("Type1"));
+    dict.replaceKey("/BaseFont", pdfname(pdfcorefont(font.coreVariant).baseFont));
+    dict.replaceKey("/Encoding", pdfname("WinAnsiEncoding"));
     return dict;
 }
 
@@ -56,7 +48,7 @@ Object widths(const PdfFontFile& file, const std::map<uint16_t, uint32_t>& glyph
             array.appendItem(integer(entry.first));
             run = array.appendItemAndGetNew(Object::newArray());
         }
-        run.appendItem(number(file.Advance(entry.first)));
+        run.appendItem(pdfnumber(file.Advance(entry.first)));
         next = entry.first + 1;
     }
     return array;
@@ -65,8 +57,8 @@ Object widths(const PdfFontFile& file, const std::map<uint16_t, uint32_t>& glyph
 Object descriptor(QPDF& pdf, const PdfFontFile& file, const std::string& fontName,
                   const std::string& program) {
     Object dict = Object::newDictionary();
-    dict.replaceKey("/Type", name("FontDescriptor"));
-    dict.replaceKey("/FontName", name(fontName));
+    dict.replaceKey("/Type", pdfname("FontDescriptor"));
+    dict.replaceKey("/FontName", pdfname(fontName));
     dict.replaceKey("/Flags", integer(32));
     const int* box = file.BoundingBox();
     dict.replaceKey("/FontBBox", Object::newArray({integer(box[0]), integer(box[1]),
@@ -78,7 +70,7 @@ Object descriptor(QPDF& pdf, const PdfFontFile& file, const std::string& fontNam
     dict.replaceKey("/StemV", integer(80));
     Object stream = Object::newStream(&pdf, program);
     if (file.IsCff()) {
-        stream.getDict().replaceKey("/Subtype", name("OpenType"));
+        stream.getDict().replaceKey("/Subtype", pdfname("OpenType"));
         dict.replaceKey("/FontFile3", stream);
     } else {
         stream.getDict().replaceKey("/Length1", integer(static_cast<long long>(program.size())));
@@ -99,9 +91,9 @@ Object addedobject(QPDF& pdf, const PdfUsedFont& font) {
     const std::string fontName = subsettag(font.glyphs) + "+" + file.PostScriptName();
 
     Object cid = Object::newDictionary();
-    cid.replaceKey("/Type", name("Font"));
-    cid.replaceKey("/Subtype", name(file.IsCff() ? "CIDFontType0" : "CIDFontType2"));
-    cid.replaceKey("/BaseFont", name(fontName));
+    cid.replaceKey("/Type", pdfname("Font"));
+    cid.replaceKey("/Subtype", pdfname(file.IsCff() ? "CIDFontType0" : "CIDFontType2"));
+    cid.replaceKey("/BaseFont", pdfname(fontName));
     Object system = Object::newDictionary();
     system.replaceKey("/Registry", Object::newString("Adobe"));
     system.replaceKey("/Ordering", Object::newString("Identity"));
@@ -110,13 +102,13 @@ Object addedobject(QPDF& pdf, const PdfUsedFont& font) {
     cid.replaceKey("/FontDescriptor", descriptor(pdf, file, fontName, program));
     cid.replaceKey("/W", widths(file, font.glyphs));
     if (!file.IsCff())
-        cid.replaceKey("/CIDToGIDMap", name("Identity"));
+        cid.replaceKey("/CIDToGIDMap", pdfname("Identity"));
 
     Object type0 = Object::newDictionary();
-    type0.replaceKey("/Type", name("Font"));
-    type0.replaceKey("/Subtype", name("Type0"));
-    type0.replaceKey("/BaseFont", name(fontName));
-    type0.replaceKey("/Encoding", name("Identity-H"));
+    type0.replaceKey("/Type", pdfname("Font"));
+    type0.replaceKey("/Subtype", pdfname("Type0"));
+    type0.replaceKey("/BaseFont", pdfname(fontName));
+    type0.replaceKey("/Encoding", pdfname("Identity-H"));
     type0.replaceKey("/DescendantFonts", Object::newArray({pdf.makeIndirectObject(cid)}));
     type0.replaceKey("/ToUnicode", Object::newStream(&pdf, pdftounicodecmap(font.glyphs)));
     return type0;

@@ -47,3 +47,8 @@ std::string pdfhex(const std::string& bytes) {
     }
     return text;
 }
+
+std::string pdfutf8(const wxString& text) {
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <wx/string.h>
 
 // A number with at most three decimals and without trailing zeros.
 std::string pdfnum(double value);
@@ -10,3 +11,5 @@ std::string pdfnum(double value);
 std::string pdfliteral(const std::string& bytes);
 // Upper-case hexadecimal digits of the bytes.
 std::string pdfhex(const std::string& bytes);
+// The UTF-8 bytes of a text.
+std::string pdfutf8(const wxString& text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
 #include <functional>
@@ -47,20 +48,15 @@ TEST(PdfFormat, AnEmptyConfigurationGivesTheFactoryRecordAndItsKeys) {
 
     wxFileConfig config = configfrom("");
     writepdfformat(config, &format);
-    const std::pair<const char*, const char*> keys[] = {
-        {"PdfPapersize", "2100,2970,0,10,1"},
-        {"PdfMargins", "0,360,280,450,450"},
-        {"PdfUnsupported", "3,63"},
-        {"PdfSecurity", "15,0"},
-        {"PdfInfo0", "Pellaro 2"},
-        {"PdfInfo1", ""},
-        {"PdfInfo2", ""},
-        {"PdfInfo3", "Pellaro Toto"},
-        {"PdfFH", "1,1,3"},
-        {"PdfContent", "4095"},
-    };
-    for (const auto& [key, value] : keys)
-        EXPECT_EQ(config.Read(key, "missing"), value) << key;
+    // The keys of a fresh configuration.
+    int written = 0;
+    for (const auto& [key, value] : freshConfigKeys) {
+        if (key.StartsWith("Pdf")) {
+            EXPECT_EQ(config.Read(key, "missing"), value) << key;
+            ++written;
+        }
+    }
+    EXPECT_EQ(written, 10);
 }
 
 struct ReadCase {
