@@ -4,9 +4,9 @@
 
 #include "tests/wxprint.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,19 +44,61 @@ PdfDocument a4() {
     return PdfDocument(PdfOrientation::Portrait, pdfmmtopoints(210), pdfmmtopoints(297));
 }
 
+// The blank-separated fields of a line.
+std::vector<std::string> fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> result;
+    for (std::string field; in >> field;)
+        result.push_back(field);
+    return result;
+}
+
+// The value of a "Key:   value" line of pdfinfo.
+std::string infofield(const std::string& info, const std::string& key) {
+    for (const std::string& line : lines(info)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return line.substr(line.find_first_not_of(' ', key.size() + 1));
+    }
+    return "(missing)";
+}
+
+// A row of pdffonts: the name, then type, encoding, embedded, subset and ToUnicode.
+std::vector<std::string> fontrow(const std::string& line) {
+    const std::vector<std::string> f = fields(line);
+    if (f.size() < 8)
+        return f;
+    const size_t n = f.size();
+    std::string type = f[1];
+    for (size_t i = 2; i + 6 < n; ++i)
+        type += " " + f[i];
+    return {f[0], type, f[n - 6], f[n - 5], f[n - 4], f[n - 3]};
+}
+
+// A subset's name: six capital letters, "+" and the font's name.
+bool issubsetof(const std::string& name, const std::string& font) {
+    return name.size() == 7 + font.size() && name.substr(7) == font && name[6] == '+' &&
+           std::all_of(name.begin(), name.begin() + 6, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // The words that `pdftotext -bbox` finds, with their boxes.
 struct Word {
     std::string text;
     double xMin, yMin, xMax, yMax;
 };
 std::vector<Word> words(const std::string& bboxHtml) {
-    static const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const auto attribute = [](const std::string& line, const std::string& name) {
+        const size_t start = line.find(name + "=\"") + name.size() + 2;
+        return std::stod(line.substr(start, line.find('"', start) - start));
+    };
     std::vector<Word> result;
-    for (std::sregex_iterator i(bboxHtml.begin(), bboxHtml.end(), word), end; i != end; ++i) {
-        const std::smatch& m = *i;
-        result.push_back(
-            {m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    for (const std::string& line : lines(bboxHtml)) {
+        const size_t open = line.find("<word ");
+        if (open == std::string::npos)
+            continue;
+        const size_t text = line.find('>', open) + 1;
+        result.push_back({line.substr(text, line.find("</word>") - text), attribute(line, "xMin"),
+                          attribute(line, "yMin"), attribute(line, "xMax"),
+                          attribute(line, "yMax")});
     }
     return result;
 }
@@ -78,15 +120,21 @@ TEST_F(PdfFiles, TheCoreFontIsNamedAndTheAddedFontsAreEmbeddedAsSubsets) {
 
     const std::vector<std::string> fonts = lines(Tool({"pdffonts", path}));
     ASSERT_EQ(fonts.size(), 6u) << Tool({"pdffonts", path});
-    const std::regex rows[] = {
-        std::regex(R"(Helvetica +Type 1 +WinAnsi +no +no +no .*)"),
-        std::regex(R"(Helvetica-Bold +Type 1 +WinAnsi +no +no +no .*)"),
-        std::regex(
-            R"([A-Z]{6}\+NimbusSans-Regular +CID Type 0C \(OT\) +Identity-H +yes +yes +yes .*)"),
-        std::regex(R"([A-Z]{6}\+DejaVuSans +CID TrueType +Identity-H +yes +yes +yes .*)"),
+    const std::vector<std::string> expected[] = {
+        {"Helvetica", "Type 1", "WinAnsi", "no", "no", "no"},
+        {"Helvetica-Bold", "Type 1", "WinAnsi", "no", "no", "no"},
+        {"NimbusSans-Regular", "CID Type 0C (OT)", "Identity-H", "yes", "yes", "yes"},
+        {"DejaVuSans", "CID TrueType", "Identity-H", "yes", "yes", "yes"},
     };
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(std::regex_match(fonts[i + 2], rows[i])) << fonts[i + 2];
+    for (int i = 0; i < 4; ++i) {
+        std::vector<std::string> row = fontrow(fonts[i + 2]);
+        ASSERT_EQ(row.size(), 6u) << fonts[i + 2];
+        if (i >= 2) {
+            EXPECT_TRUE(issubsetof(row[0], expected[i][0])) << row[0];
+            row[0] = expected[i][0];
+        }
+        EXPECT_EQ(row, expected[i]) << fonts[i + 2];
+    }
 
     const std::vector<std::string> text = lines(Text(path));
     ASSERT_GE(text.size(), 5u);
@@ -95,7 +143,7 @@ TEST_F(PdfFiles, TheCoreFontIsNamedAndTheAddedFontsAreEmbeddedAsSubsets) {
     EXPECT_EQ(text[2], utf8(CYRILLIC));
     EXPECT_EQ(text[3], utf8(POLISH));
     EXPECT_EQ(text[4], utf8(GREEK));
-    EXPECT_TRUE(std::regex_search(Tool({"pdfinfo", path}), std::regex("PDF version: +1.6\n")));
+    EXPECT_EQ(infofield(Tool({"pdfinfo", path}), "PDF version"), "1.6");
 }
 
 TEST_F(PdfFiles, EveryPaperHasItsSizeInBothOrientations) {
@@ -110,10 +158,12 @@ TEST_F(PdfFiles, EveryPaperHasItsSizeInBothOrientations) {
         doc.AddPage();
         const std::string path = Save(doc, "paper.pdf");
         const std::string info = Tool({"pdfinfo", "-f", "1", "-l", "3", path});
-        static const std::regex size(R"(Page +(\d) size: +([0-9.]+) x ([0-9.]+) pts)");
         std::vector<std::pair<double, double>> sizes;
-        for (std::sregex_iterator i(info.begin(), info.end(), size), end; i != end; ++i)
-            sizes.emplace_back(std::stod((*i)[2]), std::stod((*i)[3]));
+        for (const std::string& line : lines(info)) {
+            const std::vector<std::string> f = fields(line); // Page 1 size: w x h pts
+            if (f.size() >= 7 && f[0] == "Page" && f[2] == "size:")
+                sizes.emplace_back(std::stod(f[3]), std::stod(f[5]));
+        }
         ASSERT_EQ(sizes.size(), 3u) << info;
         const std::pair<double, double> portrait{width, height};
         const std::pair<double, double> landscape{height, width};
@@ -184,25 +234,27 @@ TEST_F(PdfFiles, PicturesAndLinksAreThere) {
 
     const std::vector<std::string> list = lines(Tool({"pdfimages", "-list", path}));
     ASSERT_EQ(list.size(), 2u + 4u) << Tool({"pdfimages", "-list", path});
-    const std::regex image(R"( *1 +\d +image +(\d+) +(\d+) +index +1 +8 +image +no +(\d+) .*)");
-    const std::pair<int, int> sizes[] = {{32, 32}, {32, 32}, {32, 32}, {20, 11}};
+    const std::pair<std::string, std::string> sizes[] = {
+        {"32", "32"}, {"32", "32"}, {"32", "32"}, {"20", "11"}};
     std::vector<std::string> objects;
     for (int i = 0; i < 4; ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(list[i + 2], m, image)) << list[i + 2];
-        EXPECT_EQ(std::stoi(m[1]), sizes[i].first);
-        EXPECT_EQ(std::stoi(m[2]), sizes[i].second);
-        objects.push_back(m[3]);
+        // page num type width height color comp bpc enc interp object ...
+        const std::vector<std::string> f = fields(list[i + 2]);
+        ASSERT_GE(f.size(), 11u) << list[i + 2];
+        EXPECT_EQ(std::vector<std::string>(f.begin(), f.begin() + 10),
+                  (std::vector<std::string>{"1", std::to_string(i), "image", sizes[i].first,
+                                            sizes[i].second, "index", "1", "8", "image", "no"}));
+        objects.push_back(f[10]);
     }
     EXPECT_EQ(objects[0], objects[2]) << "the same picture twice";
     EXPECT_NE(objects[0], objects[1]) << "another name, another picture";
 
     const std::vector<std::string> urls = lines(Tool({"pdfinfo", "-url", path}));
     ASSERT_EQ(urls.size(), 4u) << Tool({"pdfinfo", "-url", path});
-    for (int i = 1; i < 4; ++i)
-        EXPECT_TRUE(std::regex_match(
-            urls[i], std::regex(R"( *1 +Annotation +https://www\.example\.org/pellaro *)")))
-            << urls[i];
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(fields(urls[i]),
+                  (std::vector<std::string>{"1", "Annotation", "https://www.example.org/pellaro"}));
+    }
 }
 
 TEST(PdfGif, TheFirstFrameIsDecodedWithItsColoursAndTransparency) {
@@ -288,7 +340,7 @@ TEST_F(PdfFiles, SavingAsksBeforeEveryPageAndAStopWritesNothing) {
 
     ExpectClean(path);
     const std::string info = Tool({"pdfinfo", "-enc", "UTF-8", path});
-    const std::pair<const char*, std::string> fields[] = {
+    const std::pair<const char*, std::string> expected[] = {
         {"Title", utf8(L"Tipps f\u00fcr \u0141\u00f3d\u017a")},
         {"Subject", "Subject"},
         {"Keywords", "Pellaro Toto"},
@@ -298,10 +350,8 @@ TEST_F(PdfFiles, SavingAsksBeforeEveryPageAndAStopWritesNothing) {
         {"Pages", "3"},
         {"Encrypted", "no"},
     };
-    for (const auto& [key, value] : fields) {
-        const std::string line = std::string(key) + ": +" + value + "\n";
-        EXPECT_TRUE(std::regex_search(info, std::regex(line))) << line << info;
-    }
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(infofield(info, key), value) << key;
     EXPECT_EQ(lines(Text(path))[0], "page 1");
 }
 
