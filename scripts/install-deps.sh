@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
     g++ cmake make ccache python3 python3-pycryptodome
     libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext
+    libqpdf-dev libharfbuzz-dev libgif-dev fonts-urw-base35 unicode-data fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth libx11-dev openbox
-    desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils mold
+    desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils qpdf mold
     clang libclang-rt-dev
 )
 

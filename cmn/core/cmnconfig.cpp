@@ -93,7 +93,10 @@ bool commaseparatedstr2ULong(const wxString& text, unsigned long out[], int coun
     std::fill(out, out + count, 0UL);
     wxStringTokenizer pieces(text, ",", wxTOKEN_RET_EMPTY_ALL);
     for (int i = 0; i < count; ++i) {
-        if (!pieces.GetNextToken().ToULong(&out[i]))
+        const wxString piece = pieces.GetNextToken();
+        // Digits only: the toolkit's conversion would take a sign or blanks.
+        if (piece.empty() || !std::all_of(piece.begin(), piece.end(), wxIsdigit) ||
+            !piece.ToULong(&out[i]))
             return false;
     }
     return true;

@@ -58,6 +58,7 @@ bool CmnApp::OnInit() {
     pMyTranslatorApp = std::make_unique<TranslatorApp>();
     pMyLexaroApp = std::make_unique<LexaroApp>();
     pMyLexaroApp->OnInit();
+    ReadPdfDefaults(&Config());
     ReadDefaults(Config());
     m_standardFontState = 0;
     CreateDocTemplates();
@@ -179,6 +180,7 @@ int CmnApp::OnExit() {
 
 void CmnApp::WriteShellConfig() {
     m_shell.Write(Config(), PackSettings());
+    WritePdfDefaults(&Config());
     m_docManager->FileHistorySave(Config());
 }
 
@@ -194,6 +196,15 @@ void CmnApp::CloseConfig() {
     wxConfigBase::DontCreateOnDemand();
     wxConfigBase::Set(nullptr);
     m_configFile.reset();
+}
+
+void CmnApp::ReadPdfDefaults(wxConfigBase* config) {
+    iPdfFileType = 1;
+    readpdfformat(*config, &defaultPdfFormat);
+}
+
+void CmnApp::WritePdfDefaults(wxConfigBase* config) {
+    writepdfformat(*config, &defaultPdfFormat);
 }
 
 void CmnApp::CleanUp() {

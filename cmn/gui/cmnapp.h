@@ -10,7 +10,9 @@
 #include "cmn/core/cmncmdline.h"
 #include "cmn/core/cmnconfig.h"
 #include "cmn/core/cmnkeymap.h"
+#include "cmn/core/pdfformat.h"
 #include "cmn/lang/cmnlang.h"
+#include "cmn/pdf/charreplace.h"
 
 class wxConfigBase;
 class wxDocManager;
@@ -91,6 +93,15 @@ public:
     std::unique_ptr<LexaroApp> pMyLexaroApp;
     // Set while a translation test runs: commands show every message of theirs.
     bool translationTestRunning = false;
+
+    // The PDF report's default settings, read at start-up and written at exit.
+    void ReadPdfDefaults(wxConfigBase* config);
+    void WritePdfDefaults(wxConfigBase* config);
+    PDFFORMAT defaultPdfFormat;
+    // The file type last chosen in the PDF save dialog: 0 own settings, 1 the default settings.
+    int iPdfFileType = 1;
+    // The character tables of the PDF reports, filled by the first report that needs them.
+    PdfCharTables pdfCharTables;
 
 protected:
     // False after "--version" or a confirmed "-c": then nothing is written to the configuration.

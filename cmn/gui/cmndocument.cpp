@@ -98,6 +98,17 @@ void logopenfailure(const wxString& file, const wxString& message) {
     logmessage(line);
 }
 
+CmnDocument::CmnDocument() {
+    UseDefaultPdfFormat();
+}
+
+void CmnDocument::UseDefaultPdfFormat() {
+    if (bKeepPdfFormat || !wxTheApp)
+        return;
+    pdfFormat.copy(getcmnapp()->defaultPdfFormat);
+    bPdfCompression = true;
+}
+
 CmnDocument::~CmnDocument() {
     ForgetPassword();
 }

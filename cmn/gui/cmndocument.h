@@ -15,6 +15,7 @@
 #include <wx/docview.h>
 
 #include "cmn/core/cmncontainer.h"
+#include "cmn/core/pdfformat.h"
 #include "cmn/gui/toolwindowdoc.h"
 
 class wxInputStream;
@@ -39,7 +40,8 @@ void logopenfailure(const wxString& file, const wxString& message);
 
 class CmnDocument : public wxDocument, public ToolWindowDocument {
 public:
-    CmnDocument() = default;
+    // Takes the application's default PDF settings.
+    CmnDocument();
     ~CmnDocument() override;
 
     bool Close() override;
@@ -106,6 +108,16 @@ public:
     bool bClosed = false;
     // The document's open print preview, null when none.
     PreviewFrame* pPreviewFrame = nullptr;
+
+    // Copies the application's default PDF settings into the document's, unless the document
+    // keeps its own; the PDF streams are compressed from then on.
+    void UseDefaultPdfFormat();
+    PDFFORMAT pdfFormat;
+    // The document-open password of the PDF export under way; empty for none.
+    wxString strPdfPassword;
+    bool bPdfCompression = false;
+    // The document keeps its own PDF settings instead of the application's defaults.
+    bool bKeepPdfFormat = false;
 
 protected:
     // Asks for the name and type of the file to save to; false when the user cancels.

@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"TooManyCommasLeaveAllUntouched", "1,2,3,4,5", 4, false, {}},
                     SplitCase{"StopsAtALetter", "1,x,3,4", 4, false, {1, 0, 0, 0}},
                     SplitCase{"StopsAtAnEmptyPiece", "1,,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"StopsAtASign", "1,2,-3,4", 4, false, {1, 2, 0, 0}},
+                    SplitCase{"StopsAtABlank", "1, 2,3,4", 4, false, {1, 0, 0, 0}},
                     SplitCase{"FiveEqualValues", "2,2,2,2,2", 5, true, {2, 2, 2, 2, 2}},
                     SplitCase{"FiveValuesFromZero", "0,1,2,3,4", 5, true, {0, 1, 2, 3, 4}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });

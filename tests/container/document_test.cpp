@@ -570,4 +570,27 @@ TEST_F(DocumentFlow, ANewDocumentIsPreparedOrRefused) {
     EXPECT_TRUE(Manager().GetDocumentsVector().empty());
 }
 
+TEST_F(DocumentFlow, ADocumentTakesTheDefaultPdfSettingsUnlessItKeepsItsOwn) {
+    PDFFORMAT& defaults = getcmnapp()->defaultPdfFormat;
+    const PDFFORMAT saved = defaults;
+    defaults.uiPaperSize = 4;
+    defaults.adMargins[0] = 72;
+    defaults.astrInfo[2] = "Author";
+    const std::unique_ptr<TestDocument> document = Loose();
+    EXPECT_TRUE(arePDFFORMATsequal(&document->pdfFormat, &defaults));
+    EXPECT_EQ(document->pdfFormat.adMargins[0], 72);
+    EXPECT_TRUE(document->bPdfCompression);
+    EXPECT_FALSE(document->bKeepPdfFormat);
+    EXPECT_TRUE(document->strPdfPassword.empty());
+
+    defaults.uiFontStep = 5;
+    document->bKeepPdfFormat = true;
+    document->UseDefaultPdfFormat();
+    EXPECT_EQ(document->pdfFormat.uiFontStep, 2u);
+    document->bKeepPdfFormat = false;
+    document->UseDefaultPdfFormat();
+    EXPECT_EQ(document->pdfFormat.uiFontStep, 5u);
+    defaults = saved;
+}
+
 } // namespace

@@ -48,7 +48,8 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
 
 TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {
     ConfigFolder folder;
-    folder.Store("Version=2121\nTilts=50\nSettings=1\nfile1=/tmp/recent.vrt\n");
+    folder.Store("Version=2121\nTilts=50\nSettings=1\nfile1=/tmp/recent.vrt\n"
+                 "PdfPapersize=2150,2800,1,9,0\nPdfInfo2=Me\nPdfMargins=1,360,280,9001,450\n");
     runapplication({}, [] {
         EXPECT_TRUE(logtext().Contains(
             "Default Options - 'Unsuccessful Tries': Value updated from 50 to 10\n"));
@@ -61,6 +62,10 @@ TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {
     EXPECT_EQ(keys.at("Version"), "2170");
     EXPECT_EQ(keys.at("Settings"), wxString::Format("%u", 1u | (1u << 7) | (1u << 14)));
     EXPECT_EQ(keys.at("file1"), "/tmp/recent.vrt");
+    // The PDF defaults are read and written back: paper P4, the author, the unit alone.
+    EXPECT_EQ(keys.at("PdfPapersize"), "2150,2800,1,9,0");
+    EXPECT_EQ(keys.at("PdfInfo2"), "Me");
+    EXPECT_EQ(keys.at("PdfMargins"), "1,360,280,450,450");
 }
 
 TEST(Startup, VersionPrintsTheLineShowsNoFrameAndWritesNothing) {

@@ -6,6 +6,7 @@
 #include <wx/sstream.h>
 
 #include "cmn/core/cmnconfig.h"
+#include "cmn/core/pdfformat.h"
 #include "tests/casename.h"
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
@@ -29,6 +30,8 @@ RoundTrip readandwrite(const wxString& stored) {
     wxFileConfig config(in);
     config.SetExpandEnvVars(false);
     RoundTrip trip;
+    PDFFORMAT pdf;
+    readpdfformat(config, &pdf);
     trip.shell.Read(config);
     const auto word = static_cast<uint32_t>(readconfiglong(config, "Settings", 16531));
     trip.shell.TakeSettingsWord(migratesettingsword(word, trip.shell.iStoredVersion));
@@ -38,6 +41,7 @@ RoundTrip readandwrite(const wxString& stored) {
     wxFileConfig out(empty);
     trip.calculator.Write(out);
     trip.shell.Write(out, PackSettings(trip.shell, trip.calculator.settings));
+    writepdfformat(out, &pdf);
     wxStringOutputStream text;
     out.Save(text);
     for (const wxString& line : wxSplit(text.GetString(), '\n')) {
@@ -202,7 +206,17 @@ TEST(StoredConfiguration, FreshKeysAreWrittenInTheirOrder) {
                                             "Version",
                                             "Language",
                                             "HelpLanguage",
-                                            "Settings"};
+                                            "Settings",
+                                            "PdfPapersize",
+                                            "PdfMargins",
+                                            "PdfUnsupported",
+                                            "PdfSecurity",
+                                            "PdfInfo0",
+                                            "PdfInfo1",
+                                            "PdfInfo2",
+                                            "PdfInfo3",
+                                            "PdfFH",
+                                            "PdfContent"};
     EXPECT_EQ(readandwrite("").order, expected);
 }
 
