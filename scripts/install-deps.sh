@@ -8,7 +8,7 @@ packages=(
     libqpdf-dev libharfbuzz-dev libgif-dev fonts-urw-base35 unicode-data fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth libx11-dev openbox
-    desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils qpdf mold
+    desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils qpdf
     clang libclang-rt-dev
 )
 
