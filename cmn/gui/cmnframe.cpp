@@ -24,6 +24,7 @@
 #include "cmn/gui/helpframe.h"
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/progressdlg.h"
+#include "cmn/gui/toolframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
 #include "translation/editor/lexaroapp.h"
@@ -341,10 +342,15 @@ void CmnParentFrame::OnExample(wxCommandEvent&) {
         getcmnapp()->GetDocManager()->OpenExample();
 }
 
+// The help of the window the user works in; the contents when it has none.
 void CmnParentFrame::OnHelp(wxCommandEvent& event) {
     if (IsBusy())
         return;
     wxFrame* active = GetActiveFrame();
+    if (auto* notebook = dynamic_cast<NotebookToolFrame*>(active)) {
+        notebook->ShowFrameHelp();
+        return;
+    }
     if (active && active != this && ShowWindowHelp(active, active->GetId(), event))
         return;
     getcmnapp()->ShowHelp("");

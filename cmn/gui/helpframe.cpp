@@ -53,8 +53,6 @@ size_t commandsposition() {
 } // namespace
 
 HelpFrame::HelpFrame(wxHtmlHelpData* data) : wxHtmlHelpFrame(data) {
-    // Shown at once, not after the window manager told the size of its decorations.
-    m_deferShow = false;
     Bind(wxEVT_ACTIVATE, &HelpFrame::OnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &HelpFrame::OnCloseWindow, this);
     Bind(wxEVT_IDLE, &HelpFrame::OnIdle, this);
@@ -158,8 +156,13 @@ HelpFrame* HelpController::GetHelpFrame() {
 
 wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     auto* frame = new HelpFrame(data);
+    m_helpFrame = frame;
     if (g_frame_cmn)
         g_frame_cmn->pHelpFrame = frame;
+    frame->SetController(this);
+    frame->Create(m_parentWindow, wxID_ANY, "", m_FrameStyle, m_Config, m_ConfigRoot);
+    frame->SetTitleFormat(m_titleFormat);
+    frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
     return frame;
 }
 

@@ -2,14 +2,18 @@
 //
 // Each shows a text, the languages as radio buttons in a titled box and an OK button. Return,
 // the keypad's Enter and the OK button take the selected language; Up, Down, Page Up and Page
-// Down move the selection while the radio buttons have the focus; Ctrl+W and the close box end
+// Down move the selection by one while a radio button has the focus; Ctrl+W and the close box end
 // the dialog without a choice. The caller takes the choice after ShowModal returns wxID_OK.
+//
+// The radio buttons are controls of their own, not the toolkit's radio box: GTK's radio box moves
+// the focus on Up and Down, round from the last button to the first, without selecting.
 #pragma once
 
 #include <vector>
 #include <wx/dialog.h>
 
-class wxRadioBox;
+class wxRadioButton;
+class wxStaticBox;
 class LanguageLists;
 
 constexpr int ID_LANGUAGE_OK = 7472;
@@ -19,8 +23,11 @@ constexpr int ID_HELP_LANGUAGE_CHOICES = 7475;
 
 class LanguageChoiceDialog : public wxDialog {
 public:
+    // The position of the selected language among the labels.
     int GetSelection() const;
-    wxRadioBox* RadioBox() const { return m_radioBox; }
+    void SetSelection(int position);
+    wxStaticBox* Box() const { return m_box; }
+    const std::vector<wxRadioButton*>& Buttons() const { return m_buttons; }
 
 protected:
     struct Contents {
@@ -39,7 +46,8 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void MoveSelection(int step);
 
-    wxRadioBox* m_radioBox = nullptr;
+    wxStaticBox* m_box = nullptr;
+    std::vector<wxRadioButton*> m_buttons;
 };
 
 // The program language: every installed language.
