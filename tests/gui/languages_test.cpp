@@ -85,6 +85,28 @@ TEST(ProgramLanguage, EnglishRunsUntranslatedWhatTheSystemSpeaks) {
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
 }
 
+// French is installed, but the system has no French locale: the toolkit's warning is no message,
+// and the program runs with the catalogs of the language directory (German ones here).
+TEST(ProgramLanguage, ALanguageTheSystemLacksIsUsedWithoutAMessage) {
+    ConfigFolder folder;
+    DataFolder data;
+    data.Copy("de/wxstd.mo", "fr/wxstd.mo");
+    data.Copy("de/vrt.mo", "fr/vrt.mo");
+    DialogSteps steps;
+    runapplication(
+        {"-l=fr"},
+        [&steps] {
+            EXPECT_FALSE(wxGetApp().GetLanguages().IsUntranslated());
+            EXPECT_FALSE(wxGetApp().GetLanguages().GetLocale()->IsOk());
+            EXPECT_EQ(menutitles().front(), "Datei");
+            settle();
+            EXPECT_TRUE(steps.messages.empty());
+        },
+        usedata(data));
+    EXPECT_TRUE(steps.messages.empty());
+    EXPECT_EQ(folder.Keys().at("Language"), "fr");
+}
+
 // Lets the language dialog show and runs the steps inside it; each step ends it or not.
 void inlanguagedialog(DialogSteps& steps,
                       const std::function<void(LanguageChoiceDialog&)>& inside) {

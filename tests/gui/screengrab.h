@@ -88,13 +88,17 @@ inline wxImage settledpicture(const wxWindow* window) {
     return last;
 }
 
-// Writes the window as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
-inline void savescreenshot(const wxWindow* window, const wxString& name) {
-    const wxImage picture = settledpicture(window);
+// Writes the picture to PELLARO_SCREENSHOT with `name` when that folder is set.
+inline void savepicture(const wxImage& picture, const wxString& name) {
     const char* folder = getenv("PELLARO_SCREENSHOT");
     if (!folder)
         return;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// Writes the window as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
+inline void savescreenshot(const wxWindow* window, const wxString& name) {
+    savepicture(settledpicture(window), name);
 }
