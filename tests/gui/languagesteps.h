@@ -16,7 +16,7 @@
 
 #include "cmn/gui/helpframe.h"
 #include "tests/shownmessage.h"
-#include "vrt/gui/tipsapp.h"
+#include "vrt/gui/app/tipsapp.h"
 
 // Records the message boxes, answering each with OK, and lets `work` act inside every other
 // modal dialog; `work` ends the dialog. Without `work` such a dialog is cancelled.
