@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <functional>
 #include <wx/intl.h>
 
 namespace {
@@ -375,6 +376,26 @@ std::uint64_t pairsamong(std::uint64_t lines) {
     return lines < 2 ? 0 : lines * (lines - 1) / 2;
 }
 
+// The numbers of the marked matches among the first `matches`, runs joined by "-".
+wxString matchnumbers(int matches, const std::function<bool(int)>& isMarked) {
+    const auto marked = [&](int m) { return m < matches && isMarked(m); };
+    wxString text;
+    for (int m = 0; m < matches; ++m) {
+        if (!marked(m)) {
+            continue;
+        }
+        const int first = m;
+        while (marked(m + 1)) {
+            ++m;
+        }
+        text += wxString::Format(text.empty() ? "%d" : ",%d", first + 1);
+        if (m > first) {
+            text += wxString::Format("-%d", m + 1);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 LineMask bc_createtipmask(std::span<const bool> flags) {
@@ -562,25 +583,17 @@ void TipsDocumentModel::PrepareEqualsAndDuplicates(bool current) {
     EqualsPreparation(*this, current).Run();
 }
 
-wxString TipsDocumentModel::DuplicateMatchesText(bool current, bool allMatches) const {
-    const int matches = allMatches ? iMatches : iCalcMatches;
-    const auto marked = [&](int m) {
-        return m < matches && aMatches[m].bHasTips &&
-               (current ? aMatches[m].bDuplicates : aMatches[m].bDuplicatesCalc);
-    };
-    wxString text;
-    for (int m = 0; m < matches; ++m) {
-        if (!marked(m)) {
-            continue;
-        }
-        const int first = m;
-        while (marked(m + 1)) {
-            ++m;
-        }
-        text += wxString::Format(text.empty() ? "%d" : ",%d", first + 1);
-        if (m > first) {
-            text += wxString::Format("-%d", m + 1);
-        }
-    }
-    return text;
+wxString TipsDocumentModel::DuplicateMatchesText(bool current) const {
+    return matchnumbers(iCalcMatches, [this, current](int m) {
+        const Match& match = aMatches[m];
+        return match.bHasTips && (current ? match.bDuplicates : match.bDuplicatesCalc);
+    });
+}
+
+// A calculation gives tips to every match with chances.
+wxString TipsDocumentModel::DuplicateMatchesToCalculate() const {
+    return matchnumbers(iMatches, [this](int m) {
+        const Match& match = aMatches[m];
+        return match.HasChances(1) && match.bDuplicates;
+    });
 }

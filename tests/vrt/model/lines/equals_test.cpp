@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnprogress.h"
-#include "tests/vrt/doclines.h"
 #include "tests/casename.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/lines/equals.h"
@@ -399,7 +399,7 @@ TEST_P(DuplicateMatchesText, JoinsRunsOfMatches) {
     TipsDocumentModel doc(defaults);
     filllines(doc, {"1X21X21X"});
     setduplicatematches(doc, GetParam().matches);
-    EXPECT_EQ(doc.DuplicateMatchesText(true, false), GetParam().text);
+    EXPECT_EQ(doc.DuplicateMatchesText(true), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DuplicateMatchesText,
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DuplicateMatchesText,
                                                     : "Matches" + numbersname(matches);
                          });
 
-TEST(DuplicateMatchesTextOf, OnlyTippedMatchesInTheChosenRange) {
+TEST(DuplicateMatchesTextOf, OnlyTippedMatchesOfTheLines) {
     DocumentDefaults defaults;
     TipsDocumentModel doc(defaults);
     filllines(doc, {"1X21"});
@@ -421,9 +421,23 @@ TEST(DuplicateMatchesTextOf, OnlyTippedMatchesInTheChosenRange) {
     doc.aMatches[3].bDuplicatesCalc = false;
     doc.aMatches[4].bHasTips = true;
     doc.iMatches = 5;
-    EXPECT_EQ(doc.DuplicateMatchesText(true, false), "1,3-4");
-    EXPECT_EQ(doc.DuplicateMatchesText(true, true), "1,3-5");
-    EXPECT_EQ(doc.DuplicateMatchesText(false, false), "1,3");
+    EXPECT_EQ(doc.DuplicateMatchesText(true), "1,3-4");
+    EXPECT_EQ(doc.DuplicateMatchesText(false), "1,3");
+}
+
+// Before the first calculation no match has tips; the calculation gives tips to the matches
+// with chances, whether they have tips now or not.
+TEST(DuplicateMatchesTextOf, TheNextCalculationsMatchesAreThoseWithChances) {
+    DocumentDefaults defaults;
+    TipsDocumentModel doc(defaults);
+    doc.iMatches = 6;
+    setduplicatematches(doc, {0, 1, 2, 4, 5});
+    for (const int m : {0, 1, 3, 4}) {
+        doc.aMatches[m].aiChance = {400, 300};
+    }
+    doc.aMatches[5].bHasTips = true;
+    EXPECT_EQ(doc.DuplicateMatchesToCalculate(), "1-2,5");
+    EXPECT_EQ(doc.DuplicateMatchesText(true), "6");
 }
 
 TEST(DuplicatesMask, HoldsAllTipBitsOfTheFlaggedMatchesInUse) {
