@@ -247,7 +247,7 @@ class PairProgress {
 public:
     PairProgress(ProgressMonitor& monitor, int lines)
         : monitor(monitor), active(lines >= progressFromLines), scale(scalefor(lines)),
-          total(lines / scale * (lines - 1LL) / 2), start(active ? monitor.Milliseconds() : 0) {}
+          total(lines * (lines - 1LL) / 2), start(active ? monitor.Milliseconds() : 0) {}
 
     // Takes the number of pairs done; false when the user stopped.
     bool Reached(long long pairs) {
@@ -275,7 +275,7 @@ public:
     }
 
 private:
-    // Keeps the dialog's range within an int.
+    // The dialog counts in steps of `scale` pairs, which keeps its range within an int.
     static long long scalefor(long long lines) {
         if (lines < progressFromLines || INT_MAX / lines >= lines) {
             return 1;
@@ -298,7 +298,7 @@ private:
         monitor.EndBusy();
         monitor.Open(_("Preparing the 'equals' and 'duplicates'\nfor charts and decimation.\n"
                        "You can stop if you do not need them."),
-                     static_cast<int>(total));
+                     static_cast<int>(total / scale));
         dialogOpen = true;
         lastStep = pairs / rate;
     }
@@ -306,6 +306,7 @@ private:
     ProgressMonitor& monitor;
     bool active;
     const long long scale;
+    // All pairs; the rate is measured in pairs per half second.
     const long long total;
     const long long start;
     long long checkPoint = pairCheckStep;

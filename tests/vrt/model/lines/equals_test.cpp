@@ -13,14 +13,14 @@
 
 namespace {
 
-// A progress display whose clock moves on by a fixed step at every reading, and whose user
-// stops after a number of updates.
+// A progress display whose clock stands still for its first readings and then moves on by a
+// fixed step at every reading, and whose user stops after a number of updates.
 class ScriptedProgress : public ProgressMonitor {
 public:
-    ScriptedProgress(long long step, int updatesBeforeStop)
-        : step(step), updatesBeforeStop(updatesBeforeStop) {}
+    ScriptedProgress(long long step, int updatesBeforeStop, int stillReadings = 0)
+        : step(step), updatesBeforeStop(updatesBeforeStop), stillReadings(stillReadings) {}
 
-    long long Milliseconds() override { return now += step; }
+    long long Milliseconds() override { return readings++ < stillReadings ? now : now += step; }
     void BeginBusy() override { ++busy; }
     void EndBusy() override { --busy; }
     void Open(const wxString& message, int range) override {
@@ -35,6 +35,8 @@ public:
 
     const long long step;
     const int updatesBeforeStop;
+    const int stillReadings;
+    int readings = 0;
     long long now = 0;
     int busy = 0;
     int updates = 0;
@@ -372,6 +374,24 @@ TEST_F(LongPreparation, AQuickStartShowsNoDialog) {
         pairs += count;
     }
     EXPECT_EQ(pairs, 10001LL * 10000 / 2);
+}
+
+// From 46341 lines on the dialog counts in steps of several pairs; the prediction counts pairs.
+// Three lines of 50000 in a millisecond predict 33 half seconds for all 1,249,975,000 pairs.
+TEST(ManyLinesPreparation, OpensTheDialogInStepsOfTwoPairsAndStops) {
+    DocumentDefaults defaults;
+    TipsDocumentModel doc(defaults);
+    filllines(doc, std::vector<std::string>(50000, "1X2"));
+    ScriptedProgress progress(1, 1, 3);
+    ProgressHost host(progress);
+    doc.AttachHost(&host);
+    doc.PrepareEqualsAndDuplicates(true);
+    doc.AttachHost(nullptr);
+    ASSERT_EQ(progress.ranges, std::vector<int>{1249975000 / 2});
+    // The dialog moves on every 37,499,000 pairs: after 1500 lines, 37,499,250 pairs.
+    EXPECT_EQ(progress.values, std::vector<int>{37499250 / 2});
+    EXPECT_EQ(progress.closed, 1);
+    EXPECT_FALSE(doc.equals.bEqualsValid);
 }
 
 TEST(ShortPreparation, NeverShowsADialog) {
