@@ -10,9 +10,6 @@
 
 namespace {
 
-// The 16-bit count holds the number of stored bytes plus one.
-constexpr size_t MAX_TEXT_BYTES = 65534;
-
 // Windows-1252 to wide characters, made on the first 8-bit read.
 std::unique_ptr<wxEncodingConverter> pEncConv;
 
