@@ -1,13 +1,12 @@
 #include "vrt/gui/formats/ticketformatdoc.h"
 
 #include <algorithm>
-#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/wfstream.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/formats/formatdocmanager.h"
@@ -68,18 +67,13 @@ void TicketFormatDocument::FinishSave(const wxString& file, bool saved) {
 // The messages of a failed load name the file.
 bool TicketFormatDocument::DoOpenDocument(const wxString& file) {
     SetFilename(file, false);
-    wxFile handle;
-    {
-        wxLogNull quiet; // the error below says it
-        handle.Open(file);
-    }
-    wxFileInputStream stream(handle);
-    if (wxDirExists(file) || !handle.IsOpened() || !stream.IsOk()) {
+    FileInput input(file);
+    if (!input.IsOpened()) {
         wxLogError("%s", wxGetTranslation(strLogReadErr));
         loadFailed = true;
         return false;
     }
-    LoadObject(stream);
+    LoadObject(input.Stream());
     return !loadFailed;
 }
 
