@@ -285,7 +285,7 @@ TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
 
 // A disk that fills up while "Save As" writes: one message, one log line naming the file that was
 // to be written, none of the toolkit's own error lines, and the file it would have replaced
-// stays as it was.
+// stays as it was. The disk is the process's file-size limit, whose signal the program ignores.
 TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
     ConfigFolder folder;
     folder.Write("target.vrt", "old");
@@ -298,7 +298,7 @@ TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
         ScreenUser user;
         user.path = target;
         {
-            FileSizeLimit full(100);
+            FileSizeLimit full(100, SizeSignal::leftToTheProgram);
             choose(wxID_SAVEAS);
             wxLog::FlushActive();
         }

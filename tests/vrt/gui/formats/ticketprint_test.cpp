@@ -16,6 +16,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/generic/printps.h>
 #include <wx/generic/prntdlgg.h>
@@ -572,8 +573,9 @@ std::vector<unsigned char> filebytes(const wxString& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A failed save keeps the old file and the document modified; saving the selected print format
-// makes the next ticket print read it again.
+// A failed save keeps the old file and the document modified and leaves no temporary file; the
+// program ignores the signal of the file-size limit. Saving the selected print format makes the
+// next ticket print read it again.
 TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
     ConfigFolder folder;
     runapplication({}, [&] {
@@ -601,11 +603,14 @@ TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
         doc->xSpace = 500;
         doc->ValuesChanged();
         {
-            FileSizeLimit full(100);
+            FileSizeLimit full(100, SizeSignal::leftToTheProgram);
             EXPECT_FALSE(doc->OnSaveDocument(path));
         }
         wxLog::FlushActive();
         EXPECT_EQ(filebytes(path), expected.Bytes()) << "the old file stays";
+        wxArrayString left;
+        wxDir::GetAllFiles(folder.Path(""), &left, "saved*");
+        EXPECT_EQ(left.size(), 1u) << "no temporary file is left";
         EXPECT_TRUE(doc->IsModified());
         EXPECT_TRUE(logtext().Contains(wxString::Format("Error saving the file %s", path)));
         EXPECT_EQ(answers.messages,
