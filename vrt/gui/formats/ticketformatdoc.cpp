@@ -86,6 +86,11 @@ wxInputStream& TicketFormatDocument::LoadObject(wxInputStream& stream) {
     case vrxNotAFormat:
         wxLogError(_("File %s is not a Ticketformat-File!"), file);
         break;
+    case vrxTooManyMarks:
+        wxLogError(_("File %s has more than %d groups of extra marks or more than %d marks in a "
+                     "group."),
+                   file, maxExtraMarkGroups, maxExtraMarks);
+        break;
     case vrxNewVersion:
         wxLogError(_("The file %s appears to use a new format that this version of Pellaro does "
                      "not support."),

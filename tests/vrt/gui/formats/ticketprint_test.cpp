@@ -657,6 +657,22 @@ TEST(TicketFormatDocument, ReportsEachLoadErrorAndKeepsNothing) {
             EXPECT_TRUE(doc.loadFailed);
             EXPECT_EQ(answers.messages, std::vector<wxString>{wxString::Format(c.message, path)});
         }
+        // The editor's dialogs would fill their choices for minutes.
+        TicketFormatModel crowded;
+        for (int g = 0; g < 4096; ++g)
+            crowded.groups.push_back(std::make_unique<ExtraMarkGroup>(&crowded));
+        const wxString path = folder.Path("crowded.vrx");
+        writeformat(crowded, path);
+        answers.messages.clear();
+        TicketFormatDocument tooMany;
+        EXPECT_FALSE(tooMany.OnOpenDocument(path));
+        wxLog::FlushActive();
+        EXPECT_TRUE(tooMany.loadFailed);
+        EXPECT_EQ(answers.messages,
+                  std::vector<wxString>{wxString::Format("File %s has more than 256 groups of "
+                                                         "extra marks or more than 256 marks in a "
+                                                         "group.",
+                                                         path)});
         answers.messages.clear();
         TicketFormatDocument missing;
         EXPECT_FALSE(missing.OnOpenDocument(folder.Path("missing.vrx")));
