@@ -8,8 +8,11 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
+#include "cmn/gui/cmndocmanager.h"
 #include "vrt/gui/app/tipsapp.h"
+#include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/model/formats/formatedit.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TicketFormatDocument, wxDocument);
 
@@ -32,9 +35,16 @@ bool TicketFormatDocument::OnOpenDocument(const wxString& file) {
     return wxDocument::OnOpenDocument(file) && !loadFailed;
 }
 
+// A new format takes the matches and the lines per ticket of the open pools document.
 bool TicketFormatDocument::OnNewDocument() {
     if (!wxDocument::OnNewDocument())
         return false;
+    const CmnDocManager* manager = wxGetApp().GetDocManager();
+    if (const auto* pools =
+            dynamic_cast<const TipsDocument*>(manager ? manager->GetCurrentDocument() : nullptr)) {
+        fitformat(*this, pools->iMatches, pools->iLinesPerTicket);
+        TakeSavedState();
+    }
     RefreshViews();
     return true;
 }

@@ -189,6 +189,60 @@ void shownumbers(TicketFormatModel& format) {
 
 // The example's 50 lines at 12 a ticket: five tickets, a page each, each with its number, and
 // the X of every tip where the format puts it.
+// The file dialog of Select Format: where it opens, and the file it shows chosen there.
+class FormatChooser : public wxModalDialogHook {
+public:
+    FormatChooser() { Register(); }
+    ~FormatChooser() override { Unregister(); }
+
+    wxString directory;
+    wxString file;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        if (directory.empty()) {
+            directory = chooser->GetDirectory();
+            file = chooser->GetFilename();
+        }
+        return m_onScreen.File(*chooser, directory + "/" + file);
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    OnScreenAnswers m_onScreen;
+};
+
+// Before any format is chosen, Select Format opens on the example format that the program
+// brings, and the example document's five tickets print on it at once, with its extra marks.
+TEST(TicketPrint, SelectFormatOffersTheBroughtExampleThatPrintsTheExample) {
+    ConfigFolder folder;
+    const wxString ps = folder.Path("tickets.ps");
+    runapplication({}, [&] {
+        TipsView* view = openexampleview();
+        ASSERT_NE(view, nullptr);
+        {
+            FormatChooser chooser;
+            choose(ID_SELECT_TICKET_FORMAT);
+            EXPECT_EQ(chooser.directory, wxGetApp().GetDataDir() + "/formats");
+            EXPECT_EQ(chooser.file, "example.vrx");
+        }
+        EXPECT_EQ(wxGetApp().Calculator().strTicketFormat,
+                  wxGetApp().GetDataDir() + "/formats/example.vrx");
+        PrintAnswers answers(ps);
+        choose(ID_PRINT_TICKETS);
+        EXPECT_EQ(answers.messages, std::vector<wxString>{});
+        EXPECT_EQ(answers.marksDialogs, 1);
+        EXPECT_EQ(answers.printDialogs, 1);
+        EXPECT_EQ(wxGetApp().printFormat->maxLines, 12);
+    });
+    int pages = 0;
+    printedwords(ps, &pages);
+    EXPECT_EQ(pages, 5);
+}
+
 TEST(TicketPrint, TheExampleIsPrintedOnAFormatOnePagePerTicket) {
     ConfigFolder folder;
     const wxString ps = folder.Path("tickets.ps");
