@@ -1,6 +1,7 @@
 #include "cmn/gui/cmnapp.h"
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <wx/clipbrd.h>
 #include <wx/fileconf.h>
@@ -46,6 +47,9 @@ CmnApp::CmnApp() {
 CmnApp::~CmnApp() = default;
 
 bool CmnApp::OnInit() {
+    // A write beyond the process's file-size limit then fails as on a full disk, which every
+    // save reports, rather than ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     m_docManager = CreateDocManager();
     SetAppName(strDocProgramName);
     ParseCommandLine();
