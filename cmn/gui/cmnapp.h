@@ -85,6 +85,7 @@ public:
     const ShellSettings& Shell() const { return m_shell; }
     ShellSettings& Shell() { return m_shell; }
     const CommandLineOptions& Options() const { return m_options; }
+    Languages& GetLanguages() { return m_languages; }
     int GetDarkModeChoice() const { return m_options.iDarkMode; }
 
     std::unique_ptr<TranslatorApp> pMyTranslatorApp;
