@@ -3,11 +3,12 @@
 #include <wx/confbase.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include "translation/catalog/lexarokeys.h"
 
 const std::array<UILanguageChoice, 68> uiLanguageChoices = {{
-    {"(Use default language)", wxLANGUAGE_DEFAULT},
+    {wxTRANSLATE("(Use default language)"), wxLANGUAGE_DEFAULT},
     {"Afrikaans", wxLANGUAGE_AFRIKAANS},
     {"Albanian", wxLANGUAGE_ALBANIAN},
     {"Amharic", wxLANGUAGE_AMHARIC},

@@ -37,14 +37,17 @@ wxEND_EVENT_TABLE()
     PlaceWindow();
 }
 
+// A viewer destroyed with the program's last windows finds the configuration closed.
 FileViewer::~FileViewer() {
-    wxConfigBase& cfg = *wxConfigBase::Get();
+    wxConfigBase* cfg = wxConfigBase::Get(false);
+    if (!cfg)
+        return;
     const wxSize size = GetClientSize();
     const wxPoint place = GetPosition();
-    lexarokey::fileViewerW.WriteNumber(cfg, size.x);
-    lexarokey::fileViewerH.WriteNumber(cfg, size.y);
-    lexarokey::fileViewerX.WriteNumber(cfg, place.x);
-    lexarokey::fileViewerY.WriteNumber(cfg, place.y);
+    lexarokey::fileViewerW.WriteNumber(*cfg, size.x);
+    lexarokey::fileViewerH.WriteNumber(*cfg, size.y);
+    lexarokey::fileViewerX.WriteNumber(*cfg, place.x);
+    lexarokey::fileViewerY.WriteNumber(*cfg, place.y);
 }
 
 void FileViewer::CreateContents() {

@@ -33,13 +33,15 @@ MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) 
 }
 
 MergeSummaryDialog::~MergeSummaryDialog() {
-    wxConfigBase& cfg = *wxConfigBase::Get();
+    wxConfigBase* cfg = wxConfigBase::Get(false);
+    if (!cfg)
+        return;
     const wxPoint place = GetPosition();
     const wxSize size = GetClientSize();
-    lexarokey::summaryPosX.WriteNumber(cfg, place.x);
-    lexarokey::summaryPosY.WriteNumber(cfg, place.y);
-    lexarokey::summaryPosW.WriteNumber(cfg, size.x);
-    lexarokey::summaryPosH.WriteNumber(cfg, size.y);
+    lexarokey::summaryPosX.WriteNumber(*cfg, place.x);
+    lexarokey::summaryPosY.WriteNumber(*cfg, place.y);
+    lexarokey::summaryPosW.WriteNumber(*cfg, size.x);
+    lexarokey::summaryPosH.WriteNumber(*cfg, size.y);
 }
 
 void MergeSummaryDialog::TransferTo(const wxArrayString& newStrings,

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"
+#include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 #include <wx/artprov.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -139,8 +142,11 @@ bool hasname(wxObject* loaded, Kind kind, const char* name) {
         auto* toolbar = static_cast<wxToolBar*>(loaded);
         return toolbar->FindById(id) != nullptr || toolbar->FindWindow(id) != nullptr;
     }
-    default:
-        return static_cast<wxWindow*>(loaded)->FindWindow(id) != nullptr;
+    default: {
+        // A placeholder for a control made later is found by the name of its container.
+        auto* window = static_cast<wxWindow*>(loaded);
+        return window->FindWindow(id) || window->FindWindow(wxString(name) + "_container");
+    }
     }
 }
 
@@ -168,6 +174,7 @@ void release(wxObject* loaded, Kind kind) {
 
 TEST(Resources, EveryResourceLoadsWithItsNamedControls) {
     ConfigFolder folder;
+    DialogScript errors;
     runapplication({}, [] {
         auto* parent = new wxFrame(g_frame, wxID_ANY, "parent");
         for (const Resource& resource : resources) {
@@ -178,7 +185,9 @@ TEST(Resources, EveryResourceLoadsWithItsNamedControls) {
             release(loaded, resource.kind);
         }
         parent->Destroy();
+        wxTheApp->ProcessIdle();
     });
+    EXPECT_EQ(errors.shown, std::vector<wxString>{});
 }
 
 wxMenuItem* item(wxMenuBar& bar, const char* name) {
@@ -232,9 +241,12 @@ std::pair<int, int> xpmcolours(const char* const* xpm) {
 TEST(Resources, TheImagesLoadAtTheirSizesAndTheToolbarsShowThem) {
     ConfigFolder folder;
     runapplication({}, [] {
+        wxFileSystem files;
         for (const char* gif : gifs) {
-            const wxImage image(wxString("memory:XRC_resource/lexaroresources.cpp$") + gif,
-                                wxBITMAP_TYPE_GIF);
+            const std::unique_ptr<wxFSFile> file(
+                files.OpenFile(wxString("memory:XRC_resource/lexaroresources.cpp$") + gif));
+            ASSERT_NE(file, nullptr) << gif;
+            const wxImage image(*file->GetStream(), wxBITMAP_TYPE_GIF);
             ASSERT_TRUE(image.IsOk()) << gif;
             EXPECT_EQ(image.GetSize(), wxSize(22, 22)) << gif;
             EXPECT_TRUE(image.HasMask()) << gif;
@@ -264,6 +276,7 @@ TEST(Resources, TheImagesLoadAtTheirSizesAndTheToolbarsShowThem) {
         const wxImage nothing = wxBitmap(lexaro_status_nothing_xpm).ConvertToImage();
         for (int x = 0; x < 16; ++x)
             EXPECT_TRUE(nothing.IsTransparent(x, x));
+        EXPECT_FALSE(logtext().Contains("Error")) << logtext();
     });
 }
 
@@ -275,7 +288,7 @@ TEST(Resources, TheInstallationsIconsAnswerOnlyUnknownIds) {
     runapplication(
         {},
         [&icons] {
-            EXPECT_FALSE(wxArtProvider::GetBitmap("lexaro-test-icon").IsOk());
+            EXPECT_FALSE(wxArtProvider::GetBitmap("lexaro-missing-icon").IsOk());
             ASSERT_TRUE(wxFileName::Mkdir(icons, 0700, wxPATH_MKDIR_FULL));
             wxImage square(8, 8);
             square.SaveFile(icons + "/lexaro-test-icon.png", wxBITMAP_TYPE_PNG);
@@ -291,3 +304,17 @@ TEST(Resources, TheInstallationsIconsAnswerOnlyUnknownIds) {
 }
 
 } // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+// An assertion of the toolkit fails the test instead of waiting in a dialog.
+void failassert(const wxString& file, int line, const wxString& function, const wxString& cond,
+                const wxString& message) {
+    ADD_FAILURE_AT(file.utf8_str().data(), line) << function << ": " << cond << " " << message;
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    wxSetAssertHandler(failassert);
+    return RUN_ALL_TESTS();
+}
