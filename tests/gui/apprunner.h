@@ -48,10 +48,13 @@ public:
         wxFileOutputStream out(Path(name));
         out.Write(text.utf8_str().data(), text.utf8_str().length());
     }
-    // The configuration: the text's keys, then the translator's group.
+    // The configuration: the text's keys with the translator added to its group "lexaro", or
+    // followed by that group.
     void Store(const wxString& text) const {
-        Write("Pellaro.conf",
-              text.empty() || text.EndsWith("\n") ? text + translator : text + "\n" + translator);
+        wxString stored = text;
+        if (stored.Replace("[lexaro]\n", translator, false) == 0)
+            stored << (stored.empty() || stored.EndsWith("\n") ? "" : "\n") << translator;
+        Write("Pellaro.conf", stored);
     }
     // The configuration as written without the translator's group, for a test of the
     // translation tool's first run.

@@ -102,8 +102,9 @@ void PreferencesDialog::DeletePage(wxNotebook* notebook, const char* panel) {
 }
 
 void PreferencesDialog::HideInSizer(const char* name) {
-    if (wxWindow* window = FindWindow(XRCID(name)))
-        GetSizer()->Hide(window, true);
+    wxWindow* window = FindWindow(XRCID(name));
+    if (window && window->GetContainingSizer())
+        window->GetContainingSizer()->Hide(window);
 }
 
 void PreferencesDialog::FitLayout() {

@@ -30,7 +30,7 @@ public:
 protected:
     // Deletes the notebook's page whose window is the panel of that name, when there is one.
     void DeletePage(wxNotebook* notebook, const char* panel);
-    // Hides the control of that name through the dialog's sizer.
+    // Hides the control of that name through the sizer that holds it.
     void HideInSizer(const char* name);
     // Fits the dialog to its sizer, one pixel wider and higher.
     void FitLayout();

@@ -198,7 +198,7 @@ TEST(MergeSummary, ShowsTheCountsAndListsAndKeepsItsPlace) {
     ConfigFolder folder;
     runapplication({}, [] {
         DialogScript script;
-        script.Then([](wxDialog& summary) {
+        script.Then("Update summary", [](wxDialog& summary) {
             EXPECT_EQ(xrc<wxStaticText>(summary, "items_count")->GetLabel(), "(3 new, 1 obsolete)");
             auto* added = xrc<wxListBox>(summary, "new_strings");
             ASSERT_EQ(added->GetCount(), 3u);
@@ -209,12 +209,12 @@ TEST(MergeSummary, ShowsTheCountsAndListsAndKeepsItsPlace) {
             pressbutton(&summary, wxID_CANCEL);
         });
         wxSize closedSize;
-        script.Then([&closedSize](wxDialog& summary) {
+        script.Then("Update summary", [&closedSize](wxDialog& summary) {
             EXPECT_EQ(summary.GetPosition(), wxPoint(70, 80));
             closedSize = summary.GetClientSize();
             pressbutton(&summary, wxID_OK);
         });
-        script.Then([](wxDialog& summary) {
+        script.Then("Update summary", [](wxDialog& summary) {
             EXPECT_EQ(xrc<wxStaticText>(summary, "items_count")->GetLabel(), "(0 new, 0 obsolete)");
             auto* notebook = xrc<wxNotebook>(summary, "notebook");
             EXPECT_EQ(notebook->GetPageText(0), "New translations");

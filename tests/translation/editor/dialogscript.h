@@ -1,7 +1,7 @@
 // The dialogs that the translation tool shows, answered in turn as a user answers them: a
 // message box is recorded and answered without being shown, any other dialog is shown and the
-// next step of the script acts on it on the screen and ends it. A dialog for which no step is
-// left goes to the scripts made before, the latest first.
+// step of the script for its title acts on it on the screen and ends it. A dialog that is not
+// the title of the script's next step goes to the other scripts.
 #pragma once
 
 #include <deque>
@@ -22,8 +22,8 @@ public:
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
 
-    // The next dialog that is no message box: `step` acts on it and ends it.
-    void Then(Step step) { m_steps.push_back(std::move(step)); }
+    // The next dialog of that title: `step` acts on it and ends it.
+    void Then(const wxString& title, Step step) { m_steps.push_back({title, std::move(step)}); }
 
     // Every dialog in the order shown: "title|message" for a message box, "title" otherwise.
     std::vector<wxString> shown;
@@ -36,10 +36,10 @@ protected:
             shown.push_back(message->GetTitle() + "|" + message->GetMessage());
             return messageAnswer;
         }
-        if (dialog == m_current || m_steps.empty())
+        if (dialog == m_current || m_steps.empty() || m_steps.front().title != dialog->GetTitle())
             return wxID_NONE;
         shown.push_back(dialog->GetTitle());
-        Step step = std::move(m_steps.front());
+        Step step = std::move(m_steps.front().step);
         m_steps.pop_front();
         m_current = dialog;
         return m_onScreen.Run(*dialog, [dialog, step] { step(*dialog); });
@@ -51,7 +51,11 @@ protected:
     }
 
 private:
-    std::deque<Step> m_steps;
+    struct TitledStep {
+        wxString title;
+        Step step;
+    };
+    std::deque<TitledStep> m_steps;
     OnScreenAnswers m_onScreen;
     wxDialog* m_current = nullptr;
 };

@@ -45,7 +45,7 @@ TEST(FirstRun, AsksForTheTranslatorAndStoresTheAnswerWithTheDefaults) {
     ConfigFolder folder;
     folder.StoreWithoutTranslator("Version=2170\n");
     DialogScript script;
-    script.Then([](wxDialog& preferences) {
+    script.Then("Preferences", [](wxDialog& preferences) {
         EXPECT_TRUE(preferences.IsShown());
         EXPECT_EQ(xrc<wxTextCtrl>(preferences, "user_name")->GetValue(), "");
         EXPECT_EQ(xrc<wxTextCtrl>(preferences, "user_email")->GetValue(), "");
@@ -83,7 +83,7 @@ TEST(FirstRun, ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven) {
     ConfigFolder folder;
     folder.StoreWithoutTranslator("Version=2170\n");
     DialogScript script;
-    script.Then([](wxDialog& preferences) {
+    script.Then("Preferences", [](wxDialog& preferences) {
         xrc<wxTextCtrl>(preferences, "user_name")->ChangeValue("Not stored");
         pressbutton(&preferences, wxID_CANCEL);
     });
@@ -107,6 +107,17 @@ public:
     }
     ~LocaleFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
 
+    // Points the program at this data directory, with the tool's catalog of every language,
+    // once the program's object exists, which running msgfmt needs.
+    std::function<void()> Use(const std::vector<wxString>& languages) const {
+        return [this, languages] {
+            for (const wxString& language : languages)
+                AddCatalog(language);
+            wxGetApp().SetDataDir(m_path);
+        };
+    }
+
+private:
     void AddCatalog(const wxString& language) const {
         const wxString dir = m_path + "/share/locale/" + language + "/LC_MESSAGES";
         ASSERT_TRUE(wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL));
@@ -118,11 +129,7 @@ public:
         const wchar_t* const argv[] = {L"msgfmt", L"-o", mo.wc_str(), po.wc_str(), nullptr};
         ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC), 0);
     }
-    std::function<void()> Use() const {
-        return [path = m_path] { wxGetApp().SetDataDir(path); };
-    }
 
-private:
     wxString m_path;
 };
 
@@ -135,12 +142,9 @@ struct CatalogCase {
 void starttool(const CatalogCase& language) {
     ConfigFolder folder;
     folder.Store("[lexaro]\nui_language=" + language.stored + "\n");
-    LocaleFolder data;
-    for (const wxString& installed : language.installed)
-        data.AddCatalog(installed);
+    const LocaleFolder data;
     wxString setup;
-    runapplication(
-        {}, [&setup] { setup = _("Setup"); }, data.Use());
+    runapplication({}, [&setup] { setup = _("Setup"); }, data.Use(language.installed));
     EXPECT_EQ(setup, language.setup);
 }
 
@@ -192,9 +196,9 @@ DialogScript::Step chooserow(int row) {
 TEST(ToolLanguage, AChosenLanguageIsStoredAndTakesEffectAtTheNextStart) {
     ConfigFolder folder;
     DialogScript script;
-    script.Then(chooserow(48));
-    script.Then(chooserow(0));
-    script.Then([](wxDialog& dialog) { pressbutton(&dialog, wxID_CANCEL); });
+    script.Then("Language selection", chooserow(48));
+    script.Then("Language selection", chooserow(0));
+    script.Then("Language selection", [](wxDialog& dialog) { pressbutton(&dialog, wxID_CANCEL); });
     runapplication({}, [] {
         const wxConfigBase& config = *wxConfigBase::Get();
         EXPECT_EQ(ChangeUILanguage(nullptr), wxLANGUAGE_PORTUGUESE_BRAZILIAN);

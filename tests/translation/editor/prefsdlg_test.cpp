@@ -41,7 +41,7 @@ void runpreferences(const std::function<void(PreferencesDialog&)>& edit) {
     dialog.init(nullptr);
     dialog.TransferTo(wxConfigBase::Get());
     DialogScript script;
-    script.Then([&edit, &dialog](wxDialog&) { edit(dialog); });
+    script.Then("Preferences", [&edit, &dialog](wxDialog&) { edit(dialog); });
     if (dialog.ShowModal() == wxID_OK)
         dialog.TransferFrom(wxConfigBase::Get());
 }
@@ -52,7 +52,7 @@ wxString stored(const char* key) {
 
 TEST(Preferences, ShowEveryKeyAndStoreItBack) {
     ConfigFolder folder;
-    folder.Store(storedKeys);
+    folder.StoreWithoutTranslator(storedKeys);
     runapplication({}, [] {
         runpreferences([](PreferencesDialog& dialog) {
             EXPECT_EQ(dialog.GetTitle(), "Preferences");
@@ -109,8 +109,9 @@ TEST(Preferences, LineEndsOfAnotherCaseShowAsUnixAndEveryPositionIsStored) {
         for (int position = 0; position < 4; ++position) {
             runpreferences([position](PreferencesDialog& dialog) {
                 auto* choice = xrc<wxChoice>(dialog, "crlf_format");
-                if (position == 0)
+                if (position == 0) {
                     EXPECT_EQ(choice->GetSelection(), 0);
+                }
                 select(choice, position);
                 pressbutton(&dialog, wxID_OK);
             });
@@ -121,10 +122,10 @@ TEST(Preferences, LineEndsOfAnotherCaseShowAsUnixAndEveryPositionIsStored) {
 
 TEST(Preferences, CancelStoresNothingOfWhatWasChanged) {
     ConfigFolder folder;
-    folder.Store(storedKeys);
+    folder.StoreWithoutTranslator(storedKeys);
     runapplication({}, [] {
         DialogScript editors;
-        editors.Then([](wxDialog& editor) {
+        editors.Then("Parser setup", [](wxDialog& editor) {
             xrc<wxTextCtrl>(editor, "parser_language")->ChangeValue("Renamed");
             pressbutton(&editor, wxID_OK);
         });
@@ -149,22 +150,22 @@ TEST(Preferences, CancelStoresNothingOfWhatWasChanged) {
 // parser leaves no row behind.
 TEST(Preferences, TheParserListAndItsButtonsFollowNewEditAndDelete) {
     ConfigFolder folder;
-    folder.Store(storedKeys);
+    folder.StoreWithoutTranslator(storedKeys);
     runapplication({}, [] {
         DialogScript editors;
-        editors.Then([](wxDialog& editor) {
+        editors.Then("Parser setup", [](wxDialog& editor) {
             EXPECT_EQ(editor.GetTitle(), "Parser setup");
             EXPECT_EQ(xrc<wxTextCtrl>(editor, "parser_language")->GetValue(), "");
             xrc<wxTextCtrl>(editor, "parser_language")->ChangeValue("Dropped");
             pressbutton(&editor, wxID_CANCEL);
         });
-        editors.Then([](wxDialog& editor) {
+        editors.Then("Parser setup", [](wxDialog& editor) {
             xrc<wxTextCtrl>(editor, "parser_language")->ChangeValue("Lua");
             xrc<wxTextCtrl>(editor, "parser_extensions")->ChangeValue("*.lua");
             xrc<wxTextCtrl>(editor, "parser_command")->ChangeValue("lua-strings -o %o %F");
             pressbutton(&editor, wxID_OK);
         });
-        editors.Then([](wxDialog& editor) {
+        editors.Then("Parser setup", [](wxDialog& editor) {
             EXPECT_EQ(xrc<wxTextCtrl>(editor, "parser_language")->GetValue(), "Lua");
             EXPECT_EQ(xrc<wxTextCtrl>(editor, "parser_extensions")->GetValue(), "*.lua");
             xrc<wxTextCtrl>(editor, "parser_files")->ChangeValue("\"%f\"");
