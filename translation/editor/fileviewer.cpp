@@ -16,6 +16,7 @@
 
 #include "translation/catalog/lexarokeys.h"
 #include "translation/catalog/sourcereference.h"
+#include "translation/editor/windowplace.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(FileViewer, wxFrame)
@@ -37,17 +38,9 @@ wxEND_EVENT_TABLE()
     PlaceWindow();
 }
 
-// A viewer destroyed with the program's last windows finds the configuration closed.
 FileViewer::~FileViewer() {
-    wxConfigBase* cfg = wxConfigBase::Get(false);
-    if (!cfg)
-        return;
-    const wxSize size = GetClientSize();
-    const wxPoint place = GetPosition();
-    lexarokey::fileViewerW.WriteNumber(*cfg, size.x);
-    lexarokey::fileViewerH.WriteNumber(*cfg, size.y);
-    lexarokey::fileViewerX.WriteNumber(*cfg, place.x);
-    lexarokey::fileViewerY.WriteNumber(*cfg, place.y);
+    storewindowplace(*this, lexarokey::fileViewerX, lexarokey::fileViewerY, lexarokey::fileViewerW,
+                     lexarokey::fileViewerH);
 }
 
 void FileViewer::CreateContents() {

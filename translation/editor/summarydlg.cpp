@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "translation/catalog/lexarokeys.h"
+#include "translation/editor/windowplace.h"
 
 namespace {
 
@@ -33,15 +34,8 @@ MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) 
 }
 
 MergeSummaryDialog::~MergeSummaryDialog() {
-    wxConfigBase* cfg = wxConfigBase::Get(false);
-    if (!cfg)
-        return;
-    const wxPoint place = GetPosition();
-    const wxSize size = GetClientSize();
-    lexarokey::summaryPosX.WriteNumber(*cfg, place.x);
-    lexarokey::summaryPosY.WriteNumber(*cfg, place.y);
-    lexarokey::summaryPosW.WriteNumber(*cfg, size.x);
-    lexarokey::summaryPosH.WriteNumber(*cfg, size.y);
+    storewindowplace(*this, lexarokey::summaryPosX, lexarokey::summaryPosY, lexarokey::summaryPosW,
+                     lexarokey::summaryPosH);
 }
 
 void MergeSummaryDialog::TransferTo(const wxArrayString& newStrings,

@@ -276,16 +276,4 @@ TEST(ProgressWindow, DisablesTheOtherWindowsUntilItGoesAndCancelStaysSet) {
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(TipsApp);
-
-// An assertion of the toolkit fails the test instead of waiting in a dialog.
-void failassert(const wxString& file, int line, const wxString& function, const wxString& cond,
-                const wxString& message) {
-    ADD_FAILURE_AT(file.utf8_str().data(), line) << function << ": " << cond << " " << message;
-}
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    wxSetAssertHandler(failassert);
-    return RUN_ALL_TESTS();
-}
+#include "tests/translation/editor/toolmain.h"

@@ -144,7 +144,8 @@ void starttool(const CatalogCase& language) {
     folder.Store("[lexaro]\nui_language=" + language.stored + "\n");
     const LocaleFolder data;
     wxString setup;
-    runapplication({}, [&setup] { setup = _("Setup"); }, data.Use(language.installed));
+    runapplication(
+        {}, [&setup] { setup = _("Setup"); }, data.Use(language.installed));
     EXPECT_EQ(setup, language.setup);
 }
 
@@ -217,16 +218,4 @@ TEST(ToolLanguage, AChosenLanguageIsStoredAndTakesEffectAtTheNextStart) {
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(TipsApp);
-
-// An assertion of the toolkit fails the test instead of waiting in a dialog.
-void failassert(const wxString& file, int line, const wxString& function, const wxString& cond,
-                const wxString& message) {
-    ADD_FAILURE_AT(file.utf8_str().data(), line) << function << ": " << cond << " " << message;
-}
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    wxSetAssertHandler(failassert);
-    return RUN_ALL_TESTS();
-}
+#include "tests/translation/editor/toolmain.h"
