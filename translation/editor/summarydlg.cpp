@@ -30,7 +30,10 @@ MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) 
     if (x == -1)
         return;
     Move(x, lexarokey::summaryPosY.ReadNumber(cfg));
-    SetClientSize(lexarokey::summaryPosW.ReadNumber(cfg), lexarokey::summaryPosH.ReadNumber(cfg));
+    const wxSize size(lexarokey::summaryPosW.ReadNumber(cfg),
+                      lexarokey::summaryPosH.ReadNumber(cfg));
+    if (size.x > 0 && size.y > 0)
+        SetClientSize(size);
 }
 
 MergeSummaryDialog::~MergeSummaryDialog() {
