@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make ccache python3 python3-pycryptodome
-    libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext wx3.2-i18n locales
+    libwxgtk3.2-dev wx-common libtomcrypt-dev zlib1g-dev gettext wx3.2-i18n locales
     libqpdf-dev libharfbuzz-dev libgif-dev fonts-urw-base35 unicode-data fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     xvfb xauth libx11-dev openbox

@@ -64,7 +64,9 @@ bool CmnApp::OnInit() {
     m_helpController = std::make_unique<HelpController>();
     pMyTranslatorApp = std::make_unique<TranslatorApp>();
     pMyLexaroApp = std::make_unique<LexaroApp>();
-    pMyLexaroApp->OnInit();
+    // A run that only prints starts no tool: it would ask its questions of a translator.
+    if (!m_options.PrintsOnly())
+        pMyLexaroApp->OnInit();
     ReadPdfDefaults(&Config());
     ReadDefaults(Config());
     m_standardFontState = 0;

@@ -78,7 +78,6 @@ public:
     // test takes no choice.
     void ApplyLanguageChoice(int previous, int chosen);
     void ApplyHelpLanguageChoice(int index);
-    Languages& GetLanguages() { return m_languages; }
 
     // Shows the help on the topic, the contents for an empty topic. The first request starts
     // the help; a request while another one is handled is ignored.
@@ -115,6 +114,7 @@ public:
     const ShellSettings& Shell() const { return m_shell; }
     ShellSettings& Shell() { return m_shell; }
     const CommandLineOptions& Options() const { return m_options; }
+    Languages& GetLanguages() { return m_languages; }
     int GetDarkModeChoice() const { return m_options.iDarkMode; }
 
     std::unique_ptr<TranslatorApp> pMyTranslatorApp;
