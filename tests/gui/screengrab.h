@@ -9,8 +9,10 @@
 #include <functional>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 namespace screengrab {
 
@@ -83,4 +85,21 @@ inline wxImage settledpicture(const wxWindow* window) {
         return unchanged >= 5;
     });
     return last;
+}
+
+// Saves what the screen shows in `rect` as "`name`.png" in $PELLARO_SCREENSHOT_DIR, when that is
+// set, for a person to look at.
+inline void savescreenshot(const wxRect& rect, const wxString& name) {
+    wxString dir;
+    if (!wxGetEnv("PELLARO_SCREENSHOT_DIR", &dir) || dir.empty())
+        return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    screenpixels(rect).SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The window as it shows once its picture has settled, saved as savescreenshot does.
+inline void savewindowshot(const wxWindow* window, const wxString& name) {
+    settledpicture(window);
+    savescreenshot(window->GetScreenRect(), name);
 }
