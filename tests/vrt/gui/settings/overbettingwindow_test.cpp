@@ -167,12 +167,9 @@ TEST(OverbettingWindow, OpensWithTheFocusOnItsFirstControl) {
         OverbettingPanel* panel = overbettingof(doc);
         ASSERT_NE(panel, nullptr);
         wxWindow* frame = panel->GetParent();
-        // A click where the page has no control activates the window and focuses nothing.
         frame->Raise();
         settle();
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(panel->GetScreenRect().GetBottomRight() - wxPoint(4, 4));
-        mouse.MouseClick();
+        clickcorner(panel);
         runloopuntil([frame] {
             const wxWindow* focus = wxWindow::FindFocus();
             return focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == frame;
