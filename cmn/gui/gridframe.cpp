@@ -131,9 +131,6 @@ GridFrame::GridFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
                      const wxSize& size, bool hasCountCommand)
     : ToolFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
       m_pCommandProcessor(new wxCommandProcessor(-1)), m_bHasCountCommand(hasCountCommand) {
-    // Shown at once, not after the window manager told the size of its decorations: meanwhile
-    // the toolkit lays the window out two pixels wide.
-    m_deferShow = false;
     // Bound after the tool frame's forwarding of its tools to the main frame, this comes first.
     Bind(wxEVT_MENU, &GridFrame::OnToolCommand, this, ID_GRID_CLOSE);
     Bind(wxEVT_UPDATE_UI, &GridFrame::OnUpdateTool, this, ID_GRID_APPLY, ID_GRID_PASTE);

@@ -38,6 +38,10 @@ bool isdark() {
 ToolFrame::ToolFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style, const wxString& name)
     : wxFrame(parent, id, title, pos, size, style, name) {
+    // Shown at once, not after the window manager told the size of its decorations: meanwhile
+    // the toolkit lays the window out two pixels wide, and a notebook in it without room for its
+    // tabs.
+    m_deferShow = false;
     sharemainshortcuts(this);
 }
 

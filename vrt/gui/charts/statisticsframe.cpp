@@ -233,9 +233,6 @@ void StatisticsPanel::OnKeyDown(wxKeyEvent& event) {
 StatisticsFrame::StatisticsFrame(TipsDocument* document, wxWindow* parent, wxWindowID id,
                                  const wxString& title, const wxPoint& pos, const wxSize& size)
     : DocumentToolFrame(document, parent, id, title, pos, size) {
-    // Shown at once, not after the window manager told the size of its decorations: meanwhile
-    // the toolkit lays the window out two pixels wide.
-    m_deferShow = false;
     SetTitle(title);
     if (!isdark())
         SetBackgroundColour(*wxWHITE);

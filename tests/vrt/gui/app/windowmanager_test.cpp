@@ -10,8 +10,11 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"
+#include "tests/gui/uiactions.h"
 #include "tests/gui/windowmanager.h"
+#include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 
 namespace {
@@ -77,6 +80,37 @@ TEST_F(UnderAWindowManager, ThePreviewOpensAtItsFullSizeAfterTwoCalculations) {
         settledpicture(preview);
         EXPECT_GE(preview->GetSize().x, 600);
         EXPECT_GE(preview->GetSize().y, 650);
+    });
+}
+
+// The window manager shows a frame only once it told its decorations; meanwhile a notebook laid
+// out in a frame of no size makes GTK complain.
+TEST_F(UnderAWindowManager, ToolWindowsOpenWithoutToolkitWarnings) {
+    folder.Store("");
+    ToolkitWarnings warnings;
+    runapplication({}, [&warnings] {
+        settledpicture(g_frame);
+        warnings.Take();
+        choose(ID_DEFAULT_CONDITIONS);
+        ASSERT_NE(g_frame->pDefaultConditions, nullptr);
+        settledpicture(g_frame->pDefaultConditions);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << "default conditions";
+        g_frame->pDefaultConditions->Close();
+        settledpicture(g_frame);
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        for (const auto& [command, window] :
+             {std::pair{ID_CONDITIONS, idConditionsWindow}, std::pair{ID_OPTIONS, idOptionsWindow},
+              std::pair{ID_OVERBETTING, idOverbettingWindow},
+              std::pair{ID_POOLING, idPoolingWindow}, std::pair{ID_INPUT, idInputWindow}}) {
+            choose(command);
+            auto* frame = dynamic_cast<wxWindow*>(doc->ToolWindow(window));
+            ASSERT_NE(frame, nullptr) << command;
+            settledpicture(frame);
+            EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << command;
+        }
+        doc->Modify(false);
     });
 }
 
