@@ -8,12 +8,33 @@
 
 #include <wx/brush.h>
 #include <wx/pen.h>
+#include <wx/stattext.h>
 
 class wxBitmapButton;
 class wxChoice;
-class wxStaticText;
 class ChartsNotebook;
 class TipsDocument;
+
+// A one-line label of a chart page that takes the size the toolkit gives a label, computed from
+// its text's extent and the room around a text, which the first label measures: asking the
+// toolkit for the size of each of the pages' hundreds of labels makes the windows slow to open.
+class ChartLabel : public wxStaticText {
+public:
+    // Without a size the label fits its text.
+    ChartLabel(wxWindow* parent, const wxString& text, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize);
+
+    void SetLabel(const wxString& text) override;
+    // Changes the font only when it differs: the toolkit looks a label's font up slowly.
+    bool SetFont(const wxFont& font) override;
+
+private:
+    wxSize FittingSize(const wxString& text);
+
+    wxFont m_font;
+    // The width the toolkit adds to a text's extent, and the height of a line.
+    static wxSize s_room;
+};
 
 // Window id of the scale choice.
 constexpr int ID_DECIMATION_SCALE = 7714;

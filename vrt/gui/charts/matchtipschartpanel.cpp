@@ -35,7 +35,7 @@ MatchTipsChartPanel::MatchTipsChartPanel(ChartsNotebook* notebook)
 
 void MatchTipsChartPanel::CreateRows() {
     for (int m = 0; m < chartMatches; ++m) {
-        m_rows[m].number = new wxStaticText(this, wxID_ANY, wxString::Format("%d:", m + 1));
+        m_rows[m].number = new ChartLabel(this, wxString::Format("%d:", m + 1));
         m_numberWidth = std::max(m_numberWidth, m_rows[m].number->GetSize().x - 18);
     }
     {
@@ -50,9 +50,9 @@ void MatchTipsChartPanel::CreateRows() {
         row.name = new wxStaticText(this, wxID_ANY, sampleName, wxPoint(1, y), wxDefaultSize,
                                     wxST_NO_AUTORESIZE);
         for (int tip = 0; tip < 3; ++tip) {
-            row.chances[tip] = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(1, y));
+            row.chances[tip] = new ChartLabel(this, wxEmptyString, wxPoint(1, y));
             for (int c = 0; c < iCountRows; ++c)
-                row.counts[tip][c] = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(1, y));
+                row.counts[tip][c] = new ChartLabel(this, wxEmptyString, wxPoint(1, y));
             for (int action = 0; bDecimation && action < 4; ++action)
                 row.buttons[tip][action] = CreateDecimateButton(
                     firstButton + 4 * m + 80 * tip + action, action, wxPoint(1, y));
@@ -114,7 +114,6 @@ void MatchTipsChartPanel::SetRowTexts() {
         for (int tip = 0; tip < 3; ++tip) {
             row.chances[tip]->SetFont(!bDecimation && m_chart.Overbet(m) ? m_italic : m_font);
             row.chances[tip]->SetLabel(m_chart.ChanceText(m, tip));
-            row.chances[tip]->SetSize(row.chances[tip]->GetBestSize());
             row.counts[tip][0]->SetLabel(m_chart.CountText(m, tip, 0));
             const auto tips = m_chart.Tooltips(m, tip);
             for (int action = 0; bDecimation && action < 4; ++action)
