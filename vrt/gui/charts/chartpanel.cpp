@@ -98,6 +98,14 @@ ChartPanel::ChartPanel(ChartsNotebook* notebook, wxWindowID id)
     pScaleLabel->SetToolTip(tip);
 }
 
+void ChartPanel::MakeRows() {
+    if (bRowsMade)
+        return;
+    bRowsMade = true;
+    CreateRows();
+    RefreshValues();
+}
+
 ChartsNotebook* ChartPanel::Notebook() const {
     return static_cast<ChartsNotebook*>(GetParent());
 }

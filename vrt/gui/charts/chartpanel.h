@@ -58,11 +58,22 @@ public:
     // The page's classes, for the walks of the notebook.
     virtual ChartClasses& Classes() = 0;
 
+    // Makes the page's rows of controls and shows the current values in them; the notebook
+    // asks for them when the page is first shown, so that a window opens with the rows of its
+    // first page only.
+    void MakeRows();
+
     // The image buttons of a row share this edge length; four of them take iMF_BMPSZm4.
     static int iMF_BMPSZ;
     static int iMF_BMPSZm4;
 
 protected:
+    // Makes the page's rows: labels, remove and return buttons. A page without rows of its own
+    // makes them in its constructor.
+    virtual void CreateRows() {}
+    // Whether the rows are made; until then a page keeps its chart but shows nothing in rows.
+    bool RowsMade() const { return bRowsMade; }
+
     // The page's handlers of its own buttons and of its painting.
     virtual void OnChartButton(wxCommandEvent& event) = 0;
     virtual void OnPaintPanel(wxPaintEvent& event) = 0;
@@ -98,6 +109,7 @@ protected:
     int iFirstBarY = 91;
     int iBarHeight;
     bool bDrawActive = true;
+    bool bRowsMade = false;
 
     wxStaticText* pDescription;
     wxStaticText* pLinesLabel;

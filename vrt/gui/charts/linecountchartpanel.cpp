@@ -15,7 +15,9 @@ constexpr int firstButton = 10;
 } // namespace
 
 LineCountChartPanel::LineCountChartPanel(ChartsNotebook* notebook, wxWindowID id)
-    : ChartPanel(notebook, id) {
+    : ChartPanel(notebook, id) {}
+
+void LineCountChartPanel::CreateRows() {
     for (int c = 0; c < countColumns; ++c)
         for (int n = 0; n < countClasses; ++n) {
             Cell& cell = m_cells[c][n];
@@ -35,6 +37,8 @@ bool LineCountChartPanel::ClassShown(int, int n) const {
 }
 
 void LineCountChartPanel::ShowCounts() {
+    if (!RowsMade())
+        return;
     for (int c = 0; c < countColumns; ++c)
         for (int n = 0; n < countClasses; ++n) {
             Cell& cell = m_cells[c][n];
@@ -81,6 +85,8 @@ int LineCountChartPanel::WidestCount() const {
 // The count labels of the pages that share their width are as wide as the widest of them.
 void LineCountChartPanel::UpdateValues(int) {
     UpdateLineCountLabel();
+    if (!RowsMade())
+        return;
     Counts().ComputeKeptLengths();
     SetCountTexts();
     ChartsNotebook* notebook = Notebook();

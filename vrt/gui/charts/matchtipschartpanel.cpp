@@ -29,7 +29,6 @@ MatchTipsChartPanel::MatchTipsChartPanel(ChartsNotebook* notebook)
     }
     pDescription->SetLabel(bDecimation ? _("Remove lines depending on the tips for the matches:")
                                        : _("This panel shows the number of tips for the matches."));
-    CreateRows();
     InitControls();
 }
 
@@ -79,6 +78,11 @@ void MatchTipsChartPanel::SetHeaderTexts() {
 void MatchTipsChartPanel::RefreshValues() {
     ChartPanel::RefreshValues();
     iLines = pDocument->iCalcLines;
+    if (!RowsMade()) {
+        m_chart.Refresh(DecimalComma());
+        UpdateLineCountLabel();
+        return;
+    }
     const bool matchesChanged = iMatches != pDocument->iMatches;
     iMatches = pDocument->iMatches;
     if (pDocument->iTipNotation != iNotation) {
@@ -143,6 +147,8 @@ int MatchTipsChartPanel::WidestCount() const {
 void MatchTipsChartPanel::UpdateValues(int) {
     UpdateLineCountLabel();
     m_chart.Update(DecimalComma());
+    if (!RowsMade())
+        return;
     for (int m = 0; bDecimation && m < m_shownMatches; ++m)
         for (int tip = 0; tip < 3; ++tip)
             m_rows[m].counts[tip][1]->SetLabel(m_chart.CountText(m, tip, 1));

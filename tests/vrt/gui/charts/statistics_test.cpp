@@ -129,6 +129,7 @@ TEST(Statistics, TheLowerPartHidesWhileLinesAreRemoved) {
         auto* decimation = dynamic_cast<ChartsFrame*>(doc->ToolWindow(idDecimationWindow));
         ASSERT_NE(decimation, nullptr);
         decimation->Move(0, 560);
+        decimation->Notebook()->SetSelection(1);
         wxWindow* tips = decimation->Notebook()->GetPage(1);
         // "<<" with the scale "All" on tip 1 of match 1, applied.
         pressbutton(tips, 10);
