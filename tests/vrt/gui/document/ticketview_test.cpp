@@ -122,6 +122,49 @@ TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     EXPECT_EQ(pages, 3);
 }
 
+// The labels of the rows of correct tips are printed whole, and the preview shows them so; the
+// canvas keeps them whole after the printing.
+TEST(TicketView, PrintedTicketsShowTheCorrectTipsLabelsWhole) {
+    ConfigFolder folder;
+    const wxString file = folder.Path("tickets.ps");
+    runapplication({}, [&file] {
+        TipsDocument* doc = openexample();
+        TipsView* view = viewof(doc);
+        // The first match gets an interim result, as the input window gives it.
+        doc->aMatches[0].iResult = tipHome;
+        doc->aMatches[0].bInterim = true;
+        doc->bCorrectTipsCounted = false;
+        doc->BuildResultMasks();
+        doc->CountCorrectTips();
+        view->layout.bRemeasure = true;
+        view->layout.iLabelWidth = -1;
+        view->OnDraw(nullptr);
+        ASSERT_TRUE(doc->bInterimTips);
+        wxPrintDialogData data;
+        data.SetFromPage(1);
+        data.SetToPage(1);
+        data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+        data.GetPrintData().SetFilename(file);
+        wxPostScriptPrinter printer(&data);
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        EXPECT_TRUE(printer.Print(nullptr, printout.get(), false));
+        view->OnDraw(nullptr);
+        for (const wxString& label : view->layout.astrCountLabels)
+            EXPECT_TRUE(label == "Correct Tips" || label.EndsWith("Tips") ||
+                        label.EndsWith("Interim Results"))
+                << label;
+        choose(wxID_PREVIEW);
+        ASSERT_NE(doc->pPreviewFrame, nullptr);
+        doc->pPreviewFrame->GetControlBar()->GetPrintPreview()->RenderPage(1);
+        savewindowshot(doc->pPreviewFrame, "ticketpreview");
+    });
+    wxString postscript;
+    wxFFile(file).ReadAll(&postscript, wxConvISO8859_1);
+    for (const char* label : {"(Correct Tips incl. Interim Results)",
+                              "(Potentially Correct Tips incl. Interim Results)"})
+        EXPECT_NE(postscript.find(label), wxString::npos) << label;
+}
+
 TEST(TicketView, ThePrintoutCountsItsPagesByTheTicketsPerPage) {
     ConfigFolder folder;
     runapplication({}, [] {
