@@ -116,6 +116,7 @@ void CmnGrid::OnCharHook(wxKeyEvent& event) {
 void CmnGrid::OnCellChanged(wxGridEvent& event) {
     event.Skip();
     SetCellValueUndoable(event.GetRow(), event.GetCol(), event.GetString());
+    GetFrame()->OnCellsChanged(event.GetCol(), event.GetCol());
 }
 
 // Handled, the toolkit does not size the column from its label itself.
@@ -156,6 +157,8 @@ void GridFrame::CreateGrid() {
 }
 
 void GridFrame::SizeColumn(int) {}
+
+void GridFrame::OnCellsChanged(int, int) {}
 
 void GridFrame::ClearOwnerReference() {}
 
