@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnmenu.h"
@@ -97,6 +98,24 @@ TEST(TicketView, TheExampleShowsItsTicketsAndPagesThroughThem) {
     });
 }
 
+// Prints the view's pages from the first to `lastPage` into a PostScript file.
+bool printtofile(TipsView* view, const wxString& file, int lastPage) {
+    wxPrintDialogData data;
+    data.SetFromPage(1);
+    data.SetToPage(lastPage);
+    data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+    data.GetPrintData().SetFilename(file);
+    wxPostScriptPrinter printer(&data);
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    return printer.Print(nullptr, printout.get(), false);
+}
+
+wxString filetext(const wxString& file) {
+    wxString text;
+    wxFFile(file).ReadAll(&text, wxConvISO8859_1);
+    return text;
+}
+
 // Two tickets of twelve matches fit an A4 page: five tickets print on three pages.
 TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     ConfigFolder folder;
@@ -104,17 +123,9 @@ TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     runapplication({}, [&file] {
         TipsView* view = viewof(openexample());
         ASSERT_EQ(view->layout.iTicketsPerPage, 2);
-        wxPrintDialogData data;
-        data.SetFromPage(1);
-        data.SetToPage(9999);
-        data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-        data.GetPrintData().SetFilename(file);
-        wxPostScriptPrinter printer(&data);
-        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-        EXPECT_TRUE(printer.Print(nullptr, printout.get(), false));
+        EXPECT_TRUE(printtofile(view, file, 9999));
     });
-    wxString postscript;
-    wxFFile(file).ReadAll(&postscript, wxConvISO8859_1);
+    const wxString postscript = filetext(file);
     int pages = 0;
     for (size_t at = postscript.find("%%Page:"); at != wxString::npos;
          at = postscript.find("%%Page:", at + 1))
@@ -140,26 +151,16 @@ TEST(TicketView, PrintedTicketsShowTheCorrectTipsLabelsWhole) {
         view->layout.iLabelWidth = -1;
         view->OnDraw(nullptr);
         ASSERT_TRUE(doc->bInterimTips);
-        wxPrintDialogData data;
-        data.SetFromPage(1);
-        data.SetToPage(1);
-        data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-        data.GetPrintData().SetFilename(file);
-        wxPostScriptPrinter printer(&data);
-        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-        EXPECT_TRUE(printer.Print(nullptr, printout.get(), false));
+        EXPECT_TRUE(printtofile(view, file, 1));
         view->OnDraw(nullptr);
-        for (const wxString& label : view->layout.astrCountLabels)
-            EXPECT_TRUE(label == "Correct Tips" || label.EndsWith("Tips") ||
-                        label.EndsWith("Interim Results"))
-                << label;
+        for (size_t row = 0; row < view->layout.astrCountLabels.size(); ++row)
+            EXPECT_EQ(view->layout.astrCountLabels[row], astrSortCorrectSub[row]);
         choose(wxID_PREVIEW);
         ASSERT_NE(doc->pPreviewFrame, nullptr);
         doc->pPreviewFrame->GetControlBar()->GetPrintPreview()->RenderPage(1);
         savewindowshot(doc->pPreviewFrame, "ticketpreview");
     });
-    wxString postscript;
-    wxFFile(file).ReadAll(&postscript, wxConvISO8859_1);
+    const wxString postscript = filetext(file);
     for (const char* label : {"(Correct Tips incl. Interim Results)",
                               "(Potentially Correct Tips incl. Interim Results)"})
         EXPECT_NE(postscript.find(label), wxString::npos) << label;
