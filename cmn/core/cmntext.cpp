@@ -175,6 +175,17 @@ wxString fittowidth(const wxString& text, int maxWidth,
     }
 }
 
+wxString fitwithellipsis(const wxString& text, int maxWidth,
+                         const std::function<int(const wxString&)>& measure) {
+    if (measure(text) <= maxWidth)
+        return text;
+    const wxString ellipsis(wxUniChar(0x2026));
+    wxString fitted = fittowidth(text, maxWidth - measure(ellipsis), measure);
+    while (!fitted.empty() && (fitted.Last() == ' ' || fitted.Last() == '-'))
+        fitted.RemoveLast();
+    return fitted + ellipsis;
+}
+
 wxString findextension(const wchar_t* path) {
     wxString extension;
     wxFileName::SplitPath(path ? path : L"", nullptr, nullptr, &extension);

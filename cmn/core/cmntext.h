@@ -43,6 +43,11 @@ bool stringtodouble(const wxString& text, double* result);
 // it is empty. Estimates 12 pixels per character to take off several characters at a time.
 wxString fittowidth(const wxString& text, int maxWidth,
                     const std::function<int(const wxString&)>& measure);
+// `text` when `measure` finds it no wider than `maxWidth` pixels; else as much of it as fits
+// followed by an ellipsis (U+2026), without the spaces and dashes before it, so that the reader
+// sees that it was cut.
+wxString fitwithellipsis(const wxString& text, int maxWidth,
+                         const std::function<int(const wxString&)>& measure);
 
 // The extension of a path without its dot, and its file name without directory and extension.
 // A null path counts as empty.

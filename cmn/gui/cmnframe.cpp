@@ -99,7 +99,7 @@ int acceleratorflags(const wxKeyEvent& event) {
 bool forwardshortcut(wxKeyEvent& event) {
     CmnParentFrame* main = g_frame_cmn;
     wxMenuBar* menuBar = main ? main->GetMenuBar() : nullptr;
-    if (!menuBar)
+    if (!menuBar || fieldtakeskey(event))
         return false;
     std::vector<int> ids;
     for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)

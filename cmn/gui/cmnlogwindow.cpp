@@ -1,7 +1,9 @@
 #include "cmn/gui/cmnlogwindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
@@ -11,8 +13,13 @@
 #include "cmn/gui/windowmenu.h"
 
 namespace {
+
 constexpr int ID_LOG_FRAME = 7420;
-}
+// The log shows lines of this many characters and this many lines, as far as the screen allows.
+constexpr int shownColumns = 110;
+constexpr int shownLines = 24;
+
+} // namespace
 
 LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& title)
     : wxFrame(parent, ID_LOG_FRAME, title, wxPoint(50, 100), wxDefaultSize, wxDEFAULT_FRAME_STYLE,
@@ -21,9 +28,20 @@ LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& title)
     m_text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                             wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxHSCROLL);
     CreateStatusBar(1);
+    FitLines();
     sharemainshortcuts(this);
     Bind(wxEVT_ACTIVATE, &LogFrame::OnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &LogFrame::OnClose, this);
+}
+
+// Room for the lines of a run without scrolling sideways, within the screen's work area.
+void LogFrame::FitLines() {
+    SetClientSize(m_text->GetSizeFromTextSize(shownColumns * m_text->GetCharWidth(),
+                                              shownLines * m_text->GetCharHeight()));
+    const wxRect screen = wxDisplay(this).GetClientArea();
+    const wxPoint at = GetPosition();
+    SetSize(std::min(GetSize().x, screen.GetRight() - at.x),
+            std::min(GetSize().y, screen.GetBottom() - at.y));
 }
 
 LogFrame::~LogFrame() {

@@ -21,6 +21,7 @@ public:
     const wxTextCtrl* Text() const { return m_text; }
 
 private:
+    void FitLines();
     void OnActivate(wxActivateEvent& event);
     void OnClose(wxCloseEvent& event);
 

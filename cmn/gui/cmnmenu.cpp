@@ -4,6 +4,7 @@
 #include <wx/artprov.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/cmnapp.h"
@@ -366,10 +367,43 @@ int firstenabled(wxFrame* frame, const std::vector<int>& ids) {
     return 0;
 }
 
+bool iseditingkey(const wxKeyEvent& event) {
+    if (event.AltDown())
+        return false;
+    switch (event.GetKeyCode()) {
+    case 'A':
+    case 'C':
+    case 'X':
+    case 'V':
+    case 'Z':
+        return event.RawControlDown();
+    case WXK_INSERT:
+    case WXK_HOME:
+    case WXK_END:
+    case WXK_DELETE:
+    case WXK_BACK:
+    case WXK_NUMPAD_INSERT:
+    case WXK_NUMPAD_HOME:
+    case WXK_NUMPAD_END:
+    case WXK_NUMPAD_DELETE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+bool fieldtakeskey(const wxKeyEvent& event) {
+    return iseditingkey(event) && dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+}
 
 void bindsharedshortcuts(wxFrame* frame, std::vector<SharedShortcut> shortcuts) {
     frame->Bind(wxEVT_CHAR_HOOK, [frame, shortcuts = std::move(shortcuts)](wxKeyEvent& event) {
+        if (fieldtakeskey(event)) {
+            event.Skip();
+            return;
+        }
         for (const SharedShortcut& shortcut : shortcuts) {
             if (event.GetKeyCode() != shortcut.keyCode ||
                 event.GetModifiers() != shortcut.modifiers)

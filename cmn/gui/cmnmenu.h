@@ -213,3 +213,8 @@ struct SharedShortcut {
     std::vector<int> ids;
 };
 void bindsharedshortcuts(wxFrame* frame, std::vector<SharedShortcut> shortcuts);
+
+// Whether the key is one of the standard editing keys (select all, copy, cut, paste, undo and
+// redo, Insert, Home, End, Delete and Backspace) and the focus is in a text field or a grid's
+// cell editor: such keys belong to the field, not to the window's shortcuts.
+bool fieldtakeskey(const wxKeyEvent& event);

@@ -75,6 +75,7 @@ void GridCellsCommand::SetCells(const CellTable& values, CellTable* saveInto) {
         }
     }
     grid->BeginBatch();
+    m_frame->OnCellsChanged(m_column, m_column + m_columns - 1);
     grid->SetGridCursor(m_row, m_column);
     grid->MakeCellVisible(m_row, m_column);
     if (m_rows < 2 && m_columns < 2)

@@ -116,6 +116,7 @@ void CmnGrid::OnCharHook(wxKeyEvent& event) {
 void CmnGrid::OnCellChanged(wxGridEvent& event) {
     event.Skip();
     SetCellValueUndoable(event.GetRow(), event.GetCol(), event.GetString());
+    GetFrame()->OnCellsChanged(event.GetCol(), event.GetCol());
 }
 
 // Handled, the toolkit does not size the column from its label itself.
@@ -131,9 +132,6 @@ GridFrame::GridFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
                      const wxSize& size, bool hasCountCommand)
     : ToolFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
       m_pCommandProcessor(new wxCommandProcessor(-1)), m_bHasCountCommand(hasCountCommand) {
-    // Shown at once, not after the window manager told the size of its decorations: meanwhile
-    // the toolkit lays the window out two pixels wide.
-    m_deferShow = false;
     // Bound after the tool frame's forwarding of its tools to the main frame, this comes first.
     Bind(wxEVT_MENU, &GridFrame::OnToolCommand, this, ID_GRID_CLOSE);
     Bind(wxEVT_UPDATE_UI, &GridFrame::OnUpdateTool, this, ID_GRID_APPLY, ID_GRID_PASTE);
@@ -159,6 +157,8 @@ void GridFrame::CreateGrid() {
 }
 
 void GridFrame::SizeColumn(int) {}
+
+void GridFrame::OnCellsChanged(int, int) {}
 
 void GridFrame::ClearOwnerReference() {}
 

@@ -86,6 +86,8 @@ public:
     virtual void CreateGrid();
     // Sets the column's width when the user asks the grid to size it from its label.
     virtual void SizeColumn(int column);
+    // Called after an edit, a paste or an undo changed cells of the columns left to right.
+    virtual void OnCellsChanged(int left, int right);
     // Called while the window closes: its owner forgets it.
     virtual void ClearOwnerReference();
 

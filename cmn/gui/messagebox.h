@@ -1,11 +1,16 @@
-// The program's message boxes with the caption "Message".
+// The program's message boxes: one kind everywhere, the toolkit's native box, whose text the user
+// can select and copy, with its caption as the title.
 #pragma once
 
 #include <wx/string.h>
 
 class wxWindow;
 
-// Shows `text` with the caption "Message", an OK button, centred. The toolkit's native box on
-// GTK shows no title at all when the caption equals the toolkit's own default caption, which
-// is "Message" too; the generic box shows it.
+// Shows `text` under the title `caption` with the buttons and icon of `style` (the toolkit's
+// wxOK, wxYES_NO, wxCANCEL, wxICON_... flags; without an icon flag a question gets the question
+// icon and anything else the information icon). Returns wxOK, wxYES, wxNO or wxCANCEL.
+int messagebox(const wxString& text, const wxString& caption, long style,
+               wxWindow* parent = nullptr);
+
+// Shows `text` with the caption "Message", an OK button, centred.
 void showmessage(const wxString& text, wxWindow* parent = nullptr);

@@ -8,7 +8,6 @@
 #include <wx/sizer.h>
 #include <wx/time.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
@@ -32,6 +31,20 @@ wxString formatwithtexts(wxString format) {
 }
 
 } // namespace
+
+NumberValidator::NumberValidator(bool decimals, wxString* value)
+    : wxTextValidator(wxFILTER_INCLUDE_CHAR_LIST, value) {
+    SetIncludes(decimals ? FloatValidatorIncludeList : IntegerValidatorIncludeList);
+}
+
+// The text validator's own filter, which would swallow Alt with a letter, sees only the keys
+// without Alt and Control: its event table is left out of this one's.
+void NumberValidator::OnChar(wxKeyEvent& event) {
+    if (event.AltDown() || event.RawControlDown())
+        event.Skip();
+    else
+        wxTextValidator::OnChar(event);
+}
 
 NumberEntry::NumberEntry(int value, const wxString& label, int minimum, int maximum, int step,
                          int largeStep, int decimals, int divisor, bool showRange,
@@ -70,10 +83,8 @@ void NumberEntry::CreateControls(wxWindow* parent, wxWindowID textId, wxWindowID
 
 void NumberEntry::AttachControls(NumberTextCtrl* text, wxSpinButton* spin) {
     ValueText();
-    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST, &m_valueText);
-    validator.SetIncludes(m_decimals > 0 ? FloatValidatorIncludeList : IntegerValidatorIncludeList);
     m_text = text;
-    m_text->SetValidator(validator);
+    m_text->SetValidator(NumberValidator(m_decimals > 0, &m_valueText));
     m_text->ChangeValue(m_valueText);
     m_spin = spin;
     m_spin->SetRange(INT_MIN, INT_MAX);
@@ -559,6 +570,10 @@ void ProgressGauge::DrawBlocks(wxDC& dc) {
 }
 
 // clang-format off
+wxBEGIN_EVENT_TABLE(NumberValidator, wxValidator)
+    EVT_CHAR(NumberValidator::OnChar)
+wxEND_EVENT_TABLE()
+
 wxBEGIN_EVENT_TABLE(NumberEntryDialog, wxDialog)
     EVT_BUTTON(wxID_OK, NumberEntryDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, NumberEntryDialog::OnCancel)

@@ -10,11 +10,26 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 // After wx/stattext.h, which it would otherwise keep from declaring wxStaticText.
 #include <wx/generic/stattextg.h>
 
 class ButtonPanel;
 class NumberTextCtrl;
+
+// The validator of a numeric text field: only digits (with decimals also the decimal point and
+// comma) can be typed. Keys held with Alt or Control pass unfiltered, so that the window's
+// mnemonics and shortcuts work while the field has the focus.
+class NumberValidator : public wxTextValidator {
+public:
+    explicit NumberValidator(bool decimals, wxString* value = nullptr);
+    wxObject* Clone() const override { return new NumberValidator(*this); }
+
+private:
+    void OnChar(wxKeyEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};
 
 // The model of a numeric input. Values are whole units; the shown number is units / divisor,
 // written with `decimals` decimals and the decimal comma when the application's setting asks

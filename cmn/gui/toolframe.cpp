@@ -17,6 +17,25 @@ WindowMenuManager& windowlist() {
     return *getcmnapp()->GetWindowMenuManager();
 }
 
+// How far a new tool window steps from one that stands at its place.
+constexpr int cascadeStep = 30;
+
+bool placetaken(const wxPoint& place) {
+    return std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [&](wxWindow* window) {
+        const auto* tool = dynamic_cast<const ToolFrame*>(window);
+        return tool && !tool->IsBeingDeleted() && tool->GetPlacedAt() == place;
+    });
+}
+
+wxPoint cascadedplace(const wxPoint& stored) {
+    if (stored == wxDefaultPosition)
+        return stored;
+    wxPoint place = stored;
+    for (int step = 0; step < 20 && placetaken(place); ++step)
+        place += wxPoint(cascadeStep, cascadeStep);
+    return place;
+}
+
 // Shift, Alt and the physical Control key; the Command key does not count.
 bool withoutmodifier(const wxKeyEvent& event) {
     return !event.ShiftDown() && !event.AltDown() && !event.RawControlDown();
@@ -37,7 +56,11 @@ bool isdark() {
 
 ToolFrame::ToolFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style, const wxString& name)
-    : wxFrame(parent, id, title, pos, size, style, name) {
+    : wxFrame(parent, id, title, cascadedplace(pos), size, style, name), m_placedAt(GetPosition()) {
+    // Shown at once, not after the window manager told the size of its decorations: meanwhile
+    // the toolkit lays the window out two pixels wide, and a notebook in it without room for its
+    // tabs.
+    m_deferShow = false;
     sharemainshortcuts(this);
 }
 

@@ -21,17 +21,25 @@ class ToolNotebook;
 // system's appearance.
 bool isdark();
 
-
 // A top-level tool window that keeps the window list's active entry in step with its
 // activation. It does not enter itself in the window list; the concrete window does.
+//
+// A tool window opens at the place it is given, its stored place, unless an open tool window
+// was placed there: then it opens one step down and right of it, and so on, so that it hides
+// none of them.
 class ToolFrame : public wxFrame {
 public:
     ToolFrame(wxWindow* parent, wxWindowID id, const wxString& title,
               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
               long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxFrameNameStr);
 
+    // The place the window was opened at.
+    const wxPoint& GetPlacedAt() const { return m_placedAt; }
+
 private:
     void OnActivate(wxActivateEvent& event);
+
+    wxPoint m_placedAt;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -57,10 +57,15 @@ TEST(Swap102, RewritesEveryTipIntoTheWantedNotation) {
         wxString expected;
     };
     const Case cases[] = {
-        {"1 x N 2", 0, 1, "1 0 0 2"}, {"3 1 0", 3, 0, "1 X 2"}, // the draw's 1 is taken before the
-                                                                // 3 becomes a home win
-        {"1 2 3", 4, 2, "1 N 2"},     {"1 X 2", 0, 3, "3 1 0"}, {"1 n 0 2", 1, 4, "1 2 2 3"},
-        {"3 1 0", 3, 4, "1 2 3"},     {"1 2 3", 4, 0, "1 X 2"}, {"11 XX 22", 0, 3, "33 11 00"},
+        {"1 x N 2", 0, 1, "1 0 0 2"},
+        {"3 1 0", 3, 0, "1 X 2"}, // the draw's 1 is taken before the
+                                  // 3 becomes a home win
+        {"1 2 3", 4, 2, "1 N 2"},
+        {"1 X 2", 0, 3, "3 1 0"},
+        {"1 n 0 2", 1, 4, "1 2 2 3"},
+        {"3 1 0", 3, 4, "1 2 3"},
+        {"1 2 3", 4, 0, "1 X 2"},
+        {"11 XX 22", 0, 3, "33 11 00"},
         {"1 X 2", -1, 3, "3 1 0"}, // every source up to 2 uses the letters
         {"1 2 3", 9, 0, "1 X 2"},  // every source from 4 on uses the numbers
     };
@@ -302,6 +307,31 @@ TEST(FitToWidth, NeverGrowsTheText) {
     }
 }
 
+// A cut text ends in an ellipsis, not in the spaces or dash before the cut; a text that fits
+// stays whole.
+TEST(FitWithEllipsis, MarksACutText) {
+    struct Case {
+        wxString text;
+        int maxWidth;
+        wxString expected;
+    };
+    const wxString ellipsis(wxUniChar(0x2026));
+    const Case cases[] = {
+        {"Hoffenheim - Wolfsburg", 220, "Hoffenheim - Wolfsburg"},
+        {"Hoffenheim - Wolfsburg", 219, "Hoffenheim - Wolfsbu" + ellipsis},
+        {"Hoffenheim - Wolfsburg", 140, "Hoffenheim" + ellipsis},
+        {"Hoffenheim - Wolfsburg", 120, "Hoffenheim" + ellipsis},
+        {"Hoffenheim - Wolfsburg", 10, ellipsis},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const wxString fitted = fitwithellipsis(c.text, c.maxWidth, [](const wxString& candidate) {
+            return static_cast<int>(candidate.length()) * 10;
+        });
+        EXPECT_EQ(fitted, c.expected) << c.text << " in " << c.maxWidth;
+    }
+}
+
 // --- File names -----------------------------------------------------------------------------
 
 TEST(FindExtensionAndFileName, SplitThePath) {
@@ -334,7 +364,6 @@ std::string contents(const wxMemoryOutputStream& stream) {
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;
 }
-
 
 TEST(CarveXml, WritesTheChosenParts) {
     struct Case {

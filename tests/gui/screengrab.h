@@ -14,6 +14,7 @@
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/window.h>
+#include <wx/utils.h>
 
 namespace screengrab {
 
@@ -101,4 +102,9 @@ inline void savepicture(const wxImage& picture, const wxString& name) {
 // Writes the window as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
 inline void savescreenshot(const wxWindow* window, const wxString& name) {
     savepicture(settledpicture(window), name);
+}
+
+// Writes what the screen shows in `rect` to PELLARO_SCREENSHOT with `name` when that folder is set.
+inline void savescreenshot(const wxRect& rect, const wxString& name) {
+    savepicture(screenpixels(rect), name);
 }

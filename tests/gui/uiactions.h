@@ -30,6 +30,15 @@ inline void click(const wxWindow* window) {
     settle();
 }
 
+// Clicks the window near its lower right corner, where a page has no control: the window becomes
+// active and no control takes the focus.
+inline void clickcorner(const wxWindow* window) {
+    wxUIActionSimulator input;
+    input.MouseMove(window->GetScreenRect().GetBottomRight() - wxPoint(4, 4));
+    input.MouseClick();
+    settle();
+}
+
 inline void press(int key, int modifiers = wxMOD_NONE) {
     wxUIActionSimulator input;
     input.Char(key, modifiers);

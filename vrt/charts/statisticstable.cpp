@@ -47,6 +47,19 @@ void StatisticsLengths::WidenValueColumn(int width) {
     valueWidth = std::max(valueWidth, width);
 }
 
+void StatisticsLengths::WidenNames(int width) {
+    const int extra = std::clamp(width - s, 0, s) - nameExtra;
+    nameExtra += extra;
+    chanceOrigin += extra;
+    tipOrigin += extra;
+    PlaceChart();
+}
+
+void StatisticsLengths::FitMarkerLabels(int width) {
+    const int gap = 6;
+    chartWidth = std::max(chartWidth, MarkerLinesRight() - chartX + gap + width + 5);
+}
+
 void StatisticsFigures::Read(const TipsDocumentModel& doc, bool decimalComma) {
     summary = {};
     summary[0].title = _("Sum");

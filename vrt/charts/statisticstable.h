@@ -21,6 +21,16 @@ struct StatisticsLengths {
     void SetTipColumns(int columns);
     // The value column of the correct tips takes at least `width` pixels.
     void WidenValueColumn(int width);
+    // The names take `width` pixels, at least their usual room and at most twice it; the columns
+    // and the chart right of them follow.
+    void WidenNames(int width);
+    int NameWidth() const { return s + nameExtra; }
+    // The labels of the marks, `width` pixels wide at most, stand inside the chart's frame right
+    // of the marks' lines with a gap on either side: the chart widens when they need it.
+    void FitMarkerLabels(int width);
+    // The right edge of the marks' labels and the end of the longest mark line.
+    int MarkerLabelRight() const { return chartX + chartWidth - 5; }
+    int MarkerLinesRight() const { return chartX + barMax + 15; }
 
     // The right edges of chance column k (0..2) and tip column k (0..3).
     int ChanceEnd(int k) const { return chanceOrigin + (k + 1) * (s * 42 / 100); }
@@ -45,6 +55,7 @@ struct StatisticsLengths {
     int chartWidth;
     int tableY;
     int valueWidth;
+    int nameExtra = 0;
 
 private:
     void PlaceChart() { chartX = s * 70 / 100 + tipOrigin + tipColumns * tipWidth; }

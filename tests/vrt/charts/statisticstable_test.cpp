@@ -45,6 +45,32 @@ INSTANTIATE_TEST_SUITE_P(Statistics, Lengths,
                              return casename(info.param.name);
                          });
 
+// Longer names widen their column up to twice its room; the columns right of it and the chart
+// follow. Wide labels of the marks widen the chart, so that they stay inside its frame.
+TEST(StatisticsLengths, LongNamesAndWideMarkLabelsMakeRoom) {
+    StatisticsLengths l(100);
+    l.WidenNames(80);
+    EXPECT_EQ(l.NameWidth(), 100);
+    EXPECT_EQ(l.ChanceEnd(0), 182);
+    l.WidenNames(150);
+    EXPECT_EQ(l.NameWidth(), 150);
+    EXPECT_EQ(l.ChanceEnd(0), 232);
+    EXPECT_EQ(l.TipEnd(0), 275 + 50 + 42);
+    EXPECT_EQ(l.chartX, 471 + 50);
+    l.WidenNames(900);
+    EXPECT_EQ(l.NameWidth(), 200);
+    EXPECT_EQ(l.chartX, 471 + 100);
+    l.WidenNames(120);
+    EXPECT_EQ(l.NameWidth(), 120);
+    EXPECT_EQ(l.chartX, 471 + 20);
+    // A label of 30 pixels fits the usual chart; one of 60 widens it.
+    l.FitMarkerLabels(30);
+    EXPECT_EQ(l.chartWidth, 280);
+    l.FitMarkerLabels(60);
+    EXPECT_EQ(l.chartWidth, 215 + 15 + 6 + 60 + 5);
+    EXPECT_GE(l.MarkerLabelRight() - 60 - l.MarkerLinesRight(), 6);
+}
+
 TEST(StatisticsLengths, WideNumbersAndEmptyTipsMoveTheChart) {
     StatisticsLengths l(100);
     l.SetTipColumns(4);

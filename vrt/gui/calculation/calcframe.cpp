@@ -111,9 +111,6 @@ CalculationFrame::CalculationFrame(TipsDocument* document, unsigned windowListPo
                                    const wxPoint& pos, const wxSize& size)
     : ToolFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"), m_document(document),
       m_font(*wxNORMAL_FONT) {
-    // Shown at once, not after the window manager told the size of its decorations: meanwhile
-    // the toolkit lays the window out two pixels wide.
-    m_deferShow = false;
     SetTitle(title);
     m_dark = isdark();
     BuildToolBar();

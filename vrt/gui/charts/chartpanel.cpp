@@ -17,6 +17,49 @@ int ChartPanel::iMF_BMPSZm4 = 4 * 13;
 int ChartPanel::iChartsBalkenH = 13;
 int ChartPanel::iDecimateBalkenH = 13;
 
+wxSize ChartLabel::s_room = wxDefaultSize;
+
+// The labels take the font of their page, which the toolkit tells once per page.
+ChartLabel::ChartLabel(wxWindow* parent, const wxString& text, const wxPoint& pos,
+                       const wxSize& size)
+    : wxStaticText(parent, wxID_ANY, text, pos, size == wxDefaultSize ? wxSize(1, 1) : size,
+                   wxST_NO_AUTORESIZE),
+      m_font(parent->GetFont()) {
+    if (size == wxDefaultSize)
+        SetSize(FittingSize(text));
+}
+
+void ChartLabel::SetLabel(const wxString& text) {
+    if (text == GetLabel())
+        return;
+    wxStaticText::SetLabel(text);
+    SetSize(FittingSize(text));
+}
+
+bool ChartLabel::SetFont(const wxFont& font) {
+    if (font == m_font)
+        return false;
+    m_font = font;
+    wxStaticText::SetFont(font);
+    SetSize(FittingSize(GetLabel()));
+    return true;
+}
+
+// Measured by the page, whose text layout the toolkit makes once, not by each label.
+wxSize ChartLabel::FittingSize(const wxString& text) {
+    const auto width = [this](const wxString& measured) {
+        int width = 0;
+        GetParent()->GetTextExtent(measured, &width, nullptr, nullptr, nullptr, &m_font);
+        return width;
+    };
+    if (s_room == wxDefaultSize) {
+        InvalidateBestSize();
+        const wxSize best = GetBestSize();
+        s_room = wxSize(best.x - width(GetLabel()), best.y);
+    }
+    return wxSize(width(text) + s_room.x, s_room.y);
+}
+
 void moveright(wxWindow* window, int right, int y) {
     window->Move(right - window->GetSize().x, y);
 }
@@ -53,6 +96,14 @@ ChartPanel::ChartPanel(ChartsNotebook* notebook, wxWindowID id)
     const wxString tip = _("Choose how many lines shall be removed and returned");
     pScaleChoice->SetToolTip(tip);
     pScaleLabel->SetToolTip(tip);
+}
+
+void ChartPanel::MakeRows() {
+    if (bRowsMade)
+        return;
+    bRowsMade = true;
+    CreateRows();
+    RefreshValues();
 }
 
 ChartsNotebook* ChartPanel::Notebook() const {
@@ -165,10 +216,15 @@ void ChartPanel::EnsureFrameSize(int width, int height) {
     getcmnapp()->GetWindowMenuManager()->SetNormalSize(frame);
 }
 
+// Every remove and return button has the size of the first: the toolkit measures one only.
 wxBitmapButton* ChartPanel::CreateDecimateButton(int id, int action, const wxPoint& pos) {
-    return new wxBitmapButton(this, id, Notebook()->ButtonImage(action), pos, wxDefaultSize,
-                              wxBU_AUTODRAW | wxBU_EXACTFIT | wxBORDER_NONE, wxDefaultValidator,
-                              "DecimateBitmapButton");
+    wxSize& size = Notebook()->iDecimateButtonSize;
+    auto* button = new wxBitmapButton(this, id, Notebook()->ButtonImage(action), pos, size,
+                                      wxBU_AUTODRAW | wxBU_EXACTFIT | wxBORDER_NONE,
+                                      wxDefaultValidator, "DecimateBitmapButton");
+    if (size == wxDefaultSize)
+        size = button->GetSize();
+    return button;
 }
 
 void ChartPanel::EnableRow(wxBitmapButton* const* buttons, int total, int kept) {

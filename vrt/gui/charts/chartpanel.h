@@ -8,12 +8,33 @@
 
 #include <wx/brush.h>
 #include <wx/pen.h>
+#include <wx/stattext.h>
 
 class wxBitmapButton;
 class wxChoice;
-class wxStaticText;
 class ChartsNotebook;
 class TipsDocument;
+
+// A one-line label of a chart page that takes the size the toolkit gives a label, computed from
+// its text's extent and the room around a text, which the first label measures: asking the
+// toolkit for the size of each of the pages' hundreds of labels makes the windows slow to open.
+class ChartLabel : public wxStaticText {
+public:
+    // Without a size the label fits its text.
+    ChartLabel(wxWindow* parent, const wxString& text, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize);
+
+    void SetLabel(const wxString& text) override;
+    // Changes the font only when it differs: the toolkit looks a label's font up slowly.
+    bool SetFont(const wxFont& font) override;
+
+private:
+    wxSize FittingSize(const wxString& text);
+
+    wxFont m_font;
+    // The width the toolkit adds to a text's extent, and the height of a line.
+    static wxSize s_room;
+};
 
 // Window id of the scale choice.
 constexpr int ID_DECIMATION_SCALE = 7714;
@@ -37,11 +58,22 @@ public:
     // The page's classes, for the walks of the notebook.
     virtual ChartClasses& Classes() = 0;
 
+    // Makes the page's rows of controls and shows the current values in them; the notebook
+    // asks for them when the page is first shown, so that a window opens with the rows of its
+    // first page only.
+    void MakeRows();
+
     // The image buttons of a row share this edge length; four of them take iMF_BMPSZm4.
     static int iMF_BMPSZ;
     static int iMF_BMPSZm4;
 
 protected:
+    // Makes the page's rows: labels, remove and return buttons. A page without rows of its own
+    // makes them in its constructor.
+    virtual void CreateRows() {}
+    // Whether the rows are made; until then a page keeps its chart but shows nothing in rows.
+    bool RowsMade() const { return bRowsMade; }
+
     // The page's handlers of its own buttons and of its painting.
     virtual void OnChartButton(wxCommandEvent& event) = 0;
     virtual void OnPaintPanel(wxPaintEvent& event) = 0;
@@ -77,6 +109,7 @@ protected:
     int iFirstBarY = 91;
     int iBarHeight;
     bool bDrawActive = true;
+    bool bRowsMade = false;
 
     wxStaticText* pDescription;
     wxStaticText* pLinesLabel;

@@ -156,6 +156,12 @@ ChartsNotebook::ChartsNotebook(ChartsFrame* frame, wxWindowID id)
     AddPage(new TipsPerLineChartPanel(this, 1), chartpagetitle(4, doc->iTipNotation));
     AddPage(new FilterChartPanel(this), chartpagetitle(5, doc->iTipNotation));
     SetSelection(0);
+    Chart(0)->MakeRows();
+    Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (event.GetSelection() != wxNOT_FOUND)
+            Chart(static_cast<size_t>(event.GetSelection()))->MakeRows();
+    });
     ButtonPanel* first = GetButtonPage(0);
     first->SetFocus();
     first->UpdateDefaultButton(true);

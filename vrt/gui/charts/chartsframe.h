@@ -69,6 +69,8 @@ public:
     int iLabelOffsetY = 0;
     // The widest count label of the tips-per-line pages, which share it.
     int iSharedLabelWidth = 0;
+    // The size of the remove and return buttons, once the first of them is made.
+    wxSize iDecimateButtonSize = wxDefaultSize;
 
 private:
     std::array<wxBitmap, 4> m_images;

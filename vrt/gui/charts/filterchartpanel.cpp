@@ -36,7 +36,11 @@ FilterChartPanel::FilterChartPanel(ChartsNotebook* notebook) : ChartPage(noteboo
     pDescription->SetLabel(
         bDecimation ? _("Remove lines depending on their compliance with the filter conditions:")
                     : _("This panel shows the compliance with the filter conditions."));
-    const int offset = notebook->iLabelOffsetY;
+    InitControls();
+}
+
+void FilterChartPanel::CreateRows() {
+    const int offset = Notebook()->iLabelOffsetY;
     for (int r = 0; r < filterRowsPerPage; ++r) {
         Row& row = m_rows[r];
         const int y = iFirstBarY + r * iBarHeight;
@@ -53,7 +57,6 @@ FilterChartPanel::FilterChartPanel(ChartsNotebook* notebook) : ChartPage(noteboo
             row.counts[c] = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(15, y + offset),
                                              wxDefaultSize, wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     }
-    InitControls();
 }
 
 int FilterChartPanel::ShownRows() const {
@@ -70,6 +73,10 @@ void FilterChartPanel::RefreshValues() {
     m_chart.Refresh();
     if (m_first >= m_chart.Sequences())
         m_first = 0;
+    if (!RowsMade()) {
+        UpdateLineCountLabel();
+        return;
+    }
     MeasureTexts();
     ShowPage();
     LayoutChart();
@@ -200,6 +207,8 @@ void FilterChartPanel::LayoutChart() {
 
 void FilterChartPanel::UpdateValues(int) {
     UpdateLineCountLabel();
+    if (!RowsMade())
+        return;
     const bool paging = m_chart.Sequences() > filterRowsPerPage;
     m_previous->Show(paging);
     m_next->Show(paging);

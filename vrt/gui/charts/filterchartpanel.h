@@ -24,6 +24,7 @@ public:
     wxString Message() const;
 
 protected:
+    void CreateRows() override;
     void OnChartButton(wxCommandEvent& event) override;
     void OnPaintPanel(wxPaintEvent& event) override;
     void EnableButtons() override;

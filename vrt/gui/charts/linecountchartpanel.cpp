@@ -15,14 +15,16 @@ constexpr int firstButton = 10;
 } // namespace
 
 LineCountChartPanel::LineCountChartPanel(ChartsNotebook* notebook, wxWindowID id)
-    : ChartPanel(notebook, id) {
+    : ChartPanel(notebook, id) {}
+
+void LineCountChartPanel::CreateRows() {
     for (int c = 0; c < countColumns; ++c)
         for (int n = 0; n < countClasses; ++n) {
             Cell& cell = m_cells[c][n];
-            cell.number = new wxStaticText(this, wxID_ANY, wxString::Format("%d:", n));
+            cell.number = new ChartLabel(this, wxString::Format("%d:", n));
             iNumberWidth = std::max(iNumberWidth, cell.number->GetSize().x - 18);
             for (int r = 0; r < iCountRows; ++r)
-                cell.counts[r] = new wxStaticText(this, wxID_ANY, wxEmptyString);
+                cell.counts[r] = new ChartLabel(this, wxEmptyString);
             const int row = countClasses - 1 - n;
             for (int action = 0; bDecimation && action < 4; ++action)
                 cell.buttons[action] = CreateDecimateButton(firstButton + 84 * c + 4 * row + action,
@@ -35,6 +37,8 @@ bool LineCountChartPanel::ClassShown(int, int n) const {
 }
 
 void LineCountChartPanel::ShowCounts() {
+    if (!RowsMade())
+        return;
     for (int c = 0; c < countColumns; ++c)
         for (int n = 0; n < countClasses; ++n) {
             Cell& cell = m_cells[c][n];
@@ -81,6 +85,8 @@ int LineCountChartPanel::WidestCount() const {
 // The count labels of the pages that share their width are as wide as the widest of them.
 void LineCountChartPanel::UpdateValues(int) {
     UpdateLineCountLabel();
+    if (!RowsMade())
+        return;
     Counts().ComputeKeptLengths();
     SetCountTexts();
     ChartsNotebook* notebook = Notebook();

@@ -40,6 +40,7 @@ protected:
     // Removes or returns lines of class n of a column; by default from the class's list.
     virtual void RemoveOrReturnLines(int column, int n, int action);
 
+    void CreateRows() override;
     // Shows the counts of a refresh: labels, buttons, layout, kept bars.
     void ShowCounts();
     void OnChartButton(wxCommandEvent& event) override;

@@ -29,13 +29,12 @@ MatchTipsChartPanel::MatchTipsChartPanel(ChartsNotebook* notebook)
     }
     pDescription->SetLabel(bDecimation ? _("Remove lines depending on the tips for the matches:")
                                        : _("This panel shows the number of tips for the matches."));
-    CreateRows();
     InitControls();
 }
 
 void MatchTipsChartPanel::CreateRows() {
     for (int m = 0; m < chartMatches; ++m) {
-        m_rows[m].number = new wxStaticText(this, wxID_ANY, wxString::Format("%d:", m + 1));
+        m_rows[m].number = new ChartLabel(this, wxString::Format("%d:", m + 1));
         m_numberWidth = std::max(m_numberWidth, m_rows[m].number->GetSize().x - 18);
     }
     {
@@ -50,9 +49,9 @@ void MatchTipsChartPanel::CreateRows() {
         row.name = new wxStaticText(this, wxID_ANY, sampleName, wxPoint(1, y), wxDefaultSize,
                                     wxST_NO_AUTORESIZE);
         for (int tip = 0; tip < 3; ++tip) {
-            row.chances[tip] = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(1, y));
+            row.chances[tip] = new ChartLabel(this, wxEmptyString, wxPoint(1, y));
             for (int c = 0; c < iCountRows; ++c)
-                row.counts[tip][c] = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(1, y));
+                row.counts[tip][c] = new ChartLabel(this, wxEmptyString, wxPoint(1, y));
             for (int action = 0; bDecimation && action < 4; ++action)
                 row.buttons[tip][action] = CreateDecimateButton(
                     firstButton + 4 * m + 80 * tip + action, action, wxPoint(1, y));
@@ -79,6 +78,11 @@ void MatchTipsChartPanel::SetHeaderTexts() {
 void MatchTipsChartPanel::RefreshValues() {
     ChartPanel::RefreshValues();
     iLines = pDocument->iCalcLines;
+    if (!RowsMade()) {
+        m_chart.Refresh(DecimalComma());
+        UpdateLineCountLabel();
+        return;
+    }
     const bool matchesChanged = iMatches != pDocument->iMatches;
     iMatches = pDocument->iMatches;
     if (pDocument->iTipNotation != iNotation) {
@@ -114,7 +118,6 @@ void MatchTipsChartPanel::SetRowTexts() {
         for (int tip = 0; tip < 3; ++tip) {
             row.chances[tip]->SetFont(!bDecimation && m_chart.Overbet(m) ? m_italic : m_font);
             row.chances[tip]->SetLabel(m_chart.ChanceText(m, tip));
-            row.chances[tip]->SetSize(row.chances[tip]->GetBestSize());
             row.counts[tip][0]->SetLabel(m_chart.CountText(m, tip, 0));
             const auto tips = m_chart.Tooltips(m, tip);
             for (int action = 0; bDecimation && action < 4; ++action)
@@ -144,6 +147,8 @@ int MatchTipsChartPanel::WidestCount() const {
 void MatchTipsChartPanel::UpdateValues(int) {
     UpdateLineCountLabel();
     m_chart.Update(DecimalComma());
+    if (!RowsMade())
+        return;
     for (int m = 0; bDecimation && m < m_shownMatches; ++m)
         for (int tip = 0; tip < 3; ++tip)
             m_rows[m].counts[tip][1]->SetLabel(m_chart.CountText(m, tip, 1));

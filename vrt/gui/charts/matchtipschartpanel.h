@@ -20,6 +20,7 @@ public:
     }
 
 protected:
+    void CreateRows() override;
     void OnChartButton(wxCommandEvent& event) override;
     void OnPaintPanel(wxPaintEvent& event) override;
     void EnableButtons() override;
@@ -33,7 +34,6 @@ private:
         std::array<std::array<wxBitmapButton*, 4>, 3> buttons{};
     };
 
-    void CreateRows();
     void SetHeaderTexts();
     void SetRowTexts();
     void SetTextColours();

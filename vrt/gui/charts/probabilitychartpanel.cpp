@@ -50,11 +50,11 @@ void ProbabilityChartPanel::CreateRows() {
                 iBarHeight = iDecimateBalkenH = best.y;
             }
         }
-        m_classLabels[c] = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(15, labelY),
-                                            wxSize(60, iBarHeight));
+        m_classLabels[c] =
+            new ChartLabel(this, wxEmptyString, wxPoint(15, labelY), wxSize(60, iBarHeight));
         for (int r = 0; r < iCountRows; ++r)
-            m_classCounts[c][r] = new wxStaticText(this, wxID_ANY, wxEmptyString,
-                                                   wxPoint(84 + r * (iMF_BMPSZm4 + 30), labelY));
+            m_classCounts[c][r] =
+                new ChartLabel(this, wxEmptyString, wxPoint(84 + r * (iMF_BMPSZm4 + 30), labelY));
     }
     m_resultLabel =
         new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(60, iBarHeight));
@@ -63,10 +63,10 @@ void ProbabilityChartPanel::CreateRows() {
         const int y = iFirstBarY + i * iBarHeight;
         const int labelY = y + notebook->iLabelOffsetY;
         m_correctLabels[i] =
-            new wxStaticText(this, wxID_ANY, wxString::Format("%d:", 20 - i), wxPoint(x0, labelY));
+            new ChartLabel(this, wxString::Format("%d:", 20 - i), wxPoint(x0, labelY));
         for (int r = 0; r < iCountRows; ++r)
-            m_correctCounts[i][r] = new wxStaticText(
-                this, wxID_ANY, wxEmptyString, wxPoint(x0 + 28 + r * (iMF_BMPSZm4 + 30), labelY));
+            m_correctCounts[i][r] = new ChartLabel(
+                this, wxEmptyString, wxPoint(x0 + 28 + r * (iMF_BMPSZm4 + 30), labelY));
         for (int action = 0; bDecimation && action < 4; ++action)
             m_correctButtons[i][action] =
                 CreateDecimateButton(firstCorrectButton + 4 * i + action, action,

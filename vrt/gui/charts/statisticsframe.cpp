@@ -9,7 +9,9 @@
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
 
+#include <algorithm>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 
 namespace {
 
@@ -60,12 +62,40 @@ void StatisticsPanel::Measure(wxDC& dc) {
     if (const int largest = figures.LargestSummary(); largest > 9999)
         m_lengths.WidenTipColumns(
             measure(int32tostring(largest, wxGetApp().Shell().bDecimalComma, false)));
+    int widestName = 0;
+    for (const StatisticsMatchRow& row : figures.rows)
+        widestName = std::max(widestName, measure(row.name));
+    m_lengths.WidenNames(widestName);
     m_measures.names.clear();
     for (const StatisticsMatchRow& row : figures.rows)
-        m_measures.names.push_back(fittowidth(row.name, m_lengths.s, measure));
+        m_measures.names.push_back(fitwithellipsis(row.name, m_lengths.NameWidth(), measure));
+    int widestMark = 0;
+    for (const StatisticsMarker& marker : figures.markers)
+        widestMark = std::max(widestMark, measure(marker.text));
+    m_lengths.FitMarkerLabels(widestMark);
     dc.SetFont(m_bold);
     m_measures.title = statisticstabletitle(m_lengths, figures.Matches(), measure);
     m_measures.markers = figures.PlaceMarkers(m_lengths.top, m_lengths.bar, m_measures.textHeight);
+    MakeRoom();
+}
+
+// The drawing's width as the window's, when the screen has room for it: after the paint, which
+// measured it.
+void StatisticsPanel::MakeRoom() {
+    const int width = m_lengths.chartX + m_lengths.chartWidth + m_lengths.s / 10;
+    if (width == m_drawnWidth)
+        return;
+    m_drawnWidth = width;
+    CallAfter([this] {
+        SetVirtualSize(std::max(m_drawnWidth, GetVirtualSize().x), GetVirtualSize().y);
+        wxWindow* frame = GetParent();
+        const int missing = m_drawnWidth - GetClientSize().x;
+        const wxRect screen = wxDisplay(frame).GetClientArea();
+        if (missing > 0)
+            frame->SetSize(
+                std::min(frame->GetSize().x + missing, screen.GetRight() - frame->GetPosition().x),
+                frame->GetSize().y);
+    });
 }
 
 void StatisticsPanel::OnPaint(wxPaintEvent&) {
@@ -233,9 +263,6 @@ void StatisticsPanel::OnKeyDown(wxKeyEvent& event) {
 StatisticsFrame::StatisticsFrame(TipsDocument* document, wxWindow* parent, wxWindowID id,
                                  const wxString& title, const wxPoint& pos, const wxSize& size)
     : DocumentToolFrame(document, parent, id, title, pos, size) {
-    // Shown at once, not after the window manager told the size of its decorations: meanwhile
-    // the toolkit lays the window out two pixels wide.
-    m_deferShow = false;
     SetTitle(title);
     if (!isdark())
         SetBackgroundColour(*wxWHITE);

@@ -23,6 +23,8 @@ public:
     const StatisticsFigures& Figures() const { return m_figures; }
     // The lengths of the last paint.
     const StatisticsLengths& Lengths() const { return m_lengths; }
+    // The match names as the last paint drew them.
+    const std::vector<wxString>& ShownNames() const { return m_measures.names; }
 
 private:
     struct Measures {
@@ -38,6 +40,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
 
     void Measure(wxDC& dc);
+    void MakeRoom();
     wxColour TextColour() const;
     void DrawRight(wxDC& dc, const wxString& text, int right, int y) const;
     void DrawHeaders(wxDC& dc) const;
@@ -56,6 +59,7 @@ private:
     StatisticsLengths m_lengths{100};
     Measures m_measures;
     bool m_remeasure = true;
+    int m_drawnWidth = 0;
 };
 
 class StatisticsFrame : public DocumentToolFrame {

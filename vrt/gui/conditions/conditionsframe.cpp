@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
-#include <wx/textentry.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
@@ -142,15 +141,6 @@ ConditionsPanel::ConditionsPanel(ToolNotebook* notebook)
     : ButtonPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                   wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
       m_doc(static_cast<ConditionsFrame*>(notebook->GetFrame())->Document()) {
-    // Delete and Backspace edit the focused field before the frame hands them on to the main
-    // frame's shortcuts.
-    Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
-        event.Skip();
-        const int key = event.GetKeyCode();
-        if ((key == WXK_DELETE || key == WXK_BACK) && event.GetModifiers() == wxMOD_NONE &&
-            dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()))
-            event.StopPropagation();
-    });
     // The toolkit gives a page its size only once the window shows.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();

@@ -138,7 +138,8 @@ void ProbabilityPanel::RefreshValues() {
         PlaceRightSide(m_origin);
         ShowScaleLabels();
     }
-    UpdateValues(changed ? 1 : 0);
+    // What the refresh shows was not edited: it enables no "a&pply".
+    UpdateValues(1);
     m_refreshing = false;
 }
 

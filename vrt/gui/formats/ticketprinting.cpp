@@ -12,6 +12,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/gui/messagebox.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"
 #include "vrt/gui/app/tipsapp.h"
@@ -113,10 +114,10 @@ bool TipsView::FitsPrintFormat(const TicketFormatDocument& format) {
     const bool fits =
         doc && ticketsfitformat(format, doc->iCalcMatches, doc->iCalcLines, doc->iLinesPerTicket);
     if (!fits || wxGetApp().translationTestRunning)
-        wxMessageBox(_("The ticket can't be printed:\nThe number of matches or the number of "
-                       "lines\nexceeds the maximum values of the Ticketformat.\nPlease adapt the "
-                       "options of the document!"),
-                     wxMessageBoxCaptionStr, wxOK | wxCENTRE, GetFrame());
+        showmessage(_("The ticket can't be printed:\nThe number of matches or the number of "
+                      "lines\nexceeds the maximum values of the Ticketformat.\nPlease adapt the "
+                      "options of the document!"),
+                    GetFrame());
     return fits;
 }
 

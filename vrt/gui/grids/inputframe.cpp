@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 #include <wx/generic/grideditors.h>
+#include <wx/textctrl.h>
 
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
@@ -19,6 +20,8 @@ namespace {
 // Kinds of columns: 0 name, 1 "Int.", 2 result, 3-5 chances, 6-8 odds, 9 notes.
 constexpr int notesKind = 9;
 constexpr std::array<int, 10> aiMindestColSize{120, 30, 30, 60, 60, 60, 60, 60, 60, 200};
+// The room beside a name typed into its cell editor.
+constexpr int nameMargin = 12;
 // Matches the document can have, and so rows the window stores.
 constexpr int maxRows = 20;
 
@@ -93,6 +96,7 @@ InputFrame::InputFrame(TipsDocument* document, wxWindow* parent, wxWindowID id, 
     BuildFrame(inputcolumns(m_iBookies), document->iMatches, wxTRANSLATE("Additional &Bookies"),
                wxTRANSLATE("adds three columns for the quotes of an additional book-maker"));
     InstallCheckCells();
+    m_pGrid->Bind(wxEVT_GRID_EDITOR_CREATED, &InputFrame::OnEditorCreated, this);
     AttachToDocument();
 }
 
@@ -209,6 +213,33 @@ void InputFrame::SetColumnWidth(int column) {
 void InputFrame::SizeColumn(int column) {
     MeasureMinimumWidth(ColumnKind(column));
     SetColumnWidth(column);
+}
+
+void InputFrame::OnCellsChanged(int left, int right) {
+    if (left <= inputNameColumn && inputNameColumn <= right)
+        SetColumnWidth(inputNameColumn);
+}
+
+// The cells' text editor is made once and serves every column of texts.
+void InputFrame::OnEditorCreated(wxGridEditorCreatedEvent& event) {
+    event.Skip();
+    if (dynamic_cast<wxTextCtrl*>(event.GetControl()))
+        event.GetControl()->Bind(wxEVT_TEXT, &InputFrame::OnEditorText, this);
+}
+
+void InputFrame::OnEditorText(wxCommandEvent& event) {
+    event.Skip();
+    if (m_pGrid->GetGridCursorCol() != inputNameColumn || !m_pGrid->IsCellEditControlShown())
+        return;
+    int width = 0;
+    const wxFont font = m_pGrid->GetCellFont(m_pGrid->GetGridCursorRow(), inputNameColumn);
+    m_pGrid->GetTextExtent(event.GetString(), &width, nullptr, nullptr, nullptr, &font);
+    const int growth = width + nameMargin - m_pGrid->GetColSize(inputNameColumn);
+    if (growth <= 0)
+        return;
+    m_pGrid->SetColSize(inputNameColumn, width + nameMargin);
+    auto* editor = static_cast<wxWindow*>(event.GetEventObject());
+    editor->SetSize(editor->GetSize() + wxSize(growth, 0));
 }
 
 void InputFrame::ColourCells() {

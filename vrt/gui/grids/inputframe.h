@@ -41,6 +41,8 @@ public:
     int ApplyGrid(bool reload) override;
     void CreateGrid() override;
     void SizeColumn(int column) override;
+    // A changed name gives its column the width of the names.
+    void OnCellsChanged(int left, int right) override;
 
     // ---- DocumentToolWindow ----
     // Follows the document's tip notation, the decimal separator and the number of matches; the
@@ -70,6 +72,9 @@ private:
     void ColourCells();
     void ConvertNotation();
     void ConvertDecimalSeparator();
+    void OnEditorCreated(wxGridEditorCreatedEvent& event);
+    // While a name is typed, its column and the editor grow with it.
+    void OnEditorText(wxCommandEvent& event);
 
     int m_iBookies;
     int m_iNotation;

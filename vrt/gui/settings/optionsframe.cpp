@@ -12,13 +12,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
-#include <wx/valtext.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/numberentry.h"
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
@@ -283,10 +283,8 @@ wxSizer* OptionsPanel::CreateCalculateBox() {
 wxSizer* OptionsPanel::CreateNumberEntry(Entry entry, wxWindow* parent, int textId, int spinId,
                                          const wxString& tooltip) {
     NumberField& field = m_entries[entry];
-    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-    validator.SetIncludes(IntegerValidatorIncludeList);
     field.text = new wxTextCtrl(parent, textId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                validator);
+                                NumberValidator(false));
     field.text->SetInitialSize(wxSize(
         std::max(49, field.text->GetSizeFromTextSize(field.text->GetTextExtent("100000")).x), -1));
     field.spin = new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize,

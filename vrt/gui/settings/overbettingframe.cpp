@@ -71,10 +71,10 @@ void OverbettingPanel::BuildControls() {
     });
     CreateButtons(_("applies all changes, closes the window"), _("applies all changes"));
     m_italic = m_texts[0][11]->GetFont().Italic();
-    PlaceControls();
 }
 
-// Columns sized by their widest texts: the match number, a long name, a chance, a count.
+// Columns sized by their widest texts: the match number, a long name, a chance, a count; the
+// buttons follow the rows of the document's matches, and the frame fits them.
 void OverbettingPanel::PlaceControls() {
     const int lines = m_document ? std::max(m_document->iLines, 10000) : 10000;
     const int number = GetTextExtent("20:").x + gap;
@@ -109,10 +109,11 @@ void OverbettingPanel::PlaceControls() {
         }
         right = std::max(right, x);
     }
-    const int buttonsY = allY + rowHeight + groupGap + maxMatches * rowHeight +
-                         (maxMatches / 3) * groupGap + 2 * groupGap;
+    const int shown = std::clamp(m_matches, 0, maxMatches);
+    const int buttonsY = allY + rowHeight + groupGap + shown * rowHeight +
+                         ((shown + 2) / 3) * groupGap + 2 * groupGap;
     const int bottom = PlaceButtons(left, buttonsY, right);
-    SetMinSize(wxSize(right + left, bottom + 10));
+    FitFrameTo(wxSize(right + left, bottom + 10));
 }
 
 void OverbettingPanel::LoadFromDocument() {
@@ -158,6 +159,7 @@ void OverbettingPanel::RefreshValues() {
             text->Show(m < m_matches);
         m_sliders[m]->Show(m < m_matches);
     }
+    PlaceControls();
     UpdateValues(false);
 }
 

@@ -10,9 +10,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmnguitext.h"
-#include "cmn/gui/windowmenu.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -258,13 +256,7 @@ void PoolingPanel::PlaceControls() {
                                 m_heuristic->GetValueLabel()->GetRect().GetRight() + gap,
                                 m_enable->GetBestSize().x + left});
     const int bottom = PlaceButtons(left, y, right);
-    SetMinSize(wxSize(right + left, bottom + 10));
-    if (bottom + 10 != m_placedHeight) {
-        m_placedHeight = bottom + 10;
-        m_frame->SetClientSize(right + left, m_placedHeight);
-        SetSize(m_frame->GetClientSize());
-        getcmnapp()->GetWindowMenuManager()->SetNormalSize(m_frame, m_frame->GetSize());
-    }
+    FitFrameTo(wxSize(right + left, bottom + 10));
 }
 
 bool PoolingPanel::IsUnchanged() const {

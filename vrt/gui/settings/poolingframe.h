@@ -109,7 +109,6 @@ private:
     PoolingSlider* m_heuristic = nullptr;
     Settings m_snapshot;
     bool m_snapshotTaken = false;
-    int m_placedHeight = -1;
 };
 
 class DefaultPoolingPanel : public PoolingPanel {

@@ -84,7 +84,7 @@ void SettingsFrame::OnCloseWindow(wxCloseEvent& event) {
 void SettingsFrame::OnActivate(wxActivateEvent& event) {
     if (event.GetActive() && m_focusPending && m_panel) {
         m_focusPending = false;
-        m_panel->SetFocus();
+        m_panel->FocusFirstControl();
     }
     event.Skip();
 }
@@ -93,6 +93,14 @@ SettingsPanel::SettingsPanel(SettingsFrame* frame, TipsDocument* document)
     : wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_frame(frame), m_document(document) {
     Bind(wxEVT_CHAR_HOOK, &SettingsPanel::OnKey, this);
+}
+
+void SettingsPanel::FocusFirstControl() {
+    for (wxWindow* child : GetChildren())
+        if (child->IsShown() && child->IsEnabled() && child->AcceptsFocus()) {
+            child->SetFocus();
+            return;
+        }
 }
 
 void SettingsPanel::CreateButtons(const wxString& okTip, const wxString& applyTip) {
@@ -157,6 +165,16 @@ void SettingsPanel::LogOnce(const wxString& line) {
         return;
     logmessage(line);
     m_logged = true;
+}
+
+void SettingsPanel::FitFrameTo(const wxSize& size) {
+    SetMinSize(size);
+    if (size.y == m_placedHeight)
+        return;
+    m_placedHeight = size.y;
+    m_frame->SetClientSize(size);
+    SetSize(m_frame->GetClientSize());
+    getcmnapp()->GetWindowMenuManager()->SetNormalSize(m_frame, m_frame->GetSize());
 }
 
 void SettingsPanel::OnOk(wxCommandEvent&) {

@@ -61,6 +61,9 @@ public:
     virtual wxString helpcommand() const = 0;
 
     bool IsChanged() const { return m_changed; }
+    // The first activation of the window puts the focus on the page's first control, as in the
+    // other option windows; the buttons follow the controls.
+    void FocusFirstControl();
     wxButton* GetButton(int index) const { return m_buttons[index]; }
 
 protected:
@@ -77,6 +80,8 @@ protected:
     void ResetButtons();
     // Logs `line` on the first apply with changes in the window's life.
     void LogOnce(const wxString& line);
+    // Makes `size` the page's minimum size and, when its height changed, fits the frame to it.
+    void FitFrameTo(const wxSize& size);
 
     SettingsFrame* m_frame;
     TipsDocument* m_document;
@@ -91,6 +96,7 @@ private:
 
     std::array<wxButton*, 4> m_buttons{};
     bool m_logged = false;
+    int m_placedHeight = -1;
     // When Return applied last, in milliseconds: the same key reaching "o&k" is not a press.
     long long m_returnApplied = -1000;
 };

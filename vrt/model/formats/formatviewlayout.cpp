@@ -17,6 +17,8 @@ constexpr int pictogramWidth = 16;
 constexpr int pictogramHeight = 16;
 constexpr int headerGap = 11;
 constexpr int rowGap = 6;
+// The room between the last X of the tips' order and the mark of the X's size, with the pens.
+constexpr int sizeMarkClearance = 8;
 
 const char* const directionPictograms[] = {"wupgreen", "wforwardgreen", "wdowngreen", "wbackgreen"};
 const char* const justificationPictograms[] = {"insertleft", "insertcentre", "insertright"};
@@ -226,7 +228,8 @@ void FormatViewLayout::DrawDimensions() {
     const int half = format.xSize / 70;
     const int q = (format.xSize / 2 + 55) / unit;
     const int sampleReach = (format.xSize / 2) * 3 / unit;
-    drawIvert(xRight + sampleReach, 22 - half + th / 2 + 20, format.xSize, half, rects[hitXSize],
+    const int sizeMarkX = xRight + std::max(sampleReach, 2 * half + sizeMarkClearance);
+    drawIvert(sizeMarkX, 22 - half + th / 2 + 20, format.xSize, half, rects[hitXSize],
               wxGetTranslation(strSizeOfX), 2, 0);
     drawIhoriz(xMid, 22 + sampleReach + 20 - half + th / 2, -format.xSpace, half, rects[hitXSpace],
                wxGetTranslation(strSpaceX), 0, true);

@@ -37,6 +37,14 @@ const std::array<const char*, 6> legendEntries{
     wxTRANSLATE(" = Home win,  "),  wxTRANSLATE(" = Draw,  "),    wxTRANSLATE(" = Away win"),
     wxTRANSLATE(" = Favourite,  "), wxTRANSLATE(" = Neutral,  "), wxTRANSLATE(" = Outsider")};
 
+// The names column is at least this wide; the results and the first tip column follow it.
+constexpr int narrowestNames = 180;
+
+std::array<int, 3> columnsfornames(int namesWidth) {
+    const int width = std::max(namesWidth, narrowestNames);
+    return {width, width + 45, width + 90};
+}
+
 bool displaybit(long display, int bit) {
     return ((display >> bit) & 1) != 0;
 }
@@ -108,6 +116,8 @@ TicketFit TicketDrawing::Draw(const TicketTarget& target) {
         position.iFirstLine = 0;
     tickets = HasTips() ? (position.iLinesShown - 1) / position.iLinesPerTicket + 1 : 1;
     rows = ticketrows(doc, settings.lDisplay);
+    // A printed page places its columns for itself; the screen keeps its own.
+    const std::array<int, 3> screenColumns = layout.aiColumnX;
     if (!printing && layout.bFitFrame)
         AdaptScale();
     NormalFont();
@@ -115,6 +125,8 @@ TicketFit TicketDrawing::Draw(const TicketTarget& target) {
     numberSize = ColumnNumberSize();
     NormalFont();
     DrawTickets(target.iPage);
+    if (printing)
+        layout.aiColumnX = screenColumns;
     TicketFit fit;
     if (!printing && layout.bFitFrame) {
         layout.bFitFrame = false;
@@ -154,9 +166,9 @@ void TicketDrawing::AdaptScale() {
 void TicketDrawing::PlaceNamesColumn() {
     auto& columns = layout.aiColumnX;
     if (printing) {
+        // The page has room for the whole labels, not for the names the screen gave room.
         layout.iNamesExtra = 0;
-        if (layout.iLabelWidth > 180)
-            columns = {180, 225, 270};
+        columns = columnsfornames(WidestLabel());
         FitTexts(X(columns[0]));
         return;
     }
@@ -177,19 +189,24 @@ void TicketDrawing::PlaceNamesColumn() {
 // A wide condition or count label widens the names column; a wide match name only takes the
 // extra room the frame offers.
 void TicketDrawing::MeasureLabels() {
-    int widest = 0;
-    for (int k = 0; k < 4; ++k)
-        widest = std::max(widest, painter.Measure(ConditionLabel(k)).iWidth - settings.iScale / 5);
-    for (const wxString& label : astrSortCorrectSub)
-        widest = std::max(widest, painter.Measure(label).iWidth);
+    int widest = WidestLabel();
     auto& columns = layout.aiColumnX;
-    if (widest > 180) {
-        columns = {widest, widest + 45, widest + 90};
+    if (widest > narrowestNames) {
+        columns = columnsfornames(widest);
         needed = X(step * 14 + gap * 7 + columns[2]);
     }
     for (int m = 0; m < layout.iMatchCount; ++m)
         widest = std::max(widest, painter.Measure(MatchName(m)).iWidth);
     layout.iLabelWidth = widest;
+}
+
+int TicketDrawing::WidestLabel() {
+    int widest = 0;
+    for (int k = 0; k < 4; ++k)
+        widest = std::max(widest, painter.Measure(ConditionLabel(k)).iWidth - settings.iScale / 5);
+    for (const wxString& label : astrSortCorrectSub)
+        widest = std::max(widest, painter.Measure(label).iWidth);
+    return widest;
 }
 
 void TicketDrawing::FitTexts(int namesWidth) {

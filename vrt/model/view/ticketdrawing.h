@@ -116,6 +116,8 @@ private:
     void Remeasure();
     void AdaptScale();
     void MeasureLabels();
+    // The widest count label, or condition label less the room it takes left of the others.
+    int WidestLabel();
     void PlaceNamesColumn();
     void FitTexts(int namesWidth);
     void DrawTickets(int page);

@@ -4,87 +4,20 @@
 // preview opens at its full size. Without openbox the tests are skipped.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/previewframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"
+#include "tests/gui/uiactions.h"
+#include "tests/gui/windowmanager.h"
+#include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 
 namespace {
-
-// Whether a window manager has announced on the display that it tells frames the size of their
-// decorations on request.
-bool windowmanagerready() {
-    using screengrab::xlib;
-    Display* display = xlib<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr);
-    if (!display)
-        return false;
-    const auto atom = [display](const char* name) {
-        return xlib<decltype(&XInternAtom)>("XInternAtom")(display, name, False);
-    };
-    const Atom request = atom("_NET_REQUEST_FRAME_EXTENTS");
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    xlib<decltype(&XGetWindowProperty)>("XGetWindowProperty")(
-        display, DefaultRootWindow(display), atom("_NET_SUPPORTED"), 0, 1024, False, XA_ATOM, &type,
-        &format, &items, &after, &value);
-    bool supported = false;
-    for (unsigned long i = 0; value && i < items; ++i)
-        supported = supported || reinterpret_cast<const Atom*>(value)[i] == request;
-    if (value)
-        xlib<decltype(&XFree)>("XFree")(value);
-    xlib<decltype(&XCloseDisplay)>("XCloseDisplay")(display);
-    return supported;
-}
-
-// openbox on the test's display for the life of the test program.
-class WindowManager {
-public:
-    WindowManager() {
-        m_pid = fork();
-        if (m_pid == 0) {
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int wait = 0; wait < 500 && m_pid > 0; ++wait) {
-            if (windowmanagerready()) {
-                m_running = true;
-                return;
-            }
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return;
-            }
-            usleep(10000);
-        }
-    }
-    ~WindowManager() {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-
-    bool Running() const { return m_running; }
-
-private:
-    pid_t m_pid = -1;
-    bool m_running = false;
-};
 
 WindowManager* windowManager = nullptr;
 
@@ -147,6 +80,37 @@ TEST_F(UnderAWindowManager, ThePreviewOpensAtItsFullSizeAfterTwoCalculations) {
         settledpicture(preview);
         EXPECT_GE(preview->GetSize().x, 600);
         EXPECT_GE(preview->GetSize().y, 650);
+    });
+}
+
+// The window manager shows a frame only once it told its decorations; meanwhile a notebook laid
+// out in a frame of no size makes GTK complain.
+TEST_F(UnderAWindowManager, ToolWindowsOpenWithoutToolkitWarnings) {
+    folder.Store("");
+    ToolkitWarnings warnings;
+    runapplication({}, [&warnings] {
+        settledpicture(g_frame);
+        warnings.Take();
+        choose(ID_DEFAULT_CONDITIONS);
+        ASSERT_NE(g_frame->pDefaultConditions, nullptr);
+        settledpicture(g_frame->pDefaultConditions);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << "default conditions";
+        g_frame->pDefaultConditions->Close();
+        settledpicture(g_frame);
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        for (const auto& [command, window] :
+             {std::pair{ID_CONDITIONS, idConditionsWindow}, std::pair{ID_OPTIONS, idOptionsWindow},
+              std::pair{ID_OVERBETTING, idOverbettingWindow},
+              std::pair{ID_POOLING, idPoolingWindow}, std::pair{ID_INPUT, idInputWindow}}) {
+            choose(command);
+            auto* frame = dynamic_cast<wxWindow*>(doc->ToolWindow(window));
+            ASSERT_NE(frame, nullptr) << command;
+            settledpicture(frame);
+            EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << command;
+        }
+        doc->Modify(false);
     });
 }
 

@@ -42,12 +42,18 @@ void pressbutton(wxWindow* page, int id) {
     button->GetEventHandler()->ProcessEvent(event);
 }
 
+// The page once the user chose its tab: a page makes its rows when it is first shown.
+template <typename Page> Page* showpage(ChartsFrame* frame, size_t index) {
+    frame->Notebook()->SetSelection(index);
+    return dynamic_cast<Page*>(frame->Notebook()->GetPage(index));
+}
+
 ProbabilityChartPanel* probabilitypage(ChartsFrame* frame) {
     return dynamic_cast<ProbabilityChartPanel*>(frame->Notebook()->GetPage(0));
 }
 
 MatchTipsChartPanel* tipspage(ChartsFrame* frame) {
-    return dynamic_cast<MatchTipsChartPanel*>(frame->Notebook()->GetPage(1));
+    return showpage<MatchTipsChartPanel>(frame, 1);
 }
 
 // The line-count label of a page: the static text that starts with "Number of lines".
@@ -283,8 +289,8 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
         EXPECT_EQ(notebook->GetPageText(2), "Duplicates");
         EXPECT_EQ(notebook->GetPageText(3), "1, N and 2");
         EXPECT_EQ(notebook->GetPageText(4), "Favourites");
-        auto* tips = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(3));
-        auto* favourites = dynamic_cast<TipsPerLineChartPanel*>(notebook->GetPage(4));
+        auto* favourites = showpage<TipsPerLineChartPanel>(frame, 4);
+        auto* tips = showpage<TipsPerLineChartPanel>(frame, 3);
         ASSERT_NE(tips, nullptr);
         // Both pages give their counts the same width, so their bars line up.
         EXPECT_EQ(tips->ClassBar(2, 0).x, favourites->ClassBar(2, 0).x);
@@ -312,7 +318,7 @@ TEST(Charts, TheTipsPerLinePagesFollowTheNotationAndEveryRemoval) {
 }
 
 FilterChartPanel* filterpage(ChartsFrame* frame) {
-    return dynamic_cast<FilterChartPanel*>(frame->Notebook()->GetPage(5));
+    return showpage<FilterChartPanel>(frame, 5);
 }
 
 // A sequence of five tips 1, from the match `row` on.
@@ -378,7 +384,7 @@ TEST(Charts, TheFilterPageShowsSixteenSequencesAPageStandardFirst) {
 }
 
 EqualsChartPanel* equalspage(ChartsFrame* frame) {
-    return dynamic_cast<EqualsChartPanel*>(frame->Notebook()->GetPage(2));
+    return showpage<EqualsChartPanel>(frame, 2);
 }
 
 bool showstext(wxWindow* page, const wxString& text) {
@@ -398,6 +404,25 @@ void duplicatesatmatches(TipsDocument* doc) {
     doc->CalcConditionLimits();
     doc->bPrepareEquals = true;
     doc->RecountAfterLoad();
+}
+
+// The window opens with the rows of its first page; every other page makes its rows, and shows
+// its counts in them, when it is first shown.
+TEST(Charts, APageMakesItsRowsWhenItIsFirstShown) {
+    withsystem([](TipsDocument* doc) {
+        choose(ID_DECIMATE);
+        ChartsFrame* frame = chartsframe(doc, true);
+        ASSERT_NE(frame, nullptr);
+        ChartsNotebook* notebook = frame->Notebook();
+        EXPECT_GT(notebook->GetPage(0)->GetChildren().size(), 200u);
+        for (size_t page = 1; page < notebook->GetPageCount(); ++page)
+            EXPECT_LT(notebook->GetPage(page)->GetChildren().size(), 20u) << page;
+        EqualsChartPanel* equals = equalspage(frame);
+        EXPECT_GT(equals->GetChildren().size(), 400u);
+        EXPECT_NE(equals->CountText(0, 5, 0), "");
+        EXPECT_TRUE(equals->Button(0, 5, removeLines)->IsShown());
+        EXPECT_LT(notebook->GetPage(3)->GetChildren().size(), 20u);
+    });
 }
 
 TEST(Charts, TheEqualsPageSaysWhenAStoppedPreparationLeftNoData) {

@@ -130,6 +130,7 @@ TEST(Statistics, TheLowerPartHidesWhileLinesAreRemoved) {
         auto* decimation = dynamic_cast<ChartsFrame*>(doc->ToolWindow(idDecimationWindow));
         ASSERT_NE(decimation, nullptr);
         decimation->Move(0, 560);
+        decimation->Notebook()->SetSelection(1);
         wxWindow* tips = decimation->Notebook()->GetPage(1);
         // "<<" with the scale "All" on tip 1 of match 1, applied.
         pressbutton(tips, 10);
@@ -179,6 +180,45 @@ TEST(Statistics, Screenshots) {
     withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
         enterelevenresults(doc);
         screenshot(frame, "statistics-light");
+    });
+}
+
+// A name longer than its column widens it, up to twice its room, and the window with it; a name
+// longer still ends in an ellipsis. The labels of the marks stay inside the chart's frame, clear
+// of the marks' lines.
+TEST(Statistics, LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart) {
+    withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        doc->aMatches[0].strName = "Hoffenheim - Wolfsburg";
+        doc->aMatches[1].strName = "Borussia Moenchengladbach - Eintracht Frankfurt am Main";
+        enterelevenresults(doc);
+        StatisticsPanel* panel = frame->Panel();
+        runloopuntil([panel] {
+            return panel->ShownNames().size() == matches &&
+                   panel->ShownNames()[0] == "Hoffenheim - Wolfsburg";
+        });
+        settledpicture(frame);
+        const std::vector<wxString>& names = panel->ShownNames();
+        const StatisticsLengths& l = panel->Lengths();
+        ASSERT_EQ(names.size(), static_cast<size_t>(matches));
+        EXPECT_EQ(names[0], "Hoffenheim - Wolfsburg");
+        EXPECT_TRUE(names[1].StartsWith("Borussia")) << names[1];
+        EXPECT_TRUE(names[1].EndsWith(wxString(wxUniChar(0x2026)))) << names[1];
+        EXPECT_EQ(names[2], "Match 3");
+        for (const wxString& name : names)
+            EXPECT_LE(panel->GetTextExtent(name).x, l.NameWidth()) << name;
+        int marks = 0;
+        for (const StatisticsMarker& marker : panel->Figures().markers) {
+            if (marker.text.empty())
+                continue;
+            ++marks;
+            const int width = panel->GetTextExtent(marker.text).x;
+            EXPECT_GE(l.MarkerLabelRight() - width - l.MarkerLinesRight(), 6) << marker.text;
+            EXPECT_LE(l.MarkerLabelRight(), l.chartX + l.chartWidth - 5);
+        }
+        EXPECT_GT(marks, 0);
+        EXPECT_GE(panel->GetClientSize().x, l.chartX + l.chartWidth);
+        screenshot(frame, "statistics-long-names");
+        doc->Modify(false);
     });
 }
 

@@ -337,6 +337,29 @@ TEST(Conditions, TheNextCalculationUsesTheLimitsThePageShows) {
     });
 }
 
+// Opened, the window has nothing to apply: the first Return closes it, and nothing is logged.
+TEST(Conditions, ReturnRightAfterOpeningTheDefaultsClosesAndLogsNothing) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        choose(ID_DEFAULT_CONDITIONS);
+        ConditionsFrame* frame = g_frame->pDefaultConditions;
+        ASSERT_NE(frame, nullptr);
+        for (size_t index = 0; index < frame->GetNotebook()->GetPageCount(); ++index)
+            EXPECT_FALSE(frame->GetNotebook()
+                             ->GetButtonPage(index)
+                             ->GetButton(ButtonPanel::buttonApply)
+                             ->IsEnabled())
+                << "page " << index;
+        frame->Raise();
+        settle();
+        pointat(frame);
+        press(WXK_RETURN);
+        settle();
+        EXPECT_EQ(g_frame->pDefaultConditions, nullptr);
+        EXPECT_EQ(loglines("Default Conditions changed"), 0);
+    });
+}
+
 TEST(Conditions, DeleteAndBackspaceEditTheProbabilityField) {
     ConfigFolder folder;
     runapplication({}, [] {

@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnmenu.h"
@@ -97,6 +98,24 @@ TEST(TicketView, TheExampleShowsItsTicketsAndPagesThroughThem) {
     });
 }
 
+// Prints the view's pages from the first to `lastPage` into a PostScript file.
+bool printtofile(TipsView* view, const wxString& file, int lastPage) {
+    wxPrintDialogData data;
+    data.SetFromPage(1);
+    data.SetToPage(lastPage);
+    data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+    data.GetPrintData().SetFilename(file);
+    wxPostScriptPrinter printer(&data);
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    return printer.Print(nullptr, printout.get(), false);
+}
+
+wxString filetext(const wxString& file) {
+    wxString text;
+    wxFFile(file).ReadAll(&text, wxConvISO8859_1);
+    return text;
+}
+
 // Two tickets of twelve matches fit an A4 page: five tickets print on three pages.
 TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     ConfigFolder folder;
@@ -104,22 +123,47 @@ TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     runapplication({}, [&file] {
         TipsView* view = viewof(openexample());
         ASSERT_EQ(view->layout.iTicketsPerPage, 2);
-        wxPrintDialogData data;
-        data.SetFromPage(1);
-        data.SetToPage(9999);
-        data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-        data.GetPrintData().SetFilename(file);
-        wxPostScriptPrinter printer(&data);
-        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-        EXPECT_TRUE(printer.Print(nullptr, printout.get(), false));
+        EXPECT_TRUE(printtofile(view, file, 9999));
     });
-    wxString postscript;
-    wxFFile(file).ReadAll(&postscript, wxConvISO8859_1);
+    const wxString postscript = filetext(file);
     int pages = 0;
     for (size_t at = postscript.find("%%Page:"); at != wxString::npos;
          at = postscript.find("%%Page:", at + 1))
         ++pages;
     EXPECT_EQ(pages, 3);
+}
+
+// The labels of the rows of correct tips are printed whole, and the preview shows them so; the
+// canvas keeps them whole after the printing.
+TEST(TicketView, PrintedTicketsShowTheCorrectTipsLabelsWhole) {
+    ConfigFolder folder;
+    const wxString file = folder.Path("tickets.ps");
+    runapplication({}, [&file] {
+        TipsDocument* doc = openexample();
+        TipsView* view = viewof(doc);
+        // The first match gets an interim result, as the input window gives it.
+        doc->aMatches[0].iResult = tipHome;
+        doc->aMatches[0].bInterim = true;
+        doc->bCorrectTipsCounted = false;
+        doc->BuildResultMasks();
+        doc->CountCorrectTips();
+        view->layout.bRemeasure = true;
+        view->layout.iLabelWidth = -1;
+        view->OnDraw(nullptr);
+        ASSERT_TRUE(doc->bInterimTips);
+        EXPECT_TRUE(printtofile(view, file, 1));
+        view->OnDraw(nullptr);
+        for (size_t row = 0; row < view->layout.astrCountLabels.size(); ++row)
+            EXPECT_EQ(view->layout.astrCountLabels[row], astrSortCorrectSub[row]);
+        choose(wxID_PREVIEW);
+        ASSERT_NE(doc->pPreviewFrame, nullptr);
+        doc->pPreviewFrame->GetControlBar()->GetPrintPreview()->RenderPage(1);
+        savescreenshot(doc->pPreviewFrame, "ticketpreview");
+    });
+    const wxString postscript = filetext(file);
+    for (const char* label : {"(Correct Tips incl. Interim Results)",
+                              "(Potentially Correct Tips incl. Interim Results)"})
+        EXPECT_NE(postscript.find(label), wxString::npos) << label;
 }
 
 TEST(TicketView, ThePrintoutCountsItsPagesByTheTicketsPerPage) {

@@ -264,6 +264,39 @@ TEST(TicketNumbersDialog, DefaultMarksOnlyWhatItChangesAndOddDataShowAsTheNeares
     });
 }
 
+// Lets the toolkit work until the condition holds or a second passed, inside the dialog's own
+// modal loop, which a loop of the test's own would keep from ending.
+void yielduntil(const std::function<bool()>& condition) {
+    for (int round = 0; round < 200 && !condition(); ++round) {
+        wxMilliSleep(5);
+        wxTheApp->Yield(true);
+    }
+}
+
+// Alt with the letter of a button works while a digits-only value field has the focus.
+TEST(TicketNumbersDialog, AltDInAValueFieldRestoresTheDefaultsAndAltKCloses) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        auto doc = newformat();
+        doc->numbering = {1, 13, 5, 29400, 100};
+        DialogDriver driver;
+        driver.work = [](wxDialog& dialog) {
+            auto* first = find<wxTextCtrl>(dialog, TN::idFirstValue);
+            focusfield(first, 0);
+            ASSERT_EQ(wxWindow::FindFocus(), first);
+            press('d', wxMOD_ALT);
+            // GTK shows the button pressed for a moment before it is clicked.
+            yielduntil([first] { return first->GetValue() == "2.00"; });
+            EXPECT_EQ(first->GetValue(), "2.00");
+            EXPECT_EQ(dynamic_cast<TN&>(dialog).workingData, TicketNumberingData{});
+            press('k', wxMOD_ALT);
+            yielduntil([&dialog] { return !dialog.IsModal(); });
+        };
+        openticketnumbers(*doc);
+        EXPECT_EQ(doc->numbering, TicketNumberingData{});
+    });
+}
+
 // Unticking disables all but the box and the buttons; the copy the drawing shows follows.
 TEST(TicketNumbersDialog, UntickingTheBoxDisablesTheRest) {
     ConfigFolder folder;

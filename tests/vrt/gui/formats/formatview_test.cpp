@@ -100,6 +100,51 @@ TEST(FormatView, TheDefaultFormatIsDrawnInTheColoursOfItsValues) {
     });
 }
 
+// Red, also where it fades into the white around it.
+bool reddish(const wxImage& image, int x, int y) {
+    const int red = image.GetRed(x, y);
+    return red > image.GetGreen(x, y) + 40 && red > image.GetBlue(x, y) + 40;
+}
+
+bool white(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) > 240 && image.GetGreen(x, y) > 240 && image.GetBlue(x, y) > 240;
+}
+
+// The least room, in the rows of the label of the X's size, between the red size mark left of
+// the label and the tips' X's left of the mark; -1 where the mark touches an X.
+int roombeforesizemark(const Drawn& drawn) {
+    const HitRect& label = drawn.rects[hitXSize];
+    int least = label.left;
+    for (int y = label.top; y < label.top + label.height; ++y) {
+        int mark = -1;
+        for (int x = label.left - 1; x > 0; --x) {
+            if (reddish(drawn.image, x, y)) {
+                mark = x;
+            } else if (!white(drawn.image, x, y)) {
+                if (mark >= 0)
+                    least = std::min(least, mark - x - 1);
+                break;
+            }
+        }
+    }
+    return least;
+}
+
+// The mark of the X's size and its label keep clear of the tips' X's, whatever their size.
+TEST(FormatView, TheSizeOfTheXStandsClearOfTheTipsOrdersXs) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        for (const int size : {100, 150, 200, 300, 500, 1000}) {
+            TicketFormatModel format;
+            format.xSize = size;
+            const Drawn drawn = drawformat(format, normal());
+            savepicture(drawn.image.GetSubImage(wxRect(200, 20, 400, 100)),
+                        wxString::Format("formatview-xsize-%d", size));
+            EXPECT_GE(roombeforesizemark(drawn), 4) << size;
+        }
+    });
+}
+
 // The editor with a new format, drawn on its canvas.
 TicketFormatDocument* newformat(FormatEditorFrame*& editor) {
     choose(idFormatEditor);

@@ -19,6 +19,7 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
 #include "tests/gui/keyboard.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/inputframe.h"
@@ -219,6 +220,52 @@ TEST(InputWindow, OpensAtItsPlaceWithTheDocumentsMatchesAndIsRaisedTheSecondTime
         EXPECT_TRUE(recorder.messages.empty());
         EXPECT_EQ(inputwindow(doc), nullptr);
         EXPECT_EQ(windows().IndexOf(input), -1);
+    });
+}
+
+int textwidth(const CmnGrid* grid, const wxString& text) {
+    int width = 0;
+    const wxFont font = grid->GetCellFont(0, 0);
+    grid->GetTextExtent(text, &width, nullptr, nullptr, nullptr, &font);
+    return width;
+}
+
+// A long name keeps clear of the "Int." column while it is typed and once it is entered; the
+// undo of it and a short name give the column its usual width back.
+TEST(InputWindow, TheNamesColumnGrowsAsANameIsTyped) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        InputFrame* input = openinput(doc);
+        ASSERT_NE(input, nullptr);
+        CmnGrid* grid = input->GetGrid();
+        const int usual = grid->GetColSize(0);
+        const wxString name = "Borussia Moenchengladbach - Eintracht Braunschweig";
+        ASSERT_GT(textwidth(grid, name), usual);
+
+        pointatcell(grid, 0, 0);
+        type(name);
+        settle();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        EXPECT_GT(grid->GetColSize(0), textwidth(grid, name));
+        const wxGridCellEditorPtr editor(grid->GetCellEditor(0, 0));
+        EXPECT_GT(editor->GetControl()->GetSize().x, textwidth(grid, name));
+        savescreenshot(input, "inputtyping");
+
+        key(WXK_RETURN);
+        settle();
+        EXPECT_EQ(grid->GetCellValue(0, 0), name);
+        EXPECT_GT(grid->GetColSize(0), textwidth(grid, name));
+        savescreenshot(input, "inputentered");
+
+        choose(wxID_UNDO);
+        EXPECT_EQ(grid->GetCellValue(0, 0), "");
+        EXPECT_EQ(grid->GetColSize(0), usual);
+        choose(wxID_REDO);
+        EXPECT_GT(grid->GetColSize(0), textwidth(grid, name));
+        editcell(grid, 0, 0, "Ars-Che");
+        EXPECT_EQ(grid->GetColSize(0), usual);
+        closeunapplied(input);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "cmn/core/cmnids.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/settings/optionsframe.h"
@@ -139,6 +140,35 @@ TEST(OptionsWindow, TheDefaultOptionsReachTheConfigurationAtExit) {
     const auto keys = folder.Keys();
     EXPECT_EQ(keys.at("Tips"), "50");
     EXPECT_EQ(keys.at("Games"), "10");
+}
+
+// Alt with the letter of a button works while the digits-only field of the first focus has it.
+TEST(OptionsWindow, AltDFromTheFirstFocusRestoresTheDefaults) {
+    ConfigFolder folder;
+    folder.Store("Tips=50\nGames=10\n");
+    runapplication({}, [] {
+        choose(ID_DEFAULT_OPTIONS);
+        OptionsFrame* frame = g_frame->pDefaultOptionsFrame;
+        ASSERT_NE(frame, nullptr);
+        auto* lines = control<wxTextCtrl>(frame, ID_LINES);
+        frame->Raise();
+        settle();
+        clickcorner(frame->Panel());
+        runloopuntil([lines] { return wxWindow::FindFocus() == lines; });
+        ASSERT_EQ(wxWindow::FindFocus(), lines);
+        EXPECT_EQ(lines->GetValue(), "50");
+        press('d', wxMOD_ALT);
+        // GTK shows the button pressed for a moment before it is clicked.
+        runloopuntil([lines] { return lines->GetValue() == "20"; });
+        EXPECT_EQ(lines->GetValue(), "20");
+        EXPECT_EQ(control<wxChoice>(frame, ID_MATCHES)->GetStringSelection(), "13");
+        press(WXK_RETURN);
+        press(WXK_RETURN);
+        EXPECT_EQ(g_frame->pDefaultOptionsFrame, nullptr);
+    });
+    const auto keys = folder.Keys();
+    EXPECT_EQ(keys.at("Tips"), "20");
+    EXPECT_EQ(keys.at("Games"), "13");
 }
 
 TEST(OptionsWindow, AClosingDuringACalculationRingsAndStays) {

@@ -12,6 +12,7 @@
 #include "cmn/core/cmnids.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/settings/overbettingframe.h"
@@ -47,7 +48,8 @@ std::vector<wxString> after(const OverbettingPanel* panel, int row) {
     return texts;
 }
 
-void runloopuntil(const std::function<bool()>& condition) {
+// The calculation may take longer than the five seconds of runloopuntil.
+void waituntil(const std::function<bool()>& condition) {
     wxGUIEventLoop loop;
     wxStopWatch watch;
     wxTimer timer;
@@ -109,7 +111,7 @@ TEST(OverbettingWindow, AnAppliedValueReachesTheNextCalculation) {
         // The second apply writes no second line.
         EXPECT_EQ(logtext().Replace(": Over- and Underbetting changed", ""), 1u);
         choose(ID_CALCULATE);
-        runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
+        waituntil([doc] { return !doc->strCalculationTime.empty(); });
         EXPECT_EQ(doc->aMatches[0].aiTipCount, (TipCounts{67, 27, 6}));
         doc->Modify(false);
     });
@@ -152,6 +154,65 @@ TEST(OverbettingWindow, EveryControlFitsTheWindowOfTwentyMatches) {
         moveslider(panel->Slider(OverbettingPanel::allRow), -10);
         settle();
         EXPECT_EQ(clippedcontrols(panel), std::vector<wxString>{});
+        doc->Modify(false);
+    });
+}
+
+// As in the other option windows the first control takes the first focus: Space ticks "Enable"
+// and closes nothing.
+TEST(OverbettingWindow, OpensWithTheFocusOnItsFirstControl) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        OverbettingPanel* panel = overbettingof(doc);
+        ASSERT_NE(panel, nullptr);
+        wxWindow* frame = panel->GetParent();
+        frame->Raise();
+        settle();
+        clickcorner(panel);
+        runloopuntil([frame] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == frame;
+        });
+        settle();
+        const wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_EQ(focus, panel->EnableBox()) << (focus ? focus->GetLabel() : wxString("none"));
+        press(WXK_SPACE);
+        ASSERT_NE(doc->ToolWindow(idOverbettingWindow), nullptr);
+        EXPECT_TRUE(panel->EnableBox()->GetValue());
+        doc->Modify(false);
+    });
+}
+
+// The window is as high as the rows of the document's matches and follows their number.
+TEST(OverbettingWindow, TheWindowFitsTheRowsOfItsMatches) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        doc->iMatches = 4;
+        doc->ResizeMatchLines();
+        doc->RecountAfterLoad();
+        OverbettingPanel* panel = overbettingof(doc);
+        ASSERT_NE(panel, nullptr);
+        wxWindow* frame = panel->GetParent();
+        settle();
+        const auto spare = [panel, frame] {
+            return frame->GetClientSize().y - panel->GetButton(0)->GetRect().GetBottom();
+        };
+        EXPECT_LE(spare(), 60);
+        EXPECT_GT(panel->GetButton(0)->GetPosition().y, panel->Slider(3)->GetRect().GetBottom());
+        const int fourMatches = frame->GetClientSize().y;
+        savescreenshot(frame, "overbetting-4-matches");
+        doc->iMatches = 13;
+        doc->ResizeMatchLines();
+        doc->RecountAfterLoad();
+        doc->RefreshToolWindows();
+        settle();
+        EXPECT_LE(spare(), 60);
+        EXPECT_GT(panel->GetButton(0)->GetPosition().y, panel->Slider(12)->GetRect().GetBottom());
+        EXPECT_GT(frame->GetClientSize().y, fourMatches + 8 * panel->Slider(0)->GetSize().y);
+        EXPECT_EQ(clippedcontrols(panel), std::vector<wxString>{});
+        savescreenshot(frame, "overbetting-13-matches");
         doc->Modify(false);
     });
 }

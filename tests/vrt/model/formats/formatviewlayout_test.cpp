@@ -134,7 +134,8 @@ const RectCase defaultRects[] = {
     {"matches 11 - 12", 20, {440, 265, 90, 14}, "11 - 12: 3.91mm"},
     {"lines 1 - 2 without unit", 29, {47, 321, 24, 14}, "3.80"},
     {"lines 2 - 3 without unit", 30, {80, 321, 24, 14}, "3.80"},
-    {"size of an X", 42, {425, 42, 114, 14}, "Size of 'X': 2.00mm"},
+    // Its mark stands 12 right of the last sample X's centre, 8 clear of that X.
+    {"size of an X", 42, {429, 42, 114, 14}, "Size of 'X': 2.00mm"},
     {"space between the X", 43, {319, 59, 156, 14}, "Space between 'X's: 3.80mm"},
     // Right of the widest label of the match spaces, which ends at 440 + 90.
     {"total length", 44, {541, 160, 132, 14}, "Total Length: 144.00mm"},
