@@ -340,7 +340,8 @@ PICTOGRAMS = [
 
 def render(painted, width, height, matte):
     """The image of the painted shapes; a pixel less than half covered stays transparent, the
-    uncovered share of the others is blended with the matte."""
+    uncovered share of the others is blended with the matte. A colour may also be a function
+    of the point, for a gradient."""
     samples = SUPERSAMPLING * SUPERSAMPLING
     image = []
     for y in range(height):
@@ -357,6 +358,8 @@ def render(painted, width, height, matte):
                     )
                     if colour is not None:
                         covered += 1
+                        if callable(colour):
+                            colour = colour(sx, sy)
                     for k in range(3):
                         channels[k] += (matte if colour is None else colour)[k]
             if covered * 2 < samples:

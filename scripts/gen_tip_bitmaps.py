@@ -21,6 +21,7 @@ left for the next and the previous line.
 The output depends on nothing but this script, so every build writes the same bytes.
 """
 
+import itertools
 import math
 import os
 import sys
@@ -363,18 +364,19 @@ def draw(layers, row, background):
 KEY_CHARS = [chr(c) for c in range(33, 127) if chr(c) not in '"\\?']
 
 
-def xpm_lines(image):
-    """The strings of one XPM image, one character per pixel."""
+def xpm_lines(image, per_pixel=1):
+    """The strings of one XPM image, `per_pixel` characters per pixel."""
     width, height = len(image[0]), len(image)
     colours = sorted({c for line in image for c in line if c is not None})
-    if len(colours) > len(KEY_CHARS):
-        sys.exit(f"an image has {len(colours)} colours, more than one character can name")
-    key_of = dict(zip(colours, KEY_CHARS))
-    key_of[None] = " "
+    keys = ["".join(k) for k in itertools.product(KEY_CHARS, repeat=per_pixel)]
+    if len(colours) > len(keys):
+        sys.exit(f"an image has {len(colours)} colours, more than {per_pixel} characters can name")
+    key_of = dict(zip(colours, keys))
+    key_of[None] = " " * per_pixel
     transparent = any(c is None for line in image for c in line)
-    lines = [f"{width} {height} {len(colours) + transparent} 1"]
+    lines = [f"{width} {height} {len(colours) + transparent} {per_pixel}"]
     if transparent:
-        lines.append("  c None")
+        lines.append(f"{key_of[None]} c None")
     lines += ["{} c #{:02X}{:02X}{:02X}".format(key_of[c], *c) for c in colours]
     lines += ["".join(key_of[c] for c in line) for line in image]
     return lines

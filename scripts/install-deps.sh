@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make ccache python3 python3-pycryptodome
-    libwxgtk3.2-dev libtomcrypt-dev zlib1g-dev gettext
+    libwxgtk3.2-dev wx-common libtomcrypt-dev zlib1g-dev gettext
     libgtest-dev libbenchmark-dev
     xvfb xauth libx11-dev openbox
     desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils

@@ -57,7 +57,9 @@ bool CmnApp::OnInit() {
     }
     pMyTranslatorApp = std::make_unique<TranslatorApp>();
     pMyLexaroApp = std::make_unique<LexaroApp>();
-    pMyLexaroApp->OnInit();
+    // A run that only prints starts no tool: it would ask its questions of a translator.
+    if (!m_options.PrintsOnly())
+        pMyLexaroApp->OnInit();
     ReadDefaults(Config());
     m_standardFontState = 0;
     CreateDocTemplates();

@@ -64,6 +64,9 @@ public:
     wxString GetVersionText() const { return getversiontext(); }
     wxString GetExecutablePath();
     wxString GetDataDir();
+    // The data directory is the executable's; tests point the program at one of their own
+    // before it starts.
+    void SetDataDir(const wxString& dataDir) { m_dataDir = dataDir; }
     void ShowHelp(const wxString& topic);
     // The menu holding "Print Preview" and that item's position; a print preview's "&Commands"
     // item follows it. Null while the main frame has no menus.
@@ -85,6 +88,7 @@ public:
     const ShellSettings& Shell() const { return m_shell; }
     ShellSettings& Shell() { return m_shell; }
     const CommandLineOptions& Options() const { return m_options; }
+    Languages& GetLanguages() { return m_languages; }
     int GetDarkModeChoice() const { return m_options.iDarkMode; }
 
     std::unique_ptr<TranslatorApp> pMyTranslatorApp;

@@ -11,6 +11,10 @@ bool islanguagecode(const wxString& code) {
 void Languages::Init(const wxString& programCode, const wxString& helpCode) {
     m_programCode = islanguagecode(programCode) ? programCode : wxString("nx");
     m_helpCode = islanguagecode(helpCode) ? helpCode : wxString("nx");
+    // The program runs in English; a system without an English locale is no message.
+    const wxLogNull quiet;
+    m_locale = std::make_unique<wxLocale>();
+    m_locale->Init("english", "en", "en", true);
 }
 
 bool Languages::InitHelp() {

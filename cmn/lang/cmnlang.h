@@ -6,6 +6,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <wx/intl.h>
 #include <wx/string.h>
 
 class Languages {
@@ -17,8 +19,12 @@ public:
 
     const wxString& ProgramLanguageCode() const { return m_programCode; }
     const wxString& HelpLanguageCode() const { return m_helpCode; }
+    // The toolkit's locale of the program's language, set up by Init; the translation tool adds
+    // its own catalog to it. Null before Init.
+    wxLocale* GetLocale() const { return m_locale.get(); }
 
 private:
+    std::unique_ptr<wxLocale> m_locale;
     wxString m_programCode = "nx";
     wxString m_helpCode = "nx";
 };

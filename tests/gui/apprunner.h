@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -26,15 +27,20 @@
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 
-// A configuration folder of the test's own, also a place for the test's files.
+// A configuration folder of the test's own, also a place for the test's files. Its configuration
+// names a translator, so that the translation tool does not ask for one at start-up.
 class ConfigFolder {
 public:
     ConfigFolder() {
         char pattern[] = "/tmp/pellaro-gui-XXXXXX";
         m_path = mkdtemp(pattern);
         setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
+        Store("");
     }
     ~ConfigFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+
+    // The translator's group that every stored configuration ends with.
+    static inline const wxString translator = "[lexaro]\ntranslator_name=Tester\n";
 
     wxString Path(const wxString& name) const { return m_path + "/" + name; }
     wxString File() const { return Path("Pellaro.conf"); }
@@ -42,7 +48,22 @@ public:
         wxFileOutputStream out(Path(name));
         out.Write(text.utf8_str().data(), text.utf8_str().length());
     }
-    void Store(const wxString& text) const { Write("Pellaro.conf", text); }
+    // The configuration: the text's keys with the translator added to its group "lexaro", or
+    // followed by that group.
+    void Store(const wxString& text) const {
+        wxString stored = text;
+        if (stored.Replace("[lexaro]\n", translator, false) == 0)
+            stored << (stored.empty() || stored.EndsWith("\n") ? "" : "\n") << translator;
+        Write("Pellaro.conf", stored);
+    }
+    // The configuration as written without the translator's group, for a test of the
+    // translation tool's first run.
+    void StoreWithoutTranslator(const wxString& text) const { Write("Pellaro.conf", text); }
+    wxString Text() const {
+        wxString text;
+        wxFFile(File()).ReadAll(&text);
+        return text;
+    }
     std::map<wxString, wxString> Keys() const {
         std::map<wxString, wxString> keys;
         wxFileInputStream in(File());
@@ -116,9 +137,10 @@ inline void choose(int id) {
 }
 
 // Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
-// closes the main frame and lets the application exit.
-inline void runapplication(std::vector<std::string> args,
-                           const std::function<void()>& whileRunning) {
+// closes the main frame and lets the application exit. `beforeStart` runs once the application
+// object exists, before its start-up.
+inline void runapplication(std::vector<std::string> args, const std::function<void()>& whileRunning,
+                           const std::function<void()>& beforeStart = {}) {
     args.insert(args.begin(), "pellaro");
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -126,6 +148,8 @@ inline void runapplication(std::vector<std::string> args,
     argv.push_back(nullptr);
     int argc = static_cast<int>(args.size());
     ASSERT_TRUE(wxEntryStart(argc, argv.data()));
+    if (beforeStart)
+        beforeStart();
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxTheApp->CallAfter([whileRunning] {
         whileRunning();

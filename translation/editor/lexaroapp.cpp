@@ -1,9 +1,89 @@
 #include "translation/editor/lexaroapp.h"
 
-void LexaroApp::OnInit() {}
+#include <memory>
+#include <wx/artprov.h>
+#include <wx/confbase.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagpng.h>
+#include <wx/msgdlg.h>
+#include <wx/translation.h>
+#include <wx/xrc/xmlres.h>
 
-void LexaroApp::OnExit() {}
+#include "cmn/gui/cmnapp.h"
+#include "translation/catalog/configdefaults.h"
+#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/progressinfo.h"
+#include "translation/catalog/uilanguage.h"
+#include "translation/editor/artprovider.h"
+#include "translation/editor/lexaroresources.h"
+#include "translation/editor/prefsdlg.h"
+#include "translation/editor/progressdlg.h"
+#include "translation/editor/summarydlg.h"
+
+namespace {
+
+void addimagehandlers() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+        wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+}
+
+// The tool's catalog "lexaro" of its own interface language, added to the program's locale:
+// the one of the language's full name, else the one of its first two letters.
+void addtoolcatalog(wxLocale* locale, const wxString& localeDir) {
+    const wxLanguage language = GetUILanguage();
+    const wxLanguageInfo* info =
+        language == wxLANGUAGE_DEFAULT ? nullptr : wxLocale::GetLanguageInfo(language);
+    if (!locale || !info)
+        return;
+    const wxString& name = info->CanonicalName;
+    const wxString catalog = localeDir + "/" + name + "/LC_MESSAGES/lexaro";
+    if (wxFileExists(catalog + ".mo") && locale->AddCatalog(catalog))
+        return;
+    locale->AddCatalog(localeDir + "/" + name.Left(2) + "/LC_MESSAGES/lexaro");
+}
+
+// On the very first run the translator is asked for the name and address that catalogs
+// carry in their headers. A cancelled dialog stores nothing, so the question comes again.
+void askforidentity(wxConfigBase* cfg) {
+    if (cfg->Read(lexarokey::translatorName.path, "nothing") != "nothing")
+        return;
+    wxString text = _("This is first time you run Lexaro.\nPlease fill in your name and email "
+                      "address.\n(This information is used only in catalogs headers)");
+    text.Replace("Lexaro", "Pellaro with Lexaro");
+    wxMessageBox(text, _("Setup"), wxOK | wxICON_INFORMATION);
+    PreferencesDialog dialog;
+    dialog.init(nullptr);
+    dialog.TransferTo(cfg);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.TransferFrom(cfg);
+}
+
+} // namespace
+
+bool LexaroApp::OnInit() {
+    addimagehandlers();
+    wxXmlResource::Get()->InitAllHandlers();
+    InitXmlResource();
+    wxConfigBase* cfg = wxConfigBase::Get();
+    SetDefaultCfg(cfg);
+    wxArtProvider::PushBack(new LexaroArtProvider);
+    const wxString localeDir = getcmnapp()->GetDataDir() + "/share/locale";
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(localeDir);
+    addtoolcatalog(getcmnapp()->GetLanguages().GetLocale(), localeDir);
+    ProgressInfo::SetMaker([] { return std::make_unique<ProgressWindow>(); });
+    MergeSummary::Set(&MergeSummaryWindow::Get());
+    askforidentity(cfg);
+    return true;
+}
+
+bool LexaroApp::OnExit() {
+    return true;
+}
 
 wxString LexaroApp::GetLexaroAppVersion() {
-    return "1.0";
+    return LEXARO_VERSION;
 }

@@ -1,7 +1,6 @@
-// The translation tool's application objects.
-//
-// The translation editor and the live translation window are not built yet: these objects
-// only hold the tool's place in the program's start-up and exit.
+// The translation tool's application objects. The tool runs inside the program and has no
+// application object of the toolkit's own: the program creates these two at start-up, runs
+// LexaroApp::OnInit once and deletes them at its exit.
 #pragma once
 
 #include <wx/string.h>
@@ -9,10 +8,13 @@
 class LexaroApp {
 public:
     virtual ~LexaroApp() = default;
-    // Prepares the tool at the program's start.
-    void OnInit();
-    // Ends the tool; called once, when the main frame closes.
-    void OnExit();
+    // Prepares the tool at the program's start: image handlers, the dialog resources, the
+    // configuration's defaults, the icon provider, the tool's own message catalog, the windows
+    // behind the catalogs' progress and summary, and on the very first run the question for
+    // the translator's name and address. Always true.
+    bool OnInit();
+    // Ends the tool when the main frame closes. Always true.
+    bool OnExit();
     static wxString GetLexaroAppVersion();
 };
 

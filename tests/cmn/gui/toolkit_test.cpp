@@ -19,6 +19,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -1367,6 +1368,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     char configDir[] = "/tmp/pellaro-toolkit-XXXXXX";
     setenv("XDG_CONFIG_HOME", mkdtemp(configDir), 1);
+    // A translator is named, so that the translation tool does not ask for one at start-up.
+    wxFile(wxString(configDir) + "/Pellaro.conf", wxFile::write)
+        .Write("[lexaro]\ntranslator_name=Tester\n");
     wxApp::SetInstance(new ToolkitTestApp);
     char program[] = "toolkit_gui_test";
     char darkMode[] = "-d";

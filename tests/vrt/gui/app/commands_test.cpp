@@ -347,7 +347,7 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
         const wxString credits = "This Software uses " wxVERSION_STRING
                                  ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
-                                 "licence\" in the Online-Help)\nand Lexaro ";
+                                 "licence\" in the Online-Help)\nand Lexaro 1.4.6 (";
         EXPECT_TRUE(box.texts[3].StartsWith(credits)) << box.texts[3];
         EXPECT_EQ(std::vector<wxString>(box.texts.begin() + 4, box.texts.begin() + 8),
                   (std::vector<wxString>{"Web:", PELLARO_TEST_WEB_ADDRESS,

@@ -804,7 +804,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     char folder[] = "/tmp/pellaro-menu-XXXXXX";
     setenv("XDG_CONFIG_HOME", mkdtemp(folder), 1);
-    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write).Write("file1=/tmp/recent.vrt\n");
+    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
+        .Write("file1=/tmp/recent.vrt\n[lexaro]\ntranslator_name=Tester\n");
     char program[] = "pellaro";
     char* arguments[] = {program, nullptr};
     int count = 1;

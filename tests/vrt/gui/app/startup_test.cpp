@@ -72,7 +72,7 @@ TEST(Startup, VersionPrintsTheLineShowsNoFrameAndWritesNothing) {
     EXPECT_FALSE(frameShown);
     EXPECT_EQ(out.rfind("Pellaro 2.20.0 for Linux (64-bit), Build Date: Aug 15 2023, ", 0), 0u)
         << out;
-    EXPECT_FALSE(wxFileExists(folder.File()));
+    EXPECT_EQ(folder.Text(), ConfigFolder::translator);
 }
 
 // A request for help, not a usage error: the usage text goes to standard output, as without a
@@ -88,16 +88,7 @@ TEST(Startup, HelpPrintsTheUsageShowsNoFrameAndWritesNothing) {
     EXPECT_FALSE(frameShown);
     EXPECT_EQ(out, getusagetext("pellaro", 0).utf8_string());
     EXPECT_EQ(recorder.messages, std::vector<wxString>{});
-    EXPECT_FALSE(wxFileExists(folder.File()));
-}
-
-TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
-    ConfigFolder folder;
-    setenv("XDG_CONFIG_HOME", "/dev/null/pellaro", 1);
-    testing::internal::CaptureStderr();
-    runapplication({}, [] {});
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("the configuration could not be written"), std::string::npos) << err;
+    EXPECT_EQ(folder.Text(), ConfigFolder::translator);
 }
 
 std::vector<wxString> g_asserts;
@@ -133,6 +124,23 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// The translation tool's first-run question, answered with OK by a DialogRecorder.
+const std::vector<wxString> firstRunDialogs = {
+    "Setup|This is first time you run Pellaro with Lexaro.\nPlease fill in your name and email "
+    "address.\n(This information is used only in catalogs headers)",
+    "Preferences|"};
+
+TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
+    ConfigFolder folder;
+    setenv("XDG_CONFIG_HOME", "/dev/null/pellaro", 1);
+    const DialogRecorder recorder;
+    testing::internal::CaptureStderr();
+    runapplication({}, [] {});
+    EXPECT_EQ(recorder.dialogs, firstRunDialogs);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the configuration could not be written"), std::string::npos) << err;
+}
+
 void storebytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
 }
@@ -146,7 +154,7 @@ TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
                         "\n[Window]\nx=1\n[Window]\n=5\n[unterminated\n";
     for (int i = 0; i < 2048; ++i)
         bytes += static_cast<char>((i * 7919) & 0xFF);
-    storebytes(folder.File(), bytes);
+    storebytes(folder.File(), bytes + "\n" + ConfigFolder::translator.utf8_string());
     const AssertRecorder asserts;
     const DialogRecorder recorder;
     runapplication({}, [] {
@@ -166,8 +174,10 @@ TEST(Startup, AMissingConfigurationFolderIsMadeAndTheSettingsKept) {
     ConfigFolder folder;
     const wxString configHome = folder.Path("home/.config");
     setenv("XDG_CONFIG_HOME", configHome.fn_str(), 1);
+    const DialogRecorder recorder;
     testing::internal::CaptureStderr();
     runapplication({}, [] { wxGetApp().Shell().strTextFileImport = "Totocalcio"; });
+    EXPECT_EQ(recorder.dialogs, firstRunDialogs);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(wxString(err).Contains("the configuration could not be written")) << err;
     struct stat info {};

@@ -1,0 +1,60 @@
+#include "translation/catalog/sourcereference.h"
+
+#include <algorithm>
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+
+SourceReference resolvereference(const wxString& basePath, const wxString& reference) {
+    const int colon = reference.Find(':', true);
+    const wxString file = colon == wxNOT_FOUND ? wxString() : reference.Left(colon);
+    const wxString linePart =
+        (colon == wxNOT_FOUND ? reference : reference.Mid(colon + 1)).BeforeFirst('(');
+    SourceReference resolved;
+    if (!linePart.ToLong(&resolved.line, 10))
+        resolved.line = 0;
+    wxFileName name(file);
+    name.Normalize(wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS, basePath);
+    resolved.path = name.GetFullPath();
+    return resolved;
+}
+
+long LineWindow::SelectedRow(long line) const {
+    return line >= first && line <= last ? line - first : -1;
+}
+
+LineWindow linewindow(long line, long count) {
+    LineWindow window;
+    window.first = line > 40 ? line - 40 : 1;
+    window.last = std::min(line + 39, count);
+    return window;
+}
+
+namespace {
+
+// The word with "%f" and "%l" replaced in one pass, so that a path holding "%l" stays as it is.
+wxString substitute(const wxString& word, const wxString& path, const wxString& line) {
+    wxString result;
+    for (size_t i = 0; i < word.length(); ++i) {
+        if (word[i] == '%' && i + 1 < word.length() && (word[i + 1] == 'f' || word[i + 1] == 'l')) {
+            result << (word[i + 1] == 'f' ? path : line);
+            ++i;
+        } else {
+            result << word[i];
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::vector<wxString> editorarguments(const wxString& command, const SourceReference& reference) {
+    const wxString line = reference.line != 0 ? wxString::Format("%ld", reference.line) : "";
+    std::vector<wxString> arguments;
+    for (const wxString& word :
+         wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX)) {
+        const wxString argument = substitute(word, reference.path, line);
+        if (!argument.empty())
+            arguments.push_back(argument);
+    }
+    return arguments;
+}

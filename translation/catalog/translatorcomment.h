@@ -1,0 +1,11 @@
+// A translator's comment between the form in which a catalog entry stores it (every line
+// beginning with "#" and a blank) and the plain lines the translator edits.
+#pragma once
+
+#include <wx/string.h>
+
+// The lines without their first two characters, each followed by LF. Empty lines are
+// dropped, CR and LF both end a line.
+wxString RemoveStartHash(const wxString& comment);
+// Every non-empty line as "# " + the line + LF; CR and LF both end a line.
+wxString AddStartHash(const wxString& text);

@@ -1,0 +1,22 @@
+#include "translation/editor/commentdlg.h"
+
+#include <wx/button.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "translation/catalog/translatorcomment.h"
+
+CommentDialog::CommentDialog(wxWindow* parent, const wxString& comment) {
+    wxXmlResource::Get()->LoadDialog(this, parent, "comment_dlg");
+    m_text = XRCCTRL(*this, "comment", wxTextCtrl);
+    m_text->SetValue(RemoveStartHash(comment));
+    Bind(wxEVT_BUTTON, &CommentDialog::OnClear, this, XRCID("clear"));
+}
+
+wxString CommentDialog::GetComment() const {
+    return AddStartHash(m_text->GetValue());
+}
+
+void CommentDialog::OnClear(wxCommandEvent&) {
+    m_text->Clear();
+}

@@ -1,0 +1,3 @@
+#include "translation/editor/lexaroimages.h"
+
+#include "lexaroimages_xpm.inc"

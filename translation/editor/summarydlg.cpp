@@ -1,0 +1,67 @@
+#include "translation/editor/summarydlg.h"
+
+#include <wx/confbase.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "translation/catalog/lexarokeys.h"
+#include "translation/editor/windowplace.h"
+
+namespace {
+
+const char* resourcename(MergeSummaryKind kind) {
+    switch (kind) {
+    case MergeSummaryKind::Update:
+        return "summary";
+    case MergeSummaryKind::OlderTranslation:
+        return "summary_translationframe";
+    default:
+        return "summary_inclusion";
+    }
+}
+
+} // namespace
+
+MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) {
+    wxXmlResource::Get()->LoadDialog(this, parent, resourcename(kind));
+    const wxConfigBase& cfg = *wxConfigBase::Get();
+    const long x = lexarokey::summaryPosX.ReadNumber(cfg);
+    if (x == -1)
+        return;
+    Move(x, lexarokey::summaryPosY.ReadNumber(cfg));
+    const wxSize size(lexarokey::summaryPosW.ReadNumber(cfg),
+                      lexarokey::summaryPosH.ReadNumber(cfg));
+    if (size.x > 0 && size.y > 0)
+        SetClientSize(size);
+}
+
+MergeSummaryDialog::~MergeSummaryDialog() {
+    storewindowplace(*this, lexarokey::summaryPosX, lexarokey::summaryPosY, lexarokey::summaryPosW,
+                     lexarokey::summaryPosH);
+}
+
+void MergeSummaryDialog::TransferTo(const wxArrayString& newStrings,
+                                    const wxArrayString& obsoleteStrings) {
+    XRCCTRL(*this, "items_count", wxStaticText)
+        ->SetLabel(wxString::Format(_("(%i new, %i obsolete)"), static_cast<int>(newStrings.size()),
+                                    static_cast<int>(obsoleteStrings.size())));
+    XRCCTRL(*this, "new_strings", wxListBox)->Append(newStrings);
+    XRCCTRL(*this, "obsolete_strings", wxListBox)->Append(obsoleteStrings);
+    Layout();
+}
+
+MergeSummaryWindow& MergeSummaryWindow::Get() {
+    static MergeSummaryWindow window;
+    return window;
+}
+
+// The catalogs' editor windows come later: until they do, no catalog has one, and the
+// summary is shown without a parent.
+bool MergeSummaryWindow::Confirm(LexaroFrame*, MergeSummaryKind kind,
+                                 const wxArrayString& newStrings,
+                                 const wxArrayString& obsoleteStrings) {
+    MergeSummaryDialog dialog(nullptr, kind);
+    dialog.TransferTo(newStrings, obsoleteStrings);
+    return dialog.ShowModal() == wxID_OK;
+}
