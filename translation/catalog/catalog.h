@@ -116,9 +116,11 @@ public:
     bool LoadFromBuffer(std::string_view bytes);
 
     // Writes the catalog to `file`, replacing it only once the new file is complete: 0 when
-    // nothing was written, 2 when the file was written. `compileMo` asks for the MO file beside
-    // it, which the gettext tools compile. Entries marked with the comment "# #obsolete" are
-    // left out unless `withObsoleteMarked` is set.
+    // nothing was written, 1 when the file was written and msgfmt compiled its MO file, 2 when
+    // the file was written without one. `compileMo` asks for the MO file, unless the
+    // configuration switches it off; it stands beside the file under the file's name with the
+    // extension "mo" (a name without an extension gets ".mo" appended). Entries marked with the
+    // comment "# #obsolete" are left out unless `withObsoleteMarked` is set.
     int Save(const wxString& file, bool compileMo, bool withObsoleteMarked);
     // The bytes Save writes with the line end `lineEnd`; decides the charset (warning when
     // it falls back to UTF-8) and numbers the lines of the entries.
