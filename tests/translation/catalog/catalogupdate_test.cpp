@@ -96,6 +96,8 @@ TEST_F(CatalogUpdate, FromTheSourcesAddsNewStringsKeepsTranslationsAndMakesVanis
     EXPECT_EQ(Entries(*catalog),
               (std::vector<std::pair<wxString, wxString>>{
                   {"Kept", "Behalten"}, {"New one", ""}, {"New two", ""}, {"New three", ""}}));
+    // The references are relative to the base directory, as the search paths are.
+    EXPECT_EQ((*catalog)[3].GetReferences(), list({"src/sub/b.c:2"}));
     EXPECT_EQ(catalog->GetFileName(), pathtext(project / "po/de.po"));
     EXPECT_EQ(Obsolete(*catalog), "#~ msgid \"Vanished\"|#~ msgstr \"Weg\"\n");
     EXPECT_EQ(catalog->Header().Project, "Pellaro");
