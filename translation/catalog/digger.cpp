@@ -127,7 +127,7 @@ std::optional<std::vector<wxArrayString>> SourceDigger::FindFiles(const wxArrayS
     m_progress->SetGaugeMax(static_cast<int>(total));
     if (total == 0) {
         for (const wxString& path : searchPaths)
-            wxLogWarning(_("No files found in: ") + path);
+            wxLogWarning("%s", _("No files found in: ") + path);
         wxLogError(_("Lexaro did not find any files in scanned directories."));
     }
     return lists;

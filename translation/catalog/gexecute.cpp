@@ -63,7 +63,7 @@ long startchild(const GettextCommand& command, GettextProcess* process,
 }
 
 void logcannotexecute(const GettextCommand& command) {
-    wxLogError(_("Cannot execute program: ") + (command.empty() ? wxString() : command[0]));
+    wxLogError("%s", _("Cannot execute program: ") + (command.empty() ? wxString() : command[0]));
 }
 
 // Lets the event loop handle what is pending, also from inside another yield, then hands the

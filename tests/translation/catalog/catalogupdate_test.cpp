@@ -208,12 +208,12 @@ TEST_F(CatalogUpdate, AFileMatchedByTwoMasksIsPassedTwice) {
 
 TEST_F(CatalogUpdate, HiddenFoldersAreSkippedAndNoFilesIsReportedPerSearchPath) {
     AddSource("src/.hidden/a.c", {"Hidden"});
-    AddSource("lib/.a.c", {"Hidden too"});
-    auto catalog = WriteCatalog(poheader({"src", "lib"}, "", "") + translatedEntries);
+    AddSource("lib %s %n/.a.c", {"Hidden too"});
+    auto catalog = WriteCatalog(poheader({"src", "lib %s %n"}, "", "") + translatedEntries);
     LoggedLines log;
     EXPECT_FALSE(catalog->Update(false));
     EXPECT_EQ(log.warnings(),
-              (std::vector<wxString>{"No files found in: src", "No files found in: lib"}));
+              (std::vector<wxString>{"No files found in: src", "No files found in: lib %s %n"}));
     EXPECT_EQ(log.errors(),
               std::vector<wxString>{"Lexaro did not find any files in scanned directories."});
     EXPECT_EQ(catalog->GetCount(), 2u);
@@ -326,6 +326,17 @@ TEST_F(CatalogUpdate, FromATemplateAddsNewStringsAndKeepsTranslationsAndTheHeade
     EXPECT_EQ(Obsolete(*catalog), "#~ msgid \"Vanished\"|#~ msgstr \"Weg\"\n");
     EXPECT_EQ(catalog->Header().Project, "Pellaro");
     EXPECT_EQ(catalog->GetFileName(), pathtext(project / "po/de.po"));
+    EXPECT_EQ(temporary.Left(), std::vector<std::string>());
+}
+
+TEST_F(CatalogUpdate, MsgmergeWorksInAFolderOfTheOwnersOnly) {
+    writebytes(project / "po/app.pot", potText);
+    const auto seen = project / "mode";
+    tools.Add("msgmerge", "stat -c %a \"$(dirname \"$3\")\" > '" + seen.string() +
+                              "'\nexec /usr/bin/msgmerge \"$@\"");
+    auto catalog = WriteCatalog(poheader({"src"}, "", "") + translatedEntries);
+    ASSERT_TRUE(catalog->UpdateFromPOT(pathtext(project / "po/app.pot"), false, false));
+    EXPECT_EQ(readbytes(seen), "700\n");
     EXPECT_EQ(temporary.Left(), std::vector<std::string>());
 }
 
