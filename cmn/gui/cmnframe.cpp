@@ -27,6 +27,7 @@
 #include "cmn/gui/toolframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
+#include "translation/catalog/gexecute.h"
 #include "translation/editor/lexaroapp.h"
 
 CmnParentFrame* g_frame_cmn = nullptr;
@@ -475,7 +476,8 @@ void CmnParentFrame::NeutralizeDocuments(bool neutralize) {
 }
 
 void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
-    if (m_neutralizeCount > 0 || MyProgressDialog::iCtOpenProgressDlgs > 0) {
+    // A catalog that a gettext tool works on must outlive the wait for it.
+    if (m_neutralizeCount > 0 || MyProgressDialog::iCtOpenProgressDlgs > 0 || IsGettextWaiting()) {
         wxBell();
         if (event.CanVeto())
             event.Veto();

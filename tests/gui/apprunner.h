@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -159,4 +160,7 @@ inline void runapplication(std::vector<std::string> args, const std::function<vo
     wxTheApp->OnRun();
     wxTheApp->OnExit();
     wxEntryCleanup();
+    // The toolkit hears of a child's end through the application that started it, which is gone
+    // now; the next application installs its own handler with its first child.
+    std::signal(SIGCHLD, SIG_DFL);
 }

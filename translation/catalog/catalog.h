@@ -116,9 +116,11 @@ public:
     bool LoadFromBuffer(std::string_view bytes);
 
     // Writes the catalog to `file`, replacing it only once the new file is complete: 0 when
-    // nothing was written, 2 when the file was written. `compileMo` asks for the MO file beside
-    // it, which the gettext tools compile. Entries marked with the comment "# #obsolete" are
-    // left out unless `withObsoleteMarked` is set.
+    // nothing was written, 1 when the file was written and msgfmt compiled its MO file, 2 when
+    // the file was written without one. `compileMo` asks for the MO file, unless the
+    // configuration switches it off; it stands beside the file under the file's name with the
+    // extension "mo" (a name without an extension gets ".mo" appended). Entries marked with the
+    // comment "# #obsolete" are left out unless `withObsoleteMarked` is set.
     int Save(const wxString& file, bool compileMo, bool withObsoleteMarked);
     // The bytes Save writes with the line end `lineEnd`; decides the charset (warning when
     // it falls back to UTF-8) and numbers the lines of the entries.
@@ -131,6 +133,28 @@ public:
     void CreateNewHeader();
     // Another catalog's header (a template's) as this catalog's header.
     void CreateNewHeader(const HeaderData& from);
+
+    // Brings the catalog up to date with the program's sources: their strings are extracted
+    // under the progress display and merged in (Merge), after the summary when `showSummary` is
+    // set. The tools run in the base directory, the header's base path taken relative to the
+    // catalog's folder; the search paths and the references are relative to it. False, with the
+    // reason in the error log, when the base directory is missing, nothing was extracted, the
+    // summary was refused or the merge failed.
+    bool Update(bool showSummary);
+    // The same from the template `potFile`; `replaceHeader` gives the catalog a new header made
+    // from the template's.
+    bool UpdateFromPOT(const wxString& potFile, bool showSummary, bool replaceHeader);
+    // Merges `reference`, the new list of strings, into the catalog with msgmerge: new strings
+    // are added, vanished ones become obsolete entries, translations stay. The work is done in
+    // a temporary folder of the owner's only, removed afterwards; both catalogs keep their file
+    // names, and on failure this catalog keeps its entries.
+    bool Merge(Catalog* reference);
+    // Appends the msgids that a merge of `reference` would add and those it would make obsolete.
+    virtual void GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
+                                 wxArrayString& obsoleteStrings);
+    // Asks the installed merge summary whether the merge of `reference` may go ahead; true
+    // without asking when "lexaro/show_summary" is 0 or no summary is installed.
+    virtual bool ShowMergeSummary(Catalog* reference);
 
     // Writes the catalog as a web page; true when it was written.
     bool ExportToHTML(const wxString& file);
@@ -174,6 +198,11 @@ private:
     void AttachBookmarks();
     // Fills empty header fields from the older settings file beside the catalog.
     void ReadSideFile();
+    // The directory that the header's base path names, absolute.
+    wxString BaseDirectory() const;
+    // Reads the catalog that msgmerge wrote in place of this one's entries and header; nothing
+    // changes when it cannot be read.
+    bool LoadMerged(const wxString& file);
 
     std::vector<CatalogItem> m_items;
     std::vector<CatalogDeletedData> m_deletedItems;

@@ -4,12 +4,15 @@
 #include "cmn/core/replacingfile.h"
 #include "translation/catalog/catalog.h"
 #include "translation/catalog/catalogtext.h"
+#include "translation/catalog/gexecute.h"
+#include "translation/catalog/lexarokeys.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <wx/config.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/textbuf.h>
 #include <wx/translation.h>
@@ -139,6 +142,23 @@ void warnsavedinutf8(const wxString& charset) {
                  charset);
 }
 
+// The MO file beside a catalog: its name with the extension "mo", or with ".mo" appended when
+// it has no extension or already that one.
+wxString mofilename(const wxString& file) {
+    wxFileName name(file);
+    if (!name.HasExt() || name.GetExt() == "mo")
+        return name.GetFullPath() + ".mo";
+    name.SetExt("mo");
+    return name.GetFullPath();
+}
+
+bool compilemofile(const wxString& file) {
+    wxFileName absolute(file);
+    absolute.MakeAbsolute();
+    const wxString path = absolute.GetFullPath();
+    return ExecuteGettext({"msgfmt", "-c", "-o", mofilename(path), path});
+}
+
 bool writefile(const wxString& file, const std::string& bytes) {
     ReplacingFile output(file);
     return output.IsOk() && output.Stream().WriteAll(bytes.data(), bytes.size()) && output.Commit();
@@ -180,7 +200,7 @@ void Catalog::SetCharsetWarning(CharsetWarning* warning) {
     gs_charsetWarning = warning;
 }
 
-int Catalog::Save(const wxString& file, [[maybe_unused]] bool compileMo, bool withObsoleteMarked) {
+int Catalog::Save(const wxString& file, bool compileMo, bool withObsoleteMarked) {
     if (wxFileExists(file) && !wxFile::Access(file, wxFile::write)) {
         wxLogError(_("File '%s' is read-only and cannot be saved.\nPlease save it under "
                      "different name."),
@@ -200,8 +220,10 @@ int Catalog::Save(const wxString& file, [[maybe_unused]] bool compileMo, bool wi
     }
     if (wxFileExists(file + ".lexaro"))
         wxRemoveFile(file + ".lexaro");
+    const bool compiled =
+        compileMo && configflag(config, lexarokey::compileMo.path, true) && compilemofile(file);
     m_fileName = file;
-    return 2;
+    return compiled ? 1 : 2;
 }
 
 std::optional<std::string> Catalog::SaveToBuffer(const wxString& lineEnd, bool withObsoleteMarked) {

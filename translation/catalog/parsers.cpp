@@ -1,7 +1,13 @@
 #include "translation/catalog/parsers.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <wx/arrstr.h>
 #include <wx/confbase.h>
+#include <wx/filefn.h>
+
+#include "translation/catalog/commandtemplate.h"
 
 namespace {
 
@@ -31,7 +37,69 @@ private:
     wxString m_previous;
 };
 
+// The words of `item` once for each value, `key` in each word standing for the value.
+std::vector<wxString> itemwords(const wxString& item, wxUniChar key, const wxArrayString& values) {
+    const std::vector<wxString> words = commandwords(item);
+    std::vector<wxString> result;
+    for (const wxString& value : values) {
+        for (const wxString& word : words)
+            result.push_back(fillplaceholders(word, {{key, value}}));
+    }
+    return result;
+}
+
+wxString joined(const std::vector<wxString>& words) {
+    wxString text;
+    for (const wxString& word : words)
+        text << (text.empty() ? "" : " ") << word;
+    return text;
+}
+
+// A file as an argument that no tool takes for an option.
+wxString fileargument(const wxString& file) {
+    return file.StartsWith("-") ? "./" + file : file;
+}
+
 } // namespace
+
+wxArrayString Parser::SelectParsable(const wxArrayString& files) const {
+    wxArrayString selected;
+    for (const wxString& mask : wxSplit(Extensions, ';', '\0')) {
+        for (const wxString& file : files) {
+            if (wxMatchWild(mask, file, false))
+                selected.Add(file);
+        }
+    }
+    return selected;
+}
+
+std::vector<wxString> Parser::GetCommand(const wxArrayString& files, const wxArrayString& keywords,
+                                         const wxString& output, const wxString& charset) const {
+    wxArrayString fileNames;
+    for (const wxString& file : files)
+        fileNames.Add(fileargument(file));
+    const std::vector<std::pair<wxUniChar, std::vector<wxString>>> lists = {
+        {'o', {output}},
+        {'C', charset.empty() ? std::vector<wxString>()
+                              : itemwords(CharsetItem, 'c', wxArrayString(1, &charset))},
+        {'K', itemwords(KeywordItem, 'k', keywords)},
+        {'F', itemwords(FileItem, 'f', fileNames)},
+    };
+    std::vector<Placeholder> inWords;
+    for (const auto& [key, words] : lists)
+        inWords.push_back({key, joined(words)});
+    std::vector<wxString> command;
+    for (const wxString& word : commandwords(Command)) {
+        const auto alone = std::find_if(lists.begin(), lists.end(), [&word](const auto& list) {
+            return word.length() == 2 && word[0] == '%' && word[1] == list.first;
+        });
+        if (alone != lists.end())
+            command.insert(command.end(), alone->second.begin(), alone->second.end());
+        else
+            command.push_back(fillplaceholders(word, inWords));
+    }
+    return command;
+}
 
 void ParsersDB::Read(wxConfigBase* config) {
     m_parsers.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vector>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxConfigBase;
@@ -11,6 +12,16 @@ class wxConfigBase;
 // part (CharsetItem with %c for the charset), %K for the keywords (KeywordItem once per
 // keyword, %k standing for it) and %F for the input files (FileItem once per file, %f).
 struct Parser {
+    // The files that match the masks, mask by mask in their order: a file that matches two
+    // masks is listed twice.
+    wxArrayString SelectParsable(const wxArrayString& files) const;
+    // The command as an argument array. The templates are split into words first; a word that
+    // is a placeholder alone becomes its elements (none for an empty charset or list), and a
+    // placeholder inside a longer word becomes its elements joined by blanks within that word.
+    // A file name beginning with "-" is passed as "./" and the name.
+    std::vector<wxString> GetCommand(const wxArrayString& files, const wxArrayString& keywords,
+                                     const wxString& output, const wxString& charset) const;
+
     wxString Name;
     // File masks separated by ";", matched against a file's relative path.
     wxString Extensions;

@@ -1,8 +1,9 @@
 #include "translation/catalog/sourcereference.h"
 
 #include <algorithm>
-#include <wx/cmdline.h>
 #include <wx/filename.h>
+
+#include "translation/catalog/commandtemplate.h"
 
 SourceReference resolvereference(const wxString& basePath, const wxString& reference) {
     const int colon = reference.Find(':', true);
@@ -29,30 +30,11 @@ LineWindow linewindow(long line, long count) {
     return window;
 }
 
-namespace {
-
-// The word with "%f" and "%l" replaced in one pass, so that a path holding "%l" stays as it is.
-wxString substitute(const wxString& word, const wxString& path, const wxString& line) {
-    wxString result;
-    for (size_t i = 0; i < word.length(); ++i) {
-        if (word[i] == '%' && i + 1 < word.length() && (word[i + 1] == 'f' || word[i + 1] == 'l')) {
-            result << (word[i + 1] == 'f' ? path : line);
-            ++i;
-        } else {
-            result << word[i];
-        }
-    }
-    return result;
-}
-
-} // namespace
-
 std::vector<wxString> editorarguments(const wxString& command, const SourceReference& reference) {
     const wxString line = reference.line != 0 ? wxString::Format("%ld", reference.line) : "";
     std::vector<wxString> arguments;
-    for (const wxString& word :
-         wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX)) {
-        const wxString argument = substitute(word, reference.path, line);
+    for (const wxString& word : commandwords(command)) {
+        const wxString argument = fillplaceholders(word, {{'f', reference.path}, {'l', line}});
         if (!argument.empty())
             arguments.push_back(argument);
     }

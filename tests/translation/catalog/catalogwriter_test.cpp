@@ -296,7 +296,7 @@ TEST_F(CatalogSave, AnOldSettingsFileBesideTheCatalogIsRemoved) {
     const auto po = folder / "de.po";
     writebytes(folder / "de.po.lexaro", "old settings\n");
     Catalog catalog;
-    ASSERT_EQ(catalog.Save(pathtext(po), true, false), 2);
+    ASSERT_EQ(catalog.Save(pathtext(po), false, false), 2);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po"}));
 }
 

@@ -71,4 +71,59 @@ TEST(ParsersDB, FindsTheFirstParserOfExactlyTheName) {
     EXPECT_EQ(parsers.FindParser("C/C++"), 0);
 }
 
+// --- Choosing files and filling in the command ------------------------------------------------
+
+using Words = std::vector<wxString>;
+
+wxArrayString texts(std::initializer_list<const char*> items) {
+    wxArrayString result;
+    for (const char* item : items)
+        result.Add(item);
+    return result;
+}
+
+TEST(Parser, SelectsFilesMaskByMaskCaseSensitivelyAndAFileOfTwoMasksTwice) {
+    const Parser parser{"C", "*.c;src/a*.c", "", "", "", ""};
+    const wxArrayString files = texts({"src/a.c", "b.C", "src/sub/b.c", "a.cpp"});
+    EXPECT_EQ(parser.SelectParsable(files), texts({"src/a.c", "src/sub/b.c", "src/a.c"}));
+}
+
+TEST(Parser, TheDefaultCommandGetsOneElementPerOptionPathKeywordAndFile) {
+    const Parser parser{"C",    "*.c", "xgettext --force-po -o %o %C %K %F",
+                        "-k%k", "%f",  "--from-code=%c"};
+    EXPECT_EQ(parser.GetCommand(texts({"a.c", "src dir/b \"q\".c"}), texts({"_", "gettext"}),
+                                "/tmp/out file.po", "utf-8"),
+              (Words{"xgettext", "--force-po", "-o", "/tmp/out file.po", "--from-code=utf-8", "-k_",
+                     "-kgettext", "a.c", "src dir/b \"q\".c"}));
+}
+
+TEST(Parser, AnEmptyCharsetOrAMissingPlaceholderLeavesItsPartOut) {
+    const Parser parser{"C", "*.c", "xgettext -o %o %C %K %F", "-k%k", "%f", "--from-code=%c"};
+    EXPECT_EQ(parser.GetCommand(texts({"a.c"}), texts({"_"}), "out.po", ""),
+              (Words{"xgettext", "-o", "out.po", "-k_", "a.c"}));
+    const Parser bare{"C", "*.c", "xgettext -o %o %F", "-k%k", "%f", "--from-code=%c"};
+    EXPECT_EQ(bare.GetCommand(texts({"a.c"}), texts({"_"}), "out.po", "utf-8"),
+              (Words{"xgettext", "-o", "out.po", "a.c"}));
+}
+
+// Keywords, the charset and the search paths come from a catalog's header, and file names may
+// hold anything: none of them adds an argument or is taken for an option.
+TEST(Parser, HostileValuesStayWithinTheirOwnElements) {
+    const Parser parser{"C",    "*.c",        "xgettext -o %o %C %K %F",
+                        "-k%k", "--files=%f", "--from-code=%c"};
+    EXPECT_EQ(parser.GetCommand(texts({"-o", "a.c; rm -rf x", "$(touch y).c"}),
+                                texts({"-o /tmp/evil.po", "x\" \"y"}), "out.po",
+                                "utf-8 --output=/tmp/evil.po"),
+              (Words{"xgettext", "-o", "out.po", "--from-code=utf-8 --output=/tmp/evil.po",
+                     "-k-o /tmp/evil.po", "-kx\" \"y", "--files=./-o", "--files=a.c; rm -rf x",
+                     "--files=$(touch y).c"}));
+}
+
+TEST(Parser, ItemsOfSeveralWordsAndPlaceholdersInsideWordsKeepTheirPlaces) {
+    const Parser parser{"C",  "*.c",           "tool --out=%o --kw=%K %F", "--keyword %k",
+                        "%f", "--from-code=%c"};
+    EXPECT_EQ(parser.GetCommand(texts({"a.c", "-b.c"}), texts({"_", "N_"}), "o.po", ""),
+              (Words{"tool", "--out=o.po", "--kw=--keyword _ --keyword N_", "a.c", "./-b.c"}));
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "cmn/gui/textdoc.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
+#include "translation/catalog/gexecute.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
 
@@ -362,6 +363,19 @@ TEST(MultiDocument, FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored) {
         EXPECT_TRUE(drop->OnDropFiles(10, 10, files));
         ASSERT_EQ(manager()->GetDocumentsVector().size(), 1u);
         EXPECT_EQ(manager()->GetDocumentsVector()[0]->GetFilename(), text);
+    });
+}
+
+// A gettext tool works on a catalog of the translation tool: the program waits for it, and a
+// request to close that arrives meanwhile is refused.
+TEST(Closing, TheMainFrameStaysWhileAGettextToolIsWaitedFor) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        bool closed = true;
+        g_frame->CallAfter([&closed] { closed = g_frame->Close(); });
+        EXPECT_TRUE(ExecuteGettext({"sleep", "0.5"}));
+        EXPECT_FALSE(closed);
+        EXPECT_FALSE(CmnParentFrame::m_frameWasClosed);
     });
 }
 
