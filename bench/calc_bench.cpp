@@ -61,6 +61,9 @@ public:
         measurement->pairTrials += measurement->Timed() ? 1 : 0;
         Active().BeginPair(partner);
     }
+    std::uint64_t Worse(std::span<const LineMask> groups, int first) override {
+        return Active().Worse(groups, first);
+    }
     int TryExchange(LineMask group, int size) override { return Active().TryExchange(group, size); }
     void Keep() override {
         measurement->keeps += measurement->Timed() ? 1 : 0;

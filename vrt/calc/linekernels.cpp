@@ -24,20 +24,24 @@ namespace {
     return found;
 }
 
-[[gnu::always_inline]] inline int sweepfrom(const LineMask* lines, std::size_t from,
-                                            std::size_t count, LineMask line0, LineMask line1,
-                                            int floor, TierArrays& tiers, int top) {
+// The bucket of a line that agrees with either line at `best` matches at most, below the top.
+[[gnu::always_inline]] inline int bucketof(int top, int best) {
+    return std::clamp(top - best, 0, bucketCount - 1);
+}
+
+[[gnu::always_inline]] inline int bucketfrom(const LineMask* lines, std::size_t from,
+                                             std::size_t count, LineMask line0, LineMask line1,
+                                             int top, Buckets& buckets, int highest) {
     for (std::size_t i = from; i < count; ++i) {
-        const int equal0 = __builtin_popcountll(lines[i] & line0);
-        const int equal1 = __builtin_popcountll(lines[i] & line1);
-        top = std::max({top, equal0, equal1});
-        const int either = __builtin_popcountll(lines[i] & (line0 | line1));
-        if (either >= floor) {
-            const int tier = std::min(either - floor, tierCount - 1);
-            tiers.lines[tier][tiers.sizes[tier]++] = lines[i];
+        const int best = std::max(__builtin_popcountll(lines[i] & line0),
+                                  __builtin_popcountll(lines[i] & line1));
+        highest = std::max(highest, best);
+        if (__builtin_popcountll(lines[i] & (line0 | line1)) >= top) {
+            const int b = bucketof(top, best);
+            buckets.lines[b][buckets.sizes[b]++] = lines[i];
         }
     }
-    return top;
+    return highest;
 }
 
 [[gnu::always_inline]] inline int countfrom(const LineMask* lines, std::size_t from,
@@ -54,15 +58,37 @@ namespace {
     return found;
 }
 
+// Exchanging the tips of a group moves the equal tips of x with line0 by those of x with line1
+// in the group less those with line0 in it, and the other way round.
+[[gnu::always_inline]] inline std::uint64_t passingfrom(const LineMask* lines, std::size_t count,
+                                                        LineMask line0, LineMask line1,
+                                                        int ceiling, const LineMask* groups,
+                                                        std::size_t from, std::size_t to,
+                                                        std::uint64_t passed) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const LineMask with0 = lines[i] & line0;
+        const LineMask with1 = lines[i] & line1;
+        const int equal0 = __builtin_popcountll(with0);
+        const int equal1 = __builtin_popcountll(with1);
+        for (std::size_t g = from; g < to; ++g) {
+            const int moved =
+                __builtin_popcountll(with1 & groups[g]) - __builtin_popcountll(with0 & groups[g]);
+            passed |= std::max(equal0 + moved, equal1 - moved) > ceiling ? std::uint64_t{1} << g
+                                                                          : 0;
+        }
+    }
+    return passed;
+}
+
 // Without the instruction, and with it.
 
 int selectplain(std::span<const LineMask> lines, LineMask mask, int least, LineMask* selected) {
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-int sweepplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int floor,
-               TierArrays& tiers) {
-    return sweepfrom(lines.data(), 0, lines.size(), line0, line1, floor, tiers, -1);
+int bucketplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+                Buckets& buckets) {
+    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, buckets, -1);
 }
 
 int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
@@ -70,19 +96,32 @@ int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, 
     return countfrom(lines.data(), 0, lines.size(), line0, line1, level, ceiling, 0);
 }
 
+std::uint64_t passingplain(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                           int ceiling, std::span<const LineMask> groups) {
+    return passingfrom(lines.data(), lines.size(), line0, line1, ceiling, groups.data(), 0,
+                       groups.size(), 0);
+}
+
 TARGET_POPCNT int selectpopcnt(std::span<const LineMask> lines, LineMask mask, int least,
                                LineMask* selected) {
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-TARGET_POPCNT int sweeppopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                              int floor, TierArrays& tiers) {
-    return sweepfrom(lines.data(), 0, lines.size(), line0, line1, floor, tiers, -1);
+TARGET_POPCNT int bucketpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                               int top, Buckets& buckets) {
+    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, buckets, -1);
 }
 
 TARGET_POPCNT int countpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
                               int level, int ceiling) {
     return countfrom(lines.data(), 0, lines.size(), line0, line1, level, ceiling, 0);
+}
+
+TARGET_POPCNT std::uint64_t passingpopcnt(std::span<const LineMask> lines, LineMask line0,
+                                          LineMask line1, int ceiling,
+                                          std::span<const LineMask> groups) {
+    return passingfrom(lines.data(), lines.size(), line0, line1, ceiling, groups.data(), 0,
+                       groups.size(), 0);
 }
 
 // AVX2: four lines at once; their population counts are sums of the counts of their nibbles.
@@ -126,35 +165,41 @@ TARGET_AVX2 int selectavx2(std::span<const LineMask> lines, LineMask mask, int l
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
 
-TARGET_AVX2 int sweepavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                          int floor, TierArrays& tiers) {
+INLINE_AVX2 inline __m256i max256(__m256i a, __m256i b) {
+    return _mm256_blendv_epi8(a, b, _mm256_cmpgt_epi64(b, a));
+}
+
+TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                           int top, Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m256i first = broadcast256(line0);
     const __m256i second = broadcast256(line1);
     const __m256i either = broadcast256(line0 | line1);
-    const __m256i below = _mm256_set1_epi64x(floor - 1);
-    __m256i top = _mm256_set1_epi64x(-1);
+    const __m256i below = _mm256_set1_epi64x(top - 1);
+    __m256i highest = _mm256_set1_epi64x(-1);
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
         const __m256i x = load256(data + i);
-        const __m256i equal0 = popcount256(_mm256_and_si256(x, first));
-        const __m256i equal1 = popcount256(_mm256_and_si256(x, second));
-        const __m256i larger =
-            _mm256_blendv_epi8(equal0, equal1, _mm256_cmpgt_epi64(equal1, equal0));
-        top = _mm256_blendv_epi8(top, larger, _mm256_cmpgt_epi64(larger, top));
+        const __m256i best = max256(popcount256(_mm256_and_si256(x, first)),
+                                    popcount256(_mm256_and_si256(x, second)));
+        highest = max256(highest, best);
         const __m256i agree = popcount256(_mm256_and_si256(x, either));
-        for (unsigned hits = lanes256(_mm256_cmpgt_epi64(agree, below)); hits != 0;
-             hits &= hits - 1) {
-            const int lane = __builtin_ctz(hits);
-            const int either = __builtin_popcountll(data[i + lane] & (line0 | line1));
-            const int tier = std::min(either - floor, tierCount - 1);
-            tiers.lines[tier][tiers.sizes[tier]++] = data[i + lane];
+        const unsigned hits = lanes256(_mm256_cmpgt_epi64(agree, below));
+        if (hits == 0) {
+            continue;
+        }
+        alignas(32) long long bests[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bests), best);
+        for (unsigned lane = hits; lane != 0; lane &= lane - 1) {
+            const int at = __builtin_ctz(lane);
+            const int b = bucketof(top, static_cast<int>(bests[at]));
+            buckets.lines[b][buckets.sizes[b]++] = data[i + static_cast<std::size_t>(at)];
         }
     }
-    alignas(32) long long tops[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(tops), top);
-    const int highest = static_cast<int>(std::max({tops[0], tops[1], tops[2], tops[3]}));
-    return sweepfrom(data, i, lines.size(), line0, line1, floor, tiers, highest);
+    alignas(32) long long highests[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highests), highest);
+    const auto most = static_cast<int>(*std::max_element(highests, highests + 4));
+    return bucketfrom(data, i, lines.size(), line0, line1, top, buckets, most);
 }
 
 TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -178,6 +223,35 @@ TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineM
                  __builtin_popcount(lanes256(_mm256_cmpeq_epi64(equal1, levels)));
     }
     return countfrom(data, i, lines.size(), line0, line1, level, ceiling, found);
+}
+
+// Four groups at once for each line.
+TARGET_AVX2 std::uint64_t passingavx2(std::span<const LineMask> lines, LineMask line0,
+                                      LineMask line1, int ceiling,
+                                      std::span<const LineMask> groups) {
+    const __m256i ceilings = _mm256_set1_epi64x(ceiling);
+    std::uint64_t passed = 0;
+    std::size_t g = 0;
+    for (; g + 4 <= groups.size(); g += 4) {
+        const __m256i exchanged = load256(groups.data() + g);
+        unsigned lanes = 0;
+        for (std::size_t i = 0; i < lines.size() && lanes != 0xf; ++i) {
+            const LineMask with0 = lines[i] & line0;
+            const LineMask with1 = lines[i] & line1;
+            const __m256i moved =
+                _mm256_sub_epi64(popcount256(_mm256_and_si256(exchanged, broadcast256(with1))),
+                                 popcount256(_mm256_and_si256(exchanged, broadcast256(with0))));
+            const __m256i after0 = _mm256_add_epi64(
+                _mm256_set1_epi64x(__builtin_popcountll(with0)), moved);
+            const __m256i after1 = _mm256_sub_epi64(
+                _mm256_set1_epi64x(__builtin_popcountll(with1)), moved);
+            lanes |= lanes256(_mm256_or_si256(_mm256_cmpgt_epi64(after0, ceilings),
+                                              _mm256_cmpgt_epi64(after1, ceilings)));
+        }
+        passed |= std::uint64_t{lanes} << g;
+    }
+    return passingfrom(lines.data(), lines.size(), line0, line1, ceiling, groups.data(), g,
+                       groups.size(), passed);
 }
 
 // AVX-512: eight lines at once; selected lines are packed in a register and stored whole.
@@ -219,41 +293,57 @@ TARGET_AVX512 int selectavx512(std::span<const LineMask> lines, LineMask mask, i
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
 
-TARGET_AVX512 int sweepavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                              int floor, TierArrays& tiers) {
+TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                               int top, Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m512i first = _mm512_set1_epi64(static_cast<long long>(line0));
     const __m512i second = _mm512_set1_epi64(static_cast<long long>(line1));
     const __m512i either = _mm512_set1_epi64(static_cast<long long>(line0 | line1));
-    const __m512i floors = _mm512_set1_epi64(floor);
-    // Every tier is stored at every step, most of them with nothing; the tiers are spelt out so
-    // that their sizes stay in registers.
-    static_assert(tierCount == 4);
-    LineMask* const to0 = tiers.lines[0];
-    LineMask* const to1 = tiers.lines[1];
-    LineMask* const to2 = tiers.lines[2];
-    LineMask* const to3 = tiers.lines[3];
-    int size0 = tiers.sizes[0];
-    int size1 = tiers.sizes[1];
-    int size2 = tiers.sizes[2];
-    int size3 = tiers.sizes[3];
-    __m512i top = _mm512_set1_epi64(-1);
+    const __m512i tops = _mm512_set1_epi64(top);
+    // The buckets are spelt out so that their sizes stay in registers.
+    static_assert(bucketCount == 4);
+    LineMask* const at0 = buckets.lines[0];
+    LineMask* const at1 = buckets.lines[1];
+    LineMask* const at2 = buckets.lines[2];
+    LineMask* const below2 = buckets.lines[3];
+    int size0 = buckets.sizes[0];
+    int size1 = buckets.sizes[1];
+    int size2 = buckets.sizes[2];
+    int size3 = buckets.sizes[3];
+    __m512i highest = _mm512_set1_epi64(-1);
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
         const __m512i x = _mm512_loadu_si512(data + i);
-        top = maxavx512(top, maxavx512(countsavx512(x, first), countsavx512(x, second)));
-        const __m512i tier = _mm512_sub_epi64(countsavx512(x, either), floors);
-        storeavx512(to0, size0, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(0)), x);
-        storeavx512(to1, size1, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(1)), x);
-        storeavx512(to2, size2, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(2)), x);
-        storeavx512(to3, size3, _mm512_cmpge_epi64_mask(tier, _mm512_set1_epi64(3)), x);
+        const __m512i best = maxavx512(countsavx512(x, first), countsavx512(x, second));
+        highest = maxavx512(highest, best);
+        const __mmask8 reach = _mm512_cmpge_epi64_mask(countsavx512(x, either), tops);
+        const __m512i below = _mm512_sub_epi64(tops, best);
+        storeavx512(at0, size0, _mm512_mask_cmple_epi64_mask(reach, below, _mm512_set1_epi64(0)),
+                    x);
+        storeavx512(at1, size1, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(1)),
+                    x);
+        storeavx512(at2, size2, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(2)),
+                    x);
+        storeavx512(below2, size3,
+                    _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)), x);
     }
-    const std::array<int, tierCount> sizes{size0, size1, size2, size3};
-    tiers.sizes = sizes;
-    alignas(64) long long tops[8];
-    _mm512_store_si512(tops, top);
-    const auto highest = static_cast<int>(*std::max_element(tops, tops + 8));
-    return sweepfrom(data, i, lines.size(), line0, line1, floor, tiers, highest);
+    buckets.sizes = {size0, size1, size2, size3};
+    alignas(64) long long highests[8];
+    _mm512_store_si512(highests, highest);
+    const auto most = static_cast<int>(*std::max_element(highests, highests + 8));
+    return bucketfrom(data, i, lines.size(), line0, line1, top, buckets, most);
+}
+
+// The pairs of eight lines (those of `lanes`) at `level`, or -1 when one passes the ceiling.
+INLINE_AVX512 inline int countblockavx512(__m512i x, __mmask8 lanes, __m512i first,
+                                          __m512i second, __m512i levels, __m512i ceilings) {
+    const __m512i equal0 = countsavx512(x, first);
+    const __m512i equal1 = countsavx512(x, second);
+    if (_mm512_mask_cmpgt_epi64_mask(lanes, maxavx512(equal0, equal1), ceilings) != 0) {
+        return -1;
+    }
+    return static_cast<int>(_mm_popcnt_u32(_mm512_mask_cmpeq_epi64_mask(lanes, equal0, levels))) +
+           static_cast<int>(_mm_popcnt_u32(_mm512_mask_cmpeq_epi64_mask(lanes, equal1, levels)));
 }
 
 TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -266,16 +356,49 @@ TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, L
     int found = 0;
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
-        const __m512i x = _mm512_loadu_si512(data + i);
-        const __m512i equal0 = countsavx512(x, first);
-        const __m512i equal1 = countsavx512(x, second);
-        if (_mm512_cmpgt_epi64_mask(maxavx512(equal0, equal1), ceilings) != 0) {
+        const int block =
+            countblockavx512(_mm512_loadu_si512(data + i), 0xff, first, second, levels, ceilings);
+        if (block < 0) {
             return -1;
         }
-        found += static_cast<int>(_mm_popcnt_u32(_mm512_cmpeq_epi64_mask(equal0, levels))) +
-                 static_cast<int>(_mm_popcnt_u32(_mm512_cmpeq_epi64_mask(equal1, levels)));
+        found += block;
     }
-    return countfrom(data, i, lines.size(), line0, line1, level, ceiling, found);
+    if (i == lines.size()) {
+        return found;
+    }
+    const auto tail = static_cast<__mmask8>((1U << (lines.size() - i)) - 1);
+    const int block = countblockavx512(_mm512_maskz_loadu_epi64(tail, data + i), tail, first,
+                                       second, levels, ceilings);
+    return block < 0 ? -1 : found + block;
+}
+
+// Eight groups at once for each line; a vector of groups ends once all of them passed.
+TARGET_AVX512 std::uint64_t passingavx512(std::span<const LineMask> lines, LineMask line0,
+                                          LineMask line1, int ceiling,
+                                          std::span<const LineMask> groups) {
+    const __m512i ceilings = _mm512_set1_epi64(ceiling);
+    std::uint64_t passed = 0;
+    for (std::size_t g = 0; g < groups.size(); g += 8) {
+        const auto valid = static_cast<__mmask8>(
+            groups.size() - g >= 8 ? 0xff : (1U << (groups.size() - g)) - 1);
+        const __m512i exchanged = _mm512_maskz_loadu_epi64(valid, groups.data() + g);
+        __mmask8 lanes = 0;
+        for (std::size_t i = 0; i < lines.size() && lanes != valid; ++i) {
+            const LineMask with0 = lines[i] & line0;
+            const LineMask with1 = lines[i] & line1;
+            const __m512i moved = _mm512_sub_epi64(
+                countsavx512(exchanged, _mm512_set1_epi64(static_cast<long long>(with1))),
+                countsavx512(exchanged, _mm512_set1_epi64(static_cast<long long>(with0))));
+            const __m512i after0 =
+                _mm512_add_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with0)), moved);
+            const __m512i after1 =
+                _mm512_sub_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with1)), moved);
+            lanes |= _mm512_mask_cmpgt_epi64_mask(
+                valid, maxavx512(after0, after1), ceilings);
+        }
+        passed |= std::uint64_t{lanes} << g;
+    }
+    return passed;
 }
 
 bool always() {
@@ -297,10 +420,10 @@ bool hasavx512() {
 }
 
 const LineKernels variants[] = {
-    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, sweepavx512, countavx512},
-    {"AVX2", hasavx2, selectavx2, sweepavx2, countavx2},
-    {"POPCNT", haspopcnt, selectpopcnt, sweeppopcnt, countpopcnt},
-    {"plain", always, selectplain, sweepplain, countplain},
+    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, passingavx512},
+    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, passingavx2},
+    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt, passingpopcnt},
+    {"plain", always, selectplain, bucketplain, countplain, passingplain},
 };
 
 } // namespace
