@@ -1,8 +1,8 @@
 #include "vrt/potential/potentialsearch.h"
 
-#include "vrt/calc/popcountclones.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/potential/compliance.h"
+#include "vrt/potential/resultlevels.h"
 #include "vrt/potential/tipgroups.h"
 
 #include <algorithm>
@@ -10,21 +10,6 @@
 #include <cstring>
 
 namespace {
-
-// The line histograms of one result over the distinct patterns: all lines, kept lines.
-POPCOUNT_CLONES
-void histograms(const TipGroups& groups, LineMask result, bool kept, int* all, int* keptLines) {
-    std::fill(all, all + maxMatches + 1, 0);
-    std::fill(keptLines, keptLines + maxMatches + 1, 0);
-    const std::size_t count = groups.masks.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const int k = std::popcount(groups.masks[i] & result);
-        all[k] += groups.allCount[i];
-        if (kept) {
-            keptLines[k] += groups.keptCount[i];
-        }
-    }
-}
 
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
@@ -150,7 +135,7 @@ private:
     void Count(int allMax, int keptMax, bool complies, LineMask result);
     PotentialCounts Counts() const;
     bool AtYieldPoint();
-    void UpdateDetails(int column, int maximum, const int* histogram);
+    void UpdateDetails(int column, int maximum, bool kept);
     void Merge();
 
     TipsDocumentModel& doc;
@@ -176,8 +161,7 @@ private:
     int leafCount = 0;
     std::array<int, 4> runMax{};
     std::array<int, 4> runMin{};
-    std::array<int, maxMatches + 1> allHistogram{};
-    std::array<int, maxMatches + 1> keptHistogram{};
+    ResultLevels levels;
 };
 
 unsigned Search::Run() {
@@ -225,6 +209,7 @@ void Search::Prepare() {
     removed = std::find(removedLines.begin(), removedLines.end(), true) != removedLines.end();
     groups.Build(std::span(doc.aulShownMasks).first(static_cast<std::size_t>(lines)), removedLines,
                  matches);
+    levels.Prepare(groups);
     allTables.Prepare(groups, matches, false);
     if (removed) {
         keptTables.Prepare(groups, matches, true);
@@ -395,15 +380,11 @@ void Search::Count(int allMax, int keptMax, bool complies, LineMask result) {
     if (pace.countsOnly) {
         return;
     }
-    const bool allNeeded = DetailsMayChange(column + 1, allMax, allMax);
-    const bool keptNeeded = removed && DetailsMayChange(column, keptMax, keptMax);
-    if (allNeeded || keptNeeded) {
-        histograms(groups, result, removed, allHistogram.data(), keptHistogram.data());
-    }
+    levels.Reset(result);
     if (removed) {
-        UpdateDetails(column, keptMax, keptHistogram.data());
+        UpdateDetails(column, keptMax, true);
     }
-    UpdateDetails(column + 1, allMax, allHistogram.data());
+    UpdateDetails(column + 1, allMax, false);
 }
 
 // True when the search ends here.
@@ -418,15 +399,23 @@ bool Search::AtYieldPoint() {
     return true;
 }
 
-void Search::UpdateDetails(int column, int maximum, const int* histogram) {
+// The kept vectors change as updatedetailsplus and updatedetailsminus change them, with the
+// result's histogram counted only as far as the comparisons read it.
+void Search::UpdateDetails(int column, int maximum, bool kept) {
+    auto& best = doc.aiPotentialDetails[column];
+    auto& worst = doc.aiPotentialDetails[4 + column];
     if (maximum >= runMax[column]) {
         runMax[column] = maximum;
-        updatedetailsplus(maximum, histogram, doc.aiPotentialDetails[column].data());
+        if (levels.Replaces(kept, maximum, true, best.data())) {
+            best = levels.Whole(kept);
+        }
     }
     if (maximum <= runMin[column]) {
         const int top = runMin[column];
         runMin[column] = maximum;
-        updatedetailsminus(top, histogram, doc.aiPotentialDetails[4 + column].data());
+        if (levels.Replaces(kept, top, false, worst.data())) {
+            worst = levels.Whole(kept);
+        }
     }
 }
 
