@@ -49,8 +49,12 @@ public:
 
 using PairScorerFactory = std::function<std::unique_ptr<PairScorer>(DistributionCalculator&)>;
 
-// The scorer that works out only what a comparison needs (pairscorer.cpp).
+struct LineKernels;
+
+// The scorer that works out only what a comparison needs (pairscorer.cpp), with the line loops
+// the processor runs best, and the same with a given variant of them.
 std::unique_ptr<PairScorer> MakeIncrementalScorer(DistributionCalculator& calculator);
+PairScorerFactory IncrementalScorerWith(const LineKernels& kernels);
 
 struct MatchPlan {
     // Lines that get the tip at position 0, 1, 2.

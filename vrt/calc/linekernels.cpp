@@ -60,24 +60,25 @@ namespace {
 
 // Exchanging the tips of a group moves the equal tips of x with line0 by those of x with line1
 // in the group less those with line0 in it, and the other way round.
-[[gnu::always_inline]] inline std::uint64_t passingfrom(const LineMask* lines, std::size_t count,
-                                                        LineMask line0, LineMask line1,
-                                                        int ceiling, const LineMask* groups,
-                                                        std::size_t from, std::size_t to,
-                                                        std::uint64_t passed) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const LineMask with0 = lines[i] & line0;
-        const LineMask with1 = lines[i] & line1;
-        const int equal0 = __builtin_popcountll(with0);
-        const int equal1 = __builtin_popcountll(with1);
-        for (std::size_t g = from; g < to; ++g) {
+[[gnu::always_inline]] inline void groupcountsfrom(const LineMask* lines, std::size_t count,
+                                                   LineMask line0, LineMask line1, int level,
+                                                   const LineMask* groups, std::size_t from,
+                                                   std::size_t to, int* counts) {
+    for (std::size_t g = from; g < to; ++g) {
+        int found = 0;
+        for (std::size_t i = 0; i < count && found >= 0; ++i) {
+            const LineMask with0 = lines[i] & line0;
+            const LineMask with1 = lines[i] & line1;
             const int moved =
                 __builtin_popcountll(with1 & groups[g]) - __builtin_popcountll(with0 & groups[g]);
-            passed |= std::max(equal0 + moved, equal1 - moved) > ceiling ? std::uint64_t{1} << g
-                                                                          : 0;
+            const int after0 = __builtin_popcountll(with0) + moved;
+            const int after1 = __builtin_popcountll(with1) - moved;
+            found = std::max(after0, after1) > level
+                        ? -1
+                        : found + (after0 == level ? 1 : 0) + (after1 == level ? 1 : 0);
         }
+        counts[g] = found;
     }
-    return passed;
 }
 
 // Without the instruction, and with it.
@@ -96,10 +97,10 @@ int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, 
     return countfrom(lines.data(), 0, lines.size(), line0, line1, level, ceiling, 0);
 }
 
-std::uint64_t passingplain(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                           int ceiling, std::span<const LineMask> groups) {
-    return passingfrom(lines.data(), lines.size(), line0, line1, ceiling, groups.data(), 0,
-                       groups.size(), 0);
+void groupcountsplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
+                      std::span<const LineMask> groups, int* counts) {
+    groupcountsfrom(lines.data(), lines.size(), line0, line1, level, groups.data(), 0,
+                    groups.size(), counts);
 }
 
 TARGET_POPCNT int selectpopcnt(std::span<const LineMask> lines, LineMask mask, int least,
@@ -117,11 +118,11 @@ TARGET_POPCNT int countpopcnt(std::span<const LineMask> lines, LineMask line0, L
     return countfrom(lines.data(), 0, lines.size(), line0, line1, level, ceiling, 0);
 }
 
-TARGET_POPCNT std::uint64_t passingpopcnt(std::span<const LineMask> lines, LineMask line0,
-                                          LineMask line1, int ceiling,
-                                          std::span<const LineMask> groups) {
-    return passingfrom(lines.data(), lines.size(), line0, line1, ceiling, groups.data(), 0,
-                       groups.size(), 0);
+TARGET_POPCNT void groupcountspopcnt(std::span<const LineMask> lines, LineMask line0,
+                                     LineMask line1, int level, std::span<const LineMask> groups,
+                                     int* counts) {
+    groupcountsfrom(lines.data(), lines.size(), line0, line1, level, groups.data(), 0,
+                    groups.size(), counts);
 }
 
 // AVX2: four lines at once; their population counts are sums of the counts of their nibbles.
@@ -225,17 +226,16 @@ TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineM
     return countfrom(data, i, lines.size(), line0, line1, level, ceiling, found);
 }
 
-// Four groups at once for each line.
-TARGET_AVX2 std::uint64_t passingavx2(std::span<const LineMask> lines, LineMask line0,
-                                      LineMask line1, int ceiling,
-                                      std::span<const LineMask> groups) {
-    const __m256i ceilings = _mm256_set1_epi64x(ceiling);
-    std::uint64_t passed = 0;
+// Four groups at once for each line; a vector of groups ends once all of them passed.
+TARGET_AVX2 void groupcountsavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                                 int level, std::span<const LineMask> groups, int* counts) {
+    const __m256i levels = _mm256_set1_epi64x(level);
     std::size_t g = 0;
     for (; g + 4 <= groups.size(); g += 4) {
         const __m256i exchanged = load256(groups.data() + g);
-        unsigned lanes = 0;
-        for (std::size_t i = 0; i < lines.size() && lanes != 0xf; ++i) {
+        unsigned passed = 0;
+        __m256i found = _mm256_setzero_si256();
+        for (std::size_t i = 0; i < lines.size() && passed != 0xf; ++i) {
             const LineMask with0 = lines[i] & line0;
             const LineMask with1 = lines[i] & line1;
             const __m256i moved =
@@ -245,13 +245,20 @@ TARGET_AVX2 std::uint64_t passingavx2(std::span<const LineMask> lines, LineMask 
                 _mm256_set1_epi64x(__builtin_popcountll(with0)), moved);
             const __m256i after1 = _mm256_sub_epi64(
                 _mm256_set1_epi64x(__builtin_popcountll(with1)), moved);
-            lanes |= lanes256(_mm256_or_si256(_mm256_cmpgt_epi64(after0, ceilings),
-                                              _mm256_cmpgt_epi64(after1, ceilings)));
+            passed |= lanes256(_mm256_or_si256(_mm256_cmpgt_epi64(after0, levels),
+                                               _mm256_cmpgt_epi64(after1, levels)));
+            // Equal lanes are -1.
+            found = _mm256_sub_epi64(found, _mm256_add_epi64(_mm256_cmpeq_epi64(after0, levels),
+                                                             _mm256_cmpeq_epi64(after1, levels)));
         }
-        passed |= std::uint64_t{lanes} << g;
+        alignas(32) long long sums[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums), found);
+        for (unsigned lane = 0; lane < 4; ++lane) {
+            counts[g + lane] = (passed >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
+        }
     }
-    return passingfrom(lines.data(), lines.size(), line0, line1, ceiling, groups.data(), g,
-                       groups.size(), passed);
+    groupcountsfrom(lines.data(), lines.size(), line0, line1, level, groups.data(), g,
+                    groups.size(), counts);
 }
 
 // AVX-512: eight lines at once; selected lines are packed in a register and stored whole.
@@ -373,17 +380,18 @@ TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, L
 }
 
 // Eight groups at once for each line; a vector of groups ends once all of them passed.
-TARGET_AVX512 std::uint64_t passingavx512(std::span<const LineMask> lines, LineMask line0,
-                                          LineMask line1, int ceiling,
-                                          std::span<const LineMask> groups) {
-    const __m512i ceilings = _mm512_set1_epi64(ceiling);
-    std::uint64_t passed = 0;
+TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask line0,
+                                     LineMask line1, int level, std::span<const LineMask> groups,
+                                     int* counts) {
+    const __m512i levels = _mm512_set1_epi64(level);
+    const __m512i ones = _mm512_set1_epi64(1);
     for (std::size_t g = 0; g < groups.size(); g += 8) {
         const auto valid = static_cast<__mmask8>(
             groups.size() - g >= 8 ? 0xff : (1U << (groups.size() - g)) - 1);
         const __m512i exchanged = _mm512_maskz_loadu_epi64(valid, groups.data() + g);
-        __mmask8 lanes = 0;
-        for (std::size_t i = 0; i < lines.size() && lanes != valid; ++i) {
+        __mmask8 passed = 0;
+        __m512i found = _mm512_setzero_si512();
+        for (std::size_t i = 0; i < lines.size() && passed != valid; ++i) {
             const LineMask with0 = lines[i] & line0;
             const LineMask with1 = lines[i] & line1;
             const __m512i moved = _mm512_sub_epi64(
@@ -393,12 +401,18 @@ TARGET_AVX512 std::uint64_t passingavx512(std::span<const LineMask> lines, LineM
                 _mm512_add_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with0)), moved);
             const __m512i after1 =
                 _mm512_sub_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with1)), moved);
-            lanes |= _mm512_mask_cmpgt_epi64_mask(
-                valid, maxavx512(after0, after1), ceilings);
+            passed |= _mm512_mask_cmpgt_epi64_mask(valid, maxavx512(after0, after1), levels);
+            found = _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after0, levels), found,
+                                          ones);
+            found = _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after1, levels), found,
+                                          ones);
         }
-        passed |= std::uint64_t{lanes} << g;
+        alignas(64) long long sums[8];
+        _mm512_store_si512(sums, found);
+        for (unsigned lane = 0; lane < 8 && g + lane < groups.size(); ++lane) {
+            counts[g + lane] = (passed >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
+        }
     }
-    return passed;
 }
 
 bool always() {
@@ -420,10 +434,10 @@ bool hasavx512() {
 }
 
 const LineKernels variants[] = {
-    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, passingavx512},
-    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, passingavx2},
-    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt, passingpopcnt},
-    {"plain", always, selectplain, bucketplain, countplain, passingplain},
+    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, groupcountsavx512},
+    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, groupcountsavx2},
+    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt, groupcountspopcnt},
+    {"plain", always, selectplain, bucketplain, countplain, groupcountsplain},
 };
 
 } // namespace

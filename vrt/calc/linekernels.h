@@ -38,10 +38,11 @@ struct LineKernels {
     // as soon as a pair has more than `ceiling`.
     int (*countLevel)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
                       int ceiling);
-    // The groups (bit i for groups[i], at most 64) in which exchanging the tips of line0 and
-    // line1 moves a pair of one of the lines with line0 or line1 above `ceiling`.
-    std::uint64_t (*passing)(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                             int ceiling, std::span<const LineMask> groups);
+    // For each group, the pairs of the lines with line0 and with line1 that have exactly `level`
+    // equal tips after exchanging the tips of line0 and line1 in the group, into counts[g]; -1
+    // when a pair has more.
+    void (*groupCounts)(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                        int level, std::span<const LineMask> groups, int* counts);
 };
 
 // Every variant, the fastest first.

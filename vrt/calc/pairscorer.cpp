@@ -38,6 +38,7 @@
 #include "vrt/calc/linecount.h"
 #include "vrt/calc/linekernels.h"
 #include "vrt/calc/pairconditions.h"
+#include "vrt/calc/pairgroups.h"
 
 #include <algorithm>
 #include <bit>
@@ -47,7 +48,7 @@ namespace {
 
 // The floor of a sweep lies this far below the top expected, and the floor lowered for a level
 // this far below that level.
-constexpr int floorMargin = 1;
+constexpr int floorMargin = 0;
 
 // The pairs at each level, where counted.
 struct LevelCounts {
@@ -63,8 +64,8 @@ struct LevelCounts {
 
 class IncrementalScorer final : public PairScorer {
 public:
-    explicit IncrementalScorer(DistributionCalculator& calc)
-        : calc(calc), kernels(ChosenLineKernels()), lines(calc.Lines()),
+    IncrementalScorer(DistributionCalculator& calc, const LineKernels& kernels)
+        : calc(calc), kernels(kernels), lines(calc.Lines()),
           others(calc.LineCount() > 2 ? static_cast<std::size_t>(calc.LineCount() - 2) : 0),
           conditions(calc), running(calc.Working()) {
         swept.resize(others + kernelSlack);
@@ -209,13 +210,36 @@ void IncrementalScorer::BeginPair(int) {
 }
 
 // A pair that passes the ceiling makes the trial worse; the lines at the top pass it in most of
-// the groups that a line passes it in.
+// the groups that a line passes it in. Where the histogram decides before the conditions, a
+// group of one match is also worse when it adds pairs at the top, which only lines of the first
+// two buckets can join or leave.
 std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int first) {
     if (ceiling != top) {
         return 0;
     }
-    return kernels.passing(Buckets(1), before.line0, before.line1, ceiling, groups.subspan(first))
-           << first;
+    const ScoreRules& rules = calc.Rules();
+    const bool histogramFirst =
+        !rules.anyCondition || !rules.sameLimit || top > rules.maxEqualsLimit;
+    const auto rest = groups.subspan(static_cast<std::size_t>(first));
+    // The groups of one match come first: seven times their lowest bit.
+    std::size_t singles = 0;
+    while (histogramFirst && singles < rest.size() &&
+           rest[singles] == (rest[singles] & (0 - rest[singles])) * 7) {
+        ++singles;
+    }
+    std::array<int, maxPairGroups> counts;
+    kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest.first(singles),
+                        counts.data());
+    kernels.groupCounts(Buckets(1), before.line0, before.line1, top, rest.subspan(singles),
+                        counts.data() + singles);
+    const std::int64_t beforeTop = singles > 0 ? BeforeAt(top) : 0;
+    const int pairAtTop = before.pairLevel == top ? 1 : 0;
+    std::uint64_t worse = 0;
+    for (std::size_t g = 0; g < rest.size(); ++g) {
+        const bool more = g < singles && counts[g] + pairAtTop > beforeTop;
+        worse |= counts[g] < 0 || more ? std::uint64_t{1} << (first + static_cast<int>(g)) : 0;
+    }
+    return worse;
 }
 
 // Sweeps out the lines with c(x) >= level and finds the top: a line outside them agrees with either
@@ -455,5 +479,11 @@ std::int64_t IncrementalScorer::DuplicatesBefore() {
 } // namespace
 
 std::unique_ptr<PairScorer> MakeIncrementalScorer(DistributionCalculator& calculator) {
-    return std::make_unique<IncrementalScorer>(calculator);
+    return std::make_unique<IncrementalScorer>(calculator, ChosenLineKernels());
+}
+
+PairScorerFactory IncrementalScorerWith(const LineKernels& kernels) {
+    return [&kernels](DistributionCalculator& calculator) -> std::unique_ptr<PairScorer> {
+        return std::make_unique<IncrementalScorer>(calculator, kernels);
+    };
 }

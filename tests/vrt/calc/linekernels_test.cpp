@@ -56,6 +56,14 @@ std::vector<LineMask> randomgroups(std::size_t count, std::mt19937& random) {
     return groups;
 }
 
+std::vector<int> groupcounts(const LineKernels& kernels, std::span<const LineMask> lines,
+                             LineMask line0, LineMask line1, int level,
+                             std::span<const LineMask> groups) {
+    std::vector<int> counts(groups.size());
+    kernels.groupCounts(lines, line0, line1, level, groups, counts.data());
+    return counts;
+}
+
 std::vector<LineMask> select(const LineKernels& kernels, std::span<const LineMask> lines,
                              LineMask mask, int least) {
     std::vector<LineMask> selected(lines.size() + kernelSlack);
@@ -89,9 +97,9 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
                               plain.countLevel(lines, pair[0], pair[1], level, ceiling))
                         << count << " lines, level " << level << ", ceiling " << ceiling;
                 }
-                EXPECT_EQ(kernels.passing(lines, pair[0], pair[1], level, groups),
-                          plain.passing(lines, pair[0], pair[1], level, groups))
-                    << count << " lines, " << groups.size() << " groups, ceiling " << level;
+                EXPECT_EQ(groupcounts(kernels, lines, pair[0], pair[1], level, groups),
+                          groupcounts(plain, lines, pair[0], pair[1], level, groups))
+                    << count << " lines, " << groups.size() << " groups, level " << level;
             }
         }
     }
@@ -122,22 +130,22 @@ TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
 
 // Exchanging the tips of match 7 moves line 0's first equal tip with the third line to line 1,
 // exchanging those of match 2 its equal tip with line 1 to line 0.
-TEST(LineKernelsTest, GroupsInWhichAPairPassesTheCeiling) {
+TEST(LineKernelsTest, GroupsCountTheirPairsAtALevelOrPassIt) {
     const LineMask line0 = 0b001'001'001'001'001'001'001'001;
     const LineMask line1 = 0b010'010'010'010'010'010'001'001;
     const std::vector<LineMask> groups{LineMask{7} << 21, LineMask{7} << 6};
     const std::vector<LineMask> third{0b001'001'001'010'010'010'100'100};
-    // The third line and one with 7 equal tips with line 0, which no exchange here raises.
+    // The third line and one with 7 equal tips with line 0, which neither exchange raises.
     const std::vector<LineMask> two{third[0], 0b001'001'001'001'001'100'001'001};
     for (const LineKernels& kernels : AllLineKernels()) {
         if (!kernels.supported()) {
             continue;
         }
         SCOPED_TRACE(kernels.name);
-        EXPECT_EQ(kernels.passing(third, line0, line1, 3, groups), 0b11U);
-        EXPECT_EQ(kernels.passing(third, line0, line1, 4, groups), 0U);
-        EXPECT_EQ(kernels.passing(two, line0, line1, 6, groups), 0b10U);
-        EXPECT_EQ(kernels.passing(two, line0, line1, 7, {}), 0U);
+        EXPECT_EQ(groupcounts(kernels, third, line0, line1, 3, groups), (std::vector{-1, -1}));
+        EXPECT_EQ(groupcounts(kernels, third, line0, line1, 4, groups), (std::vector{1, 1}));
+        EXPECT_EQ(groupcounts(kernels, two, line0, line1, 6, groups), (std::vector{1, -1}));
+        EXPECT_EQ(groupcounts(kernels, two, line0, line1, 7, {}), std::vector<int>{});
     }
 }
 
