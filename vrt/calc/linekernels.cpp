@@ -149,6 +149,30 @@ INLINE_AVX2 inline __m256i broadcast256(LineMask value) {
     return _mm256_set1_epi64x(static_cast<long long>(value));
 }
 
+// For each set of lanes, the 32-bit elements that bring those lanes to the front in order.
+constexpr std::array<std::array<int, 8>, 16> packings = [] {
+    std::array<std::array<int, 8>, 16> table{};
+    for (unsigned lanes = 0; lanes < 16; ++lanes) {
+        int at = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            if ((lanes >> lane & 1) != 0) {
+                table[lanes][at++] = 2 * lane;
+                table[lanes][at++] = 2 * lane + 1;
+            }
+        }
+    }
+    return table;
+}();
+
+// Stores the lanes of `hits` packed at to[size] (the whole vector is written) and counts them.
+INLINE_AVX2 inline void store256(LineMask* to, int& size, unsigned hits, __m256i x) {
+    const __m256i packing =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(packings[hits].data()));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + size),
+                        _mm256_permutevar8x32_epi32(x, packing));
+    size += __builtin_popcount(hits);
+}
+
 TARGET_AVX2 int selectavx2(std::span<const LineMask> lines, LineMask mask, int least,
                            LineMask* selected) {
     const LineMask* data = lines.data();
@@ -157,11 +181,9 @@ TARGET_AVX2 int selectavx2(std::span<const LineMask> lines, LineMask mask, int l
     int found = 0;
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
-        const __m256i counts = popcount256(_mm256_and_si256(load256(data + i), masks));
-        for (unsigned hits = lanes256(_mm256_cmpgt_epi64(counts, below)); hits != 0;
-             hits &= hits - 1) {
-            selected[found++] = data[i + static_cast<std::size_t>(__builtin_ctz(hits))];
-        }
+        const __m256i x = load256(data + i);
+        const __m256i counts = popcount256(_mm256_and_si256(x, masks));
+        store256(selected, found, lanes256(_mm256_cmpgt_epi64(counts, below)), x);
     }
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
@@ -177,7 +199,9 @@ TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, Line
     const __m256i second = broadcast256(line1);
     const __m256i either = broadcast256(line0 | line1);
     const __m256i below = _mm256_set1_epi64x(top - 1);
+    const __m256i tops = _mm256_set1_epi64x(top);
     __m256i highest = _mm256_set1_epi64x(-1);
+    static_assert(bucketCount == 4);
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
         const __m256i x = load256(data + i);
@@ -185,17 +209,15 @@ TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, Line
                                     popcount256(_mm256_and_si256(x, second)));
         highest = max256(highest, best);
         const __m256i agree = popcount256(_mm256_and_si256(x, either));
-        const unsigned hits = lanes256(_mm256_cmpgt_epi64(agree, below));
-        if (hits == 0) {
-            continue;
-        }
-        alignas(32) long long bests[4];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(bests), best);
-        for (unsigned lane = hits; lane != 0; lane &= lane - 1) {
-            const int at = __builtin_ctz(lane);
-            const int b = bucketof(top, static_cast<int>(bests[at]));
-            buckets.lines[b][buckets.sizes[b]++] = data[i + static_cast<std::size_t>(at)];
-        }
+        const unsigned reach = lanes256(_mm256_cmpgt_epi64(agree, below));
+        const __m256i under = _mm256_sub_epi64(tops, best);
+        const unsigned one = lanes256(_mm256_cmpeq_epi64(under, _mm256_set1_epi64x(1)));
+        const unsigned two = lanes256(_mm256_cmpeq_epi64(under, _mm256_set1_epi64x(2)));
+        const unsigned more = lanes256(_mm256_cmpgt_epi64(under, _mm256_set1_epi64x(2)));
+        store256(buckets.lines[0], buckets.sizes[0], reach & ~(one | two | more), x);
+        store256(buckets.lines[1], buckets.sizes[1], reach & one, x);
+        store256(buckets.lines[2], buckets.sizes[2], reach & two, x);
+        store256(buckets.lines[3], buckets.sizes[3], reach & more, x);
     }
     alignas(32) long long highests[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(highests), highest);
@@ -263,13 +285,6 @@ TARGET_AVX2 void groupcountsavx2(std::span<const LineMask> lines, LineMask line0
 
 // AVX-512: eight lines at once; selected lines are packed in a register and stored whole.
 
-INLINE_AVX512 inline void putavx512(LineMask* to, int& size, __mmask8 hits, __m512i x) {
-    if (hits != 0) {
-        _mm512_storeu_si512(to + size, _mm512_maskz_compress_epi64(hits, x));
-        size += static_cast<int>(_mm_popcnt_u32(hits));
-    }
-}
-
 // Stores the lanes of `hits` packed at to[size] (the whole vector is written) and counts them.
 INLINE_AVX512 inline void storeavx512(LineMask* to, int& size, __mmask8 hits, __m512i x) {
     _mm512_storeu_si512(to + size, _mm512_maskz_compress_epi64(hits, x));
@@ -295,7 +310,7 @@ TARGET_AVX512 int selectavx512(std::span<const LineMask> lines, LineMask mask, i
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
         const __m512i x = _mm512_loadu_si512(data + i);
-        putavx512(selected, found, _mm512_cmpge_epi64_mask(countsavx512(x, masks), atLeast), x);
+        storeavx512(selected, found, _mm512_cmpge_epi64_mask(countsavx512(x, masks), atLeast), x);
     }
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }

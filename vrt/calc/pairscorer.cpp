@@ -19,14 +19,15 @@
 //   tips of x with line 0 and with line 1 before it.
 // - Hence, once per pair, one sweep over all lines keeps those with c(x) >= floor, a floor at or
 //   below the highest level `top` of the pair's lines, and the lines among them that can reach
-//   the top go into buckets by how far m(x) lies below the top. The number of pairs
-//   at a level k >= top after an exchange of n matches is counted over the buckets that n levels
-//   lift to k alone, any level >= floor over the swept lines. A comparison that reads a level
-//   below the floor lowers it and sweeps again.
+//   the top go into buckets by how far m(x) lies below the top. The number of pairs at a level
+//   k >= top after an exchange of n matches is counted over the buckets that n levels lift to k
+//   alone, nearest first, any level >= floor over the swept lines. A comparison that reads a
+//   level below the floor lowers it and sweeps again.
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
-//   The buckets that can reach above that ceiling are counted first, the nearest first, and the
-//   trial stops at the first pair that passes it.
+//   The count at the top stops at the first pair that passes it. Before the trials, the groups
+//   in which a line at the top passes it are found for all groups at once and not tried; so are
+//   the groups of one match that add pairs at the top where the histogram decides first.
 // - A pair of x with line 0 or line 1 is a duplicate, before or after an exchange, only when x
 //   agrees with that line at every duplicates match, all of which then lie in the union: only
 //   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.

@@ -128,6 +128,9 @@ const Case cases[] = {
     {"filter condition", 100, 9, randomResults, 0, 20, false, {false, false, false, true}},
     {"all conditions", 150, 10, allResults, 5, 20, false, all},
     {"all conditions, twenty matches", 60, 20, randomResults, 5, 20, false, all},
+    // Nearly every result ties the running maximum and minimum of a handful of correct tips.
+    {"nearly empty lines", 60, 10, allResults, 90, 20},
+    {"many lines, many ties", 1500, 9, allResults, 0, 30},
 };
 
 class SearchEquality : public testing::TestWithParam<Case> {};
