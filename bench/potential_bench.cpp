@@ -119,17 +119,9 @@ void alone(std::unique_ptr<TipsDocumentModel> doc, std::unique_ptr<TipsDocumentM
     std::printf("results counted: %llu\n", static_cast<unsigned long long>(total));
 }
 
-// Lines with one tip each at a random match, and empty tips at the others.
 std::unique_ptr<TipsDocumentModel> pooleddocument(int lines, int matches) {
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> match(0, matches - 1);
-    std::uniform_int_distribution<int> tip(0, 2);
-    Lines tips(static_cast<std::size_t>(lines), std::vector<unsigned char>(maxMatches, tipNone));
-    for (auto& line : tips) {
-        std::fill_n(line.begin(), matches, static_cast<unsigned char>(tipEmpty));
-        line[static_cast<std::size_t>(match(random))] = static_cast<unsigned char>(tip(random));
-    }
-    return makedocument(tips, matches);
+    return makedocument(pooledlines(random, lines, matches), matches);
 }
 
 } // namespace

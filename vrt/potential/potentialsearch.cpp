@@ -129,8 +129,10 @@ private:
     void Bottom3(LineMask result, const FixedPart& part, Verdict verdict);
     void Bottom(const unsigned char* allLevel2, const unsigned char* keptLevel2, LineMask result,
                 const FixedPart& part, Verdict verdict);
-    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies);
+    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies,
+                      LineMask result);
     bool DetailsMayChange(int column, int low, int high) const;
+    bool LeavesMayChange(int column, bool kept, int low, int high, LineMask result);
     void EnumerateFew();
     void Count(int allMax, int keptMax, bool complies, LineMask result);
     PotentialCounts Counts() const;
@@ -162,6 +164,11 @@ private:
     std::array<int, 4> runMax{};
     std::array<int, 4> runMin{};
     ResultLevels levels;
+    // How often the bounds of the leaves under a node were counted in this run of trials, and
+    // spared the comparisons; the nodes still to go without them.
+    int boundsTried = 0;
+    int boundsSpared = 0;
+    int boundsPaused = 0;
 };
 
 unsigned Search::Run() {
@@ -288,8 +295,25 @@ void Search::Bottom(const unsigned char* allLevel2, const unsigned char* keptLev
                     LineMask result, const FixedPart& part, Verdict verdict) {
     const LeafMaxima all(allLevel2);
     const LeafMaxima kept = keptLevel2 != nullptr ? LeafMaxima(keptLevel2) : all;
-    if (verdict != Verdict::open && CountQuickly(all, kept, verdict == Verdict::passes)) {
+    if (verdict != Verdict::open && CountQuickly(all, kept, verdict == Verdict::passes, result)) {
         return;
+    }
+    // Comparisons read their ties' levels from the lowest running maximum or minimum down.
+    const int allLow = all.Lowest(leafMask);
+    const int allHigh = all.Highest(leafMask);
+    const int keptLow = kept.Lowest(leafMask);
+    const int keptHigh = kept.Highest(leafMask);
+    int least = maxMatches;
+    bool compared = false;
+    for (int c = 0; c < 4; ++c) {
+        // A column without results yet keeps its first result's histogram whole.
+        least = runMax[c] > 0 ? std::min({least, runMax[c], runMin[c]}) : least;
+        compared = compared || (c % 2 == 1 ? DetailsMayChange(c, allLow, allHigh)
+                                           : removed && DetailsMayChange(c, keptLow, keptHigh));
+    }
+    if (!pace.countsOnly && compared) {
+        constexpr LineMask open = 077;
+        levels.Focus(result, open, std::max(least - 2, 0));
     }
     for (int i = 0; i < codeCount[1] && !ended; ++i) {
         const int code1 = codes[1][i];
@@ -311,11 +335,13 @@ void Search::Bottom(const unsigned char* allLevel2, const unsigned char* keptLev
                   result | LineMask{1} << (3 + code1) | LineMask{1} << code0);
         }
     }
+    levels.Unfocus();
 }
 
 // The results under a node whose compliance is decided, when none of them meets a yield point
 // or could change a detail vector; false when they need counting one by one.
-bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies) {
+bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies,
+                          LineMask result) {
     const auto leaves = static_cast<unsigned>(leafCount);
     if (untilYield != 0 && untilYield <= leaves) {
         return false;
@@ -325,8 +351,9 @@ bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool co
     const int allHigh = all.Highest(leafMask);
     const int keptLow = removed ? kept.Lowest(leafMask) : 0;
     const int keptHigh = removed ? kept.Highest(leafMask) : 0;
-    if (!pace.countsOnly && (DetailsMayChange(column + 1, allLow, allHigh) ||
-                             (removed && DetailsMayChange(column, keptLow, keptHigh)))) {
+    if (!pace.countsOnly &&
+        (LeavesMayChange(column + 1, false, allLow, allHigh, result) ||
+         (removed && LeavesMayChange(column, true, keptLow, keptHigh, result)))) {
         return false;
     }
     for (int k = allLow; k <= allHigh; ++k) {
@@ -345,6 +372,44 @@ bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool co
 // Whether a result whose maximum lies in low..high could take part in a comparison.
 bool Search::DetailsMayChange(int column, int low, int high) const {
     return (high >= runMax[column] && high > 0) || (low <= runMin[column] && runMin[column] > 0);
+}
+
+// The same for the leaves under a node with matches 0 and 1 open, whose maxima lie in low..high.
+// Where they can only tie the running maximum or minimum, a tie decides at that level first:
+// against the kept vector, a leaf can have no more lines there than can still reach it, and no
+// fewer than have it at the fixed matches already; at level 1 a tie decides nothing. Counting
+// those costs about as much as one comparison, so after a run of trials that rarely spared the
+// leaves their comparisons, the next nodes go without it for a while.
+bool Search::LeavesMayChange(int column, bool kept, int low, int high, LineMask result) {
+    if (!DetailsMayChange(column, low, high)) {
+        return false;
+    }
+    if (high > runMax[column] || low < runMin[column]) {
+        return true;
+    }
+    if (boundsPaused > 0) {
+        --boundsPaused;
+        return true;
+    }
+    const int top = runMax[column];
+    const int bottom = runMin[column];
+    constexpr LineMask open = 077;
+    const auto [reaching, having] = levels.Bounds(kept, result, open, top, bottom);
+    const bool maxTies = high == top && top > 0;
+    const bool minTies = low == bottom && bottom > 0;
+    const int best = doc.aiPotentialDetails[column][top];
+    const int worst = doc.aiPotentialDetails[4 + column][bottom];
+    const bool mayChange = (maxTies && (reaching > best || (reaching == best && top > 1))) ||
+                           (minTies && (having < worst || (having == worst && bottom > 1)));
+    constexpr int trials = 256;
+    constexpr int pause = 7 * trials;
+    boundsSpared += mayChange ? 0 : 1;
+    if (++boundsTried == trials) {
+        boundsPaused = 4 * boundsSpared < boundsTried ? pause : 0;
+        boundsTried = 0;
+        boundsSpared = 0;
+    }
+    return mayChange;
 }
 
 // No match, or one match whose results each meet the lines with that tip.

@@ -12,16 +12,28 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class ResultLevels {
 public:
     // The lines of the patterns counted with the weights `all`, or `kept`.
     void Prepare(const TipGroups& groups);
     void Reset(LineMask result);
+    // The results from now on have the matches of `open` open and the others fixed as in
+    // `fixed`: the levels from `least` up count only the patterns that can reach it in one of
+    // them, found here once.
+    void Focus(LineMask fixed, LineMask open, int least);
+    void Unfocus() { focused = false; }
 
     int At(bool kept, int level);
     // The whole histogram.
     const std::array<int, maxMatches + 1>& Whole(bool kept);
+
+    // For the results whose matches in `open` are open and the others fixed as in `fixed`: the
+    // lines (or kept lines) that can still have `reach` correct tips in one of them, and those
+    // that have `reached` correct tips at the fixed matches already.
+    std::array<int, 2> Bounds(bool kept, LineMask fixed, LineMask open, int reach,
+                              int reached) const;
 
     // A detail vector comparison as updatedetailsplus and updatedetailsminus make it: whether
     // this result's histogram replaces `vector`, comparing from `top` down to 1, where the
@@ -36,7 +48,18 @@ private:
         bool whole = false;
     };
 
+    // The patterns, or those of the focus, with their weights.
+    struct Patterns {
+        std::span<const LineMask> masks;
+        std::array<std::span<const int>, 2> weights;
+    };
+    Patterns Counted(int level) const;
+
     std::span<const LineMask> masks;
     std::array<Side, 2> sides;
     LineMask result = 0;
+    bool focused = false;
+    int focusLeast = 0;
+    std::vector<LineMask> focusMasks;
+    std::array<std::vector<int>, 2> focusWeights;
 };
