@@ -63,7 +63,7 @@ struct Comp {
 };
 
 // The comparison of two scores, each read through an object with Level(k), Top() (the highest
-// level with pairs, -1 for none), Above(limit) (whether that level lies above `limit`),
+// level with pairs, -1 for none), TopAbove(limit) (whether that level lies above `limit`),
 // Duplicates(), Counts(kind) (the 21 counters of counts condition kind 0 or 1, from counter 22 +
 // 21 kind on, or PackedCounts), Probability() and Filter(), so that a score whose counters are
 // worked out only when asked for can take part.
@@ -77,14 +77,14 @@ public:
             return Histogram();
         }
         const int limit = rules.maxEqualsLimit;
-        if (other.Above(limit)) {
-            return self.Above(limit) ? Histogram() : other.Top() + 6;
+        if (other.TopAbove(limit)) {
+            return self.TopAbove(limit) ? Histogram() : other.Top() + 6;
         }
         // A top above the limit makes this score worse. The conditions are read first, as the
         // top is the dearer to find: the histogram behind them meets that top first, and finds
         // this score worse too.
         const int r = Conditions();
-        return r >= 1 && r <= conditionCount && self.Above(limit) ? -1 : r;
+        return r >= 1 && r <= conditionCount && self.TopAbove(limit) ? -1 : r;
     }
 
 private:
@@ -165,7 +165,7 @@ public:
         }
         return k;
     }
-    bool Above(int limit) const { return Top() > limit; }
+    bool TopAbove(int limit) const { return Top() > limit; }
     std::int64_t Duplicates() const { return comp[duplicatesCounter]; }
     const std::int64_t* Counts(int kind) const { return &comp.counter[countsCounter + 21 * kind]; }
     std::int64_t Probability() const { return comp[probabilityCounter]; }

@@ -88,7 +88,7 @@ public:
     public:
         explicit After(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.AfterAt(k); }
-        bool Above(int limit) const { return s.AboveAfter(limit); }
+        bool TopAbove(int limit) const { return s.AboveAfter(limit); }
         int Top() const { return s.TopAfter(); }
         std::int64_t Duplicates() const { return s.DuplicatesAfter(); }
         PackedCounts Counts(int kind) const { return s.conditions.Counts(true, kind); }
@@ -104,7 +104,7 @@ public:
     public:
         explicit Before(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.BeforeAt(k); }
-        bool Above(int limit) const { return s.top > limit; }
+        bool TopAbove(int limit) const { return s.top > limit; }
         int Top() const { return s.top; }
         std::int64_t Duplicates() const { return s.DuplicatesBefore(); }
         PackedCounts Counts(int kind) const { return s.conditions.Counts(false, kind); }
@@ -348,10 +348,10 @@ std::int64_t IncrementalScorer::BeforeAt(int level) {
     }
     // A line with `top` equal tips with either line lies in the first bucket.
     const std::int64_t count =
-        level == top ? (before.pairLevel == top ? 1 : 0) +
-                           kernels.countLevel(Buckets(1), before.line0, before.line1, top,
-                                              equalsLevels)
-                     : CountAt(level, before.line0, before.line1);
+        level == top
+            ? (before.pairLevel == top ? 1 : 0) +
+                  kernels.countLevel(Buckets(1), before.line0, before.line1, top, equalsLevels)
+            : CountAt(level, before.line0, before.line1);
     return before.counts.Set(level, count);
 }
 
@@ -367,8 +367,8 @@ std::int64_t IncrementalScorer::AfterAt(int level) {
     if ((topCounted || CountTop()) && !aboveTop) {
         return level == top ? afterCounts.pairs[level] : 0;
     }
-    const int found = kernels.countLevel(Reaching(level, groupSize), lines[0], lines[1], level,
-                                         equalsLevels);
+    const int found =
+        kernels.countLevel(Reaching(level, groupSize), lines[0], lines[1], level, equalsLevels);
     return afterCounts.Set(level, found + (before.pairLevel == level ? 1 : 0));
 }
 
