@@ -1,14 +1,19 @@
 // The calculation engine against the literal scoring of trial exchanges, both compiled alike
-// (the same population-count instruction, chosen at run time). Prints two tables:
+// (the same population-count instruction, chosen at run time), timed by the CPU time of the
+// thread. Prints three tables:
 //
 // - Steady-state passes: a round at default options runs with the engine up to the first timed
-//   pass; from there the engine, and in a second run from the same state the literal scoring,
-//   run the timed passes. Per pass: seconds of each, their ratio, the pair trials and kept
-//   exchanges of the window, and whether both ended with the same lines.
+//   pass; from there the engine with each variant of its line loops that the processor runs,
+//   and in another run from the same state the literal scoring, run the timed passes. Per pass:
+//   seconds of each, their ratio, the pair trials and kept exchanges of the window, and whether
+//   both ended with the same lines.
 // - Whole calculation: a document calculated through the driver (fixed start, default options)
 //   with each scorer; seconds, ratio, pair trials, and whether the documents' tips agree.
+// - A long calculation through the driver with the engine alone.
 //
 //   calc_bench [first pass] [last pass] [whole-calculation lines] [rounds]
+//              [long-calculation lines] [rounds]          (0 lines: no long calculation)
+#include "bench/benchtiming.h"
 #include "tests/vrt/calc/calcinputs.h"
 #include "tests/vrt/calc/referencescorer.h"
 
@@ -18,15 +23,12 @@
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // What one run counts, and which scorer works before the first timed pass and from it on.
 struct Measurement {
@@ -37,12 +39,12 @@ struct Measurement {
     int passes = 0;
     long long pairTrials = 0;
     long long keeps = 0;
-    Clock::time_point start{};
-    Clock::time_point end{};
+    double start = 0;
+    double end = 0;
 
     bool Timed() const { return passes > firstPass; }
     int TimedPasses() const { return passes - firstPass; }
-    double Seconds() const { return std::chrono::duration<double>(end - start).count(); }
+    double Seconds() const { return end - start; }
 };
 
 class MeasuredScorer final : public PairScorer {
@@ -52,7 +54,7 @@ public:
 
     void BeginPass() override {
         if (measurement->passes == measurement->firstPass) {
-            measurement->start = Clock::now();
+            measurement->start = threadseconds();
         }
         ++measurement->passes;
         Active().BeginPass();
@@ -60,6 +62,9 @@ public:
     void BeginPair(int partner) override {
         measurement->pairTrials += measurement->Timed() ? 1 : 0;
         Active().BeginPair(partner);
+    }
+    std::uint64_t Worse(std::span<const LineMask> groups, int first) override {
+        return Active().Worse(groups, first);
     }
     int TryExchange(LineMask group, int size) override { return Active().TryExchange(group, size); }
     void Keep() override {
@@ -90,7 +95,7 @@ public:
     explicit WindowHost(Measurement& measurement) : measurement(measurement) {}
     long long Milliseconds() override {
         if (measurement.passes >= measurement.lastPass && !requests.stopRound) {
-            measurement.end = Clock::now();
+            measurement.end = threadseconds();
             requests.stopRound = true;
         }
         return now += 1000;
@@ -116,8 +121,8 @@ Outcome runwindow(const CalculationInput& input, PairScorerFactory late, int fir
     DistributionCalculator calc(input, state, host, 0, measured(outcome.measured));
     calc.PrepareMatches();
     calc.RunRound();
-    if (outcome.measured.end == Clock::time_point{}) {
-        outcome.measured.end = Clock::now();
+    if (outcome.measured.end == 0) {
+        outcome.measured.end = threadseconds();
     }
     outcome.lines.assign(calc.Lines().begin(), calc.Lines().end());
     return outcome;
@@ -132,10 +137,21 @@ const char* conditionsname(bool conditions) {
     return conditions ? "defaults" : "none";
 }
 
+void printwindow(int lines, int matches, bool conditions, const char* scorer,
+                 const Outcome& outcome, double literalPerPass, bool equal) {
+    const int passes = std::max(outcome.measured.TimedPasses(), 1);
+    const double perPass = outcome.measured.Seconds() / passes;
+    std::printf("%6d %7d %10s %-18s %6d %10lld %8lld %12.4f %7.1f %s\n", lines, matches,
+                conditionsname(conditions), scorer, outcome.measured.TimedPasses(),
+                outcome.measured.pairTrials, outcome.measured.keeps, perPass,
+                literalPerPass / perPass, equal ? "identical" : "DIFFERENT");
+    std::fflush(stdout);
+}
+
 bool steadystate(int first, int last) {
     std::printf("Steady-state passes %d to %d of a round, default options\n", first, last);
-    std::printf("%6s %7s %10s %6s %10s %8s %12s %12s %7s %s\n", "lines", "matches", "conditions",
-                "passes", "pairs", "keeps", "literal s/p", "engine s/p", "ratio", "result");
+    std::printf("%6s %7s %10s %-18s %6s %10s %8s %12s %7s %s\n", "lines", "matches",
+                "conditions", "scorer", "passes", "pairs", "keeps", "s/pass", "ratio", "result");
     bool allSame = true;
     const std::pair<int, int> sizes[] = {{1000, 13}, {10000, 20}};
     for (const auto& [lines, matches] : sizes) {
@@ -143,19 +159,21 @@ bool steadystate(int first, int last) {
             const auto owned = MakeRandomInput(
                 7, DefaultOptions(matches, lines,
                                   conditions ? Conditions::defaults : Conditions::none));
-            const Outcome engine = runwindow(owned->input, MakeIncrementalScorer, first, last);
             const Outcome literal = runwindow(owned->input, MakeReferenceScorer, first, last);
-            const bool equal = same(engine, literal);
-            allSame = allSame && equal;
-            const int passes = std::max(engine.measured.TimedPasses(), 1);
-            const double enginePerPass = engine.measured.Seconds() / passes;
-            const double literalPerPass = literal.measured.Seconds() / passes;
-            std::printf("%6d %7d %10s %6d %10lld %8lld %12.4f %12.4f %7.1f %s\n", lines, matches,
-                        conditionsname(conditions), engine.measured.TimedPasses(),
-                        engine.measured.pairTrials, engine.measured.keeps, literalPerPass,
-                        enginePerPass, literalPerPass / enginePerPass,
-                        equal ? "identical" : "DIFFERENT");
-            std::fflush(stdout);
+            const double literalPerPass =
+                literal.measured.Seconds() / std::max(literal.measured.TimedPasses(), 1);
+            printwindow(lines, matches, conditions, "literal", literal, literalPerPass, true);
+            for (const LineKernels& kernels : AllLineKernels()) {
+                if (!kernels.supported()) {
+                    continue;
+                }
+                const Outcome engine =
+                    runwindow(owned->input, IncrementalScorerWith(kernels), first, last);
+                const bool equal = same(engine, literal);
+                allSame = allSame && equal;
+                printwindow(lines, matches, conditions, kernels.name, engine, literalPerPass,
+                            equal);
+            }
         }
     }
     return allSame;
@@ -176,10 +194,9 @@ Calculated calculate(const DocumentOptions& options, PairScorerFactory scorer) {
     counted.firstPass = 0;
     CalculationState state;
     SteppingHost host;
-    const auto start = Clock::now();
+    const double start = threadseconds();
     CalculationDriver(doc, state, host, defaults, {.fixedStart = true}, measured(counted)).Run();
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    Calculated result{elapsed.count(), counted.pairTrials, {}};
+    Calculated result{threadseconds() - start, counted.pairTrials, {}};
     for (int m = 0; m < doc.iMatches; ++m) {
         const auto& column = doc.aMatches[m].pcTips;
         result.tips.emplace_back(column.begin(), column.begin() + doc.iLines);
@@ -207,6 +224,21 @@ bool wholecalculation(int lines, int rounds) {
     return allSame;
 }
 
+void longcalculation(int lines, int rounds) {
+    std::printf("\nLong calculation through the driver, default options, fixed start, the engine "
+                "alone\n");
+    std::printf("%6s %7s %6s %10s %12s %12s\n", "lines", "matches", "rounds", "conditions",
+                "pairs", "engine s");
+    for (const bool conditions : {false, true}) {
+        const DocumentOptions options{
+            .matches = 13, .lines = lines, .rounds = rounds, .conditions = conditions};
+        const Calculated engine = calculate(options, MakeIncrementalScorer);
+        std::printf("%6d %7d %6d %10s %12lld %12.1f\n", lines, 13, rounds,
+                    conditionsname(conditions), engine.pairTrials, engine.seconds);
+        std::fflush(stdout);
+    }
+}
+
 int argument(int argc, char** argv, int index, int fallback) {
     return argc > index ? std::atoi(argv[index]) : fallback;
 }
@@ -218,8 +250,13 @@ int main(int argc, char** argv) {
     const int last = argument(argc, argv, 2, 60);
     const int lines = argument(argc, argv, 3, 300);
     const int rounds = argument(argc, argv, 4, 5);
+    const int longLines = argument(argc, argv, 5, 1000);
+    const int longRounds = argument(argc, argv, 6, 100);
     std::printf("Line loops of the engine: %s\n\n", ChosenLineKernels().name);
     const bool passesSame = steadystate(first, last);
     const bool calculationsSame = wholecalculation(lines, rounds);
+    if (longLines > 0) {
+        longcalculation(longLines, longRounds);
+    }
     return passesSame && calculationsSame ? 0 : 1;
 }

@@ -1,25 +1,67 @@
-// The equals and duplicates of all pairs of lines, for 1,000 and 10,000 lines of 20 matches,
-// with every seventh line removed. Reported in pairs per second.
-#include <benchmark/benchmark.h>
+// The equals and duplicates of all pairs of lines, for 1,000, 10,000 and 59,049 lines of 20
+// matches with every seventh line removed, against a plain count of all pairs by their equal
+// tips (one AND and one population count per pair, into one histogram) over the same lines. It
+// prints the seconds of both and their ratio, timed by the CPU time of the thread over as many
+// runs as take a second.
+//
+//   equals_bench [LINES...]
+#include "bench/benchdocument.h"
+#include "bench/benchtiming.h"
+#include "vrt/calc/popcountclones.h"
 
-#include "benchdocument.h"
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace {
 
-void equalsandduplicates(benchmark::State& state) {
-    const auto lines = static_cast<int>(state.range(0));
-    const auto doc = makeanalysisdocument(lines);
-    for (auto _ : state) {
-        doc->PrepareEqualsAndDuplicates(true);
+constexpr double minimumSeconds = 1.0;
+
+POPCOUNT_CLONES
+std::array<std::uint64_t, maxMatches + 1> countallpairs(const std::vector<LineMask>& masks) {
+    std::array<std::uint64_t, maxMatches + 1> histogram{};
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        for (std::size_t j = i + 1; j < masks.size(); ++j) {
+            ++histogram[static_cast<std::size_t>(__builtin_popcountll(masks[i] & masks[j]))];
+        }
     }
-    const long long pairs = static_cast<long long>(lines) * (lines - 1) / 2;
-    state.SetItemsProcessed(state.iterations() * pairs);
-    state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(state.iterations() * pairs),
-                                                   benchmark::Counter::kIsRate);
+    return histogram;
 }
 
-BENCHMARK(equalsandduplicates)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+void compare(int lines) {
+    const auto doc = makeanalysisdocument(lines);
+    const std::vector<LineMask> masks(doc->aulLineMasks.begin(),
+                                      doc->aulLineMasks.begin() + lines);
+    std::array<std::uint64_t, maxMatches + 1> plain{};
+    const double plainSeconds =
+        secondsperrun([&] { plain = countallpairs(masks); }, minimumSeconds);
+    const double equalsSeconds =
+        secondsperrun([&] { doc->PrepareEqualsAndDuplicates(true); }, minimumSeconds);
+    bool agree = true;
+    for (int k = 0; k <= maxMatches; ++k) {
+        agree = agree && plain[k] == static_cast<std::uint64_t>(doc->equals.aiEqualsPairs[k]);
+    }
+    std::printf("%8d %12.4f %12.4f %8.2f %s\n", lines, plainSeconds, equalsSeconds,
+                equalsSeconds / plainSeconds, agree ? "same" : "DIFFERENT");
+    std::fflush(stdout);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<int> sizes{1000, 10000, 59049};
+    if (argc > 1) {
+        sizes.clear();
+        std::transform(argv + 1, argv + argc, std::back_inserter(sizes),
+                       [](const char* text) { return std::atoi(text); });
+    }
+    std::printf("%8s %12s %12s %8s %s\n", "lines", "plain s", "equals s", "ratio",
+                "equals pairs");
+    for (const int lines : sizes) {
+        compare(lines);
+    }
+    return 0;
+}

@@ -3,17 +3,20 @@
 // 10000 lines over 10 to 13 matches with every result allowed (3^10 to 3^13 results), lines at
 // random, all equal, with empty tips and with removed lines, with and without conditions. It
 // prints the nanoseconds per line and result of both, their ratio and whether both gave the same
-// figures.
+// figures. Each side is timed by the CPU time of its thread, over as many runs as take half a
+// second.
 //
 //   potential_bench                 the table
 //   potential_bench worst [LINES]   the production search alone on 20 matches with every result
 //                                   allowed (3,486,784,401 results) and 10000 lines, beside the
 //                                   time the reference would take at its measured speed
+//   potential_bench pooled          the same for 60 lines with an empty tip at 19 of the 20
+//                                   matches, as the pooled matches of a document leave them
+#include "bench/benchtiming.h"
 #include "tests/vrt/potential/referencesearch.h"
 #include "tests/vrt/potential/searchdocs.h"
 #include "vrt/potential/potentialsearch.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +48,9 @@ std::unique_ptr<TipsDocumentModel> benchdocument(int lines, int matches, Kind ki
     return doc;
 }
 
+// Seconds of thread CPU time per run at least, for timings that agree from run to run.
+constexpr double minimumSeconds = 0.5;
+
 struct Timed {
     double seconds = 0;
     unsigned returned = 0;
@@ -52,12 +58,10 @@ struct Timed {
     PotentialDetails details{};
 };
 
-Timed timed(unsigned (*search)(TipsDocumentModel&, const PotentialPace&), TipsDocumentModel& doc) {
-    const auto start = std::chrono::steady_clock::now();
+Timed timed(unsigned (*search)(TipsDocumentModel&, const PotentialPace&), TipsDocumentModel& doc,
+            double minimum = minimumSeconds) {
     Timed result;
-    result.returned = search(doc, {});
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = secondsperrun([&] { result.returned = search(doc, {}); }, minimum);
     result.counts = doc.aiPotentialCounts;
     result.details = doc.aiPotentialDetails;
     return result;
@@ -93,15 +97,16 @@ void table() {
     }
 }
 
-void worst(int lines) {
-    auto doc = benchdocument(lines, maxMatches, randomLines, false);
-    // The reference's speed on the same lines over 12 matches, projected to 20.
-    auto sample = benchdocument(lines, 12, randomLines, false);
+// The production search alone on 20 matches, beside the reference's projected time: its speed
+// on the same lines over 12 matches.
+void alone(std::unique_ptr<TipsDocumentModel> doc, std::unique_ptr<TipsDocumentModel> sample,
+           const char* what) {
+    const int lines = doc->iCalcLines;
     const Timed reference = timed(referencesearchpotential, *sample);
     const double perLineResult = reference.seconds / (double(lines) * reference.returned);
-    const Timed production = timed(SearchPotential, *doc);
+    const Timed production = timed(SearchPotential, *doc, 0);
     const double projected = perLineResult * double(lines) * production.returned;
-    std::printf("worst case: %d lines x %u results\n", lines, production.returned);
+    std::printf("%s: %d lines x %u results\n", what, lines, production.returned);
     std::printf("production: %.1f s (%.4f ns per line and result)\n", production.seconds,
                 nanoseconds(production.seconds, lines, production.returned));
     std::printf("reference, projected at %.3f ns per line and result: %.0f s (%.1f h)\n",
@@ -114,11 +119,22 @@ void worst(int lines) {
     std::printf("results counted: %llu\n", static_cast<unsigned long long>(total));
 }
 
+std::unique_ptr<TipsDocumentModel> pooleddocument(int lines, int matches) {
+    std::mt19937 random(12345);
+    return makedocument(pooledlines(random, lines, matches), matches);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "worst") == 0) {
-        worst(argc > 2 ? std::atoi(argv[2]) : 10000);
+        const int lines = argc > 2 ? std::atoi(argv[2]) : 10000;
+        alone(benchdocument(lines, maxMatches, randomLines, false),
+              benchdocument(lines, 12, randomLines, false), "worst case");
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "pooled") == 0) {
+        alone(pooleddocument(60, maxMatches), pooleddocument(60, 12), "pooled");
         return 0;
     }
     table();

@@ -6,12 +6,6 @@ void Comp::plus(const Comp& other) {
     }
 }
 
-void Comp::AddCounts(const CountDeviations& deviations) {
-    for (int i = 0; i < countsCounters; ++i) {
-        counter[countsCounter + i] += deviations[i];
-    }
-}
-
 void Comp::CopyFrom(const Comp& other, bool withDuplicates) {
     const std::int64_t duplicates = counter[duplicatesCounter];
     counter = other.counter;
@@ -39,16 +33,4 @@ bool Comp::ViolatesConditions(const std::array<bool, conditionCount>& enabled) c
            (enabled[1] && anyFrom(countsCounter)) || (enabled[2] && anyFrom(countsCounter + 21)) ||
            (enabled[3] && counter[probabilityCounter] != 0) ||
            (enabled[4] && counter[filterCounter] != 0);
-}
-
-int comparetocondlimits(int topThis, int topOther, int limit) {
-    const bool thisAbove = topThis > limit;
-    const bool otherAbove = topOther > limit;
-    if (thisAbove && otherAbove) {
-        return -2;
-    }
-    if (otherAbove) {
-        return topOther + 6;
-    }
-    return thisAbove ? -1 : 0;
 }

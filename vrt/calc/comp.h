@@ -34,9 +34,16 @@ struct ScoreRules {
     bool duplicatesCompared = true;
 };
 
-// Counters 22..63 alone.
 inline constexpr int countsCounters = 42;
-using CountDeviations = std::array<std::int64_t, countsCounters>;
+
+// The counters of a counts condition over two lines at most, which make at most six cases:
+// counter d in the three bits from bit 3 d, so that the smaller value is the better as with the
+// counters, the largest deviation first.
+struct PackedCounts {
+    std::uint64_t bits = 0;
+
+    std::int64_t At(int d) const { return static_cast<std::int64_t>(bits >> (3 * d) & 7); }
+};
 
 struct Comp {
     // Counter 64 sums squares over up to 10000 lines, so the counters are 64 bits wide.
@@ -44,7 +51,6 @@ struct Comp {
 
     std::int64_t operator[](int i) const { return counter[i]; }
     std::int64_t& operator[](int i) { return counter[i]; }
-    void AddCounts(const CountDeviations& deviations);
 
     void plus(const Comp& other);
     // Copies every counter; the duplicates counter only when asked.
@@ -56,13 +62,10 @@ struct Comp {
     bool ViolatesConditions(const std::array<bool, conditionCount>& enabled) const;
 };
 
-// The limit test of two top levels: -2 both above the limit, topOther + 6 only the other's,
-// -1 only this one's, 0 neither.
-int comparetocondlimits(int topThis, int topOther, int limit);
-
-// The comparison of two scores, each read through an object with Level(k), Duplicates(),
-// Counts(kind) (the 21 counters of counts condition kind 0 or 1, from counter 22 + 21 kind on),
-// Probability() and Filter(), so that a score whose counters are
+// The comparison of two scores, each read through an object with Level(k), Top() (the highest
+// level with pairs, -1 for none), TopAbove(limit) (whether that level lies above `limit`),
+// Duplicates(), Counts(kind) (the 21 counters of counts condition kind 0 or 1, from counter 22 +
+// 21 kind on, or PackedCounts), Probability() and Filter(), so that a score whose counters are
 // worked out only when asked for can take part.
 template <class A, class B> class ScoreComparison {
 public:
@@ -70,28 +73,21 @@ public:
         : self(self), other(other), rules(rules) {}
 
     int Result() const {
-        if (rules.anyCondition && rules.sameLimit) {
-            const int r = comparetocondlimits(Top(self), Top(other), rules.maxEqualsLimit);
-            if (r == 0) {
-                return Conditions();
-            }
-            if (r != -2) {
-                return r;
-            }
+        if (!rules.anyCondition || !rules.sameLimit) {
+            return Histogram();
         }
-        return Histogram();
+        const int limit = rules.maxEqualsLimit;
+        if (other.TopAbove(limit)) {
+            return self.TopAbove(limit) ? Histogram() : other.Top() + 6;
+        }
+        // A top above the limit makes this score worse. The conditions are read first, as the
+        // top is the dearer to find: the histogram behind them meets that top first, and finds
+        // this score worse too.
+        const int r = Conditions();
+        return r >= 1 && r <= conditionCount && self.TopAbove(limit) ? -1 : r;
     }
 
 private:
-    template <class S> int Top(const S& score) const {
-        for (int k = rules.matchCount; k >= 0; --k) {
-            if (score.Level(k) != 0) {
-                return k;
-            }
-        }
-        return -1;
-    }
-
     int Histogram() const {
         for (int k = rules.matchCount; k >= 0; --k) {
             const auto mine = self.Level(k);
@@ -139,6 +135,9 @@ private:
         }
         return 0;
     }
+    static int Counts(PackedCounts mine, PackedCounts theirs, int criterion) {
+        return mine.bits == theirs.bits ? 0 : mine.bits < theirs.bits ? criterion : -1;
+    }
 
     int Conditions() const {
         for (const int c : rules.priority) {
@@ -159,6 +158,14 @@ class CompReader {
 public:
     explicit CompReader(const Comp& comp) : comp(comp) {}
     std::int64_t Level(int k) const { return comp[k]; }
+    int Top() const {
+        int k = equalsLevels - 1;
+        while (k >= 0 && comp[k] == 0) {
+            --k;
+        }
+        return k;
+    }
+    bool TopAbove(int limit) const { return Top() > limit; }
     std::int64_t Duplicates() const { return comp[duplicatesCounter]; }
     const std::int64_t* Counts(int kind) const { return &comp.counter[countsCounter + 21 * kind]; }
     std::int64_t Probability() const { return comp[probabilityCounter]; }

@@ -61,6 +61,26 @@ void DistributionCalculator::SetUpConditions() {
     }
     m_rules.duplicatesCompared = true;
     m_tipCountsEnabled = m_rules.enabled[1] || m_rules.enabled[2];
+    const auto divisor = static_cast<std::uint64_t>(std::max(m_input->tippedMatchesPerLine, 1));
+    m_meanFactor = ((std::uint64_t{1} << 32) + 2 * divisor - 1) / (2 * divisor);
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int t = 0; t < 3; ++t) {
+            for (int count = 0; count <= maxMatches; ++count) {
+                const int d = m_rules.enabled[kind + 1] ? CountDeviation(kind, t, count) : 0;
+                m_packedDeviation[kind][t][count] = d == 0 ? 0 : std::uint64_t{1} << (3 * d);
+            }
+        }
+    }
+}
+
+void DistributionCalculator::PrepareTipTables() {
+    for (int m = 0; m < maxMatches; ++m) {
+        for (int p = 0; p < 3; ++p) {
+            m_tipKinds[3 * m + p] = std::uint64_t{1} << (8 * m_tipOfPosition[m][p]) |
+                                    std::uint64_t{1} << (8 * (3 + p));
+            m_tipChance[3 * m + p] = m < m_matchCount ? m_chance[m][p] : 0;
+        }
+    }
 }
 
 void DistributionCalculator::PrepareMatches() {
@@ -111,6 +131,7 @@ void DistributionCalculator::PrepareMatches() {
             m_classMask[p] |= bitof(m, p);
         }
     }
+    PrepareTipTables();
 }
 
 void DistributionCalculator::CopySetupFromBest() {
@@ -124,6 +145,7 @@ void DistributionCalculator::CopySetupFromBest() {
     m_classMask = best.m_classMask;
     m_tipOfPosition = best.m_tipOfPosition;
     m_tippedLines = best.m_tippedLines;
+    PrepareTipTables();
 }
 
 int DistributionCalculator::RunRound() {
@@ -364,27 +386,25 @@ void DistributionCalculator::AddPairs(int line, Comp& score) const {
 }
 
 void DistributionCalculator::AddCountDeviations(LineMask line, Comp& score) const {
-    CountDeviations deviations{};
-    AddCountDeviations(line, deviations);
-    score.AddCounts(deviations);
-}
-
-void DistributionCalculator::AddCountDeviations(LineMask line, CountDeviations& deviations) const {
     for (int kind = 0; kind < 2; ++kind) {
         if (!m_rules.enabled[kind + 1]) {
             continue;
         }
         const std::array<int, 3> counts = CountTips(line, kind == 0 ? m_tipMask : m_classMask);
         for (int t = 0; t < 3; ++t) {
-            const auto [minimum, maximum] = m_input->tipRange[kind][t];
-            const int base = 21 * kind;
-            if (counts[t] < minimum) {
-                ++deviations[base + std::min(minimum - counts[t], 20)];
-            } else if (counts[t] > maximum) {
-                ++deviations[base + std::min(counts[t] - maximum, 20)];
+            if (const int d = CountDeviation(kind, t, counts[t]); d != 0) {
+                ++score[countsCounter + 21 * kind + d];
             }
         }
     }
+}
+
+int DistributionCalculator::CountDeviation(int kind, int t, int count) const {
+    const auto [minimum, maximum] = m_input->tipRange[kind][t];
+    if (count < minimum) {
+        return std::min(minimum - count, 20);
+    }
+    return count > maximum ? std::min(count - maximum, 20) : 0;
 }
 
 std::int64_t DistributionCalculator::ProbabilityDeviation(LineMask line) const {
@@ -412,7 +432,16 @@ std::int64_t DistributionCalculator::DeviationOfSum(std::int64_t sum) const {
     if (divisor == 0) {
         return 0;
     }
-    const std::int64_t value = div_arr(sum, divisor);
+    // The rounded mean of a sum of chances, which lie in 0..1000, is floor((2 sum + d) / 2d): the
+    // product with ceil(2^32 / 2d) exceeds that quotient by less than 1 / 2d for every numerator
+    // below 2^32 / (2d)^2, which 2 * 20 * 1000 + 20 is.
+    constexpr std::int64_t largestSum = maxMatches * 1000;
+    const std::int64_t value =
+        sum >= 0 && sum <= largestSum && divisor <= maxMatches
+            ? static_cast<std::int64_t>(static_cast<std::uint64_t>(2 * sum + divisor) *
+                                            m_meanFactor >>
+                                        32)
+            : div_arr(sum, divisor);
     const std::int64_t below = m_input->probabilityMin - value;
     const std::int64_t above = value - m_input->probabilityMax;
     return below > 0 ? below * below : above > 0 ? above * above : 0;

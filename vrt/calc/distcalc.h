@@ -13,6 +13,7 @@
 #include "vrt/model/tips/tiptypes.h"
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <span>
@@ -25,11 +26,20 @@ class DistributionCalculator;
 // BeginPair, then exchanges tips in a group of matches and asks TryExchange how the two lines
 // compare with the state before; Keep makes the exchanged state the one to compare with. At the
 // end of a try pass that changed lines, UpdateWorking brings the working score up to date.
+// Before the trials of a pair, and after each kept one, the round asks which of the pair's
+// groups the scorer knows at once to be worse, and tries only the others.
 class PairScorer {
 public:
     virtual ~PairScorer() = default;
     virtual void BeginPass() = 0;
     virtual void BeginPair(int partner) = 0;
+    // The groups from `first` on (bit i for groups[i]) whose exchange makes the lines worse than
+    // they are now, as far as the scorer tells at once.
+    virtual std::uint64_t Worse(std::span<const LineMask> groups, int first) {
+        static_cast<void>(groups);
+        static_cast<void>(first);
+        return 0;
+    }
     // `group` holds the three bits of every match whose tips were exchanged, `size` of them.
     virtual int TryExchange(LineMask group, int size) = 0;
     virtual void Keep() = 0;
@@ -39,8 +49,12 @@ public:
 
 using PairScorerFactory = std::function<std::unique_ptr<PairScorer>(DistributionCalculator&)>;
 
-// The scorer that works out only what a comparison needs (pairscorer.cpp).
+struct LineKernels;
+
+// The scorer that works out only what a comparison needs (pairscorer.cpp), with the line loops
+// the processor runs best, and the same with a given variant of them.
 std::unique_ptr<PairScorer> MakeIncrementalScorer(DistributionCalculator& calculator);
+PairScorerFactory IncrementalScorerWith(const LineKernels& kernels);
 
 struct MatchPlan {
     // Lines that get the tip at position 0, 1, 2.
@@ -86,7 +100,33 @@ public:
     int DifferenceToBest(const DistributionCalculator& best) const;
     // The tip counts of one line outside their ranges, added into counters 22..63.
     void AddCountDeviations(LineMask line, Comp& score) const;
-    void AddCountDeviations(LineMask line, CountDeviations& deviations) const;
+    // Tips by what the counts conditions count, a byte each: "1", "X" and "2" in bytes 0 to 2,
+    // favourites, neutrals and outsiders in bytes 3 to 5.
+    std::uint64_t TipsByKind(LineMask tips) const {
+        std::uint64_t bytes = 0;
+        for (; tips != 0; tips &= tips - 1) {
+            bytes += m_tipKinds[static_cast<std::size_t>(std::countr_zero(tips))];
+        }
+        return bytes;
+    }
+    // The counters of counts condition kind 0 or 1 of a line with these tips by kind (all its
+    // tips), packed; the sum over two lines is theirs.
+    PackedCounts PackedCountDeviations(int kind, std::uint64_t tipsByKind) const {
+        PackedCounts packed;
+        for (int t = 0; t < 3; ++t) {
+            const auto count = static_cast<std::size_t>(tipsByKind >> (8 * (3 * kind + t)) & 0xFF);
+            packed.bits += m_packedDeviation[kind][t][count];
+        }
+        return packed;
+    }
+    // The sum of the chances of tips given one per match, as ChanceSum adds them up.
+    std::int64_t TipChances(LineMask tips) const {
+        std::int64_t sum = 0;
+        for (; tips != 0; tips &= tips - 1) {
+            sum += m_tipChance[static_cast<std::size_t>(std::countr_zero(tips))];
+        }
+        return sum;
+    }
     // Counters 0..21 of line `line` against the lines after it.
     void AddPairs(int line, Comp& score) const;
 
@@ -112,6 +152,9 @@ public:
 
 private:
     void SetUpConditions();
+    void PrepareTipTables();
+    // How far count `count` of tip t lies outside its range in counts condition kind, 0 within.
+    int CountDeviation(int kind, int t, int count) const;
     // Tips and empty tips per line so far, and the numbers every line must end with.
     struct Balance {
         int maxTips;
@@ -153,6 +196,13 @@ private:
     std::array<LineMask, 3> m_tipMask{};
     std::array<LineMask, 3> m_classMask{};
     std::array<std::array<int, 3>, maxMatches> m_tipOfPosition{};
+    // Per bit of a line: the bytes of TipsByKind that its tip adds to, and its chance.
+    std::array<std::uint64_t, 3 * maxMatches> m_tipKinds{};
+    std::array<std::int64_t, 3 * maxMatches> m_tipChance{};
+    // ceil(2^32 / (2 tippedMatchesPerLine)), for the rounded means of chance sums.
+    std::uint64_t m_meanFactor = 0;
+    // Per counts condition kind, tip t and count: the packed counter of the count's deviation.
+    std::array<std::array<std::array<std::uint64_t, maxMatches + 1>, 3>, 2> m_packedDeviation{};
     std::array<int, maxMatches> m_tippedLines{};
 
     friend class TriesLoop;

@@ -24,20 +24,24 @@ namespace {
     return found;
 }
 
-[[gnu::always_inline]] inline int sweepfrom(const LineMask* lines, std::size_t from,
-                                            std::size_t count, LineMask line0, LineMask line1,
-                                            int floor, TierArrays& tiers, int top) {
+// The bucket of a line that agrees with either line at `best` matches at most, below the top.
+[[gnu::always_inline]] inline int bucketof(int top, int best) {
+    return std::clamp(top - best, 0, bucketCount - 1);
+}
+
+[[gnu::always_inline]] inline int bucketfrom(const LineMask* lines, std::size_t from,
+                                             std::size_t count, LineMask line0, LineMask line1,
+                                             int top, Buckets& buckets, int highest) {
     for (std::size_t i = from; i < count; ++i) {
-        const int equal0 = __builtin_popcountll(lines[i] & line0);
-        const int equal1 = __builtin_popcountll(lines[i] & line1);
-        top = std::max({top, equal0, equal1});
-        const int either = __builtin_popcountll(lines[i] & (line0 | line1));
-        if (either >= floor) {
-            const int tier = std::min(either - floor, tierCount - 1);
-            tiers.lines[tier][tiers.sizes[tier]++] = lines[i];
+        const int best = std::max(__builtin_popcountll(lines[i] & line0),
+                                  __builtin_popcountll(lines[i] & line1));
+        highest = std::max(highest, best);
+        if (__builtin_popcountll(lines[i] & (line0 | line1)) >= top) {
+            const int b = bucketof(top, best);
+            buckets.lines[b][buckets.sizes[b]++] = lines[i];
         }
     }
-    return top;
+    return highest;
 }
 
 [[gnu::always_inline]] inline int countfrom(const LineMask* lines, std::size_t from,
@@ -54,15 +58,38 @@ namespace {
     return found;
 }
 
+// Exchanging the tips of a group moves the equal tips of x with line0 by those of x with line1
+// in the group less those with line0 in it, and the other way round.
+[[gnu::always_inline]] inline void groupcountsfrom(const LineMask* lines, std::size_t count,
+                                                   LineMask line0, LineMask line1, int level,
+                                                   const LineMask* groups, std::size_t from,
+                                                   std::size_t to, int* counts) {
+    for (std::size_t g = from; g < to; ++g) {
+        int found = 0;
+        for (std::size_t i = 0; i < count && found >= 0; ++i) {
+            const LineMask with0 = lines[i] & line0;
+            const LineMask with1 = lines[i] & line1;
+            const int moved =
+                __builtin_popcountll(with1 & groups[g]) - __builtin_popcountll(with0 & groups[g]);
+            const int after0 = __builtin_popcountll(with0) + moved;
+            const int after1 = __builtin_popcountll(with1) - moved;
+            found = std::max(after0, after1) > level
+                        ? -1
+                        : found + (after0 == level ? 1 : 0) + (after1 == level ? 1 : 0);
+        }
+        counts[g] = found;
+    }
+}
+
 // Without the instruction, and with it.
 
 int selectplain(std::span<const LineMask> lines, LineMask mask, int least, LineMask* selected) {
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-int sweepplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int floor,
-               TierArrays& tiers) {
-    return sweepfrom(lines.data(), 0, lines.size(), line0, line1, floor, tiers, -1);
+int bucketplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+                Buckets& buckets) {
+    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, buckets, -1);
 }
 
 int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
@@ -70,19 +97,32 @@ int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, 
     return countfrom(lines.data(), 0, lines.size(), line0, line1, level, ceiling, 0);
 }
 
+void groupcountsplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
+                      std::span<const LineMask> groups, int* counts) {
+    groupcountsfrom(lines.data(), lines.size(), line0, line1, level, groups.data(), 0,
+                    groups.size(), counts);
+}
+
 TARGET_POPCNT int selectpopcnt(std::span<const LineMask> lines, LineMask mask, int least,
                                LineMask* selected) {
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-TARGET_POPCNT int sweeppopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                              int floor, TierArrays& tiers) {
-    return sweepfrom(lines.data(), 0, lines.size(), line0, line1, floor, tiers, -1);
+TARGET_POPCNT int bucketpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                               int top, Buckets& buckets) {
+    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, buckets, -1);
 }
 
 TARGET_POPCNT int countpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
                               int level, int ceiling) {
     return countfrom(lines.data(), 0, lines.size(), line0, line1, level, ceiling, 0);
+}
+
+TARGET_POPCNT void groupcountspopcnt(std::span<const LineMask> lines, LineMask line0,
+                                     LineMask line1, int level, std::span<const LineMask> groups,
+                                     int* counts) {
+    groupcountsfrom(lines.data(), lines.size(), line0, line1, level, groups.data(), 0,
+                    groups.size(), counts);
 }
 
 // AVX2: four lines at once; their population counts are sums of the counts of their nibbles.
@@ -109,6 +149,30 @@ INLINE_AVX2 inline __m256i broadcast256(LineMask value) {
     return _mm256_set1_epi64x(static_cast<long long>(value));
 }
 
+// For each set of lanes, the 32-bit elements that bring those lanes to the front in order.
+constexpr std::array<std::array<int, 8>, 16> packings = [] {
+    std::array<std::array<int, 8>, 16> table{};
+    for (unsigned lanes = 0; lanes < 16; ++lanes) {
+        int at = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            if ((lanes >> lane & 1) != 0) {
+                table[lanes][at++] = 2 * lane;
+                table[lanes][at++] = 2 * lane + 1;
+            }
+        }
+    }
+    return table;
+}();
+
+// Stores the lanes of `hits` packed at to[size] (the whole vector is written) and counts them.
+INLINE_AVX2 inline void store256(LineMask* to, int& size, unsigned hits, __m256i x) {
+    const __m256i packing =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(packings[hits].data()));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + size),
+                        _mm256_permutevar8x32_epi32(x, packing));
+    size += __builtin_popcount(hits);
+}
+
 TARGET_AVX2 int selectavx2(std::span<const LineMask> lines, LineMask mask, int least,
                            LineMask* selected) {
     const LineMask* data = lines.data();
@@ -117,44 +181,48 @@ TARGET_AVX2 int selectavx2(std::span<const LineMask> lines, LineMask mask, int l
     int found = 0;
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
-        const __m256i counts = popcount256(_mm256_and_si256(load256(data + i), masks));
-        for (unsigned hits = lanes256(_mm256_cmpgt_epi64(counts, below)); hits != 0;
-             hits &= hits - 1) {
-            selected[found++] = data[i + static_cast<std::size_t>(__builtin_ctz(hits))];
-        }
+        const __m256i x = load256(data + i);
+        const __m256i counts = popcount256(_mm256_and_si256(x, masks));
+        store256(selected, found, lanes256(_mm256_cmpgt_epi64(counts, below)), x);
     }
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
 
-TARGET_AVX2 int sweepavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                          int floor, TierArrays& tiers) {
+INLINE_AVX2 inline __m256i max256(__m256i a, __m256i b) {
+    return _mm256_blendv_epi8(a, b, _mm256_cmpgt_epi64(b, a));
+}
+
+TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                           int top, Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m256i first = broadcast256(line0);
     const __m256i second = broadcast256(line1);
     const __m256i either = broadcast256(line0 | line1);
-    const __m256i below = _mm256_set1_epi64x(floor - 1);
-    __m256i top = _mm256_set1_epi64x(-1);
+    const __m256i below = _mm256_set1_epi64x(top - 1);
+    const __m256i tops = _mm256_set1_epi64x(top);
+    __m256i highest = _mm256_set1_epi64x(-1);
+    static_assert(bucketCount == 4);
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
         const __m256i x = load256(data + i);
-        const __m256i equal0 = popcount256(_mm256_and_si256(x, first));
-        const __m256i equal1 = popcount256(_mm256_and_si256(x, second));
-        const __m256i larger =
-            _mm256_blendv_epi8(equal0, equal1, _mm256_cmpgt_epi64(equal1, equal0));
-        top = _mm256_blendv_epi8(top, larger, _mm256_cmpgt_epi64(larger, top));
+        const __m256i best = max256(popcount256(_mm256_and_si256(x, first)),
+                                    popcount256(_mm256_and_si256(x, second)));
+        highest = max256(highest, best);
         const __m256i agree = popcount256(_mm256_and_si256(x, either));
-        for (unsigned hits = lanes256(_mm256_cmpgt_epi64(agree, below)); hits != 0;
-             hits &= hits - 1) {
-            const int lane = __builtin_ctz(hits);
-            const int either = __builtin_popcountll(data[i + lane] & (line0 | line1));
-            const int tier = std::min(either - floor, tierCount - 1);
-            tiers.lines[tier][tiers.sizes[tier]++] = data[i + lane];
-        }
+        const unsigned reach = lanes256(_mm256_cmpgt_epi64(agree, below));
+        const __m256i under = _mm256_sub_epi64(tops, best);
+        const unsigned one = lanes256(_mm256_cmpeq_epi64(under, _mm256_set1_epi64x(1)));
+        const unsigned two = lanes256(_mm256_cmpeq_epi64(under, _mm256_set1_epi64x(2)));
+        const unsigned more = lanes256(_mm256_cmpgt_epi64(under, _mm256_set1_epi64x(2)));
+        store256(buckets.lines[0], buckets.sizes[0], reach & ~(one | two | more), x);
+        store256(buckets.lines[1], buckets.sizes[1], reach & one, x);
+        store256(buckets.lines[2], buckets.sizes[2], reach & two, x);
+        store256(buckets.lines[3], buckets.sizes[3], reach & more, x);
     }
-    alignas(32) long long tops[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(tops), top);
-    const int highest = static_cast<int>(std::max({tops[0], tops[1], tops[2], tops[3]}));
-    return sweepfrom(data, i, lines.size(), line0, line1, floor, tiers, highest);
+    alignas(32) long long highests[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highests), highest);
+    const auto most = static_cast<int>(*std::max_element(highests, highests + 4));
+    return bucketfrom(data, i, lines.size(), line0, line1, top, buckets, most);
 }
 
 TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -180,14 +248,42 @@ TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineM
     return countfrom(data, i, lines.size(), line0, line1, level, ceiling, found);
 }
 
-// AVX-512: eight lines at once; selected lines are packed in a register and stored whole.
-
-INLINE_AVX512 inline void putavx512(LineMask* to, int& size, __mmask8 hits, __m512i x) {
-    if (hits != 0) {
-        _mm512_storeu_si512(to + size, _mm512_maskz_compress_epi64(hits, x));
-        size += static_cast<int>(_mm_popcnt_u32(hits));
+// Four groups at once for each line; a vector of groups ends once all of them passed.
+TARGET_AVX2 void groupcountsavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                                 int level, std::span<const LineMask> groups, int* counts) {
+    const __m256i levels = _mm256_set1_epi64x(level);
+    std::size_t g = 0;
+    for (; g + 4 <= groups.size(); g += 4) {
+        const __m256i exchanged = load256(groups.data() + g);
+        unsigned passed = 0;
+        __m256i found = _mm256_setzero_si256();
+        for (std::size_t i = 0; i < lines.size() && passed != 0xf; ++i) {
+            const LineMask with0 = lines[i] & line0;
+            const LineMask with1 = lines[i] & line1;
+            const __m256i moved =
+                _mm256_sub_epi64(popcount256(_mm256_and_si256(exchanged, broadcast256(with1))),
+                                 popcount256(_mm256_and_si256(exchanged, broadcast256(with0))));
+            const __m256i after0 = _mm256_add_epi64(
+                _mm256_set1_epi64x(__builtin_popcountll(with0)), moved);
+            const __m256i after1 = _mm256_sub_epi64(
+                _mm256_set1_epi64x(__builtin_popcountll(with1)), moved);
+            passed |= lanes256(_mm256_or_si256(_mm256_cmpgt_epi64(after0, levels),
+                                               _mm256_cmpgt_epi64(after1, levels)));
+            // Equal lanes are -1.
+            found = _mm256_sub_epi64(found, _mm256_add_epi64(_mm256_cmpeq_epi64(after0, levels),
+                                                             _mm256_cmpeq_epi64(after1, levels)));
+        }
+        alignas(32) long long sums[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums), found);
+        for (unsigned lane = 0; lane < 4; ++lane) {
+            counts[g + lane] = (passed >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
+        }
     }
+    groupcountsfrom(lines.data(), lines.size(), line0, line1, level, groups.data(), g,
+                    groups.size(), counts);
 }
+
+// AVX-512: eight lines at once; selected lines are packed in a register and stored whole.
 
 // Stores the lanes of `hits` packed at to[size] (the whole vector is written) and counts them.
 INLINE_AVX512 inline void storeavx512(LineMask* to, int& size, __mmask8 hits, __m512i x) {
@@ -214,46 +310,62 @@ TARGET_AVX512 int selectavx512(std::span<const LineMask> lines, LineMask mask, i
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
         const __m512i x = _mm512_loadu_si512(data + i);
-        putavx512(selected, found, _mm512_cmpge_epi64_mask(countsavx512(x, masks), atLeast), x);
+        storeavx512(selected, found, _mm512_cmpge_epi64_mask(countsavx512(x, masks), atLeast), x);
     }
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
 
-TARGET_AVX512 int sweepavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                              int floor, TierArrays& tiers) {
+TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                               int top, Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m512i first = _mm512_set1_epi64(static_cast<long long>(line0));
     const __m512i second = _mm512_set1_epi64(static_cast<long long>(line1));
     const __m512i either = _mm512_set1_epi64(static_cast<long long>(line0 | line1));
-    const __m512i floors = _mm512_set1_epi64(floor);
-    // Every tier is stored at every step, most of them with nothing; the tiers are spelt out so
-    // that their sizes stay in registers.
-    static_assert(tierCount == 4);
-    LineMask* const to0 = tiers.lines[0];
-    LineMask* const to1 = tiers.lines[1];
-    LineMask* const to2 = tiers.lines[2];
-    LineMask* const to3 = tiers.lines[3];
-    int size0 = tiers.sizes[0];
-    int size1 = tiers.sizes[1];
-    int size2 = tiers.sizes[2];
-    int size3 = tiers.sizes[3];
-    __m512i top = _mm512_set1_epi64(-1);
+    const __m512i tops = _mm512_set1_epi64(top);
+    // The buckets are spelt out so that their sizes stay in registers.
+    static_assert(bucketCount == 4);
+    LineMask* const at0 = buckets.lines[0];
+    LineMask* const at1 = buckets.lines[1];
+    LineMask* const at2 = buckets.lines[2];
+    LineMask* const below2 = buckets.lines[3];
+    int size0 = buckets.sizes[0];
+    int size1 = buckets.sizes[1];
+    int size2 = buckets.sizes[2];
+    int size3 = buckets.sizes[3];
+    __m512i highest = _mm512_set1_epi64(-1);
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
         const __m512i x = _mm512_loadu_si512(data + i);
-        top = maxavx512(top, maxavx512(countsavx512(x, first), countsavx512(x, second)));
-        const __m512i tier = _mm512_sub_epi64(countsavx512(x, either), floors);
-        storeavx512(to0, size0, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(0)), x);
-        storeavx512(to1, size1, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(1)), x);
-        storeavx512(to2, size2, _mm512_cmpeq_epi64_mask(tier, _mm512_set1_epi64(2)), x);
-        storeavx512(to3, size3, _mm512_cmpge_epi64_mask(tier, _mm512_set1_epi64(3)), x);
+        const __m512i best = maxavx512(countsavx512(x, first), countsavx512(x, second));
+        highest = maxavx512(highest, best);
+        const __mmask8 reach = _mm512_cmpge_epi64_mask(countsavx512(x, either), tops);
+        const __m512i below = _mm512_sub_epi64(tops, best);
+        storeavx512(at0, size0, _mm512_mask_cmple_epi64_mask(reach, below, _mm512_set1_epi64(0)),
+                    x);
+        storeavx512(at1, size1, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(1)),
+                    x);
+        storeavx512(at2, size2, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(2)),
+                    x);
+        storeavx512(below2, size3,
+                    _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)), x);
     }
-    const std::array<int, tierCount> sizes{size0, size1, size2, size3};
-    tiers.sizes = sizes;
-    alignas(64) long long tops[8];
-    _mm512_store_si512(tops, top);
-    const auto highest = static_cast<int>(*std::max_element(tops, tops + 8));
-    return sweepfrom(data, i, lines.size(), line0, line1, floor, tiers, highest);
+    buckets.sizes = {size0, size1, size2, size3};
+    alignas(64) long long highests[8];
+    _mm512_store_si512(highests, highest);
+    const auto most = static_cast<int>(*std::max_element(highests, highests + 8));
+    return bucketfrom(data, i, lines.size(), line0, line1, top, buckets, most);
+}
+
+// The pairs of eight lines (those of `lanes`) at `level`, or -1 when one passes the ceiling.
+INLINE_AVX512 inline int countblockavx512(__m512i x, __mmask8 lanes, __m512i first,
+                                          __m512i second, __m512i levels, __m512i ceilings) {
+    const __m512i equal0 = countsavx512(x, first);
+    const __m512i equal1 = countsavx512(x, second);
+    if (_mm512_mask_cmpgt_epi64_mask(lanes, maxavx512(equal0, equal1), ceilings) != 0) {
+        return -1;
+    }
+    return static_cast<int>(_mm_popcnt_u32(_mm512_mask_cmpeq_epi64_mask(lanes, equal0, levels))) +
+           static_cast<int>(_mm_popcnt_u32(_mm512_mask_cmpeq_epi64_mask(lanes, equal1, levels)));
 }
 
 TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -266,16 +378,56 @@ TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, L
     int found = 0;
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
-        const __m512i x = _mm512_loadu_si512(data + i);
-        const __m512i equal0 = countsavx512(x, first);
-        const __m512i equal1 = countsavx512(x, second);
-        if (_mm512_cmpgt_epi64_mask(maxavx512(equal0, equal1), ceilings) != 0) {
+        const int block =
+            countblockavx512(_mm512_loadu_si512(data + i), 0xff, first, second, levels, ceilings);
+        if (block < 0) {
             return -1;
         }
-        found += static_cast<int>(_mm_popcnt_u32(_mm512_cmpeq_epi64_mask(equal0, levels))) +
-                 static_cast<int>(_mm_popcnt_u32(_mm512_cmpeq_epi64_mask(equal1, levels)));
+        found += block;
     }
-    return countfrom(data, i, lines.size(), line0, line1, level, ceiling, found);
+    if (i == lines.size()) {
+        return found;
+    }
+    const auto tail = static_cast<__mmask8>((1U << (lines.size() - i)) - 1);
+    const int block = countblockavx512(_mm512_maskz_loadu_epi64(tail, data + i), tail, first,
+                                       second, levels, ceilings);
+    return block < 0 ? -1 : found + block;
+}
+
+// Eight groups at once for each line; a vector of groups ends once all of them passed.
+TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask line0,
+                                     LineMask line1, int level, std::span<const LineMask> groups,
+                                     int* counts) {
+    const __m512i levels = _mm512_set1_epi64(level);
+    const __m512i ones = _mm512_set1_epi64(1);
+    for (std::size_t g = 0; g < groups.size(); g += 8) {
+        const auto valid = static_cast<__mmask8>(
+            groups.size() - g >= 8 ? 0xff : (1U << (groups.size() - g)) - 1);
+        const __m512i exchanged = _mm512_maskz_loadu_epi64(valid, groups.data() + g);
+        __mmask8 passed = 0;
+        __m512i found = _mm512_setzero_si512();
+        for (std::size_t i = 0; i < lines.size() && passed != valid; ++i) {
+            const LineMask with0 = lines[i] & line0;
+            const LineMask with1 = lines[i] & line1;
+            const __m512i moved = _mm512_sub_epi64(
+                countsavx512(exchanged, _mm512_set1_epi64(static_cast<long long>(with1))),
+                countsavx512(exchanged, _mm512_set1_epi64(static_cast<long long>(with0))));
+            const __m512i after0 =
+                _mm512_add_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with0)), moved);
+            const __m512i after1 =
+                _mm512_sub_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with1)), moved);
+            passed |= _mm512_mask_cmpgt_epi64_mask(valid, maxavx512(after0, after1), levels);
+            found = _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after0, levels), found,
+                                          ones);
+            found = _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after1, levels), found,
+                                          ones);
+        }
+        alignas(64) long long sums[8];
+        _mm512_store_si512(sums, found);
+        for (unsigned lane = 0; lane < 8 && g + lane < groups.size(); ++lane) {
+            counts[g + lane] = (passed >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
+        }
+    }
 }
 
 bool always() {
@@ -297,10 +449,10 @@ bool hasavx512() {
 }
 
 const LineKernels variants[] = {
-    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, sweepavx512, countavx512},
-    {"AVX2", hasavx2, selectavx2, sweepavx2, countavx2},
-    {"POPCNT", haspopcnt, selectpopcnt, sweeppopcnt, countpopcnt},
-    {"plain", always, selectplain, sweepplain, countplain},
+    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, groupcountsavx512},
+    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, groupcountsavx2},
+    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt, groupcountspopcnt},
+    {"plain", always, selectplain, bucketplain, countplain, groupcountsplain},
 };
 
 } // namespace

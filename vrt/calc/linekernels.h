@@ -7,18 +7,20 @@
 #include "vrt/model/tips/tiptypes.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 // Room that an output array needs beyond one entry per line: whole vectors are stored.
 inline constexpr std::size_t kernelSlack = 8;
 
-// The tiers of a sweep: tier t < tierCount - 1 holds the lines that agree with line 0 or line 1
-// at exactly floor + t matches, the last tier those that agree at floor + tierCount - 1 or more.
-inline constexpr int tierCount = 4;
+// The buckets of the lines that can reach a pair's top level: those that agree with line 0 or
+// line 1 at `top` matches or more, by how far their best agreement m with either line lies below
+// the top: bucket b holds m = top - b, the last one also every m below.
+inline constexpr int bucketCount = 4;
 
-struct TierArrays {
-    std::array<LineMask*, tierCount> lines{};
-    std::array<int, tierCount> sizes{};
+struct Buckets {
+    std::array<LineMask*, bucketCount> lines{};
+    std::array<int, bucketCount> sizes{};
 };
 
 struct LineKernels {
@@ -27,15 +29,20 @@ struct LineKernels {
     // Copies the lines with popcount(line & mask) >= least to `selected`, in order; returns how
     // many. `selected` has room for every line plus kernelSlack.
     int (*select)(std::span<const LineMask> lines, LineMask mask, int least, LineMask* selected);
-    // Puts every line with popcount(line & (line0 | line1)) >= floor into its tier (each with
-    // room for every line plus kernelSlack) and returns the highest number of equal tips of any
-    // line with line0 or line1, -1 when there are no lines.
-    int (*sweep)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int floor,
-                 TierArrays& tiers);
+    // Puts every line with popcount(line & (line0 | line1)) >= top into its bucket, in order
+    // (each with room for every line plus kernelSlack). Returns the highest number of equal tips
+    // of any line with line0 or line1, -1 when there are no lines.
+    int (*bucket)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+                  Buckets& buckets);
     // The pairs of the lines with line0 and with line1 that have exactly `level` equal tips; -1
     // as soon as a pair has more than `ceiling`.
     int (*countLevel)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
                       int ceiling);
+    // For each group, the pairs of the lines with line0 and with line1 that have exactly `level`
+    // equal tips after exchanging the tips of line0 and line1 in the group, into counts[g]; -1
+    // when a pair has more.
+    void (*groupCounts)(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                        int level, std::span<const LineMask> groups, int* counts);
 };
 
 // Every variant, the fastest first.

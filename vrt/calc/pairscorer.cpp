@@ -14,14 +14,20 @@
 //   counts the matches at which x agrees with line 0 or with line 1: popcount(x & (line0 |
 //   line1)). The union of the two lines, and with it c(x), stays the same through every exchange
 //   and every kept exchange of the pair.
-// - Hence, once per pair, one sweep over all lines sorts those with c(x) >= floor into tiers by
-//   c(x) and finds the highest level `top` of the pair's lines. The number of pairs at a level k
-//   >= floor, before or after any exchange, is counted over the tiers that reach k alone. A
-//   comparison that reads a level below the floor lowers it and sweeps again.
+// - A group of n matches moves each of those pairs by at most n levels. So a pair of x can reach
+//   a level k after the exchange only when m(x) + n >= k, where m(x) is the larger of the equal
+//   tips of x with line 0 and with line 1 before it.
+// - Hence, once per pair, one sweep over all lines keeps those with c(x) >= floor, a floor at or
+//   below the highest level `top` of the pair's lines, and the lines among them that can reach
+//   the top go into buckets by how far m(x) lies below the top. The number of pairs at a level
+//   k >= top after an exchange of n matches is counted over the buckets that n levels lift to k
+//   alone, nearest first, any level >= floor over the swept lines. A comparison that reads a
+//   level below the floor lowers it and sweeps again.
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
-//   Only the tiers above that ceiling can hold such a pair; they are counted first, and the trial
-//   stops at the first pair that passes it.
+//   The count at the top stops at the first pair that passes it. Before the trials, the groups
+//   in which a line at the top passes it are found for all groups at once and not tried; so are
+//   the groups of one match that add pairs at the top where the histogram decides first.
 // - A pair of x with line 0 or line 1 is a duplicate, before or after an exchange, only when x
 //   agrees with that line at every duplicates match, all of which then lie in the union: only
 //   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.
@@ -32,6 +38,8 @@
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/linecount.h"
 #include "vrt/calc/linekernels.h"
+#include "vrt/calc/pairconditions.h"
+#include "vrt/calc/pairgroups.h"
 
 #include <algorithm>
 #include <bit>
@@ -41,17 +49,7 @@ namespace {
 
 // The floor of a sweep lies this far below the top expected, and the floor lowered for a level
 // this far below that level.
-constexpr int floorMargin = 2;
-
-// The parts of a pair's score that belong to its two lines alone.
-struct LineConditions {
-    CountDeviations counts{};
-    std::int64_t probability = 0;
-    std::int64_t filter = 0;
-};
-
-// The sums of the chances of the tips of lines 0 and 1, of which their probabilities follow.
-using ChanceSums = std::array<std::int64_t, 2>;
+constexpr int floorMargin = 0;
 
 // The pairs at each level, where counted.
 struct LevelCounts {
@@ -67,18 +65,20 @@ struct LevelCounts {
 
 class IncrementalScorer final : public PairScorer {
 public:
-    explicit IncrementalScorer(DistributionCalculator& calc)
-        : calc(calc), kernels(ChosenLineKernels()), lines(calc.Lines()),
+    IncrementalScorer(DistributionCalculator& calc, const LineKernels& kernels)
+        : calc(calc), kernels(kernels), lines(calc.Lines()),
           others(calc.LineCount() > 2 ? static_cast<std::size_t>(calc.LineCount() - 2) : 0),
-          running(calc.Working()) {
-        for (int t = 0; t < tierCount; ++t) {
-            tierStore[t].resize(others + kernelSlack);
-            tiers.lines[t] = tierStore[t].data();
+          conditions(calc), running(calc.Working()) {
+        swept.resize(others + kernelSlack);
+        reaching.resize(others + kernelSlack);
+        for (auto& store : bucketStore) {
+            store.resize(others + kernelSlack);
         }
     }
 
     void BeginPass() override {}
     void BeginPair(int partner) override;
+    std::uint64_t Worse(std::span<const LineMask> groups, int first) override;
     int TryExchange(LineMask group, int size) override;
     void Keep() override;
     void UpdateWorking() override;
@@ -88,12 +88,12 @@ public:
     public:
         explicit After(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.AfterAt(k); }
+        bool TopAbove(int limit) const { return s.AboveAfter(limit); }
+        int Top() const { return s.TopAfter(); }
         std::int64_t Duplicates() const { return s.DuplicatesAfter(); }
-        const std::int64_t* Counts(int kind) const {
-            return &s.ConditionsAfter().counts[21 * kind];
-        }
-        std::int64_t Probability() const { return s.ConditionsAfter().probability; }
-        std::int64_t Filter() const { return s.ConditionsAfter().filter; }
+        PackedCounts Counts(int kind) const { return s.conditions.Counts(true, kind); }
+        std::int64_t Probability() const { return s.conditions.Probability(true); }
+        std::int64_t Filter() const { return s.conditions.Filter(true); }
 
     private:
         IncrementalScorer& s;
@@ -104,12 +104,12 @@ public:
     public:
         explicit Before(IncrementalScorer& scorer) : s(scorer) {}
         std::int64_t Level(int k) const { return s.BeforeAt(k); }
+        bool TopAbove(int limit) const { return s.top > limit; }
+        int Top() const { return s.top; }
         std::int64_t Duplicates() const { return s.DuplicatesBefore(); }
-        const std::int64_t* Counts(int kind) const {
-            return &s.ConditionsBefore().counts[21 * kind];
-        }
-        std::int64_t Probability() const { return s.ConditionsBefore().probability; }
-        std::int64_t Filter() const { return s.ConditionsBefore().filter; }
+        PackedCounts Counts(int kind) const { return s.conditions.Counts(false, kind); }
+        std::int64_t Probability() const { return s.conditions.Probability(false); }
+        std::int64_t Filter() const { return s.conditions.Filter(false); }
 
     private:
         IncrementalScorer& s;
@@ -117,51 +117,48 @@ public:
 
 private:
     std::span<const LineMask> Others() const { return std::span<const LineMask>(lines).subspan(2); }
-    std::span<const LineMask> Tier(int t) const {
-        return {tiers.lines[t], static_cast<std::size_t>(tiers.sizes[t])};
+    std::span<const LineMask> Swept() const { return {swept.data(), sweptCount}; }
+    // The lines of the first `count` buckets.
+    std::span<const LineMask> Buckets(int count) const {
+        return {reaching.data(), count == 0 ? 0 : bucketEnds[count - 1]};
     }
-    // Whether tier t can hold lines with `level` or more equal tips with either line.
-    bool Reaches(int t, int level) const { return t == tierCount - 1 || floor + t >= level; }
+    // The lines of the buckets that hold every line whose pair can reach `level` >= top after
+    // exchanging the tips of `size` matches.
+    std::span<const LineMask> Reaching(int level, int size) const {
+        const int below = top - level + size;
+        return Buckets(below < 0 ? 0 : std::min(below + 1, bucketCount));
+    }
     void Sweep(int level);
     void SweepBelowTop();
+    int FillBuckets(int level);
     void Cover(int level);
     std::int64_t CountAt(int level, LineMask line0, LineMask line1);
     int Ceiling() const;
-    bool PassesCeiling();
+    bool CountTop();
+    bool AboveAfter(int limit);
     std::int64_t BeforeAt(int level);
     std::int64_t AfterAt(int level);
     int TopAfter();
     void KeepInScore();
-    LineConditions Conditions(LineMask a, LineMask b, const ChanceSums& sums) const;
-    ChanceSums SumsAfter() const;
     void SelectDuplicates();
     std::int64_t CountDuplicates(LineMask line0, LineMask line1);
     std::int64_t DuplicatesBefore();
     std::int64_t DuplicatesAfter();
-    const LineConditions& ConditionsBefore() {
-        if (!before.conditions) {
-            CountConditionsBefore();
-        }
-        return *before.conditions;
-    }
-    const LineConditions& ConditionsAfter() {
-        if (!conditionsAfter) {
-            CountConditionsAfter();
-        }
-        return *conditionsAfter;
-    }
-    void CountConditionsBefore();
-    void CountConditionsAfter();
 
     DistributionCalculator& calc;
     const LineKernels& kernels;
     std::span<LineMask> lines;
     const std::size_t others;
 
-    // The pair's sweep: the lines with c(x) >= floor in their tiers, and the highest level of
-    // the pair's lines before the exchange.
-    std::array<std::vector<LineMask>, tierCount> tierStore;
-    TierArrays tiers;
+    // The pair's sweep: the lines with c(x) >= floor, those of them that can reach the top in
+    // their buckets one after the other, and the highest level of the pair's lines before the
+    // exchange.
+    std::vector<LineMask> swept;
+    std::size_t sweptCount = 0;
+    std::vector<LineMask> reaching;
+    std::array<std::size_t, bucketCount> bucketEnds{};
+    // The buckets after the first while they are filled.
+    std::array<std::vector<LineMask>, bucketCount - 1> bucketStore;
     int floor = 0;
     int top = 0;
     // The top of the last pair, near which the next one's top is likely to lie.
@@ -176,21 +173,23 @@ private:
         LineMask line1 = 0;
         // The equal tips of the two lines with each other, which no exchange changes.
         int pairLevel = 0;
-        ChanceSums sums{};
         LevelCounts counts;
         std::optional<std::int64_t> duplicates;
-        std::optional<LineConditions> conditions;
     } before;
 
     // The trial in progress: its group, the tips of both lines there before the exchange, the
     // level above which no pair may pass, and what has been counted after it.
     LineMask group = 0;
+    int groupSize = 0;
     LineMask tips0 = 0;
     LineMask tips1 = 0;
     int ceiling = 0;
     LevelCounts afterCounts;
+    // Whether the top has been counted after the trial, and whether a pair passed it.
+    bool topCounted = false;
+    bool aboveTop = false;
     std::optional<std::int64_t> duplicatesAfter;
-    std::optional<LineConditions> conditionsAfter;
+    PairConditions conditions;
 
     // The score of all lines as they are now, unless `rescore` is set. Following a kept exchange
     // costs a sweep over all lines; past a fifth of the lines' kept exchanges since the working
@@ -204,32 +203,93 @@ void IncrementalScorer::BeginPair(int) {
     before.line0 = lines[0];
     before.line1 = lines[1];
     before.pairLevel = std::popcount(before.line0 & before.line1);
-    if (calc.Rules().enabled[3]) {
-        before.sums = {calc.ChanceSum(before.line0, ~LineMask{0}),
-                       calc.ChanceSum(before.line1, ~LineMask{0})};
-    }
     before.counts.counted = 0;
     before.duplicates.reset();
-    before.conditions.reset();
+    conditions.Begin(before.line0, before.line1);
     duplicateCount.reset();
     Sweep(std::max(0, hint - floorMargin));
-    SweepBelowTop();
 }
 
-// Sorts the lines with c(x) >= level into the tiers and finds the top.
+// A pair that passes the ceiling makes the trial worse; the lines at the top pass it in most of
+// the groups that a line passes it in. Where the histogram decides before the conditions, a
+// group of one match is also worse when it adds pairs at the top, which only lines of the first
+// two buckets can join or leave.
+std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int first) {
+    if (ceiling != top) {
+        return 0;
+    }
+    const ScoreRules& rules = calc.Rules();
+    const bool histogramFirst =
+        !rules.anyCondition || !rules.sameLimit || top > rules.maxEqualsLimit;
+    const auto rest = groups.subspan(static_cast<std::size_t>(first));
+    // The groups of one match come first: seven times their lowest bit.
+    std::size_t singles = 0;
+    while (histogramFirst && singles < rest.size() &&
+           rest[singles] == (rest[singles] & (0 - rest[singles])) * 7) {
+        ++singles;
+    }
+    std::array<int, maxPairGroups> counts;
+    kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest.first(singles),
+                        counts.data());
+    kernels.groupCounts(Buckets(1), before.line0, before.line1, top, rest.subspan(singles),
+                        counts.data() + singles);
+    const std::int64_t beforeTop = singles > 0 ? BeforeAt(top) : 0;
+    const int pairAtTop = before.pairLevel == top ? 1 : 0;
+    std::uint64_t worse = 0;
+    for (std::size_t g = 0; g < rest.size(); ++g) {
+        const bool more = g < singles && counts[g] + pairAtTop > beforeTop;
+        worse |= counts[g] < 0 || more ? std::uint64_t{1} << (first + static_cast<int>(g)) : 0;
+    }
+    return worse;
+}
+
+// Sweeps out the lines with c(x) >= level and finds the top: a line outside them agrees with either
+// line at fewer matches, so the top is exact once it is no lower than the floor. The buckets are
+// first filled for the last pair's top, which the top nearly always is.
 void IncrementalScorer::Sweep(int level) {
     floor = level;
-    tiers.sizes = {};
-    const int highest = kernels.sweep(Others(), before.line0, before.line1, floor, tiers);
-    top = std::max(highest, before.pairLevel);
+    const LineMask either = before.line0 | before.line1;
+    sweptCount = static_cast<std::size_t>(kernels.select(Others(), either, floor, swept.data()));
+    const int expected = std::max(hint, floor);
+    top = std::max(FillBuckets(expected), before.pairLevel);
+    if (top < floor) {
+        Sweep(std::max(0, floor - floorMargin - 1));
+        return;
+    }
     hint = top;
+    ceiling = Ceiling();
+    if (top != expected) {
+        FillBuckets(top);
+    }
 }
 
-// The trials read the levels from the top down: the floor lies below it.
+// The trials read the levels from the top down: the floor lies at or below it.
 void IncrementalScorer::SweepBelowTop() {
-    if (floor > 0 && floor >= top) {
+    if (floor > top) {
         Sweep(std::max(0, top - floorMargin));
+    } else {
+        ceiling = Ceiling();
+        FillBuckets(top);
     }
+}
+
+// Fills the buckets for the top `level`; returns the most equal tips of a swept line with either
+// line.
+int IncrementalScorer::FillBuckets(int level) {
+    ::Buckets buckets;
+    buckets.lines = {reaching.data(), bucketStore[0].data(), bucketStore[1].data(),
+                     bucketStore[2].data()};
+    const int highest = kernels.bucket(Swept(), before.line0, before.line1, level, buckets);
+    std::size_t end = 0;
+    for (int b = 0; b < bucketCount; ++b) {
+        const auto size = static_cast<std::size_t>(buckets.sizes[b]);
+        if (b > 0) {
+            std::copy_n(buckets.lines[b], size, reaching.data() + end);
+        }
+        end += size;
+        bucketEnds[b] = end;
+    }
+    return highest;
 }
 
 void IncrementalScorer::Cover(int level) {
@@ -238,16 +298,11 @@ void IncrementalScorer::Cover(int level) {
     }
 }
 
-// The pairs of line0 and line1 at `level`, with each other and with the lines of the tiers.
+// The pairs of line0 and line1 at `level`, with each other and with the swept lines.
 std::int64_t IncrementalScorer::CountAt(int level, LineMask line0, LineMask line1) {
     Cover(level);
-    std::int64_t count = before.pairLevel == level ? 1 : 0;
-    for (int t = 0; t < tierCount; ++t) {
-        if (Reaches(t, level)) {
-            count += kernels.countLevel(Tier(t), line0, line1, level, equalsLevels);
-        }
-    }
-    return count;
+    return (before.pairLevel == level ? 1 : 0) +
+           kernels.countLevel(Swept(), line0, line1, level, equalsLevels);
 }
 
 // The level above which a moved pair makes the trial worse at once.
@@ -256,38 +311,27 @@ int IncrementalScorer::Ceiling() const {
     return rules.anyCondition && rules.sameLimit ? std::max(top, rules.maxEqualsLimit) : top;
 }
 
-// Counts the pairs at the ceiling after the exchange, first in the tiers above it (the floor
-// lies below the top, so they hold every line that can pass it), then in the one at it, which
-// every comparison reads first; false at the first pair that passes the ceiling.
-bool IncrementalScorer::PassesCeiling() {
-    std::int64_t count = before.pairLevel == ceiling ? 1 : 0;
-    for (int t = 0; t < tierCount; ++t) {
-        if (Reaches(t, ceiling + 1)) {
-            const int above = kernels.countLevel(Tier(t), lines[0], lines[1], ceiling, ceiling);
-            if (above < 0) {
-                return false;
-            }
-            count += above;
-        }
+// Counts the pairs at the top after the exchange; false when one passes it.
+bool IncrementalScorer::CountTop() {
+    topCounted = true;
+    const int found = kernels.countLevel(Reaching(top, groupSize), lines[0], lines[1], top, top);
+    aboveTop = found < 0;
+    if (!aboveTop) {
+        afterCounts.Set(top, found + (before.pairLevel == top ? 1 : 0));
     }
-    for (int t = 0; t < tierCount; ++t) {
-        if (Reaches(t, ceiling) && !Reaches(t, ceiling + 1)) {
-            count += kernels.countLevel(Tier(t), lines[0], lines[1], ceiling, ceiling);
-        }
-    }
-    afterCounts.Set(ceiling, count);
-    return true;
+    return !aboveTop;
 }
 
-int IncrementalScorer::TryExchange(LineMask exchanged, int) {
+int IncrementalScorer::TryExchange(LineMask exchanged, int size) {
     group = exchanged;
+    groupSize = size;
     tips0 = before.line0 & group;
     tips1 = before.line1 & group;
     duplicatesAfter.reset();
-    conditionsAfter.reset();
-    ceiling = Ceiling();
+    conditions.Try(group);
     afterCounts.counted = 0;
-    if (!PassesCeiling()) {
+    topCounted = false;
+    if (ceiling == top && !CountTop()) {
         return -1;
     }
     const After after(*this);
@@ -299,25 +343,48 @@ std::int64_t IncrementalScorer::BeforeAt(int level) {
     if (level > top) {
         return 0;
     }
-    return before.counts.Has(level)
-               ? before.counts.pairs[level]
-               : before.counts.Set(level, CountAt(level, before.line0, before.line1));
+    if (before.counts.Has(level)) {
+        return before.counts.pairs[level];
+    }
+    // A line with `top` equal tips with either line lies in the first bucket.
+    const std::int64_t count =
+        level == top
+            ? (before.pairLevel == top ? 1 : 0) +
+                  kernels.countLevel(Buckets(1), before.line0, before.line1, top, equalsLevels)
+            : CountAt(level, before.line0, before.line1);
+    return before.counts.Set(level, count);
 }
 
-// A level after the exchange, which has passed the ceiling.
+// A level after the exchange. Above the top the levels are empty unless a pair passed it, and
+// only the buckets that can reach a level hold its pairs.
 std::int64_t IncrementalScorer::AfterAt(int level) {
-    if (level > ceiling) {
-        return 0;
-    }
     if (afterCounts.Has(level)) {
         return afterCounts.pairs[level];
     }
-    return afterCounts.Set(level, CountAt(level, lines[0], lines[1]));
+    if (level < top) {
+        return afterCounts.Set(level, CountAt(level, lines[0], lines[1]));
+    }
+    if ((topCounted || CountTop()) && !aboveTop) {
+        return level == top ? afterCounts.pairs[level] : 0;
+    }
+    const int found =
+        kernels.countLevel(Reaching(level, groupSize), lines[0], lines[1], level, equalsLevels);
+    return afterCounts.Set(level, found + (before.pairLevel == level ? 1 : 0));
 }
 
-// The highest level after the exchange, which has passed the ceiling.
+// Whether a pair lies above `limit` after the exchange.
+bool IncrementalScorer::AboveAfter(int limit) {
+    for (int level = calc.MatchCount(); level > limit; --level) {
+        if (AfterAt(level) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The highest level after the exchange.
 int IncrementalScorer::TopAfter() {
-    int level = ceiling;
+    int level = calc.MatchCount();
     while (level > 0 && AfterAt(level) == 0) {
         --level;
     }
@@ -341,15 +408,13 @@ void IncrementalScorer::Keep() {
         KeepInScore();
     }
     const int newTop = TopAfter();
-    if (calc.Rules().enabled[3]) {
-        before.sums = SumsAfter();
-    }
     before.line0 = lines[0];
     before.line1 = lines[1];
     before.counts = afterCounts;
     before.duplicates = duplicatesAfter;
-    before.conditions = conditionsAfter;
-    // The union of the two lines is the same, and so are the tiers.
+    conditions.Keep();
+    // The union of the two lines is the same, and so are the swept lines; the buckets follow the
+    // lines' equal tips.
     top = newTop;
     hint = top;
     SweepBelowTop();
@@ -367,61 +432,19 @@ void IncrementalScorer::KeepInScore() {
     if (rules.enabled[0] && (group & calc.DuplicatesMask()) != 0) {
         running[duplicatesCounter] += DuplicatesAfter() - DuplicatesBefore();
     }
-    if (calc.TipCountsEnabled() || rules.enabled[3] || rules.enabled[4]) {
-        const LineConditions& now = ConditionsAfter();
-        const LineConditions& was = ConditionsBefore();
-        for (int i = 0; i < countsCounters; ++i) {
-            running[countsCounter + i] += now.counts[i] - was.counts[i];
-        }
-        running[probabilityCounter] += now.probability - was.probability;
-        running[filterCounter] += now.filter - was.filter;
-    }
-}
-
-LineConditions IncrementalScorer::Conditions(LineMask a, LineMask b, const ChanceSums& sums) const {
-    LineConditions result;
-    const ScoreRules& rules = calc.Rules();
-    if (calc.TipCountsEnabled()) {
-        calc.AddCountDeviations(a, result.counts);
-        calc.AddCountDeviations(b, result.counts);
-    }
-    if (rules.enabled[3]) {
-        result.probability = calc.DeviationOfSum(sums[0]) + calc.DeviationOfSum(sums[1]);
-    }
-    if (rules.enabled[4]) {
-        result.filter = (calc.FilterFails(a) ? 1 : 0) + (calc.FilterFails(b) ? 1 : 0);
-    }
-    return result;
-}
-
-// The chance sums after the trial exchange: each line gives up the chances of its tips in the
-// group and takes those of the other line's.
-ChanceSums IncrementalScorer::SumsAfter() const {
-    const std::int64_t given0 = calc.ChanceSum(before.line0, group);
-    const std::int64_t given1 = calc.ChanceSum(before.line1, group);
-    return {before.sums[0] - given0 + given1, before.sums[1] - given1 + given0};
+    conditions.AddChange(running);
 }
 
 // The lines that agree with line 0 or line 1 at every duplicates match. They agree with the
-// union at as many matches at least, so when those are no fewer than the floor, the tiers hold
-// them all.
+// union at as many matches at least, so when those are no fewer than the floor, the swept lines
+// hold them all.
 void IncrementalScorer::SelectDuplicates() {
     const LineMask mask = (before.line0 | before.line1) & calc.DuplicatesMask();
     const int count = calc.DuplicatesMatchCount();
     duplicateCandidates.resize(others + kernelSlack);
-    if (count < floor) {
-        duplicateCount = static_cast<std::size_t>(
-            kernels.select(Others(), mask, count, duplicateCandidates.data()));
-        return;
-    }
-    std::size_t found = 0;
-    for (int t = 0; t < tierCount; ++t) {
-        if (Reaches(t, count)) {
-            found += static_cast<std::size_t>(
-                kernels.select(Tier(t), mask, count, duplicateCandidates.data() + found));
-        }
-    }
-    duplicateCount = found;
+    const std::span<const LineMask> from = count < floor ? Others() : Swept();
+    duplicateCount =
+        static_cast<std::size_t>(kernels.select(from, mask, count, duplicateCandidates.data()));
 }
 
 // Pairs of the two lines, with each other and with the lines from position 2 on, that are
@@ -454,17 +477,14 @@ std::int64_t IncrementalScorer::DuplicatesBefore() {
     return *before.duplicates;
 }
 
-void IncrementalScorer::CountConditionsBefore() {
-    before.conditions = Conditions(before.line0, before.line1, before.sums);
-}
-
-void IncrementalScorer::CountConditionsAfter() {
-    conditionsAfter =
-        Conditions(lines[0], lines[1], calc.Rules().enabled[3] ? SumsAfter() : ChanceSums{});
-}
-
 } // namespace
 
 std::unique_ptr<PairScorer> MakeIncrementalScorer(DistributionCalculator& calculator) {
-    return std::make_unique<IncrementalScorer>(calculator);
+    return std::make_unique<IncrementalScorer>(calculator, ChosenLineKernels());
+}
+
+PairScorerFactory IncrementalScorerWith(const LineKernels& kernels) {
+    return [&kernels](DistributionCalculator& calculator) -> std::unique_ptr<PairScorer> {
+        return std::make_unique<IncrementalScorer>(calculator, kernels);
+    };
 }

@@ -5,20 +5,27 @@
 // matches, and keeps an exchange that makes the distribution better, or one that leaves it as
 // good, once per pass. Every 20th pass, and every pass above 1000 lines, is a try: the round
 // takes its working score as accepted when it is better, and ends when too many tries in a row
-// brought nothing.
-//
-// The groups of a pass are drawn so: for group size n the matches with different tips are
-// split into d / n groups; each group takes n matches, one after the other, from those not yet
-// drawn for this n, each by an index drawn as c_random draws (drawsmall) among the matches left,
-// which then close up in their order. The matches left over when d is not a multiple of n are not
-// tried.
+// brought nothing. The groups of matches a pair tries are drawn as pairgroups.h describes.
 #include "vrt/calc/distcalc.h"
 
-#include "vrt/calc/smalldraw.h"
+#include "vrt/calc/pairgroups.h"
 
 #include <algorithm>
 #include <climits>
 #include <vector>
+
+namespace {
+
+// The lowest bit of every match.
+constexpr LineMask everyMatch = 0111111111111111111111ULL;
+
+// The lowest bit of every match at which both lines have a tip, and different ones.
+LineMask differingmatches(LineMask a, LineMask b) {
+    const auto fold = [](LineMask line) { return (line | line >> 1 | line >> 2) & everyMatch; };
+    return fold(a) & fold(b) & fold(a ^ b);
+}
+
+} // namespace
 
 class TriesLoop {
 public:
@@ -40,32 +47,8 @@ private:
     void ShowTry();
     void Pass();
     void TryPartner(int j);
-    // A list of up to 20 matches, five bits each, from which entries are taken by their index
-    // among those left, the others closing up in order, without a branch.
-    class MatchList {
-    public:
-        void Append(int index, int match) {
-            bits |= static_cast<Bits>(match) << (entryBits * index);
-        }
-        int Take(int index) {
-            const int shift = entryBits * index;
-            const auto match = static_cast<int>(bits >> shift) & ((1 << entryBits) - 1);
-            const Bits below = bits & ((Bits{1} << shift) - 1);
-            bits = below | (bits >> (shift + entryBits) << shift);
-            return match;
-        }
-
-    private:
-        __extension__ using Bits = unsigned __int128;
-        static constexpr int entryBits = 5;
-        Bits bits = 0;
-    };
-    // The matches in which the two lines have different tips.
-    struct Differing {
-        MatchList matches;
-        int count;
-    };
-    void TryGroups(int size, const Differing& differing);
+    // True when the exchange was kept.
+    bool TryGroup(LineMask group, int size);
     void Paced();
     void ApplyTimeLimit();
 
@@ -78,6 +61,7 @@ private:
     const int lineCount;
     const int startLimit;
     std::unique_ptr<PairScorer> scorer;
+    PairGroups groups;
 
     long long start = 0;
     long long now = 0;
@@ -236,48 +220,34 @@ void TriesLoop::Pass() {
 void TriesLoop::TryPartner(int j) {
     std::swap(lines[1], lines[j]);
     scorer->BeginPair(j);
-    Differing differing{{}, 0};
-    for (int m = 0; m < calc.m_matchCount; ++m) {
-        const LineMask bits = LineMask{7} << (3 * m);
-        const LineMask a = lines[0] & bits;
-        const LineMask b = lines[1] & bits;
-        if (a != 0 && b != 0 && a != b) {
-            differing.matches.Append(differing.count++, m);
+    groups.Draw(differingmatches(lines[0], lines[1]));
+    std::uint64_t worse = scorer->Worse(groups.Groups(), 0);
+    for (int i = 0; i < groups.Count(); ++i) {
+        if ((worse >> i & 1) == 0 && TryGroup(groups.Group(i), groups.Size(i))) {
+            worse = scorer->Worse(groups.Groups(), i + 1);
         }
-    }
-    for (int size = 1; size <= 10 && size < differing.count; ++size) {
-        TryGroups(size, differing);
     }
     calc.m_rules.duplicatesCompared = true;
     std::swap(lines[1], lines[j]);
     ++pairTrials;
 }
 
-void TriesLoop::TryGroups(int size, const Differing& differing) {
-    MatchList left = differing.matches;
-    int leftCount = differing.count;
-    const int groups = leftCount / size;
-    for (int g = 0; g < groups; ++g) {
-        LineMask group = 0;
-        for (int i = 0; i < size; ++i) {
-            group |= LineMask{7} << (3 * left.Take(drawsmall(leftCount)));
-            --leftCount;
-        }
-        const LineMask exchanged = (lines[0] ^ lines[1]) & group;
-        lines[0] ^= exchanged;
-        lines[1] ^= exchanged;
-        calc.m_rules.duplicatesCompared =
-            calc.m_rules.enabled[0] && (group & calc.m_duplicatesMask) != 0;
-        const int r = scorer->TryExchange(group, size);
-        if (r > 0 || (r == 0 && !sidewaysKept)) {
-            sidewaysKept = sidewaysKept || r == 0;
-            scorer->Keep();
-            changed = true;
-        } else {
-            lines[0] ^= exchanged;
-            lines[1] ^= exchanged;
-        }
+bool TriesLoop::TryGroup(LineMask group, int size) {
+    const LineMask exchanged = (lines[0] ^ lines[1]) & group;
+    lines[0] ^= exchanged;
+    lines[1] ^= exchanged;
+    calc.m_rules.duplicatesCompared =
+        calc.m_rules.enabled[0] && (group & calc.m_duplicatesMask) != 0;
+    const int r = scorer->TryExchange(group, size);
+    if (r > 0 || (r == 0 && !sidewaysKept)) {
+        sidewaysKept = sidewaysKept || r == 0;
+        scorer->Keep();
+        changed = true;
+        return true;
     }
+    lines[0] ^= exchanged;
+    lines[1] ^= exchanged;
+    return false;
 }
 
 // Measures the speed in the first round, then yields and polls the stop requests about once a

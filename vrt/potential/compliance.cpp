@@ -80,6 +80,22 @@ void ComplianceCheck::PrepareComplianceCheck(
         chanceLow[m + 1] = chanceLow[m] + low;
         chanceHigh[m + 1] = chanceHigh[m] + high;
     }
+    meanFrom = 2 * chanceMatches * probabilityMin;
+    meanBeyond = 2 * chanceMatches * (probabilityMax + 1);
+    PrepareCountBounds();
+}
+
+void ComplianceCheck::PrepareCountBounds() {
+    constexpr int never = 1 << 20;
+    for (int open = 0; open <= maxMatches; ++open) {
+        for (int j = 0; j < 6; ++j) {
+            const bool counted = testedCondition[j / 3];
+            failAbove[open][j] = counted ? limits[2 * j + 1] - countsLow[open][j] : never;
+            failBelow[open][j] = counted ? limits[2 * j] - countsHigh[open][j] : -never;
+            passFrom[open][j] = counted ? limits[2 * j] - countsLow[open][j] : -never;
+            passTo[open][j] = counted ? limits[2 * j + 1] - countsHigh[open][j] : never;
+        }
+    }
 }
 
 void ComplianceCheck::Fix(FixedPart& part, int m, int code) const {
@@ -90,50 +106,38 @@ void ComplianceCheck::Fix(FixedPart& part, int m, int code) const {
     part.filterBits[m] = filterByteOf[m][code];
 }
 
-// Half away from zero; sums are never negative.
-int ComplianceCheck::Mean(int sum) const {
-    return (2 * sum + chanceMatches) / (2 * chanceMatches);
+// The mean of the chances, rounded half away from zero (sums are never negative), lies in the
+// probability range when twice the sum plus the number of matches lies in
+// meanFrom..meanBeyond - 1: it needs no division.
+int ComplianceCheck::MeanMeasure(int sum) const {
+    return 2 * sum + chanceMatches;
 }
 
 bool ComplianceCheck::CountsFail(const FixedPart& part, int open) const {
-    for (int group = 0; group < 2; ++group) {
-        if (!testedCondition[group]) {
-            continue;
-        }
-        for (int j = 3 * group; j < 3 * group + 3; ++j) {
-            if (part.counts[j] + countsLow[open][j] > limits[2 * j + 1] ||
-                part.counts[j] + countsHigh[open][j] < limits[2 * j]) {
-                return true;
-            }
-        }
+    bool fails = false;
+    for (std::size_t j = 0; j < 6; ++j) {
+        fails |= part.counts[j] > failAbove[open][j] || part.counts[j] < failBelow[open][j];
     }
-    return false;
+    return fails;
 }
 
 bool ComplianceCheck::CountsPass(const FixedPart& part, int open) const {
-    for (int group = 0; group < 2; ++group) {
-        if (!testedCondition[group]) {
-            continue;
-        }
-        for (int j = 3 * group; j < 3 * group + 3; ++j) {
-            if (part.counts[j] + countsLow[open][j] < limits[2 * j] ||
-                part.counts[j] + countsHigh[open][j] > limits[2 * j + 1]) {
-                return false;
-            }
-        }
+    bool passes = true;
+    for (std::size_t j = 0; j < 6; ++j) {
+        passes &= part.counts[j] >= passFrom[open][j] && part.counts[j] <= passTo[open][j];
     }
-    return true;
+    return passes;
 }
 
 Verdict ComplianceCheck::SubtreeVerdict(const FixedPart& part, int open) const {
     bool decided = true;
     if (testedCondition[2]) {
-        const int low = Mean(part.chanceSum + chanceLow[open]);
-        const int high = Mean(part.chanceSum + chanceHigh[open]);
-        if (high < probabilityMin || low > probabilityMax) {
+        const int low = MeanMeasure(part.chanceSum + chanceLow[open]);
+        const int high = MeanMeasure(part.chanceSum + chanceHigh[open]);
+        if (high < meanFrom || low >= meanBeyond) {
             return Verdict::fails;
         }
-        decided = low >= probabilityMin && high <= probabilityMax;
+        decided = low >= meanFrom && high < meanBeyond;
     }
     if (CountsFail(part, open)) {
         return Verdict::fails;

@@ -41,9 +41,10 @@ public:
     bool Complies(const FixedPart& part) const;
 
 private:
+    void PrepareCountBounds();
     bool CountsFail(const FixedPart& part, int open) const;
     bool CountsPass(const FixedPart& part, int open) const;
-    int Mean(int sum) const;
+    int MeanMeasure(int sum) const;
 
     bool tested = false;
     std::array<bool, 4> testedCondition{};
@@ -53,6 +54,8 @@ private:
     int chanceMatches = 0;
     int probabilityMin = 0;
     int probabilityMax = 0;
+    int meanFrom = 0;
+    int meanBeyond = 0;
     const FilterSet* filters = nullptr;
     // Per match and result code: the counts it adds, its chance and its filter byte.
     std::array<std::array<std::array<int, 6>, 3>, maxMatches> countsOf{};
@@ -63,4 +66,12 @@ private:
     std::array<std::array<int, 6>, maxMatches + 1> countsHigh{};
     std::array<int, maxMatches + 1> chanceLow{};
     std::array<int, maxMatches + 1> chanceHigh{};
+    // Entry m, with matches 0..m-1 open: the fixed counts above `failAbove` or below
+    // `failBelow` fail every completion, those from `passFrom` to `passTo` pass every one; an
+    // untested count never fails and always passes.
+    using CountBounds = std::array<std::array<int, 6>, maxMatches + 1>;
+    CountBounds failAbove{};
+    CountBounds failBelow{};
+    CountBounds passFrom{};
+    CountBounds passTo{};
 };

@@ -1,8 +1,8 @@
 #include "vrt/potential/potentialsearch.h"
 
-#include "vrt/calc/popcountclones.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/potential/compliance.h"
+#include "vrt/potential/resultlevels.h"
 #include "vrt/potential/tipgroups.h"
 
 #include <algorithm>
@@ -10,21 +10,6 @@
 #include <cstring>
 
 namespace {
-
-// The line histograms of one result over the distinct patterns: all lines, kept lines.
-POPCOUNT_CLONES
-void histograms(const TipGroups& groups, LineMask result, bool kept, int* all, int* keptLines) {
-    std::fill(all, all + maxMatches + 1, 0);
-    std::fill(keptLines, keptLines + maxMatches + 1, 0);
-    const std::size_t count = groups.masks.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const int k = std::popcount(groups.masks[i] & result);
-        all[k] += groups.allCount[i];
-        if (kept) {
-            keptLines[k] += groups.keptCount[i];
-        }
-    }
-}
 
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
@@ -144,13 +129,15 @@ private:
     void Bottom3(LineMask result, const FixedPart& part, Verdict verdict);
     void Bottom(const unsigned char* allLevel2, const unsigned char* keptLevel2, LineMask result,
                 const FixedPart& part, Verdict verdict);
-    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies);
+    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies,
+                      LineMask result);
     bool DetailsMayChange(int column, int low, int high) const;
+    bool LeavesMayChange(int column, bool kept, int low, int high, LineMask result);
     void EnumerateFew();
     void Count(int allMax, int keptMax, bool complies, LineMask result);
     PotentialCounts Counts() const;
     bool AtYieldPoint();
-    void UpdateDetails(int column, int maximum, const int* histogram);
+    void UpdateDetails(int column, int maximum, bool kept);
     void Merge();
 
     TipsDocumentModel& doc;
@@ -176,8 +163,12 @@ private:
     int leafCount = 0;
     std::array<int, 4> runMax{};
     std::array<int, 4> runMin{};
-    std::array<int, maxMatches + 1> allHistogram{};
-    std::array<int, maxMatches + 1> keptHistogram{};
+    ResultLevels levels;
+    // How often the bounds of the leaves under a node were counted in this run of trials, and
+    // spared the comparisons; the nodes still to go without them.
+    int boundsTried = 0;
+    int boundsSpared = 0;
+    int boundsPaused = 0;
 };
 
 unsigned Search::Run() {
@@ -225,6 +216,7 @@ void Search::Prepare() {
     removed = std::find(removedLines.begin(), removedLines.end(), true) != removedLines.end();
     groups.Build(std::span(doc.aulShownMasks).first(static_cast<std::size_t>(lines)), removedLines,
                  matches);
+    levels.Prepare(groups);
     allTables.Prepare(groups, matches, false);
     if (removed) {
         keptTables.Prepare(groups, matches, true);
@@ -303,8 +295,25 @@ void Search::Bottom(const unsigned char* allLevel2, const unsigned char* keptLev
                     LineMask result, const FixedPart& part, Verdict verdict) {
     const LeafMaxima all(allLevel2);
     const LeafMaxima kept = keptLevel2 != nullptr ? LeafMaxima(keptLevel2) : all;
-    if (verdict != Verdict::open && CountQuickly(all, kept, verdict == Verdict::passes)) {
+    if (verdict != Verdict::open && CountQuickly(all, kept, verdict == Verdict::passes, result)) {
         return;
+    }
+    // Comparisons read their ties' levels from the lowest running maximum or minimum down.
+    const int allLow = all.Lowest(leafMask);
+    const int allHigh = all.Highest(leafMask);
+    const int keptLow = kept.Lowest(leafMask);
+    const int keptHigh = kept.Highest(leafMask);
+    int least = maxMatches;
+    bool compared = false;
+    for (int c = 0; c < 4; ++c) {
+        // A column without results yet keeps its first result's histogram whole.
+        least = runMax[c] > 0 ? std::min({least, runMax[c], runMin[c]}) : least;
+        compared = compared || (c % 2 == 1 ? DetailsMayChange(c, allLow, allHigh)
+                                           : removed && DetailsMayChange(c, keptLow, keptHigh));
+    }
+    if (!pace.countsOnly && compared) {
+        constexpr LineMask open = 077;
+        levels.Focus(result, open, std::max(least - 2, 0));
     }
     for (int i = 0; i < codeCount[1] && !ended; ++i) {
         const int code1 = codes[1][i];
@@ -326,11 +335,13 @@ void Search::Bottom(const unsigned char* allLevel2, const unsigned char* keptLev
                   result | LineMask{1} << (3 + code1) | LineMask{1} << code0);
         }
     }
+    levels.Unfocus();
 }
 
 // The results under a node whose compliance is decided, when none of them meets a yield point
 // or could change a detail vector; false when they need counting one by one.
-bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies) {
+bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies,
+                          LineMask result) {
     const auto leaves = static_cast<unsigned>(leafCount);
     if (untilYield != 0 && untilYield <= leaves) {
         return false;
@@ -340,8 +351,9 @@ bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool co
     const int allHigh = all.Highest(leafMask);
     const int keptLow = removed ? kept.Lowest(leafMask) : 0;
     const int keptHigh = removed ? kept.Highest(leafMask) : 0;
-    if (!pace.countsOnly && (DetailsMayChange(column + 1, allLow, allHigh) ||
-                             (removed && DetailsMayChange(column, keptLow, keptHigh)))) {
+    if (!pace.countsOnly &&
+        (LeavesMayChange(column + 1, false, allLow, allHigh, result) ||
+         (removed && LeavesMayChange(column, true, keptLow, keptHigh, result)))) {
         return false;
     }
     for (int k = allLow; k <= allHigh; ++k) {
@@ -360,6 +372,44 @@ bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool co
 // Whether a result whose maximum lies in low..high could take part in a comparison.
 bool Search::DetailsMayChange(int column, int low, int high) const {
     return (high >= runMax[column] && high > 0) || (low <= runMin[column] && runMin[column] > 0);
+}
+
+// The same for the leaves under a node with matches 0 and 1 open, whose maxima lie in low..high.
+// Where they can only tie the running maximum or minimum, a tie decides at that level first:
+// against the kept vector, a leaf can have no more lines there than can still reach it, and no
+// fewer than have it at the fixed matches already; at level 1 a tie decides nothing. Counting
+// those costs about as much as one comparison, so after a run of trials that rarely spared the
+// leaves their comparisons, the next nodes go without it for a while.
+bool Search::LeavesMayChange(int column, bool kept, int low, int high, LineMask result) {
+    if (!DetailsMayChange(column, low, high)) {
+        return false;
+    }
+    if (high > runMax[column] || low < runMin[column]) {
+        return true;
+    }
+    if (boundsPaused > 0) {
+        --boundsPaused;
+        return true;
+    }
+    const int top = runMax[column];
+    const int bottom = runMin[column];
+    constexpr LineMask open = 077;
+    const auto [reaching, having] = levels.Bounds(kept, result, open, top, bottom);
+    const bool maxTies = high == top && top > 0;
+    const bool minTies = low == bottom && bottom > 0;
+    const int best = doc.aiPotentialDetails[column][top];
+    const int worst = doc.aiPotentialDetails[4 + column][bottom];
+    const bool mayChange = (maxTies && (reaching > best || (reaching == best && top > 1))) ||
+                           (minTies && (having < worst || (having == worst && bottom > 1)));
+    constexpr int trials = 256;
+    constexpr int pause = 7 * trials;
+    boundsSpared += mayChange ? 0 : 1;
+    if (++boundsTried == trials) {
+        boundsPaused = 4 * boundsSpared < boundsTried ? pause : 0;
+        boundsTried = 0;
+        boundsSpared = 0;
+    }
+    return mayChange;
 }
 
 // No match, or one match whose results each meet the lines with that tip.
@@ -395,15 +445,11 @@ void Search::Count(int allMax, int keptMax, bool complies, LineMask result) {
     if (pace.countsOnly) {
         return;
     }
-    const bool allNeeded = DetailsMayChange(column + 1, allMax, allMax);
-    const bool keptNeeded = removed && DetailsMayChange(column, keptMax, keptMax);
-    if (allNeeded || keptNeeded) {
-        histograms(groups, result, removed, allHistogram.data(), keptHistogram.data());
-    }
+    levels.Reset(result);
     if (removed) {
-        UpdateDetails(column, keptMax, keptHistogram.data());
+        UpdateDetails(column, keptMax, true);
     }
-    UpdateDetails(column + 1, allMax, allHistogram.data());
+    UpdateDetails(column + 1, allMax, false);
 }
 
 // True when the search ends here.
@@ -418,15 +464,23 @@ bool Search::AtYieldPoint() {
     return true;
 }
 
-void Search::UpdateDetails(int column, int maximum, const int* histogram) {
+// The kept vectors change as updatedetailsplus and updatedetailsminus change them, with the
+// result's histogram counted only as far as the comparisons read it.
+void Search::UpdateDetails(int column, int maximum, bool kept) {
+    auto& best = doc.aiPotentialDetails[column];
+    auto& worst = doc.aiPotentialDetails[4 + column];
     if (maximum >= runMax[column]) {
         runMax[column] = maximum;
-        updatedetailsplus(maximum, histogram, doc.aiPotentialDetails[column].data());
+        if (levels.Replaces(kept, maximum, true, best.data())) {
+            best = levels.Whole(kept);
+        }
     }
     if (maximum <= runMin[column]) {
         const int top = runMin[column];
         runMin[column] = maximum;
-        updatedetailsminus(top, histogram, doc.aiPotentialDetails[4 + column].data());
+        if (levels.Replaces(kept, top, false, worst.data())) {
+            worst = levels.Whole(kept);
+        }
     }
 }
 

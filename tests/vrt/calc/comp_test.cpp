@@ -66,6 +66,8 @@ TEST(CompTest, ComparisonsNameTheirCriterion) {
          rulesfor(13, {0}, true, 6), 13},
         {"top level above the limit loses", withlevels({{7, 1}}), withlevels({{6, 50}}),
          rulesfor(13, {0}, true, 6), -1},
+        {"above the limit, fewer duplicates do not help", withlevels({{7, 1}}), moreDuplicates,
+         rulesfor(13, {0}, true, 6), -1},
         {"both above the limit: only the pairs", withlevels({{8, 1}}), withlevels({{8, 2}}),
          rulesfor(13, {0}, true, 6), 14},
         {"different limits: only the pairs", moreDuplicates, fewerDuplicates,
@@ -90,12 +92,7 @@ TEST(CompTest, ThePriorityOrderDecidesBetweenConditions) {
     EXPECT_EQ(a.isbetterthan(b, rules), -1);
 }
 
-TEST(CompTest, LimitsAndCopies) {
-    EXPECT_EQ(comparetocondlimits(7, 8, 6), -2);
-    EXPECT_EQ(comparetocondlimits(5, 8, 6), 14);
-    EXPECT_EQ(comparetocondlimits(7, 2, 6), -1);
-    EXPECT_EQ(comparetocondlimits(6, 6, 6), 0);
-
+TEST(CompTest, Copies) {
     Comp target;
     target[duplicatesCounter] = 3;
     Comp source = withlevels({{2, 5}});

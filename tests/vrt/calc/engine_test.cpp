@@ -2,7 +2,7 @@
 
 #include "vrt/calc/distcalc.h"
 #include "vrt/calc/orderedpool.h"
-#include "vrt/calc/smalldraw.h"
+#include "vrt/calc/pairgroups.h"
 #include "vrt/model/tips/crandom.h"
 
 #include <gtest/gtest.h>
@@ -74,24 +74,63 @@ TEST(OrderedPoolTest, TakesAsAVectorEraseWould) {
     }
 }
 
-TEST(SmallDrawTest, DrawsWhatTheGeneratorDraws) {
-    for (std::uint32_t r = 1; r <= maxSmallRange; ++r) {
-        for (std::uint32_t v = 0; v < 65536; ++v) {
-            ASSERT_EQ(smallremainder(v, r), v % r) << v << " mod " << r;
+// The groups of a pair as one c_random call per draw takes them from a list of the differing
+// matches, which closes up after each.
+std::vector<std::pair<LineMask, int>> literalgroups(const std::vector<int>& differing) {
+    std::vector<std::pair<LineMask, int>> groups;
+    const int count = static_cast<int>(differing.size());
+    for (int size = 1; size <= 10 && size < count; ++size) {
+        std::vector<int> left = differing;
+        for (int g = 0; g < count / size; ++g) {
+            LineMask group = 0;
+            for (int i = 0; i < size; ++i) {
+                const int index = c_random(static_cast<int>(left.size()) - 1);
+                group |= LineMask{7} << (3 * left[static_cast<std::size_t>(index)]);
+                left.erase(left.begin() + index);
+            }
+            groups.emplace_back(group, size);
         }
     }
+    return groups;
+}
+
+class PairGroupsTest : public ::testing::TestWithParam<bool> {};
+
+// With the instruction that deposits bits, where the processor has it, and without.
+TEST_P(PairGroupsTest, DrawsWhatTheGeneratorDraws) {
+    if (GetParam() && !PairGroups::DepositSupported()) {
+        GTEST_SKIP() << "no BMI2";
+    }
     std::mt19937 random(9);
-    std::uniform_int_distribution<int> range(1, maxSmallRange);
-    for (int i = 0; i < 200000; ++i) {
-        const int r = range(random);
+    std::uniform_int_distribution<int> share(0, 99);
+    PairGroups groups(GetParam());
+    for (int i = 0; i < 30000; ++i) {
+        // Differing matches of every number, in every part of the 20.
+        std::vector<int> differing;
+        LineMask lowest = 0;
+        const int chance = i % 101;
+        for (int m = 0; m < maxMatches; ++m) {
+            if (share(random) < chance) {
+                differing.push_back(m);
+                lowest |= LineMask{1} << (3 * m);
+            }
+        }
         const std::uint32_t seed = ulSeed;
-        const int expected = c_random(r - 1);
+        const auto expected = literalgroups(differing);
         const std::uint32_t after = ulSeed;
         ulSeed = seed;
-        ASSERT_EQ(drawsmall(r), expected) << "seed " << seed << " range " << r;
-        ASSERT_EQ(ulSeed, after);
+        groups.Draw(lowest);
+        ASSERT_EQ(ulSeed, after) << "seed " << seed;
+        ASSERT_EQ(groups.Count(), static_cast<int>(expected.size())) << "seed " << seed;
+        for (int g = 0; g < groups.Count(); ++g) {
+            ASSERT_EQ(groups.Group(g), expected[static_cast<std::size_t>(g)].first)
+                << "seed " << seed << " group " << g;
+            ASSERT_EQ(groups.Size(g), expected[static_cast<std::size_t>(g)].second);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Deposit, PairGroupsTest, ::testing::Bool());
 
 struct MappingCase {
     ChanceTriple chances;

@@ -5,6 +5,7 @@
 
 #include "vrt/calc/calcdriver.h"
 #include "vrt/calc/distcalc.h"
+#include "vrt/calc/linekernels.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 
@@ -123,6 +124,38 @@ const EqualityCase equalityCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, EngineEqualityTest, ::testing::ValuesIn(equalityCases),
                          [](const auto& info) { return info.param.name; });
+
+// Every variant of the line loops that the processor runs, on inputs where the top, the
+// conditions and the duplicates decide in turn.
+TEST(EngineEqualityOfEveryVariantTest, KeepsTheSameExchangesAsTheLiteralScoring) {
+    const EqualityCase cases[] = {
+        {"NoConditions", {.matches = 13, .lines = 90}, 2, 60},
+        {"TwentyMatches", DefaultOptions(20, 150, Conditions::none), 1, 40},
+        {"DefaultConditions", DefaultOptions(13, 80, Conditions::defaults), 2, 60},
+        {"OwnLimits", {.matches = 13, .lines = 60, .conditions = Conditions::ownLimits}, 2, 40},
+        {"DuplicatesAlone", single(0, 10, 50), 2, 60},
+        {"PoolingWithFilter",
+         {.matches = 16, .lines = 100, .filter = true, .pooling = true},
+         1,
+         40},
+    };
+    for (const LineKernels& kernels : AllLineKernels()) {
+        if (!kernels.supported()) {
+            continue;
+        }
+        SCOPED_TRACE(kernels.name);
+        const PairScorerFactory scorer = IncrementalScorerWith(kernels);
+        for (const EqualityCase& row : cases) {
+            SCOPED_TRACE(row.name);
+            for (int i = 0; i < row.inputs; ++i) {
+                const auto seed = static_cast<std::uint32_t>(300 + 11 * i + row.options.lines);
+                const auto owned = MakeRandomInput(seed, row.options);
+                expectsame(runround(owned->input, row.bound, scorer),
+                           runround(owned->input, row.bound, MakeReferenceScorer), seed);
+            }
+        }
+    }
+}
 
 // A second round competes with the first: its extra tries depend on the difference to it.
 TEST(EngineEqualityAgainstABestTest, KeepsTheSameExchangesAsTheLiteralScoring) {

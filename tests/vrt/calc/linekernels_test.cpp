@@ -22,24 +22,46 @@ std::vector<LineMask> randomlines(std::size_t count, std::mt19937& random) {
     return lines;
 }
 
-struct Swept {
-    int top;
-    std::array<std::vector<LineMask>, tierCount> tiers;
+struct Bucketed {
+    int highest;
+    std::array<std::vector<LineMask>, bucketCount> buckets;
+
+    bool operator==(const Bucketed&) const = default;
 };
 
-Swept sweep(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
-            LineMask line1, int floor) {
-    std::array<std::vector<LineMask>, tierCount> store;
-    TierArrays arrays;
-    for (int t = 0; t < tierCount; ++t) {
-        store[t].resize(lines.size() + kernelSlack);
-        arrays.lines[t] = store[t].data();
+Bucketed bucket(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
+                LineMask line1, int top) {
+    Bucketed bucketed{};
+    Buckets arrays;
+    for (int b = 0; b < bucketCount; ++b) {
+        bucketed.buckets[b].resize(lines.size() + kernelSlack);
+        arrays.lines[b] = bucketed.buckets[b].data();
     }
-    Swept swept{kernels.sweep(lines, line0, line1, floor, arrays), {}};
-    for (int t = 0; t < tierCount; ++t) {
-        swept.tiers[t].assign(store[t].begin(), store[t].begin() + arrays.sizes[t]);
+    bucketed.highest = kernels.bucket(lines, line0, line1, top, arrays);
+    for (int b = 0; b < bucketCount; ++b) {
+        bucketed.buckets[b].resize(static_cast<std::size_t>(arrays.sizes[b]));
     }
-    return swept;
+    return bucketed;
+}
+
+// Groups of whole matches, each match in a group with a chance of one in four.
+std::vector<LineMask> randomgroups(std::size_t count, std::mt19937& random) {
+    std::uniform_int_distribution<int> draw(0, 3);
+    std::vector<LineMask> groups(count);
+    for (LineMask& group : groups) {
+        for (int m = 0; m < maxMatches; ++m) {
+            group |= draw(random) == 0 ? LineMask{7} << (3 * m) : 0;
+        }
+    }
+    return groups;
+}
+
+std::vector<int> groupcounts(const LineKernels& kernels, std::span<const LineMask> lines,
+                             LineMask line0, LineMask line1, int level,
+                             std::span<const LineMask> groups) {
+    std::vector<int> counts(groups.size());
+    kernels.groupCounts(lines, line0, line1, level, groups, counts.data());
+    return counts;
 }
 
 std::vector<LineMask> select(const LineKernels& kernels, std::span<const LineMask> lines,
@@ -57,6 +79,7 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
     for (const std::size_t count : {0u, 1u, 3u, 4u, 7u, 8u, 9u, 17u, 100u, 1003u}) {
         const auto lines = randomlines(count, random);
         const auto pair = randomlines(2, random);
+        const auto groups = randomgroups(count % 57, random);
         for (const LineKernels& kernels : all) {
             if (!kernels.supported()) {
                 continue;
@@ -66,39 +89,64 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
                 EXPECT_EQ(select(kernels, lines, pair[0] | pair[1], level),
                           select(plain, lines, pair[0] | pair[1], level))
                     << count << " lines, at least " << level;
-                const Swept swept = sweep(kernels, lines, pair[0], pair[1], level);
-                const Swept expected = sweep(plain, lines, pair[0], pair[1], level);
-                EXPECT_EQ(swept.top, expected.top) << count << " lines";
-                EXPECT_EQ(swept.tiers, expected.tiers) << count << " lines, floor " << level;
+                EXPECT_EQ(bucket(kernels, lines, pair[0], pair[1], level),
+                          bucket(plain, lines, pair[0], pair[1], level))
+                    << count << " lines, top " << level;
                 for (const int ceiling : {level, 20}) {
                     EXPECT_EQ(kernels.countLevel(lines, pair[0], pair[1], level, ceiling),
                               plain.countLevel(lines, pair[0], pair[1], level, ceiling))
                         << count << " lines, level " << level << ", ceiling " << ceiling;
                 }
+                EXPECT_EQ(groupcounts(kernels, lines, pair[0], pair[1], level, groups),
+                          groupcounts(plain, lines, pair[0], pair[1], level, groups))
+                    << count << " lines, " << groups.size() << " groups, level " << level;
             }
         }
     }
 }
 
-// The tiers sort the lines by their agreement with either line of the pair, the last one
-// taking all from its level up; the top is the most equal tips with either line.
-TEST(LineKernelsTest, TheSweepSortsLinesIntoTiers) {
-    const LineMask line0 = 0b001'001'001'001;
-    const LineMask line1 = 0b010'010'001'001;
+// The buckets sort the lines that can reach the top by their most equal tips with either line of
+// the pair, and find the most equal tips of any line with either line.
+TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
+    // The two lines differ at matches 2 to 7.
+    const LineMask line0 = 0b001'001'001'001'001'001'001'001;
+    const LineMask line1 = 0b010'010'010'010'010'010'001'001;
     const std::vector<LineMask> lines{
-        0b100'100'100'100, // agrees nowhere
-        0b001'100'001'100, // 2 matches, 2 equal tips with line 0
-        0b010'010'001'100, // 3 matches, 3 with line 1
-        0b010'001'001'001, // 4 matches, 3 with line 0
+        0b001'001'001'010'010'010'100'100, // 3 equal tips with each line, 6 with either
+        0b001'001'010'010'100'100'100'100, // 2 with each, 4 with either
+        line0,                             // 8 with line 0, 2 with line 1
+        0b100'100'100'100'100'100'100'100, // none
+        0b001'001'001'001'001'100'001'001, // 7 with line 0, 2 with line 1
     };
-    const Swept swept = sweep(ChosenLineKernels(), lines, line0, line1, 1);
-    EXPECT_EQ(swept.top, 3);
-    EXPECT_TRUE(swept.tiers[0].empty());
-    EXPECT_EQ(swept.tiers[1], std::vector<LineMask>{lines[1]});
-    EXPECT_EQ(swept.tiers[2], std::vector<LineMask>{lines[2]});
-    EXPECT_EQ(swept.tiers[3], std::vector<LineMask>{lines[3]});
-    EXPECT_EQ(ChosenLineKernels().countLevel(lines, line0, line1, 3, 3), 3);
-    EXPECT_EQ(ChosenLineKernels().countLevel(lines, line0, line1, 2, 2), -1);
+    const LineKernels& kernels = ChosenLineKernels();
+    EXPECT_EQ(bucket(kernels, lines, line0, line1, 6),
+              (Bucketed{8, {{{lines[2], lines[4]}, {}, {}, {lines[0]}}}}));
+    EXPECT_EQ(bucket(kernels, lines, line0, line1, 4),
+              (Bucketed{8, {{{lines[2], lines[4]}, {lines[0]}, {lines[1]}, {}}}}));
+    EXPECT_EQ(bucket(kernels, {}, line0, line1, 4).highest, -1);
+    EXPECT_EQ(kernels.countLevel(lines, line0, line1, 2, 8), 4);
+    EXPECT_EQ(kernels.countLevel(lines, line0, line1, 3, 7), -1);
+}
+
+// Exchanging the tips of match 7 moves line 0's first equal tip with the third line to line 1,
+// exchanging those of match 2 its equal tip with line 1 to line 0.
+TEST(LineKernelsTest, GroupsCountTheirPairsAtALevelOrPassIt) {
+    const LineMask line0 = 0b001'001'001'001'001'001'001'001;
+    const LineMask line1 = 0b010'010'010'010'010'010'001'001;
+    const std::vector<LineMask> groups{LineMask{7} << 21, LineMask{7} << 6};
+    const std::vector<LineMask> third{0b001'001'001'010'010'010'100'100};
+    // The third line and one with 7 equal tips with line 0, which neither exchange raises.
+    const std::vector<LineMask> two{third[0], 0b001'001'001'001'001'100'001'001};
+    for (const LineKernels& kernels : AllLineKernels()) {
+        if (!kernels.supported()) {
+            continue;
+        }
+        SCOPED_TRACE(kernels.name);
+        EXPECT_EQ(groupcounts(kernels, third, line0, line1, 3, groups), (std::vector{-1, -1}));
+        EXPECT_EQ(groupcounts(kernels, third, line0, line1, 4, groups), (std::vector{1, 1}));
+        EXPECT_EQ(groupcounts(kernels, two, line0, line1, 6, groups), (std::vector{1, -1}));
+        EXPECT_EQ(groupcounts(kernels, two, line0, line1, 7, {}), std::vector<int>{});
+    }
 }
 
 } // namespace

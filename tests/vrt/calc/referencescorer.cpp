@@ -97,6 +97,9 @@ public:
         ++trace.pairTrials;
         scorer->BeginPair(partner);
     }
+    std::uint64_t Worse(std::span<const LineMask> groups, int first) override {
+        return scorer->Worse(groups, first);
+    }
     int TryExchange(LineMask group, int size) override { return scorer->TryExchange(group, size); }
     void Keep() override {
         ++trace.keeps;

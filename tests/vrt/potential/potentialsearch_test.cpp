@@ -81,11 +81,14 @@ struct Case {
     int removedShare = 0;
     bool equalLines = false;
     std::array<bool, 4> conditions{};
+    // One tip per line, empty tips at the other matches.
+    bool pooled = false;
 };
 
 std::unique_ptr<TipsDocumentModel> casedocument(const Case& c, unsigned seed) {
     std::mt19937 random(seed);
-    Lines lines = randomlines(random, c.lines, c.matches, c.emptyShare);
+    Lines lines = c.pooled ? pooledlines(random, c.lines, c.matches)
+                           : randomlines(random, c.lines, c.matches, c.emptyShare);
     if (c.equalLines) {
         std::fill(lines.begin(), lines.end(), lines.front());
     }
@@ -128,6 +131,14 @@ const Case cases[] = {
     {"filter condition", 100, 9, randomResults, 0, 20, false, {false, false, false, true}},
     {"all conditions", 150, 10, allResults, 5, 20, false, all},
     {"all conditions, twenty matches", 60, 20, randomResults, 5, 20, false, all},
+    // Nearly every result ties the running maximum and minimum of a handful of correct tips.
+    {"nearly empty lines", 60, 10, allResults, 90, 20},
+    {"many lines, many ties", 1500, 9, allResults, 0, 30},
+    // Most results tie at one correct tip; after a while the lines that can still reach it
+    // decide whole nodes without comparisons.
+    {"one tip per line", 60, 12, allResults, 0, 0, false, none, true},
+    {"one tip per line, removed lines", 60, 12, allResults, 0, 30, false, none, true},
+    {"one tip per line, all conditions", 50, 11, allResults, 0, 20, false, all, true},
 };
 
 class SearchEquality : public testing::TestWithParam<Case> {};

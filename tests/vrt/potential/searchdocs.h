@@ -51,6 +51,19 @@ inline Lines randomlines(std::mt19937& random, int count, int matches, int empty
     return lines;
 }
 
+// Lines with one tip each at a random match and empty tips at the others, as the pooled matches
+// of a document leave them.
+inline Lines pooledlines(std::mt19937& random, int count, int matches) {
+    Lines lines(static_cast<std::size_t>(count), std::vector<unsigned char>(maxMatches, tipNone));
+    std::uniform_int_distribution<int> match(0, matches - 1);
+    std::uniform_int_distribution<int> tip(0, 2);
+    for (auto& line : lines) {
+        std::fill_n(line.begin(), matches, static_cast<unsigned char>(tipEmpty));
+        line[static_cast<std::size_t>(match(random))] = static_cast<unsigned char>(tip(random));
+    }
+    return lines;
+}
+
 // The lines of a linear code over GF(3): every combination of the generator's rows.
 inline Lines codelines(const std::vector<std::vector<int>>& generator) {
     const std::size_t rows = generator.size();

@@ -10,6 +10,7 @@
 #include "vrt/model/document/resultselection.h"
 #include "vrt/model/filters/vrtfilter.h"
 #include "vrt/model/lines/equals.h"
+#include "vrt/model/lines/linesort.h"
 #include "vrt/model/lines/systemline.h"
 #include "vrt/model/tips/match.h"
 #include "vrt/model/tips/tiptypes.h"
@@ -305,6 +306,7 @@ public:
     // Per sort slot: valid, and the tips order it was built with (-1 never built).
     std::array<bool, sortSlotCount> abSlotValid{};
     std::array<int, sortSlotCount> aiSlotTipsOrder{};
+    LineSortSpace sortSpace;
 
     LineMask ulFinalResults = 0;
     LineMask ulFinalMatches = 0;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <climits>
 #include <functional>
+#include <immintrin.h>
 #include <wx/intl.h>
 
 namespace {
@@ -63,7 +64,6 @@ std::uint32_t agreeingmatches(std::uint64_t common) {
 class PairCodes {
 public:
     explicit PairCodes(LineMask duplicatesMask) {
-        std::uint32_t duplicates = 0;
         for (int m = 0; m < maxMatches; ++m) {
             duplicates |= (duplicatesMask & g_bittip[m]) != 0 ? 1u << m : 0u;
         }
@@ -76,6 +76,8 @@ public:
     int Code(std::uint32_t agreeing) const {
         return low[agreeing & (halfSize - 1)] + high[agreeing >> halfBits];
     }
+    // The duplicates matches, bit m for match m.
+    std::uint32_t Duplicates() const { return duplicates; }
 
 private:
     static constexpr int halfBits = 10;
@@ -86,9 +88,57 @@ private:
                                           codeBase * std::popcount(agreeing & duplicates));
     }
 
+    std::uint32_t duplicates = 0;
     std::array<std::uint16_t, halfSize> low{};
     std::array<std::uint16_t, halfSize> high{};
 };
+
+// The pair codes of `own` with each of `others`, by the tables.
+void paircodes(const PairCodes& codes, std::uint64_t own, std::span<const std::uint64_t> others,
+               std::uint64_t* out) {
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        out[k] = static_cast<std::uint64_t>(codes.Code(agreeingmatches(own & others[k])));
+    }
+}
+
+// Eight at a time, by the vector population counts of AVX-512.
+__attribute__((target("avx512f,avx512vpopcntdq"))) void
+paircodesavx512(const PairCodes& codes, std::uint64_t own, std::span<const std::uint64_t> others,
+                std::uint64_t* out) {
+    const __m512i owns = _mm512_set1_epi64(static_cast<long long>(own));
+    const __m512i matches = _mm512_set1_epi64(static_cast<long long>(planeMatches));
+    const __m512i duplicates = _mm512_set1_epi64(codes.Duplicates());
+    for (std::size_t k = 0; k < others.size(); k += 8) {
+        const auto lanes = static_cast<__mmask8>(
+            others.size() - k >= 8 ? 0xff : (1U << (others.size() - k)) - 1);
+        const __m512i common =
+            _mm512_and_si512(_mm512_maskz_loadu_epi64(lanes, others.data() + k), owns);
+        const __m512i agreeing = _mm512_and_si512(
+            _mm512_or_si512(
+                _mm512_or_si512(common, _mm512_maskz_srli_epi64(0xff, common, planeStride)),
+                _mm512_maskz_srli_epi64(0xff, common, 2 * planeStride)),
+            matches);
+        const __m512i equal = _mm512_popcnt_epi64(agreeing);
+        const __m512i duplicated =
+            _mm512_popcnt_epi64(_mm512_and_si512(agreeing, duplicates));
+        // equal + 21 duplicated, as 16 + 4 + 1.
+        const __m512i code = _mm512_add_epi64(
+            _mm512_add_epi64(equal, duplicated),
+            _mm512_add_epi64(_mm512_maskz_slli_epi64(0xff, duplicated, 4),
+                             _mm512_maskz_slli_epi64(0xff, duplicated, 2)));
+        _mm512_mask_storeu_epi64(out + k, lanes, code);
+    }
+}
+
+using PairCodeKernel = void (*)(const PairCodes&, std::uint64_t, std::span<const std::uint64_t>,
+                                std::uint64_t*);
+
+PairCodeKernel chosenpaircodes() {
+    __builtin_cpu_init();
+    const bool avx512 =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+    return avx512 ? paircodesavx512 : paircodes;
+}
 
 // Adds to the duplicate partners of a line, a 64-bit count in values 27 (low) and 28 (high).
 void addpartners(SystemLine& record, std::uint64_t partners) {
@@ -125,19 +175,25 @@ void addmargins(PairHistograms& histograms, int which, const Margins& margins) {
     }
 }
 
-// The pair codes of one line against a run of other lines, counted in two interleaved copies
-// so that neighbouring pairs with the same code do not wait for each other's count.
+// The pair codes of one line against a run of other lines, worked out a block at a time and
+// counted in interleaved copies, so that neighbouring pairs with the same code do not wait for
+// each other's count.
 class CodeCounts {
 public:
     void Count(const PairCodes& codes, std::uint64_t own, std::span<const std::uint64_t> others) {
-        std::size_t k = 0;
-        for (; k + laneCount <= others.size(); k += laneCount) {
-            for (int lane = 0; lane < laneCount; ++lane) {
-                ++lanes[lane][codes.Code(agreeingmatches(own & others[k + lane]))];
+        static const PairCodeKernel paircodesof = chosenpaircodes();
+        for (std::size_t start = 0; start < others.size(); start += blockSize) {
+            const auto block = others.subspan(start, std::min(blockSize, others.size() - start));
+            paircodesof(codes, own, block, blockCodes.data());
+            std::size_t k = 0;
+            for (; k + laneCount <= block.size(); k += laneCount) {
+                for (std::size_t lane = 0; lane < laneCount; ++lane) {
+                    ++lanes[lane][blockCodes[k + lane]];
+                }
             }
-        }
-        for (; k < others.size(); ++k) {
-            ++lanes[0][codes.Code(agreeingmatches(own & others[k]))];
+            for (; k < block.size(); ++k) {
+                ++lanes[0][blockCodes[k]];
+            }
         }
     }
 
@@ -161,8 +217,10 @@ public:
     }
 
 private:
-    static constexpr int laneCount = 2;
+    static constexpr std::size_t laneCount = 2;
+    static constexpr std::size_t blockSize = 128;
     std::array<std::array<std::uint32_t, codeCount>, laneCount> lanes{};
+    std::array<std::uint64_t, blockSize> blockCodes{};
 };
 
 // Counts one line against every other line, by the kept state of the other line, and adds the

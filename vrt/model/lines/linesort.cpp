@@ -6,6 +6,8 @@
 #include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <cstdint>
 #include <utility>
 #include <wx/intl.h>
@@ -51,18 +53,47 @@ std::uint32_t correcttipskey(int slot, const SystemLine& line, int matches) {
 }
 
 // The keys of a sort object as twelve bytes, least significant first: the upper half of the
-// tips key, the lower half, the primary key.
-constexpr int keyDigits = 12;
+// tips key, the lower half, the primary key; each byte by its offset in the object.
+constexpr std::array<std::size_t, 12> keyBytes = [] {
+    std::array<std::size_t, 12> offsets{};
+    constexpr std::array<std::size_t, 3> words{offsetof(SortObject, ulTipsKeyHigh),
+                                              offsetof(SortObject, ulTipsKeyLow),
+                                              offsetof(SortObject, uiPrimary)};
+    for (std::size_t digit = 0; digit < offsets.size(); ++digit) {
+        offsets[digit] = words[digit / 4] + digit % 4;
+    }
+    return offsets;
+}();
 
-unsigned keydigit(const SortObject& object, int digit) {
-    const std::uint32_t words[] = {object.ulTipsKeyHigh, object.ulTipsKeyLow, object.uiPrimary};
-    return (words[digit / 4] >> (8 * (digit % 4))) & 0xFFu;
+unsigned keybyte(const SortObject& object, std::size_t offset) {
+    return reinterpret_cast<const unsigned char*>(&object)[offset];
+}
+
+// The offsets of the key bytes in which the objects differ, least significant first.
+std::vector<std::size_t> differingbytes(std::span<const SortObject> objects) {
+    std::array<std::uint32_t, 3> any{};
+    std::array<std::uint32_t, 3> every{~0U, ~0U, ~0U};
+    for (const SortObject& object : objects) {
+        const std::array<std::uint32_t, 3> words{object.ulTipsKeyHigh, object.ulTipsKeyLow,
+                                                 object.uiPrimary};
+        for (std::size_t w = 0; w < 3; ++w) {
+            any[w] |= words[w];
+            every[w] &= words[w];
+        }
+    }
+    std::vector<std::size_t> offsets;
+    for (std::size_t digit = 0; digit < keyBytes.size(); ++digit) {
+        if (((any[digit / 4] ^ every[digit / 4]) >> (8 * (digit % 4)) & 0xFFU) != 0) {
+            offsets.push_back(keyBytes[digit]);
+        }
+    }
+    return offsets;
 }
 
 } // namespace
 
-// A stable radix sort, least significant byte first, that skips the bytes in which all objects
-// agree. The objects go in from last to first, so that stability puts the later of two equal
+// A stable radix sort, least significant byte first, over the bytes in which the objects
+// differ. The objects go in from last to first, so that stability puts the later of two equal
 // objects first.
 void sortobjects(std::vector<SortObject>& objects, std::vector<SortObject>& scratch) {
     const std::size_t count = objects.size();
@@ -70,26 +101,25 @@ void sortobjects(std::vector<SortObject>& objects, std::vector<SortObject>& scra
         return;
     }
     std::reverse(objects.begin(), objects.end());
-    std::vector<std::array<std::size_t, 256>> histograms(keyDigits);
+    const std::vector<std::size_t> offsets = differingbytes(objects);
+    std::vector<std::array<std::size_t, 256>> histograms(offsets.size());
     for (const SortObject& object : objects) {
-        for (int digit = 0; digit < keyDigits; ++digit) {
-            ++histograms[digit][keydigit(object, digit)];
+        for (std::size_t d = 0; d < offsets.size(); ++d) {
+            ++histograms[d][keybyte(object, offsets[d])];
         }
     }
     scratch.resize(count);
     SortObject* from = objects.data();
     SortObject* to = scratch.data();
-    for (int digit = 0; digit < keyDigits; ++digit) {
-        auto& histogram = histograms[digit];
-        if (histogram[keydigit(from[0], digit)] == count) {
-            continue;
-        }
+    for (std::size_t d = 0; d < offsets.size(); ++d) {
+        auto& histogram = histograms[d];
         std::size_t offset = 0;
         for (std::size_t& bucket : histogram) {
             offset += std::exchange(bucket, offset);
         }
+        const std::size_t at = offsets[d];
         for (std::size_t i = 0; i < count; ++i) {
-            to[histogram[keydigit(from[i], digit)]++] = from[i];
+            to[histogram[keybyte(from[i], at)]++] = from[i];
         }
         std::swap(from, to);
     }
@@ -154,7 +184,7 @@ void SortProgress::Finish() {
 }
 
 LineSorter::LineSorter(TipsDocumentModel& document)
-    : doc(document), tipsOrder(document.aiSortOptions[sortTips]) {}
+    : doc(document), tipsOrder(document.aiSortOptions[sortTips]), space(document.sortSpace) {}
 
 void LineSorter::Run() {
     const auto kind = static_cast<SortKind>(doc.iSortKind);
@@ -219,15 +249,19 @@ bool LineSorter::RunPass(const Pass& pass, SortProgress& progress) {
     if (pass.kind == sortTips) {
         BuildTipsKeys(pass.slot);
     }
-    objects.clear();
+    std::vector<SortObject>& objects = space.objects;
+    objects.resize(static_cast<std::size_t>(doc.iCalcLines));
     for (int line = 0; line < doc.iCalcLines; ++line) {
-        objects.push_back(MakeObject(pass, line));
+        objects[static_cast<std::size_t>(line)] = MakeObject(pass, line);
         if (!progress.Step()) {
+            if (pass.kind == sortTips) {
+                StoreTipsKeys(line + 1);
+            }
             ResetSlot(pass.slot, 0);
             return false;
         }
     }
-    sortobjects(objects, scratch);
+    sortobjects(objects, space.scratch);
     FillSlots(pass);
     ResetSlot(pass.slot, doc.iCalcLines);
     return true;
@@ -246,6 +280,7 @@ void LineSorter::BuildTipsKeys(int slot) {
     std::array<std::uint32_t, 256> weights{};
     std::copy(tipWeights[slot].begin(), tipWeights[slot].end(), weights.begin());
     const auto lines = static_cast<std::size_t>(doc.iCalcLines);
+    auto& keyHalves = space.keyHalves;
     keyHalves[0].assign(lines, 0);
     keyHalves[1].assign(lines, 0);
     for (int m = 0; m < doc.iCalcMatches; ++m) {
@@ -275,29 +310,46 @@ wxString LineSorter::PassText(const Pass& pass) const {
     return wxString::Format(_("Sorting the lines (%s)"), name);
 }
 
-SortObject LineSorter::MakeObject(const Pass& pass, int line) {
-    SystemLine& record = *doc.apLines[line];
-    if (pass.kind == sortTips) {
-        record.ulTipsKey = LineMask{keyHalves[1][line]} << 32 | keyHalves[0][line];
+// The tips key of a line in a tips pass.
+LineMask LineSorter::TipsKey(std::size_t line) const {
+    return LineMask{space.keyHalves[1][line]} << 32 | space.keyHalves[0][line];
+}
+
+// The lines before `end` keep the tips keys of the tips pass.
+void LineSorter::StoreTipsKeys(int end) {
+    for (int line = 0; line < end; ++line) {
+        doc.apLines[line]->ulTipsKey = TipsKey(static_cast<std::size_t>(line));
     }
+}
+
+SortObject LineSorter::MakeObject(const Pass& pass, int line) {
+    if (pass.kind == sortTips) {
+        const LineMask key = TipsKey(static_cast<std::size_t>(line));
+        return {line, static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), 0};
+    }
+    const SystemLine& record = *doc.apLines[line];
     SortObject object{line, static_cast<std::uint32_t>(record.ulTipsKey),
                       static_cast<std::uint32_t>(record.ulTipsKey >> 32), 0};
-    if (pass.kind == sortProbability) {
-        object.uiPrimary = static_cast<std::uint32_t>(record.iProbability);
-    } else if (pass.kind == sortCorrectTips) {
-        object.uiPrimary = correcttipskey(pass.slot, record, doc.iCalcMatches);
-    }
+    object.uiPrimary = pass.kind == sortProbability
+                           ? static_cast<std::uint32_t>(record.iProbability)
+                           : correcttipskey(pass.slot, record, doc.iCalcMatches);
     return object;
 }
 
+// Fills the slots of the pass with the sorted order, and their reverse slots with the reverse
+// order, in one walk over the records; a tips pass leaves its keys in them.
 void LineSorter::FillSlots(const Pass& pass) {
+    std::vector<int> slots;
+    std::vector<int> reverseSlots;
     const int slot = pass.slot;
     switch (pass.kind) {
     case sortTips:
-        FillSlot(slot, slot < 3 ? slot + 3 : slot - 3);
+        slots = {slot};
+        reverseSlots = {slot < 3 ? slot + 3 : slot - 3};
         break;
     case sortProbability:
-        FillSlot(probabilitySlot, likelyFirstSlot);
+        slots = {probabilitySlot};
+        reverseSlots = {likelyFirstSlot};
         break;
     default: {
         // Variants that cannot differ share the order.
@@ -311,26 +363,27 @@ void LineSorter::FillSlots(const Pass& pass) {
             last = first + 1;
         }
         for (int shared = first; shared <= last; ++shared) {
-            FillSlot(shared, -1);
+            slots.push_back(shared);
         }
         break;
     }
     }
-}
-
-// Fills the slot with the sorted order and, unless it is -1, the reverse slot with the
-// reverse order.
-void LineSorter::FillSlot(int slot, int reverseSlot) {
+    const std::vector<SortObject>& objects = space.objects;
     const std::size_t count = objects.size();
     for (std::size_t k = 0; k < count; ++k) {
-        auto& sortSlot = doc.apLines[k]->aiSortSlot;
-        sortSlot[slot] = objects[k].iIndex;
-        if (reverseSlot >= 0) {
-            sortSlot[reverseSlot] = objects[count - 1 - k].iIndex;
+        SystemLine& record = *doc.apLines[k];
+        for (const int filled : slots) {
+            record.aiSortSlot[filled] = objects[k].iIndex;
+        }
+        for (const int filled : reverseSlots) {
+            record.aiSortSlot[filled] = objects[count - 1 - k].iIndex;
+        }
+        if (pass.kind == sortTips) {
+            record.ulTipsKey = TipsKey(k);
         }
     }
-    for (const int filled : {slot, reverseSlot}) {
-        if (filled >= 0) {
+    for (const auto* filledSlots : {&slots, &reverseSlots}) {
+        for (const int filled : *filledSlots) {
             doc.abSlotValid[filled] = true;
             doc.aiSlotTipsOrder[filled] = tipsOrder;
         }

@@ -27,6 +27,15 @@ inline constexpr std::array<int, 4> g_sortindex{0, 6, 8, 12};
 // caller may keep for the next call.
 void sortobjects(std::vector<SortObject>& objects, std::vector<SortObject>& scratch);
 
+// The working space of the sorts of a document's lines, kept from one sort to the next, so that
+// a long sort does not start by taking fresh memory from the system.
+struct LineSortSpace {
+    std::vector<SortObject> objects;
+    std::vector<SortObject> scratch;
+    // The lower and upper halves of the tips keys of a Tips pass.
+    std::array<std::vector<std::uint32_t>, 2> keyHalves;
+};
+
 // Counts the lines of a sort and, when the sort turns out to be long, shows a progress dialog
 // that can stop it.
 class SortProgress {
@@ -71,15 +80,13 @@ private:
     void ResetSlot(int slot, int first);
     void BuildTipsKeys(int slot);
     wxString PassText(const Pass& pass) const;
+    LineMask TipsKey(std::size_t line) const;
+    void StoreTipsKeys(int end);
     SortObject MakeObject(const Pass& pass, int line);
     void FillSlots(const Pass& pass);
-    void FillSlot(int slot, int reverseSlot);
     void AfterStop(int slot);
 
     TipsDocumentModel& doc;
     const int tipsOrder;
-    // The lower and upper halves of the tips keys of a Tips pass.
-    std::array<std::vector<std::uint32_t>, 2> keyHalves;
-    std::vector<SortObject> objects;
-    std::vector<SortObject> scratch;
+    LineSortSpace& space;
 };

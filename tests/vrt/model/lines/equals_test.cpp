@@ -171,6 +171,83 @@ TEST_F(HandCountedLines, WithoutDuplicatesMatchesEveryLineIsADuplicate) {
     EXPECT_EQ(partners(line(2)), 4u);
 }
 
+// Random lines with empty tips and no tips, in every kept state, counted pair by pair from their
+// tip codes: the pair histograms and every line's statistics, over runs of lines long enough for
+// the vector loops and their remainders.
+TEST(EqualsOfRandomLines, MatchACountOfEveryPair) {
+    const char tips[] = {'1', 'X', '2', '1', 'X', '2', '-', ' '};
+    for (const int count : {9, 200, 531}) {
+        std::mt19937 random(static_cast<unsigned>(count));
+        std::uniform_int_distribution<int> pick(0, 7);
+        std::vector<std::string> texts(static_cast<std::size_t>(count), std::string(20, ' '));
+        for (std::string& text : texts) {
+            for (char& tip : text) {
+                tip = tips[pick(random)];
+            }
+        }
+        DocumentDefaults defaults;
+        TipsDocumentModel doc{defaults};
+        filllines(doc, texts);
+        setduplicatematches(doc, {0, 2, 3, 7, 11, 12, 19});
+        for (int i = 0; i < count; ++i) {
+            doc.apLines[i]->cDecimation = static_cast<unsigned char>(pick(random) % 4);
+        }
+        doc.PrepareEqualsAndDuplicates(true);
+        const auto agree = [&](int i, int j, bool duplicatesOnly) {
+            int equal = 0;
+            for (int m = 0; m < 20; ++m) {
+                const char a = texts[i][m];
+                const bool counted = !duplicatesOnly || doc.aMatches[m].bDuplicates;
+                equal += counted && a == texts[j][m] && a != '-' && a != ' ' ? 1 : 0;
+            }
+            return equal;
+        };
+        std::array<EqualsHistogram, 3> equals{};
+        std::array<EqualsHistogram, 3> duplicates{};
+        for (int i = 0; i < count; ++i) {
+            std::array<std::array<int, 42>, 3> own{};
+            const int mine = doc.apLines[i]->cDecimation;
+            for (int j = 0; j < count; ++j) {
+                if (j == i) {
+                    continue;
+                }
+                const int e = agree(i, j, false);
+                const int h = agree(i, j, true);
+                const int theirs = doc.apLines[j]->cDecimation;
+                const std::array<bool, 3> counted{true, (theirs & 1) == 0, (theirs & 2) == 0};
+                const std::array<bool, 3> both{true, (mine & 1) == 0, (mine & 2) == 0};
+                for (int which = 0; which < 3; ++which) {
+                    own[which][e] += counted[which] ? 1 : 0;
+                    own[which][21 + h] += counted[which] ? 1 : 0;
+                    if (j > i && counted[which] && both[which]) {
+                        ++equals[which][e];
+                        ++duplicates[which][h];
+                    }
+                }
+            }
+            const SystemLine& record = *doc.apLines[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(std::vector<int>(record.aiEqualsStats.begin() + 6,
+                                       record.aiEqualsStats.begin() + 27),
+                      std::vector<int>(own[0].begin(), own[0].begin() + 21));
+            EXPECT_EQ(std::vector<int>(record.aiDecimationStats.begin(),
+                                       record.aiDecimationStats.end()),
+                      std::vector<int>(own[1].begin(), own[1].end()));
+            EXPECT_EQ(std::vector<int>(record.aiDecimationSaved.begin(),
+                                       record.aiDecimationSaved.end()),
+                      std::vector<int>(own[2].begin(), own[2].end()));
+            EXPECT_EQ(partners(record), static_cast<std::uint64_t>(own[0][21 + 7]));
+        }
+        EXPECT_EQ(doc.equals.iDuplicateMatches, 7);
+        EXPECT_EQ(doc.equals.aiEqualsPairs, equals[0]);
+        EXPECT_EQ(doc.equals.aiEqualsPairsKept, equals[1]);
+        EXPECT_EQ(doc.equals.aiEqualsPairsSaved, equals[2]);
+        EXPECT_EQ(doc.equals.aiDuplicatesPairs, duplicates[0]);
+        EXPECT_EQ(doc.equals.aiDuplicatesPairsKept, duplicates[1]);
+        EXPECT_EQ(doc.equals.aiDuplicatesPairsSaved, duplicates[2]);
+    }
+}
+
 TEST(EqualsOfOneLine, AreEmptyAndValid) {
     DocumentDefaults defaults;
     TipsDocumentModel doc(defaults);
