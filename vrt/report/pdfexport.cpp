@@ -32,18 +32,6 @@ bool protect(TipsPdfDocument& report, const PDFFORMAT& format, const wxString& p
     return report.SetProtection(permissions, password, "", EncMeth[encryption].method, error);
 }
 
-// Margins, the bottom limit (20 more for a footer) and the room they leave.
-void setgeometry(TipsPdfDocument& report, const PDFFORMAT& format) {
-    const double bottom = format.adMargins[1] + (PDFFORMAThasFooter(&format) ? 20 : 0);
-    report.SetMargins(format.adMargins[2], format.adMargins[0], format.adMargins[3]);
-    report.SetAutoPageBreak(false, bottom);
-    report.SetCellMargin(0);
-    report.m_dBottomMargin = format.adMargins[1];
-    report.m_dHeight = report.GetPageHeight() - format.adMargins[0] - bottom;
-    report.m_dWidth = report.GetPageWidth() - format.adMargins[2] - format.adMargins[3];
-    report.m_dBottom = report.GetPageHeight() - bottom;
-}
-
 void setinformation(TipsPdfDocument& report, const PDFFORMAT& format) {
     report.SetTitle(format.astrInfo[0]);
     report.SetSubject(format.astrInfo[1]);
@@ -181,7 +169,7 @@ PdfExportOutcome exportpdf(const PdfReportSource& source, const wxString& fileNa
         report.HideProgress();
         return failure(PdfExportOutcome::Result::NotSaved, error);
     }
-    setgeometry(report, report.format);
+    report.SetPageGeometry();
     setinformation(report, report.format);
     bool contentWritten = false;
     const bool drawn = drawreport(report, contentWritten);

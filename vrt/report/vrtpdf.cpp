@@ -331,6 +331,17 @@ bool TipsPdfDocument::BeginSection(double height) {
     return shared;
 }
 
+void TipsPdfDocument::SetPageGeometry() {
+    const double bottom = format.adMargins[1] + (PDFFORMAThasFooter(&format) ? 20 : 0);
+    SetMargins(format.adMargins[2], format.adMargins[0], format.adMargins[3]);
+    SetAutoPageBreak(false, bottom);
+    SetCellMargin(0);
+    m_dBottomMargin = format.adMargins[1];
+    m_dHeight = GetPageHeight() - format.adMargins[0] - bottom;
+    m_dWidth = GetPageWidth() - format.adMargins[2] - format.adMargins[3];
+    m_dBottom = GetPageHeight() - bottom;
+}
+
 // --- The page frame ---------------------------------------------------------------------------
 
 void TipsPdfDocument::Header() {

@@ -70,6 +70,9 @@ public:
     bool FitText(wxString* text, double width, bool ellipsis);
     // Places a section that needs `height` for its first rows; true when it shares its page.
     bool BeginSection(double height);
+    // The margins of the settings, the bottom limit (20 more for a footer) and the room they
+    // leave for content; before the first page.
+    void SetPageGeometry();
     // Opens the progress dialog when more than 9 pages are expected.
     void StartProgress(int pages);
     // Closes the progress dialog, or ends the busy cursor when there is none.

@@ -119,9 +119,7 @@ TEST_F(ReportDocument, BeginsSectionsBelowTheHeaderOrOnANewPage) {
     for (const bool header : {true, false}) {
         format.uiHeader = header ? 1 : 0;
         TipsPdfDocument report(source);
-        report.SetMargins(45, 36, 45);
-        report.m_dHeight = report.GetPageHeight() - 36 - 28;
-        report.m_dBottom = report.GetPageHeight() - 28;
+        report.SetPageGeometry();
         report.AddPage();
         const double top = report.GetY();
         EXPECT_FALSE(report.BeginSection(100));
