@@ -123,18 +123,18 @@ void TicketPages::CountLines() {
 double TicketPages::PrepareLabels() {
     pdf.SelectFont(PDF_REGULAR, Size(0));
     if (!hasTips)
-        warning = pdf.PrepareText("Ticket (no tips calculated yet)", true);
+        warning = pdf.PrepareText(wxTRANSLATE("Ticket (no tips calculated yet)"), true);
     else if (!pdf.TipsUpToDate())
-        warning = pdf.PrepareText("Tips are not up-to-date!", true);
-    strRes = pdf.PrepareText("Res.", true);
-    strCorrect = pdf.PrepareText("Correct Tips", true);
+        warning = pdf.PrepareText(wxTRANSLATE("Tips are not up-to-date!"), true);
+    strRes = pdf.PrepareText(wxTRANSLATE("Res."), true);
+    strCorrect = pdf.PrepareText(wxTRANSLATE("Correct Tips"), true);
     wxString matchFormat;
     double wanted = 0;
     for (int i = 0; i < matches; ++i) {
         const wxString& name = doc.aMatches[static_cast<std::size_t>(i)].strName;
         placeholder.push_back(name.empty());
         if (name.empty() && matchFormat.empty())
-            matchFormat = pdf.PrepareText("Match %d", true);
+            matchFormat = pdf.PrepareText(wxTRANSLATE("Match %d"), true);
         names.push_back(name.empty() ? wxString::Format(matchFormat, i + 1)
                                      : pdf.ConvertText(name));
         wanted = std::max(wanted, pdf.GetStringWidth(names.back()));
@@ -229,16 +229,16 @@ wxString TicketPages::Heading(int ticket) const {
 wxString TicketPages::Legend() {
     wxString text;
     if (pdf.source.bAsFavourites) {
-        text = pdf.PrepareText("A = Favourite, B = Neutral, C = Outsider", true);
+        text = pdf.PrepareText(wxTRANSLATE("A = Favourite, B = Neutral, C = Outsider"), true);
     } else {
-        text = pdf.PrepareText("?1? = Home win, ?X? = Draw, ?2? = Away win", true);
+        text = pdf.PrepareText(wxTRANSLATE("?1? = Home win, ?X? = Draw, ?2? = Away win"), true);
         replace102(text, doc.iTipNotation, false);
     }
     const int removed = hasTips ? doc.iCalcLines - doc.decimation.iKeptLines : 0;
     if (removed == 1)
-        text += pdf.PrepareText(", *) one removed line", true);
+        text += pdf.PrepareText(wxTRANSLATE(", *) one removed line"), true);
     else if (removed > 1)
-        text += wxString::Format(pdf.PrepareText(", *) %s removed lines", true),
+        text += wxString::Format(pdf.PrepareText(wxTRANSLATE(", *) %s removed lines"), true),
                                  int32tostring(removed, pdf.source.bDecimalComma, false));
     return text;
 }
@@ -246,16 +246,15 @@ wxString TicketPages::Legend() {
 void TicketPages::PrepareTexts() {
     pdf.SelectFont(PDF_REGULAR, Size(0));
     pdf.FitText(&warning, A - 10, true);
-    strMatches = pdf.PrepareText("Matches", true);
+    strMatches = pdf.PrepareText(wxTRANSLATE("Matches"), true);
     pdf.FitText(&strMatches, L, true);
     for (std::size_t k = 0; k < 4; ++k) {
         if (!rowOn[k] || pdf.GetStringWidth(labels[k]) <= L)
             continue;
-        labels[k] = *pstrCondsShort[k];
+        labels[k] = pdf.PrepareText(*pstrCondsShort[k], true);
         replace102(labels[k], doc.iTipNotation, false);
-        labels[k] = pdf.PrepareText(labels[k], true);
     }
-    labels[rowFilter] = pdf.PrepareText("Filter", true);
+    labels[rowFilter] = pdf.PrepareText(wxTRANSLATE("Filter"), true);
     legend = Legend();
     pdf.SelectFont(PDF_BOLD, Size(0));
     pdf.FitText(&strCorrect, L, true);
@@ -542,7 +541,7 @@ void TipsPdfDocument::WriteUpToDateNote(bool conditionsShown) {
         return;
     SelectFont(PDF_REGULAR, Size(0));
     BeginSection(conditionsShown ? 2 * Size(3) : Size(3));
-    wxString note = PrepareText("Tips are not up-to-date!", true);
+    wxString note = PrepareText(wxTRANSLATE("Tips are not up-to-date!"), true);
     FitText(&note, m_dWidth, true);
     Cell(m_dWidth, Size(3), note);
     Ln(-1);

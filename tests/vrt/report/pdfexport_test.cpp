@@ -224,7 +224,9 @@ TEST_F(PdfExport, NoContentGivesOnePage) {
 
 TEST_F(PdfExport, CountsChangedAndReplacedCharacters) {
     doc.aMatches[0].strName = wxString::FromUTF8("\xC5\x81\xC3\xB3\x64\xC5\xBA");
-    doc.aMatches[1].strName = wxString::FromUTF8("Caf\xC3\xA9 \xE4\xB8\xAD");
+    // Two letters with a ring below, which the added fonts lack, and a Chinese one.
+    doc.aMatches[1].strName =
+        wxString::FromUTF8("Caf\xC3\xA9 \xE1\xB8\x81\xE1\xB8\x81 \xE4\xB8\xAD");
     format.uiFooter = 0;
     const PdfExportOutcome outcome = Write("chars.pdf");
     ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written);
@@ -234,12 +236,12 @@ TEST_F(PdfExport, CountsChangedAndReplacedCharacters) {
     EXPECT_NE(Layout(Path("chars.pdf"))
                   .find(wxString::FromUTF8("\xC5\x81\xC3\xB3\x64\xC5\xBA").utf8_string()),
               std::string::npos);
-    EXPECT_NE(outcome.strLog.find(" One unsupported character replaced with '?'."),
-              std::string::npos)
-        << outcome.strLog;
-    EXPECT_NE(outcome.strMessage.find("\n\nOne unsupported character replaced with '?'."),
-              std::string::npos)
-        << outcome.strMessage;
+    const wxString success = "PDF '" + Path("chars.pdf") + "' successfully created.";
+    EXPECT_EQ(outcome.strLog, success + " 2 characters were changed to similar characters. One "
+                                        "unsupported character replaced with '?'.");
+    EXPECT_EQ(outcome.strMessage, success +
+                                      "\n\n2 characters were changed to similar characters.\nOne "
+                                      "unsupported character replaced with '?'.");
 }
 
 TEST_F(PdfExport, ProtectsTheFile) {

@@ -49,10 +49,8 @@ TEST_F(TicketPages, ChoosesTheHeadingByTheTicketWidth) {
     const struct {
         int perTicket;
         const char* heading;
-    } cases[] = {{12, "Ticket No. 1 of 5 (Line 1-12)"},
-                 {8, "Ticket No. 1 of 7"},
-                 {4, "1/13"},
-                 {1, "1"}};
+    } cases[] = {
+        {12, "Ticket No. 1 of 5 (Line 1-12)"}, {8, "Ticket No. 1 of 7"}, {4, "1/13"}, {1, "1"}};
     for (const auto& c : cases) {
         doc.iLinesPerTicket = c.perTicket;
         const auto report = Draw();
@@ -178,9 +176,8 @@ TEST_F(TicketPages, TooWideForOneTicketDrawsNothing) {
     EXPECT_TRUE(report->m_bTooSmall);
     EXPECT_FALSE(report->m_bSectionStarted);
     EXPECT_EQ(report->PageNo(), 1);
-    EXPECT_TRUE(std::none_of(cells.begin(), cells.end(), [](const PdfDrawnItem& cell) {
-        return cell.text == "Matches";
-    }));
+    EXPECT_TRUE(std::none_of(cells.begin(), cells.end(),
+                             [](const PdfDrawnItem& cell) { return cell.text == "Matches"; }));
 }
 
 TEST_F(TicketPages, ProgressTextsCountThePages) {
