@@ -115,12 +115,16 @@ wxString CmnView::DefaultTextFileWildcard(int& type) const {
            " (*.txt) Mac|*.txt";
 }
 
+void CmnView::RaiseDocumentFrame() const {
+    if (wxView* first = GetDocument()->GetFirstView(); first && first->GetFrame())
+        first->GetFrame()->Raise();
+}
+
 void CmnView::OnExportTextFile(wxCommandEvent&) {
     if (m_exportBusy)
         return;
     m_exportBusy = true;
-    if (wxView* first = GetDocument()->GetFirstView(); first && first->GetFrame())
-        first->GetFrame()->Raise();
+    RaiseDocumentFrame();
     if (ConfirmRemovedLinesExport()) {
         m_exportBusy = false;
         return;
@@ -154,8 +158,7 @@ void CmnView::OnExportPdf(wxCommandEvent&) {
     if (m_pdfBusy)
         return;
     m_pdfBusy = true;
-    if (wxView* first = GetDocument()->GetFirstView(); first && first->GetFrame())
-        first->GetFrame()->Raise();
+    RaiseDocumentFrame();
     auto* doc = dynamic_cast<CmnDocument*>(GetDocument());
     if (!doc || ConfirmRemovedLinesPdf()) {
         m_pdfBusy = false;

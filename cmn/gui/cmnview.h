@@ -44,6 +44,8 @@ public:
 
 private:
     wxString DefaultTextFileWildcard(int& type) const;
+    // The export commands raise the frame of the document's first view.
+    void RaiseDocumentFrame() const;
 
     wxWindow* m_canvas = nullptr;
     bool m_exportBusy = false;

@@ -72,16 +72,7 @@ inline void filldocument(TipsDocumentModel& doc, int matches, int lines, int per
     for (int m = 0; m < matches; ++m)
         doc.aMatches[static_cast<std::size_t>(m)].strName =
             wxString::Format("Team %c - Club %c", 'A' + m, 'a' + m);
-    doc.iLinesPerTicket = perTicket;
-    doc.InitDecimationState();
-    doc.RebuildKeptLineOrders();
-    doc.bTipsFitChances = true;
-    doc.bFiltersUnchanged = true;
-    doc.aMatches[0].iResult = tipHome;
-    doc.aMatches[1].iResult = tipDraw;
-    doc.BuildResultMasks();
-    doc.bCorrectTipsCounted = false;
-    doc.CountCorrectTips();
+    settlelines(doc, perTicket);
 }
 
 class ReportTest : public testing::Test {
