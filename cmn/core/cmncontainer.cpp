@@ -43,21 +43,26 @@ size_t remaininglength(wxInputStream& stream) {
 }
 
 // Reads everything up to the end of the stream into `out`. False on a read error, or as soon as
-// more than `limit` bytes have come; a stream that knows its length is refused before reading.
+// more than `limit` bytes have come; a stream that knows its length is refused before reading,
+// and its end is found by its first read, which asks for one byte more than it holds.
 bool readall(wxInputStream& stream, size_t limit, Bytes& out) {
     out.clear();
     const size_t expected = remaininglength(stream);
     if (expected > limit)
         return false;
-    out.reserve(expected);
-    do {
+    size_t chunk = expected + 1;
+    for (;;) {
         const size_t start = out.size();
-        out.resize(start + READ_CHUNK);
-        stream.Read(out.data() + start, READ_CHUNK);
-        out.resize(start + stream.LastRead());
+        out.resize(start + chunk);
+        stream.Read(out.data() + start, chunk);
+        const size_t read = stream.LastRead();
+        out.resize(start + read);
         if (out.size() > limit)
             return false;
-    } while (stream.LastRead() == READ_CHUNK);
+        if (read < chunk)
+            break;
+        chunk = READ_CHUNK;
+    }
     return stream.GetLastError() != wxSTREAM_READ_ERROR;
 }
 
@@ -83,15 +88,16 @@ bool inflatesteps(const Bytes& data, size_t limit,
     wxLogNull quiet; // a broken stream is reported by the caller, not by the toolkit
     wxMemoryInputStream compressed(data.data(), data.size());
     wxZlibInputStream inflater(compressed, wxZLIB_NO_HEADER);
-    std::vector<unsigned char> piece(READ_CHUNK);
+    // Only what the inflater writes is read: the piece is not cleared first.
+    const auto piece = std::make_unique_for_overwrite<unsigned char[]>(READ_CHUNK);
     size_t total = 0;
     do {
-        inflater.Read(piece.data(), piece.size());
+        inflater.Read(piece.get(), READ_CHUNK);
         total += inflater.LastRead();
         if (total > limit)
             return false;
-        take(piece.data(), inflater.LastRead());
-    } while (inflater.LastRead() == piece.size());
+        take(piece.get(), inflater.LastRead());
+    } while (inflater.LastRead() == READ_CHUNK);
     return inflater.GetLastError() != wxSTREAM_READ_ERROR;
 }
 

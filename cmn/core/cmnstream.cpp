@@ -10,9 +10,6 @@
 
 namespace {
 
-// The 16-bit count holds the number of stored bytes plus one.
-constexpr size_t MAX_TEXT_BYTES = 65534;
-
 // Windows-1252 to wide characters, made on the first 8-bit read.
 std::unique_ptr<wxEncodingConverter> pEncConv;
 
@@ -123,34 +120,29 @@ int readcodepointtext(wxInputStream& stream, size_t length, wxString& text) {
 
 } // namespace
 
+// The bytes of a field, little-endian, are put together here: a data stream of the toolkit
+// would be made, with its text converter, for every field.
 int filewrite(wxOutputStream& stream, const void* value, unsigned memoryWidth, unsigned isSigned,
               unsigned streamWidth) {
     const unsigned sourceWidth = effectivewidth(memoryWidth);
     const uint32_t full = extend(loadvalue(value, sourceWidth), sourceWidth, isSigned);
     const unsigned width = effectivewidth(streamWidth);
-    wxDataOutputStream data(stream);
-    if (width == 1)
-        data.Write8(static_cast<wxUint8>(full));
-    else if (width == 2)
-        data.Write16(static_cast<wxUint16>(full));
-    else
-        data.Write32(full);
+    unsigned char bytes[4];
+    for (unsigned i = 0; i < width; ++i)
+        bytes[i] = static_cast<unsigned char>(full >> (8 * i));
+    stream.Write(bytes, width);
     return wrotecompletely(stream, width) ? 0 : 1;
 }
 
 int fileread(wxInputStream& stream, void* value, unsigned memoryWidth, unsigned isSigned,
              unsigned streamWidth) {
     const unsigned width = effectivewidth(streamWidth);
-    wxDataInputStream data(stream);
-    uint32_t raw = 0;
-    if (width == 1)
-        raw = data.Read8();
-    else if (width == 2)
-        raw = data.Read16();
-    else
-        raw = data.Read32();
-    if (stream.LastRead() != width)
+    unsigned char bytes[4];
+    if (!readcompletely(stream, bytes, width))
         return 1;
+    uint32_t raw = 0;
+    for (unsigned i = 0; i < width; ++i)
+        raw |= static_cast<uint32_t>(bytes[i]) << (8 * i);
     storevalue(value, extend(raw, width, isSigned), effectivewidth(memoryWidth));
     return 0;
 }

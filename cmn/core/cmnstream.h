@@ -47,6 +47,9 @@ int filewritearray(wxOutputStream& stream, const void* values, unsigned memoryWi
 int filereadarray(wxInputStream& stream, void* values, unsigned memoryWidth, unsigned isSigned,
                   unsigned streamWidth, int count);
 
+// The most UTF-8 bytes of a stored text: its 16-bit count holds their number plus one.
+inline constexpr size_t MAX_TEXT_BYTES = 65534;
+
 // A text as the count of its UTF-8 bytes plus one, then the bytes. The empty text is the count 1
 // alone; a text that cannot be converted to UTF-8 is written as the empty text.
 int filewritestringUTF8(wxOutputStream& stream, const wxString& text);

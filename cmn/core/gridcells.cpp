@@ -1,17 +1,30 @@
 #include "cmn/core/gridcells.h"
 
+#include "cmn/core/cmnstream.h"
+
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+std::size_t cellindex(int row, int column, int rows) {
+    return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows) +
+           static_cast<std::size_t>(row);
+}
+
+} // namespace
 
 CellTable::CellTable(int rowCount, int columnCount)
     : rows(rowCount), columns(columnCount),
-      texts(static_cast<size_t>(std::max(rowCount, 0) * std::max(columnCount, 0))) {}
+      texts(static_cast<std::size_t>(std::max(rowCount, 0)) *
+            static_cast<std::size_t>(std::max(columnCount, 0))) {}
 
 wxString& CellTable::At(int row, int column) {
-    return texts[static_cast<size_t>(column * rows + row)];
+    return texts[cellindex(row, column, rows)];
 }
 
 const wxString& CellTable::At(int row, int column) const {
-    return texts[static_cast<size_t>(column * rows + row)];
+    return texts[cellindex(row, column, rows)];
 }
 
 namespace {
@@ -82,56 +95,89 @@ wxString blocktext(const CellTable& block) {
 
 namespace {
 
-// The rows of a text, each split into its cells.
-std::vector<std::vector<wxString>> splitrows(const wxString& text) {
-    std::vector<std::vector<wxString>> rows;
-    std::vector<wxString> row;
-    wxString cell;
-    for (auto it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
+// Walks the cells of a text from `begin` to `end`: `cell` takes the start and the end of every
+// cell, `rowEnd` follows the last cell of every row.
+template <typename Iterator, typename Cell, typename RowEnd>
+void walkcells(Iterator begin, Iterator end, const Cell& cell, const RowEnd& rowEnd) {
+    Iterator start = begin;
+    bool rowStarted = false;
+    for (Iterator it = begin; it != end; ++it) {
+        const auto c = *it;
         if (c == '\t') {
-            row.push_back(cell);
-            cell.clear();
+            cell(start, it);
+            start = std::next(it);
+            rowStarted = true;
         } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && std::next(it) != text.end() && *std::next(it) == '\n')
+            cell(start, it);
+            if (c == '\r' && std::next(it) != end && *std::next(it) == '\n')
                 ++it;
-            row.push_back(cell);
-            cell.clear();
-            rows.push_back(row);
-            row.clear();
-        } else {
-            cell += c;
+            rowEnd();
+            start = std::next(it);
+            rowStarted = false;
         }
     }
-    if (!cell.empty() || !row.empty()) {
-        row.push_back(cell);
-        rows.push_back(row);
+    if (start != end || rowStarted) {
+        cell(start, end);
+        rowEnd();
     }
-    return rows;
+}
+
+template <typename Iterator> PastedShape shapeof(Iterator begin, Iterator end) {
+    PastedShape shape;
+    long long columns = 0;
+    walkcells(
+        begin, end,
+        [&](Iterator first, Iterator last) {
+            ++columns;
+            shape.longestCell = std::max<long long>(shape.longestCell, std::distance(first, last));
+        },
+        [&] {
+            ++shape.rows;
+            shape.columns = std::max(shape.columns, columns);
+            columns = 0;
+        });
+    return shape;
 }
 
 } // namespace
 
+PastedShape pastedshape(const wxString& text) {
+    return shapeof(text.begin(), text.end());
+}
+
+PastedShape pastedshape(const char* bytes, size_t length) {
+    return shapeof(bytes, bytes + length);
+}
+
 CellTable pastedcells(const wxString& text) {
-    const std::vector<std::vector<wxString>> rows = splitrows(text);
-    size_t columns = 0;
-    for (const auto& row : rows)
-        columns = std::max(columns, row.size());
-    CellTable block(static_cast<int>(rows.size()), static_cast<int>(columns));
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            block.At(static_cast<int>(r), static_cast<int>(c)) = rows[r][c];
+    const PastedShape shape = pastedshape(text);
+    CellTable block(static_cast<int>(shape.rows), static_cast<int>(shape.columns));
+    int row = 0;
+    int column = 0;
+    walkcells(
+        text.begin(), text.end(),
+        [&](wxString::const_iterator first, wxString::const_iterator last) {
+            block.At(row, column++) = wxString(first, last);
+        },
+        [&] {
+            ++row;
+            column = 0;
+        });
     return block;
 }
 
-PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns, int rows,
-                  int columns) {
+PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
+                  const PastedShape& shape) {
+    if (shape.longestCell > static_cast<long long>(MAX_TEXT_BYTES))
+        return PasteFit::noSpace;
     if (selection.IsSingleCell())
-        return selection.top + rows <= gridRows && selection.left + columns <= gridColumns
+        return selection.top + shape.rows <= gridRows &&
+                       selection.left + shape.columns <= gridColumns
                    ? PasteFit::fits
                    : PasteFit::noSpace;
-    return selection.Rows() == rows && selection.Columns() == columns ? PasteFit::fits
-                                                                      : PasteFit::otherSize;
+    return selection.Rows() == shape.rows && selection.Columns() == shape.columns
+               ? PasteFit::fits
+               : PasteFit::otherSize;
 }
 
 StoredCells::StoredCells(int minimumRows, int trailingRows)

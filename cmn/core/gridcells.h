@@ -54,19 +54,34 @@ std::optional<CellBlock> selectionblock(int rows, int columns, bool anySelected,
 // a carriage return.
 wxString blocktext(const CellTable& block);
 
+// The size of the block that a text makes, measured without making it: its rows and columns and
+// the characters of its longest cell.
+struct PastedShape {
+    long long rows = 0;
+    long long columns = 0;
+    long long longestCell = 0;
+};
+PastedShape pastedshape(const wxString& text);
+// The same of a text in UTF-8 as it arrives from the clipboard, before it becomes a text; its
+// cells are measured in bytes, as a document stores them.
+PastedShape pastedshape(const char* bytes, size_t length);
+
 // The block that a text makes: rows end at a carriage return, a line feed or both together, and
 // a text without a final line end gets one; cells are separated by tabs. The block has as many
-// columns as the longest row, whose missing cells are empty. An empty text makes no block.
+// columns as the longest row, whose missing cells are empty. An empty text makes no block. Every
+// cell of the block is made: a text from outside is made only once its shape fits the grid.
 CellTable pastedcells(const wxString& text);
 
 enum class PasteFit {
     fits,
-    // A single selected cell leaves no room for the block below and to the right of it.
+    // A single selected cell leaves no room for the block below and to the right of it, or a
+    // cell is longer than any text a document keeps.
     noSpace,
     // A selected block of more than one cell has not the block's size.
     otherSize,
 };
-PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns, int rows, int columns);
+PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
+                  const PastedShape& shape);
 
 // The texts of a grid as last loaded or applied. The table has at least `minimumRows` rows; the
 // last `trailingRows` rows of the grid always stand for its last rows, whatever the number of

@@ -5,6 +5,12 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+namespace {
+
+constexpr std::size_t bufferSize = 64 * 1024;
+
+} // namespace
+
 size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
     const auto* bytes = static_cast<const char*>(buffer);
     size_t written = 0;
@@ -21,19 +27,24 @@ ReplacingFile::ReplacingFile(const wxString& target) : m_target(target) {
     if (wxDirExists(target))
         return;
     m_temporary = wxFileName::CreateTempFileName(target, &m_file);
-    if (!m_temporary.empty())
-        m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
+    if (m_temporary.empty())
+        return;
+    m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
+    m_buffered = std::make_unique<wxBufferedOutputStream>(*m_stream, bufferSize);
 }
 
 ReplacingFile::~ReplacingFile() {
     if (m_temporary.empty())
         return;
+    m_buffered.reset();
     m_stream.reset();
     m_file.Close();
     wxRemoveFile(m_temporary);
 }
 
 bool ReplacingFile::Commit() {
+    if (m_buffered)
+        m_buffered->Sync();
     if (!IsOk() || !m_file.Flush() || !m_file.Close() || !TakeTargetMode())
         return false;
     if (std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)

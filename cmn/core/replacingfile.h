@@ -17,11 +17,12 @@ protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
 };
 
-// A file written under a temporary name in the target's folder. Commit flushes it to the disk
-// and renames it over the target in one step; until then, and when anything fails, the old file
-// stays as it was and the temporary file is removed. While it exists the toolkit's own error
-// lines are held back: a full disk would give one for every write, and the caller reports the
-// failure once, after the file is gone.
+// A file written under a temporary name in the target's folder, through a buffer: one system
+// call per block rather than one per field. Commit flushes it to the disk and renames it over
+// the target in one step; until then, and when anything fails, the old file stays as it was and
+// the temporary file is removed. While it exists the toolkit's own error lines are held back: a
+// full disk would give one for every write, and the caller reports the failure once, after the
+// file is gone.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const wxString& target);
@@ -29,8 +30,8 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    bool IsOk() const { return m_stream && m_stream->IsOk(); }
-    wxOutputStream& Stream() { return *m_stream; }
+    bool IsOk() const { return m_buffered && m_buffered->IsOk() && m_stream->IsOk(); }
+    wxOutputStream& Stream() { return *m_buffered; }
     bool Commit();
 
 private:
@@ -42,4 +43,5 @@ private:
     wxString m_temporary;
     wxFile m_file;
     std::unique_ptr<CompleteFileOutputStream> m_stream;
+    std::unique_ptr<wxBufferedOutputStream> m_buffered;
 };

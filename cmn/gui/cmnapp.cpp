@@ -1,6 +1,7 @@
 #include "cmn/gui/cmnapp.h"
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <wx/clipbrd.h>
 #include <wx/fileconf.h>
@@ -16,13 +17,16 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/languagelist.h"
 #include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/cmnview.h"
+#include "cmn/gui/helpframe.h"
 #include "cmn/gui/textdoc.h"
 #include "cmn/gui/windowmenu.h"
+#include "cmn/lang/languagedialog.h"
 #include "translation/editor/lexaroapp.h"
 
 bool g_AppIsClosingDown = false;
@@ -33,6 +37,8 @@ CmnApp* getcmnapp() {
 
 wxMenu* CmnApp::global_preview_menu = nullptr;
 int CmnApp::indexofpreviewmenuitem = 0;
+wxMenu* CmnApp::global_help_menu = nullptr;
+int CmnApp::indexofhelpmenuitem = 0;
 
 CmnApp::CmnApp() {
     g_AppIsClosingDown = false;
@@ -41,6 +47,9 @@ CmnApp::CmnApp() {
 CmnApp::~CmnApp() = default;
 
 bool CmnApp::OnInit() {
+    // A write beyond the process's file-size limit then fails as on a full disk, which every
+    // save reports, rather than ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     m_docManager = CreateDocManager();
     SetAppName(strDocProgramName);
     ParseCommandLine();
@@ -50,11 +59,9 @@ bool CmnApp::OnInit() {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
         m_shell.strLanguage = m_options.strLanguage;
-    if (!m_options.PrintsOnly()) {
-        m_languages.Init(m_shell.strLanguage, m_shell.strHelpLanguage);
-        m_shell.strLanguage = m_languages.ProgramLanguageCode();
-        m_shell.strHelpLanguage = m_languages.HelpLanguageCode();
-    }
+    if (!m_options.PrintsOnly())
+        InitLanguage(m_shell.strLanguage, m_shell.strHelpLanguage);
+    m_helpController = std::make_unique<HelpController>();
     pMyTranslatorApp = std::make_unique<TranslatorApp>();
     pMyLexaroApp = std::make_unique<LexaroApp>();
     pMyLexaroApp->OnInit();
@@ -70,19 +77,11 @@ bool CmnApp::OnInit() {
     return true;
 }
 
-namespace {
-
-// The languages whose catalogs the program brings: English only, until the catalogs arrive.
-bool isinstalledlanguage(const wxString& code) {
-    return code == "en";
-}
-
-} // namespace
-
 void CmnApp::ParseCommandLine() {
     m_options = parsecommandline(
         argv.GetArguments(), [](const wxString& path) { return wxFileExists(path); },
-        [this](wxString& argument) { return HandleExtraArgument(argument); }, isinstalledlanguage);
+        [this](wxString& argument) { return HandleExtraArgument(argument); },
+        [this](const wxString& code) { return isinstalledlanguage(GetDataDir(), code); });
 }
 
 // The configuration lives in the user's XDG configuration folder as "Pellaro.conf"; a
@@ -101,7 +100,6 @@ wxConfigBase& CmnApp::Config() const {
 void CmnApp::ReadShellConfig() {
     m_shell.Read(Config());
     m_shell.TakeSettingsWord(ReadSettings(Config()));
-    m_helpReady = false;
 }
 
 void CmnApp::CreateDocTemplates() {
@@ -162,6 +160,7 @@ int CmnApp::OnExit() {
     m_logWindow = nullptr;
     pMyTranslatorApp.reset();
     pMyLexaroApp.reset();
+    m_helpController.reset();
     if (ShouldWriteConfig()) {
         WriteShellConfig();
         WriteConfigFile();
@@ -179,6 +178,8 @@ int CmnApp::OnExit() {
 }
 
 void CmnApp::WriteShellConfig() {
+    m_shell.strLanguage = m_languages.LanguageCode();
+    m_shell.strHelpLanguage = m_languages.ChosenHelpLanguageCode();
     m_shell.Write(Config(), PackSettings());
     WritePdfDefaults(&Config());
     m_docManager->FileHistorySave(Config());
@@ -261,13 +262,59 @@ wxString CmnApp::GetDataDir() {
     return m_dataDir;
 }
 
-void CmnApp::ShowHelp(const wxString&) {
+void CmnApp::InitLanguage(const wxString& language, const wxString& helpLanguage) {
+    m_languages.InitLanguage(GetDataDir(), language, helpLanguage);
+}
+
+void CmnApp::ApplyLanguageChoice(int previous, int chosen) {
+    if (!translationTestRunning)
+        m_languages.ApplyLanguageChoice(previous, chosen);
+}
+
+void CmnApp::ApplyHelpLanguageChoice(int index) {
+    m_languages.ApplyHelpLanguageChoice(index, m_bHelpStarted);
+}
+
+void CmnApp::ShowHelp(const wxString& topic) {
     if (m_inHelp)
         return;
     m_inHelp = true;
-    if (!m_helpReady)
-        m_helpReady = m_languages.InitHelp();
+    InitHelp();
+    if (m_bHelpStarted) {
+        if (topic.empty())
+            m_helpController->DisplayContents();
+        else
+            m_helpController->Display(m_languages.HelpTopic(topic, translatetext));
+    }
     m_inHelp = false;
+}
+
+// Without a help language nothing is opened, and the next request asks again.
+void CmnApp::InitHelp() {
+    if (m_bHelpStarted)
+        return;
+    if (!m_languages.KeepHelpLanguageWithBook()) {
+        HelpLanguageDialog dialog(-1, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
+                                  wxDefaultSize, m_languages.Lists());
+        if (dialog.ShowModal() == wxID_OK)
+            ApplyHelpLanguageChoice(dialog.ChosenIndex());
+        if (!m_languages.KeepHelpLanguageWithBook())
+            return;
+    }
+    m_helpController->UseConfig(wxConfigBase::Get(), "");
+    if (m_helpController->Initialize(m_languages.HelpBookPath(GetDataDir()) + ".htb"))
+        m_bHelpStarted = true;
+    else
+        wxLogError("%s", TR("Cannot initialize the help system."));
+    LoadTranslatorHelpBook("lexaro");
+    LoadTranslatorHelpBook("gettext/gettext");
+}
+
+wxString CmnApp::LoadTranslatorHelpBook(const wxString& name) {
+    const wxString path = GetDataDir() + "/share/lexaro/help/en/" + name + ".hhp";
+    if (!wxFileName::FileExists(path) || !m_helpController->Initialize(path))
+        return "";
+    return path;
 }
 
 void CmnApp::ShowLog() {

@@ -13,6 +13,7 @@
 #include "cmn/core/pdfformat.h"
 #include "cmn/lang/cmnlang.h"
 #include "cmn/pdf/charreplace.h"
+#include "cmn/lang/languages.h"
 
 class wxConfigBase;
 class wxDocManager;
@@ -27,6 +28,7 @@ class LogWindow;
 class WindowMenuManager;
 class LexaroApp;
 class TranslatorApp;
+class HelpController;
 
 // Set as the very first step of the application's final clean-up.
 extern bool g_AppIsClosingDown;
@@ -66,7 +68,33 @@ public:
     wxString GetVersionText() const { return getversiontext(); }
     wxString GetExecutablePath();
     wxString GetDataDir();
+    // The data directory is the executable's; tests point the program at one of their own
+    // before it starts.
+    void SetDataDir(const wxString& dataDir) { m_dataDir = dataDir; }
+
+    // The language start-up with the configured codes of the program and the help language.
+    void InitLanguage(const wxString& language, const wxString& helpLanguage);
+    // A program language chosen in a dialog that showed `previous` as current; a translation
+    // test takes no choice.
+    void ApplyLanguageChoice(int previous, int chosen);
+    void ApplyHelpLanguageChoice(int index);
+    Languages& GetLanguages() { return m_languages; }
+
+    // Shows the help on the topic, the contents for an empty topic. The first request starts
+    // the help; a request while another one is handled is ignored.
     void ShowHelp(const wxString& topic);
+    // Starts the help until it has started: asks for a help language when the one in use has
+    // no book, opens its book and adds the translation tool's books.
+    void InitHelp();
+    // Adds the translation tool's help project of that name (English); its path, or an empty
+    // text when it is missing.
+    wxString LoadTranslatorHelpBook(const wxString& name);
+    bool IsHelpStarted() const { return m_bHelpStarted; }
+    HelpController* GetHelpController() const { return m_helpController.get(); }
+    // The main frame's Help menu and the position of its help item; the help window's
+    // "&Commands" item follows it. Null while the main frame has no menus.
+    static wxMenu* global_help_menu;
+    static int indexofhelpmenuitem;
     // The menu holding "Print Preview" and that item's position; a print preview's "&Commands"
     // item follows it. Null while the main frame has no menus.
     static wxMenu* global_preview_menu;
@@ -129,9 +157,10 @@ private:
     CommandLineOptions m_options;
     ShellSettings m_shell;
     Languages m_languages;
+    std::unique_ptr<HelpController> m_helpController;
     wxString m_executablePath;
     wxString m_dataDir;
-    bool m_helpReady = false;
+    bool m_bHelpStarted = false;
     bool m_inHelp = false;
     int m_standardFontState = -1;
 };

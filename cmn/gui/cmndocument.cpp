@@ -17,6 +17,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
@@ -36,17 +37,6 @@ using Bytes = std::vector<unsigned char>;
 constexpr int FILE_TYPE_COMPRESSED = 1;
 constexpr int FILE_TYPE_ENCRYPTED = 2;
 constexpr int FILE_TYPE_BOTH = 3;
-
-// A directory opens like a file but cannot be read; it counts as a file that cannot be opened.
-bool openforreading(const wxString& file, wxFile& handle) {
-    wxLogNull quiet; // the document says it itself
-    return !wxDirExists(file) && handle.Open(file);
-}
-
-bool endedwell(const wxStreamBase& stream) {
-    const wxStreamError error = stream.GetLastError();
-    return error == wxSTREAM_NO_ERROR || error == wxSTREAM_EOF;
-}
 
 wxString failedtoread(const wxString& file) {
     return wxString::Format(_("Failed to read document from the file \"%s\"."), file);
@@ -237,12 +227,12 @@ bool CmnDocument::Reported(const wxString& file, WriteResult result) {
 bool CmnDocument::DoOpenDocument(const wxString& file) {
     if (file == strDocExampleRecognizeName)
         return OpenExample();
-    wxFile handle;
-    if (!openforreading(file, handle)) {
+    FileInput input(file);
+    if (!input.IsOpened()) {
         ShowOpenMessage(wxString::Format(_("Sorry, could not open the file %s."), file));
         return false;
     }
-    wxFileInputStream stream(handle);
+    wxInputStream& stream = input.Stream();
     if (ReadHeader(stream) != 0) {
         iLoadFailed = 1;
         return false;
@@ -251,7 +241,7 @@ bool CmnDocument::DoOpenDocument(const wxString& file) {
     if (form.compressed || form.encrypted)
         return OpenContainer(stream, file);
     LoadObject(stream);
-    return endedwell(stream);
+    return input.EndedWell();
 }
 
 // A file cut short before or inside its checksums, or with a damaged blob, gives the reading

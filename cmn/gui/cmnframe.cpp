@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include <wx/choicdlg.h>
 #include <wx/dialog.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
@@ -16,12 +17,16 @@
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmndocument.h"
+#include "cmn/gui/cmnguitext.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/cmnview.h"
+#include "cmn/gui/helpframe.h"
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/progressdlg.h"
+#include "cmn/gui/toolframe.h"
 #include "cmn/gui/windowmenu.h"
+#include "cmn/lang/languagedialog.h"
 #include "translation/editor/lexaroapp.h"
 
 CmnParentFrame* g_frame_cmn = nullptr;
@@ -148,6 +153,10 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
     Bind(wxEVT_MENU, &CmnParentFrame::OnExample, this, ID_EXAMPLE);
     Bind(wxEVT_MENU, &CmnParentFrame::OnHelp, this, wxID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnLanguage, this, ID_LANGUAGE);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnHelpLanguage, this, ID_HELP_LANGUAGE);
+    Bind(wxEVT_MENU, &CmnParentFrame::forwardtohelpframe, this, ID_FIRST_HELP_COMMAND,
+         ID_LAST_HELP_COMMAND);
     Bind(wxEVT_MENU, &CmnParentFrame::OnQuit, this, wxID_EXIT);
     Bind(wxEVT_MENU, &CmnParentFrame::ForwardToDocument, this, ID_FIRST_DOCUMENT_COMMAND,
          ID_LAST_DOCUMENT_COMMAND);
@@ -172,6 +181,7 @@ CmnParentFrame::~CmnParentFrame() {
     if (g_frame_cmn == this) {
         g_frame_cmn = nullptr;
         CmnApp::global_preview_menu = nullptr;
+        CmnApp::global_help_menu = nullptr;
     }
 }
 
@@ -334,13 +344,77 @@ void CmnParentFrame::OnExample(wxCommandEvent&) {
         getcmnapp()->GetDocManager()->OpenExample();
 }
 
+// The help of the window the user works in; the contents when it has none.
 void CmnParentFrame::OnHelp(wxCommandEvent& event) {
     if (IsBusy())
         return;
     wxFrame* active = GetActiveFrame();
+    if (auto* notebook = dynamic_cast<NotebookToolFrame*>(active)) {
+        notebook->ShowFrameHelp();
+        return;
+    }
     if (active && active != this && ShowWindowHelp(active, active->GetId(), event))
         return;
     getcmnapp()->ShowHelp("");
+}
+
+namespace {
+
+// More languages than this are offered in a list instead of the radio buttons of the dialogs.
+constexpr size_t MAX_LANGUAGE_BUTTONS = 9;
+
+// The toolkit's single-choice list; the chosen index, -1 when the user cancels.
+int chooseinlist(const wxString& prompt, const wxString& caption,
+                 const std::vector<wxString>& labels, wxWindow* parent, int selection) {
+    return getsinglechoiceindex(prompt, caption, static_cast<int>(labels.size()), labels.data(),
+                                parent, selection, wxCHOICEDLG_STYLE);
+}
+
+} // namespace
+
+void CmnParentFrame::OnLanguage(wxCommandEvent&) {
+    RunBusy([this] {
+        Languages& languages = getcmnapp()->GetLanguages();
+        const LanguageLists& lists = languages.Lists();
+        const int index = lists.IsValid(languages.Language()) ? languages.Language() : 0;
+        if (lists.size() <= MAX_LANGUAGE_BUTTONS) {
+            LanguageDialog dialog(index, this, strDocProgramName, wxPoint(200, 210), wxDefaultSize,
+                                  lists);
+            if (dialog.ShowModal() == wxID_OK)
+                getcmnapp()->ApplyLanguageChoice(dialog.OpenedIndex(), dialog.ChosenIndex());
+            return;
+        }
+        const int chosen = chooseinlist(TR("Please select the language\nfor the application."),
+                                        TR("Language"), lists.Labels(), this, index);
+        if (chosen >= 0)
+            getcmnapp()->ApplyLanguageChoice(index, chosen);
+    });
+}
+
+void CmnParentFrame::OnHelpLanguage(wxCommandEvent&) {
+    RunBusy([this] {
+        const LanguageLists& lists = getcmnapp()->GetLanguages().Lists();
+        const int index = getcmnapp()->GetLanguages().ChosenHelpLanguage();
+        if (lists.size() <= MAX_LANGUAGE_BUTTONS) {
+            HelpLanguageDialog dialog(index, this, strDocProgramName, wxPoint(200, 210),
+                                      wxDefaultSize, lists);
+            if (dialog.ShowModal() == wxID_OK)
+                getcmnapp()->ApplyHelpLanguageChoice(dialog.ChosenIndex());
+            return;
+        }
+        const int position =
+            chooseinlist(TR("The online help is not yet available\nin the current language. Please "
+                            "choose\nthe language for the online help."),
+                         TR("Online Help"), lists.HelpLabels(), this, lists.HelpPosition(index));
+        if (position >= 0)
+            getcmnapp()->ApplyHelpLanguageChoice(lists.IndexOfHelpPosition(position));
+    });
+}
+
+void CmnParentFrame::forwardtohelpframe(wxCommandEvent& event) {
+    HelpController* help = getcmnapp()->GetHelpController();
+    if (HelpFrame* frame = help ? help->GetHelpFrame() : nullptr)
+        frame->RunCommand(event);
 }
 
 void CmnParentFrame::OnQuit(wxCommandEvent&) {
@@ -429,6 +503,8 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
 }
 
 void CmnParentFrame::CloseHelperWindows() {
+    if (pHelpFrame)
+        pHelpFrame->Close();
     LogWindow* log = getcmnapp()->GetLogWindow();
     if (log && log->GetFrame())
         log->GetFrame()->Close();

@@ -12,6 +12,7 @@ class wxView;
 class CmnDocument;
 class CmnView;
 class PreviewFrame;
+class HelpFrame;
 
 // Window ids the routing looks at.
 constexpr int ID_MAIN_FRAME = 7465;
@@ -26,6 +27,8 @@ constexpr int ID_DEDICATION = 7457;
 constexpr int ID_EXAMPLE = 7458;
 constexpr int ID_EXPORT_TEXT = 7451;
 constexpr int ID_EXPORT_PDF = 7460;
+constexpr int ID_LANGUAGE = 7452;
+constexpr int ID_HELP_LANGUAGE = 7453;
 
 // Sends a menu command to the frame as if the user had chosen it: only when the frame's menu
 // bar has the item and, after the frame's menu update, the item is enabled.
@@ -92,6 +95,8 @@ public:
     static wxDialog* modalDialog;
     // The About box while it is open; the box clears it when it goes.
     AboutDialog* pAboutDialog = nullptr;
+    // The help window while it is open; the window clears it when it goes.
+    HelpFrame* pHelpFrame = nullptr;
 
 protected:
     // Runs one of the frame's own commands under the busy flag: a command that comes in again
@@ -116,6 +121,9 @@ private:
     void OnDedication(wxCommandEvent& event);
     void OnExample(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+    void OnLanguage(wxCommandEvent& event);
+    void OnHelpLanguage(wxCommandEvent& event);
+    void forwardtohelpframe(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnMenuClose(wxMenuEvent& event);

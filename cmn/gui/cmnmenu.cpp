@@ -1,6 +1,7 @@
 #include "cmn/gui/cmnmenu.h"
 
 #include <utility>
+#include <wx/artprov.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
@@ -319,6 +320,34 @@ void inserttoolseparator(bool alsoMenu) {
 void realizetoolbar() {
     if (builder().toolBar)
         builder().toolBar->Realize();
+}
+
+// ---- A window's commands in the main frame's menu -----------------------------------------
+
+wxMenuItem* makecommandsitem(wxMenu* menu, size_t position, int id,
+                             const std::vector<WindowCommand>& commands) {
+    const wxMenuItem* at = menu->FindItemByPosition(position);
+    const wxString label =
+        wxMenuItem::GetLabelText(at->GetItemLabel()) + " (" + TR("&Commands") + ")";
+    auto* submenu = new CmnMenu;
+    setmenu(submenu);
+    for (const WindowCommand& command : commands) {
+        if (command.id == 0) {
+            submenu->AppendSeparator();
+            continue;
+        }
+        setmenuitemex({command.id,
+                       {command.label, "Alt+Ctrl+", command.key, command.help, command.suffix,
+                        command.keyNames},
+                       wxArtProvider::GetBitmap(command.picture, wxART_MENU,
+                                                wxSize(PICTURE_SIZE, PICTURE_SIZE)),
+                       true,
+                       false});
+    }
+    setmenu(nullptr);
+    auto* item = new wxMenuItem(menu, id, label, "", wxITEM_NORMAL, submenu);
+    item->SetBitmap(wxNullBitmap);
+    return item;
 }
 
 // ---- Shared shortcuts ---------------------------------------------------------------------

@@ -184,6 +184,25 @@ void inserttoolseparator(bool alsoMenu);
 // Lays out the current toolbar.
 void realizetoolbar();
 
+// ---- A window's commands in the main frame's menu -----------------------------------------
+
+// One command of a window's "&Commands" submenu, with Alt+Ctrl and the key as its shortcut.
+// An id of 0 stands for a separator.
+struct WindowCommand {
+    int id;
+    const char* label;
+    const char* key;
+    const char* help;
+    const char* suffix;
+    const char* picture;   // a bitmap of the toolkit's art provider
+    bool keyNames = false; // the suffix names keys that translatemodifiersextra translates
+};
+
+// A new item of `menu`, not yet inserted, whose submenu holds the commands: labelled with the
+// label text of the menu's item at `position`, " (", the translated "&Commands" and ")".
+wxMenuItem* makecommandsitem(wxMenu* menu, size_t position, int id,
+                             const std::vector<WindowCommand>& commands);
+
 // ---- Shared shortcuts ---------------------------------------------------------------------
 
 // A key that several menu items carry. The first of them that is enabled gets the key, so that

@@ -18,14 +18,34 @@ bool allempty(const CellTable& cells) {
                        [](const wxString& text) { return text.empty(); });
 }
 
-// The text on the clipboard; empty when there is none or the clipboard cannot be opened.
-bool readclipboard(wxString& text) {
+// Text of the clipboard, measured as its bytes arrive: a text whose block no cell of the grid
+// could take is not made, only its shape is kept. A text from outside may stand for more cells
+// than memory holds, or hold a cell that would take minutes to draw.
+class MeasuredText : public wxTextDataObject {
+public:
+    MeasuredText(int gridRows, int gridColumns) : m_rows(gridRows), m_columns(gridColumns) {}
+
+    bool SetData(const wxDataFormat& format, size_t length, const void* bytes) override {
+        shape = pastedshape(static_cast<const char*>(bytes), length);
+        if (pastefit(CellBlock{0, 0, 0, 0}, m_rows, m_columns, shape) != PasteFit::fits)
+            return true;
+        return wxTextDataObject::SetData(format, length, bytes);
+    }
+
+    PastedShape shape;
+
+private:
+    const int m_rows;
+    const int m_columns;
+};
+
+// The text on the clipboard; nothing when there is none or the clipboard cannot be opened.
+bool readclipboard(MeasuredText& data) {
     const bool opened = !wxTheClipboard->IsOpened() && wxTheClipboard->Open();
     if (!opened && !wxTheClipboard->IsOpened())
         return false;
-    wxTextDataObject data;
-    if (wxTheClipboard->IsSupported(data.GetFormat()) && wxTheClipboard->GetData(data))
-        text = data.GetText();
+    if (wxTheClipboard->IsSupported(data.GetFormat()))
+        wxTheClipboard->GetData(data);
     if (opened)
         wxTheClipboard->Close();
     return true;
@@ -87,18 +107,16 @@ int GridFrame::DeleteCells(bool cut) {
 void GridFrame::PasteCells() {
     if (IsEditorOpen())
         return;
-    wxString text;
-    if (!readclipboard(text) || text.empty()) {
+    MeasuredText pasted(m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols());
+    if (!readclipboard(pasted) || pasted.shape.rows == 0) {
         m_bClipboardHasText = false;
         wxBell();
         return;
     }
-    const CellTable cells = pastedcells(text);
     const auto block = GetSelectionBlock();
     if (!block)
         return;
-    switch (pastefit(*block, m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols(), cells.rows,
-                     cells.columns)) {
+    switch (pastefit(*block, m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols(), pasted.shape)) {
     case PasteFit::noSpace:
         MessageAtWindow(_("Failed to paste: not enough space"), wxOK | wxICON_ERROR);
         return;
@@ -111,6 +129,7 @@ void GridFrame::PasteCells() {
     case PasteFit::fits:
         break;
     }
+    const CellTable cells = pastedcells(pasted.GetText());
     PushCommand(wxGetTranslation(strPaste), BlockChange, block->top, block->left, cells.rows,
                 cells.columns, &cells, true);
 }

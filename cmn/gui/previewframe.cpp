@@ -1,6 +1,5 @@
 #include "cmn/gui/previewframe.h"
 
-#include <array>
 #include <limits>
 #include <wx/artprov.h>
 #include <wx/menu.h>
@@ -21,16 +20,7 @@ constexpr int ID_PREVIEW_NEXT = 7427;
 constexpr int ID_PREVIEW_LAST = 7428;
 constexpr int ID_PREVIEW_ZOOM_OUT = 7429;
 
-struct PreviewCommand {
-    int id;
-    const char* label;
-    const char* key;
-    const char* help;
-    const char* suffix;
-    const char* picture;
-};
-
-const std::array<PreviewCommand, 6> previewCommands{{
+const std::vector<WindowCommand> previewCommands{
     {ID_PREVIEW_FIRST, wxTRANSLATE("First page"), "Up", wxTRANSLATE("displays the first page"),
      " (Alt+Ctrl+up arrow key)", wxART_GOTO_FIRST},
     {ID_PREVIEW_PREVIOUS, wxTRANSLATE("Previous page"), "Left",
@@ -39,11 +29,12 @@ const std::array<PreviewCommand, 6> previewCommands{{
      " (Alt+Ctrl+right arrow key)", wxART_GO_FORWARD},
     {ID_PREVIEW_LAST, wxTRANSLATE("Last page"), "Down", wxTRANSLATE("displays the last page"),
      " (Alt+Ctrl+down arrow key)", wxART_GOTO_LAST},
+    {0, "", "", "", "", ""},
     {ID_PREVIEW_ZOOM_OUT, wxTRANSLATE("Zoom Out"), "-",
      wxTRANSLATE("reduces the size of the preview"), " (Alt+Ctrl+\"-\")", wxART_MINUS},
     {ID_PREVIEW_ZOOM_IN, wxTRANSLATE("Zoom In"), "+",
      wxTRANSLATE("augments the size of the preview"), " (Alt+Ctrl+\"+\")", wxART_PLUS},
-}};
+};
 
 wxMenu* previewmenu() {
     return CmnApp::global_preview_menu;
@@ -102,24 +93,8 @@ void PreviewFrame::Initialize() {
 }
 
 void PreviewFrame::BuildCommandsMenu() {
-    wxMenu* menu = previewmenu();
-    const wxMenuItem* at = menu->FindItemByPosition(CmnApp::indexofpreviewmenuitem);
-    const wxString text =
-        wxMenuItem::GetLabelText(at->GetItemLabel()) + " (" + wxGetTranslation("&Commands") + ")";
-    m_commands = new CmnMenu;
-    setmenu(m_commands);
-    for (const PreviewCommand& command : previewCommands) {
-        setmenuitemex({command.id,
-                       {command.label, "Alt+Ctrl+", command.key, command.help, command.suffix},
-                       wxArtProvider::GetBitmap(command.picture, wxART_MENU, wxSize(16, 16)),
-                       true,
-                       false});
-        if (command.id == ID_PREVIEW_LAST)
-            m_commands->AppendSeparator();
-    }
-    setmenu(nullptr);
-    m_item = new wxMenuItem(menu, ID_PREVIEW_COMMANDS, text, "", wxITEM_NORMAL, m_commands);
-    m_item->SetBitmap(wxNullBitmap);
+    m_item = makecommandsitem(previewmenu(), static_cast<size_t>(CmnApp::indexofpreviewmenuitem),
+                              ID_PREVIEW_COMMANDS, previewCommands);
     ShowCommandsItem();
 }
 

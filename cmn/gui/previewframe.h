@@ -3,7 +3,6 @@
 
 #include <wx/prntbase.h>
 
-class CmnMenu;
 class wxDocument;
 class wxMenuItem;
 
@@ -52,7 +51,6 @@ private:
 
     wxDocument* m_document;
     PreviewFrame** m_slot;
-    CmnMenu* m_commands = nullptr;
     wxMenuItem* m_item = nullptr;
 
     static PreviewFrame* s_menuOwner;

@@ -1,30 +1,8 @@
-// The user-interface and help languages.
-//
-// For now the program runs in English only: no message catalogs or help books are installed
-// yet. The stored choices of language are kept as they are, so that nothing the user chose is
-// lost before the languages arrive.
+// The lookup of the program's texts in the message catalogs, with the live translation.
 #pragma once
 
 #include <functional>
 #include <wx/string.h>
-
-class Languages {
-public:
-    // Chooses the program and the help language from the configured codes ("nx" = none).
-    void Init(const wxString& programCode, const wxString& helpCode);
-    // Starts the help system; false, after telling the user, when it cannot be started.
-    bool InitHelp();
-
-    const wxString& ProgramLanguageCode() const { return m_programCode; }
-    const wxString& HelpLanguageCode() const { return m_helpCode; }
-
-private:
-    wxString m_programCode = "nx";
-    wxString m_helpCode = "nx";
-};
-
-// True for a text that can be an ISO 639-1 language code (two lower-case letters).
-bool islanguagecode(const wxString& code);
 
 // Live translation: while the translation window is open it answers with its current
 // translation of a text, and every lookup of the program asks it before the catalogs.

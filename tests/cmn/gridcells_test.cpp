@@ -75,25 +75,61 @@ TEST_P(PastedText, MakesTheBlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, PastedText,
-    testing::Values(PasteCase{"LineFeeds", "1\t2\n3\t4\n", table({{"1", "2"}, {"3", "4"}})},
-                    PasteCase{"CarriageReturnsAndLineFeeds", "1\t2\r\n3\t4\r\n",
-                              table({{"1", "2"}, {"3", "4"}})},
-                    PasteCase{"CarriageReturns", "1\t2\r3\t4\r", table({{"1", "2"}, {"3", "4"}})},
-                    PasteCase{"NoFinalLineEnd", "1\t2\n3\t4", table({{"1", "2"}, {"3", "4"}})},
-                    PasteCase{"ASingleCharacter", "7", table({{"7"}})},
-                    PasteCase{"RaggedRowsLeaveCellsEmpty", "1\t2\n3\n",
-                              table({{"1", "2"}, {"3", ""}})},
-                    PasteCase{"ATabBeforeTheLineEndMakesACell", "a\t\n", table({{"a", ""}})},
-                    PasteCase{"TwoCarriageReturnsMakeAnEmptyRow", "a\r\rb\n",
-                              table({{"a"}, {""}, {"b"}})},
-                    PasteCase{"EmptyText", "", CellTable{}}),
+    testing::Values(
+        PasteCase{"LineFeeds", "1\t2\n3\t4\n", table({{"1", "2"}, {"3", "4"}})},
+        PasteCase{"CarriageReturnsAndLineFeeds", "1\t2\r\n3\t4\r\n",
+                  table({{"1", "2"}, {"3", "4"}})},
+        PasteCase{"CarriageReturns", "1\t2\r3\t4\r", table({{"1", "2"}, {"3", "4"}})},
+        PasteCase{"NoFinalLineEnd", "1\t2\n3\t4", table({{"1", "2"}, {"3", "4"}})},
+        PasteCase{"ASingleCharacter", "7", table({{"7"}})},
+        PasteCase{"RaggedRowsLeaveCellsEmpty", "1\t2\n3\n", table({{"1", "2"}, {"3", ""}})},
+        PasteCase{"ATabBeforeTheLineEndMakesACell", "a\t\n", table({{"a", ""}})},
+        PasteCase{"TwoCarriageReturnsMakeAnEmptyRow", "a\r\rb\n", table({{"a"}, {""}, {"b"}})},
+        PasteCase{"EmptyText", "", CellTable{}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ShapeCase {
+    const char* name;
+    wxString text;
+    PastedShape shape;
+};
+
+// 46341 x 46341 cells overflow a product of ints; one row of tabs and the line ends make them.
+TEST(PastedShape, IsMeasuredWithoutMakingTheCells) {
+    const ShapeCase cases[] = {
+        {"a block", "1\t22\n333\n", {2, 2, 3}},
+        {"the empty text", "", {0, 0, 0}},
+        {"a final row without line end", "a\r\n\tbcd", {2, 2, 3}},
+        {"46341 x 46341 empty cells",
+         wxString('\t', 46340) + wxString('\n', 46341),
+         {46341, 46341, 0}},
+        {"one cell of ten million characters", wxString('x', 10000000) + "\r", {1, 1, 10000000}},
+    };
+    for (const ShapeCase& c : cases) {
+        const PastedShape shape = pastedshape(c.text);
+        EXPECT_EQ(shape.rows, c.shape.rows) << c.name;
+        EXPECT_EQ(shape.columns, c.shape.columns) << c.name;
+        EXPECT_EQ(shape.longestCell, c.shape.longestCell) << c.name;
+    }
+}
+
+// Bytes from the clipboard are measured before they become a text: a cell counts its UTF-8
+// bytes, the most a document stores of a text.
+TEST(PastedShape, OfUtf8BytesCountsTheBytesOfACell) {
+    const std::string bytes = "\xC3\xA9t\xC3\xA9\tx\r\n\r\n\t";
+    const PastedShape shape = pastedshape(bytes.data(), bytes.size());
+    EXPECT_EQ(shape.rows, 3);
+    EXPECT_EQ(shape.columns, 2);
+    EXPECT_EQ(shape.longestCell, 5);
+    const wxString text = wxString::FromUTF8(bytes);
+    EXPECT_EQ(pastedshape(text).longestCell, 3) << "three characters";
+    EXPECT_EQ(pastedshape(text).rows, 3);
+}
 
 struct FitCase {
     const char* name;
     CellBlock selection;
-    int rows;
-    int columns;
+    PastedShape shape;
     PasteFit fit;
 };
 
@@ -101,17 +137,22 @@ class PasteFitting : public testing::TestWithParam<FitCase> {};
 
 TEST_P(PasteFitting, NeedsRoomOrTheSelectedSize) {
     const FitCase& c = GetParam();
-    EXPECT_EQ(pastefit(c.selection, 13, 10, c.rows, c.columns), c.fit);
+    EXPECT_EQ(pastefit(c.selection, 13, 10, c.shape), c.fit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, PasteFitting,
-    testing::Values(FitCase{"IntoACellWithRoom", {11, 11, 8, 8}, 2, 2, PasteFit::fits},
-                    FitCase{"IntoTheLastRow", {12, 12, 0, 0}, 2, 1, PasteFit::noSpace},
-                    FitCase{"BeyondTheLastColumn", {0, 0, 9, 9}, 1, 2, PasteFit::noSpace},
-                    FitCase{"IntoABlockOfItsSize", {2, 4, 1, 2}, 3, 2, PasteFit::fits},
-                    FitCase{"IntoASmallerBlock", {2, 3, 0, 0}, 3, 1, PasteFit::otherSize},
-                    FitCase{"IntoALargerBlock", {2, 5, 0, 0}, 3, 1, PasteFit::otherSize}),
+    testing::Values(
+        FitCase{"IntoACellWithRoom", {11, 11, 8, 8}, {2, 2, 1}, PasteFit::fits},
+        FitCase{"IntoTheLastRow", {12, 12, 0, 0}, {2, 1, 1}, PasteFit::noSpace},
+        FitCase{"BeyondTheLastColumn", {0, 0, 9, 9}, {1, 2, 1}, PasteFit::noSpace},
+        FitCase{"IntoABlockOfItsSize", {2, 4, 1, 2}, {3, 2, 1}, PasteFit::fits},
+        FitCase{"IntoASmallerBlock", {2, 3, 0, 0}, {3, 1, 1}, PasteFit::otherSize},
+        FitCase{"IntoALargerBlock", {2, 5, 0, 0}, {3, 1, 1}, PasteFit::otherSize},
+        FitCase{"BeyondEveryIntRow", {0, 0, 0, 0}, {46341, 46341, 0}, PasteFit::noSpace},
+        FitCase{"ACellAsLongAsAStoredText", {0, 0, 0, 0}, {1, 1, 65534}, PasteFit::fits},
+        FitCase{"ACellLongerThanAStoredText", {0, 0, 0, 0}, {1, 1, 65535}, PasteFit::noSpace},
+        FitCase{"ALongCellIntoABlockOfItsSize", {0, 1, 0, 0}, {2, 1, 65535}, PasteFit::noSpace}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Stored values -------------------------------------------------------------------------

@@ -116,9 +116,10 @@ inline void choose(int id) {
 }
 
 // Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
-// closes the main frame and lets the application exit.
-inline void runapplication(std::vector<std::string> args,
-                           const std::function<void()>& whileRunning) {
+// closes the main frame and lets the application exit. `beforeStart` runs when the application
+// object exists, before its start-up.
+inline void runapplication(std::vector<std::string> args, const std::function<void()>& whileRunning,
+                           const std::function<void()>& beforeStart = {}) {
     args.insert(args.begin(), "pellaro");
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -126,6 +127,8 @@ inline void runapplication(std::vector<std::string> args,
     argv.push_back(nullptr);
     int argc = static_cast<int>(args.size());
     ASSERT_TRUE(wxEntryStart(argc, argv.data()));
+    if (beforeStart)
+        beforeStart();
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxTheApp->CallAfter([whileRunning] {
         whileRunning();

@@ -5,12 +5,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <functional>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
+#include <wx/window.h>
 
 namespace screengrab {
 
@@ -83,4 +86,19 @@ inline wxImage settledpicture(const wxWindow* window) {
         return unchanged >= 5;
     });
     return last;
+}
+
+// Writes the picture to PELLARO_SCREENSHOT with `name` when that folder is set.
+inline void savepicture(const wxImage& picture, const wxString& name) {
+    const char* folder = getenv("PELLARO_SCREENSHOT");
+    if (!folder)
+        return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// Writes the window as it shows to PELLARO_SCREENSHOT with `name` when that folder is set.
+inline void savescreenshot(const wxWindow* window, const wxString& name) {
+    savepicture(settledpicture(window), name);
 }

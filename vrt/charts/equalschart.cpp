@@ -201,8 +201,7 @@ wxString EqualsChart::Header(int column) const {
         return wxEmptyString;
     wxString title = wxGetTranslation(strCondDbl);
     if (DuplicateMatches() < Matches())
-        title +=
-            "\n" + _("Matches") + " " + m_doc.DuplicateMatchesText(m_doc.bComplianceAtOnce, false);
+        title += "\n" + _("Matches") + " " + m_doc.DuplicateMatchesText(m_doc.bComplianceAtOnce);
     return title;
 }
 

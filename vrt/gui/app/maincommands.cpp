@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
@@ -35,14 +36,20 @@ wxString MainFrame::ChooseImportType(int& filterIndex) {
     return wildcard + "Totocalcio (*.col)|*.col";
 }
 
-// The file dialog's modal loop may return after the main frame was closed: then nothing of the
-// frame is touched.
+// The chooser shows the selected format; before any is selected, the example format that the
+// program brings in its data folder. The file dialog's modal loop may return after the main
+// frame was closed: then nothing of the frame is touched.
 void MainFrame::OnSelectTicketFormat(wxCommandEvent&) {
     RunBusy([this] {
         const wxString filter = strVrxFileFilter;
         const wxString wildcard =
             wxString::Format("%s (%s)|%s", wxGetTranslation(strVrxDescr), filter, filter);
-        auto* dialog = new wxFileDialog(this, _("Choose a Ticketformat file"), "", "", wildcard,
+        const wxString& selected = wxGetApp().Calculator().strTicketFormat;
+        const wxFileName shown =
+            selected.empty() ? wxFileName(wxGetApp().GetDataDir() + "/formats", "example.vrx")
+                             : wxFileName(selected);
+        auto* dialog = new wxFileDialog(this, _("Choose a Ticketformat file"), shown.GetPath(),
+                                        shown.GetFullName(), wildcard,
                                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
         modalDialog = dialog;
         const int answer = dialog->ShowModal();

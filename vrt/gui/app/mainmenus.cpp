@@ -238,12 +238,19 @@ const MenuRow* findrow(int id) {
     return nullptr;
 }
 
-// Where a print preview puts its "&Commands" item: behind "Print Preview".
-void recordpreviewitem(wxMenu* fileMenu) {
-    CmnApp::global_preview_menu = fileMenu;
+int positionof(wxMenu* menu, int id) {
     size_t position = 0;
-    fileMenu->FindChildItem(wxID_PREVIEW, &position);
-    CmnApp::indexofpreviewmenuitem = static_cast<int>(position);
+    menu->FindChildItem(id, &position);
+    return static_cast<int>(position);
+}
+
+// Where a print preview and the help window put their "&Commands" items: behind "Print Preview"
+// and behind the help item.
+void recordcommandsitems(wxMenu* fileMenu, wxMenu* helpMenu) {
+    CmnApp::global_preview_menu = fileMenu;
+    CmnApp::indexofpreviewmenuitem = positionof(fileMenu, wxID_PREVIEW);
+    CmnApp::global_help_menu = helpMenu;
+    CmnApp::indexofhelpmenuitem = positionof(helpMenu, wxID_HELP_CONTENTS);
 }
 
 CmnMenu* createmenu(const MenuTable& table) {
@@ -290,9 +297,10 @@ void createmenubar(wxFrame* frame) {
     auto* bar = new CmnMenuBar;
     for (const MenuTable* table : mainMenus)
         bar->Append(createmenu(*table), table->title);
-    recordpreviewitem(bar->GetMenu(0));
     getcmnapp()->GetWindowMenuManager()->AddWindowMenu(frame, bar, nullptr, false, 0, false);
-    bar->Append(createmenu(helpMenu), helpMenu.title);
+    CmnMenu* help = createmenu(helpMenu);
+    bar->Append(help, helpMenu.title);
+    recordcommandsitems(bar->GetMenu(0), help);
     frame->SetMenuBar(bar);
     for (int id : calculationCommands)
         bar->Enable(id, false);

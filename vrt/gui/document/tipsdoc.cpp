@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/progressdlg.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsview.h"
@@ -89,9 +90,8 @@ void TipsDocument::WriteBody(wxOutputStream& stream) const {
 int TipsDocument::LoadBody(wxInputStream& stream) {
     ClearStatusText();
     int updatedValues = 0;
-    const int result = iImportType != 0
-                           ? importtextfile(*this, stream, iImportType)
-                           : readvrtbody(stream, *this, iFileVersion, &updatedValues);
+    const int result = iImportType != 0 ? importtextfile(*this, stream, iImportType)
+                                        : readvrtbody(stream, *this, iFileVersion, &updatedValues);
     if (result != 0) {
         ReportLoadError(result);
         return result;
@@ -166,4 +166,16 @@ void TipsDocument::ShowAllocationFailure() {
 
 ProgressMonitor& TipsDocument::Progress() {
     return *m_progress;
+}
+
+bool TipsDocument::ConfirmImportedLines(long long lines) {
+    const bool decimalComma = wxGetApp().Shell().bDecimalComma;
+    const wxString question = wxString::Format(
+        _("File %s has %s lines, more than the %s lines of a calculation.\nCharts, decimation "
+          "and the potential search of so many lines take long.\nImport the file?"),
+        strImportFileName, int32tostring(static_cast<int>(lines), decimalComma, false),
+        int32tostring(maxCalculationLines, decimalComma, false));
+    return wxMessageBox(question, strDocProgramName,
+                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE,
+                        GetDocumentWindow()) == wxYES;
 }

@@ -102,6 +102,7 @@ private:
     void ResetTicketPosition() override;
     void ShowAllocationFailure() override;
     ProgressMonitor& Progress() override;
+    bool ConfirmImportedLines(long long lines) override;
 
     std::unique_ptr<ProgressMonitor> m_progress;
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int maxCalculationLines = 10000;
 constexpr int calculationWindowId = 7574;
 
 void informuser(const wxString& message) {

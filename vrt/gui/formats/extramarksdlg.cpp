@@ -392,7 +392,10 @@ int ExtraMarksDialog::ValueIndex(const wxWindow* window) const {
 void ExtraMarksDialog::OnNewGroup(wxCommandEvent&) {
     if (working.CurrentGroup() && !dostorefields(false))
         return;
-    working.NewGroup(_("Group%d"), _("unnamed%d"));
+    if (!working.NewGroup(_("Group%d"), _("unnamed%d"))) {
+        wxBell();
+        return;
+    }
     groupList->Append(working.CurrentGroup()->name);
     groupList->SetSelection(static_cast<int>(working.currentGroup));
     MarkChanged();
@@ -436,7 +439,10 @@ void ExtraMarksDialog::OnMoveGroup(wxCommandEvent& event) {
 void ExtraMarksDialog::OnNewMark(wxCommandEvent&) {
     if (!working.CurrentGroup() || !dostorefields(false))
         return;
-    working.NewMark(_("unnamed%d"));
+    if (!working.NewMark(_("unnamed%d"))) {
+        wxBell();
+        return;
+    }
     markList->Append(working.CurrentMark()->name);
     markList->SetSelection(static_cast<int>(working.currentMark));
     MarkChanged();

@@ -1,16 +1,18 @@
 #include "vrt/gui/formats/ticketformatdoc.h"
 
 #include <algorithm>
-#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/wfstream.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
+#include "cmn/gui/cmndocmanager.h"
 #include "vrt/gui/app/tipsapp.h"
+#include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/model/formats/formatedit.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TicketFormatDocument, wxDocument);
 
@@ -33,9 +35,16 @@ bool TicketFormatDocument::OnOpenDocument(const wxString& file) {
     return wxDocument::OnOpenDocument(file) && !loadFailed;
 }
 
+// A new format takes the matches and the lines per ticket of the open pools document.
 bool TicketFormatDocument::OnNewDocument() {
     if (!wxDocument::OnNewDocument())
         return false;
+    const CmnDocManager* manager = wxGetApp().GetDocManager();
+    if (const auto* pools =
+            dynamic_cast<const TipsDocument*>(manager ? manager->GetCurrentDocument() : nullptr)) {
+        fitformat(*this, pools->iMatches, pools->iLinesPerTicket);
+        TakeSavedState();
+    }
     RefreshViews();
     return true;
 }
@@ -68,18 +77,13 @@ void TicketFormatDocument::FinishSave(const wxString& file, bool saved) {
 // The messages of a failed load name the file.
 bool TicketFormatDocument::DoOpenDocument(const wxString& file) {
     SetFilename(file, false);
-    wxFile handle;
-    {
-        wxLogNull quiet; // the error below says it
-        handle.Open(file);
-    }
-    wxFileInputStream stream(handle);
-    if (wxDirExists(file) || !handle.IsOpened() || !stream.IsOk()) {
+    FileInput input(file);
+    if (!input.IsOpened()) {
         wxLogError("%s", wxGetTranslation(strLogReadErr));
         loadFailed = true;
         return false;
     }
-    LoadObject(stream);
+    LoadObject(input.Stream());
     return !loadFailed;
 }
 
@@ -91,6 +95,11 @@ wxInputStream& TicketFormatDocument::LoadObject(wxInputStream& stream) {
         return stream;
     case vrxNotAFormat:
         wxLogError(_("File %s is not a Ticketformat-File!"), file);
+        break;
+    case vrxTooManyMarks:
+        wxLogError(_("File %s has more than %d groups of extra marks or more than %d marks in a "
+                     "group."),
+                   file, maxExtraMarkGroups, maxExtraMarks);
         break;
     case vrxNewVersion:
         wxLogError(_("The file %s appears to use a new format that this version of Pellaro does "

@@ -19,9 +19,10 @@ wxString noeffect(const wxString& title, int notation) {
 wxString duplicatespart(const TipsDocumentModel& doc) {
     if (!doc.abCondEnabled[0])
         return "";
-    if (doc.aiCondInForce[0] == 0)
+    // Bit 0: the condition restricts a calculation; bit 1 only tests the lines there are.
+    if ((doc.aiCondInForce[0] & 1) == 0)
         return noeffect(strCondDbl, doc.iTipNotation);
-    return _("No duplicates: matches ") + doc.DuplicateMatchesText(true, true);
+    return _("No duplicates: matches ") + doc.DuplicateMatchesToCalculate();
 }
 
 wxString countlabel(int row, int notation) {

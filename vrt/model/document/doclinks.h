@@ -53,4 +53,10 @@ public:
     virtual void ResetTicketPosition() = 0;
     virtual void ShowAllocationFailure() = 0;
     virtual ProgressMonitor& Progress() = 0;
+    // Asked before the lines of an imported text file, more than a calculation makes, are
+    // allocated; false when the user declines them. Without a window they are taken.
+    virtual bool ConfirmImportedLines(long long lines) {
+        static_cast<void>(lines);
+        return true;
+    }
 };

@@ -175,8 +175,11 @@ public:
     void BuildDuplicatesMask();
     void BuildDuplicatesMaskCalc();
     void PrepareEqualsAndDuplicates(bool current);
-    // The numbers of the tipped matches in the duplicates condition, runs joined by "-".
-    wxString DuplicateMatchesText(bool current, bool allMatches) const;
+    // The numbers of the tipped matches of the lines in the duplicates condition (current or at
+    // the last calculation), runs joined by "-".
+    wxString DuplicateMatchesText(bool current) const;
+    // The same of the matches that the next calculation gives tips.
+    wxString DuplicateMatchesToCalculate() const;
 
     // The application's setting "show compliance immediately": lines are judged by the current
     // settings rather than those of the last calculation. The document manager keeps it in step.

@@ -132,12 +132,17 @@ bool readkept(wxInputStream& in, int type, const std::function<void(char)>& sink
     return in.GetLastError() == wxSTREAM_READ_ERROR;
 }
 
-// Sizes the document for its lines, unless they would take more memory than there is.
+// Sizes the document for its lines, unless they would take more memory than there is or the
+// user declines more lines than a calculation makes.
 TextImportResult setsize(TipsDocumentModel& doc, long long lines, int matches,
                          long long affordable) {
     if (lines > affordable) {
         reportnomemory(doc);
         return importReadError;
+    }
+    if (lines > maxCalculationLines && doc.Host() != nullptr &&
+        !doc.Host()->ConfirmImportedLines(lines)) {
+        return importDeclined;
     }
     doc.iLines = doc.iCalcLines = static_cast<int>(lines);
     doc.iMatches = doc.iCalcMatches = matches;

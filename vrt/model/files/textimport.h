@@ -28,6 +28,8 @@ enum TextImportResult : int {
     importNotSuitable = 3,
     // The file holds more lines than a document may have.
     importTooManyLines = 4,
+    // The user declined the lines of a file that holds more than a calculation makes.
+    importDeclined = 5,
 };
 
 // The most lines an imported document gets; more are refused as too many lines.
@@ -39,8 +41,9 @@ std::uint64_t importbytesperline();
 
 // Reads the stream as import type `type` into the new document `doc` and completes the
 // document: tips present, chances from the tip counts, pooling, conditions off, sorted by tips.
-// A file whose lines would take more than `memory` bytes is refused as a lack of memory before
-// anything is allocated for them (a Totocalcio row of "7"s alone stands for 3^n lines); the text
+// A file whose lines would take more than `memory` bytes is refused as a lack of memory, and
+// the document's host is asked to confirm more lines than a calculation makes, before anything
+// is allocated for them (a Totocalcio row of "7"s alone stands for 3^n lines); the text
 // kept while reading stays within what such a file may hold. The first form allows the memory
 // the system has free.
 TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type);

@@ -125,6 +125,8 @@ int ExtraMarkGroup::Read(wxInputStream& stream) {
     int count = 0;
     if (readname(stream, owner, name) || readflag(stream, oneOfGroup) || readshort(stream, count))
         return 1;
+    if (count > maxExtraMarks)
+        return 2;
     for (int i = 0; i < count; ++i) {
         auto mark = std::make_unique<ExtraMark>(owner);
         if (mark->Read(stream))

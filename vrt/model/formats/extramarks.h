@@ -10,6 +10,11 @@
 
 class TicketFormatModel;
 
+// The most groups of a format and the most marks of a group. A real ticket has a few; the
+// toolkit's choices in the dialogs take a time that grows with the square of their items.
+inline constexpr int maxExtraMarkGroups = 256;
+inline constexpr int maxExtraMarks = 256;
+
 class ExtraMark {
 public:
     // A new mark: named "unnamed", at (200, 200) with the owner's size of an 'X'.
@@ -57,7 +62,8 @@ public:
 
     bool IsEqual(const ExtraMarkGroup& other) const;
     int Write(wxOutputStream& stream) const;
-    // Reads name, rule and marks; a mark that fails is dropped, those before it stay.
+    // Reads name, rule and marks; a mark that fails is dropped, those before it stay. 0 for
+    // success, 1 when a field fails, 2 for more marks than a group may have, none read.
     int Read(wxInputStream& stream);
 
     void CreateTicketValues(int count);

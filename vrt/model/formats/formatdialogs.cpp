@@ -81,7 +81,9 @@ void ExtraMarksWorkingCopy::SelectMark(unsigned index) {
     currentMark = index < MarkCount() ? index : none;
 }
 
-void ExtraMarksWorkingCopy::NewGroup(const wxString& groupFormat, const wxString& markFormat) {
+bool ExtraMarksWorkingCopy::NewGroup(const wxString& groupFormat, const wxString& markFormat) {
+    if (GroupCount() >= static_cast<unsigned>(maxExtraMarkGroups))
+        return false;
     auto group = std::make_unique<ExtraMarkGroup>(owner);
     group->name =
         uniquename(groupFormat, static_cast<int>(groups.size()) + 1, [this](const wxString& name) {
@@ -90,13 +92,13 @@ void ExtraMarksWorkingCopy::NewGroup(const wxString& groupFormat, const wxString
         });
     groups.push_back(std::move(group));
     SelectGroup(GroupCount() - 1);
-    NewMark(markFormat);
+    return NewMark(markFormat);
 }
 
-void ExtraMarksWorkingCopy::NewMark(const wxString& markFormat) {
+bool ExtraMarksWorkingCopy::NewMark(const wxString& markFormat) {
     ArrayOfExtraMarks* marks = CurrentMarks();
-    if (!marks)
-        return;
+    if (!marks || marks->size() >= static_cast<std::size_t>(maxExtraMarks))
+        return false;
     auto mark = std::make_unique<ExtraMark>(owner);
     mark->name =
         uniquename(markFormat, static_cast<int>(marks->size()) + 1, [marks](const wxString& name) {
@@ -105,6 +107,7 @@ void ExtraMarksWorkingCopy::NewMark(const wxString& markFormat) {
         });
     marks->push_back(std::move(mark));
     currentMark = MarkCount() - 1;
+    return true;
 }
 
 void ExtraMarksWorkingCopy::DeleteGroup() {

@@ -65,10 +65,11 @@ public:
     void SelectMark(unsigned index);
 
     // A group named from `groupFormat`, with one mark named from `markFormat`, appended and
-    // made current.
-    void NewGroup(const wxString& groupFormat, const wxString& markFormat);
-    // A mark named from `markFormat` appended to the current group and made current.
-    void NewMark(const wxString& markFormat);
+    // made current; false, and nothing added, when the format has as many groups as it may.
+    bool NewGroup(const wxString& groupFormat, const wxString& markFormat);
+    // A mark named from `markFormat` appended to the current group and made current; false when
+    // there is no current group or it has as many marks as it may.
+    bool NewMark(const wxString& markFormat);
     // The one before becomes current, the first when the first went, none when none is left.
     void DeleteGroup();
     void DeleteMark();

@@ -91,6 +91,12 @@ void FormatEditor::SetLines(int count) {
     SetCount(format.maxLines, count, maxLinesRange, format.lineSpaces.data());
 }
 
+void fitformat(TicketFormatModel& format, int matches, int linesPerTicket) {
+    FormatEditor editor(format);
+    editor.SetMatches(matches);
+    editor.SetLines(linesPerTicket);
+}
+
 bool FormatEditor::XSizeAllowed(int size) {
     if (size >= xSizeRange.min && size <= xSizeRange.max)
         return true;

@@ -29,6 +29,10 @@ enum FormatValueKind : int {
 // Stores `value` in `target` by the limit rule; false when it is refused.
 bool applylimitrule(int& target, int value, FormatRange range);
 
+// Gives a format the matches and the lines per ticket of a document, each where the format's
+// range takes it; new spaces repeat the last one.
+void fitformat(TicketFormatModel& format, int matches, int linesPerTicket);
+
 // A value that a new size of an 'X' would leave too small: the command that raises it.
 struct XSizeRaise {
     int kind;

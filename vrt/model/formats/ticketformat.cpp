@@ -99,8 +99,8 @@ int TicketFormatModel::Read(wxInputStream& stream) {
         return vrxReadError;
     if (fileVersion == 210)
         return vrxReadOk;
-    if (ReadGroups(stream))
-        return vrxReadError;
+    if (const int groupsRead = ReadGroups(stream); groupsRead != vrxReadOk)
+        return groupsRead;
     ReadNumbering(stream);
     return vrxReadOk;
 }
@@ -131,19 +131,22 @@ int TicketFormatModel::ReadLayout(wxInputStream& stream) {
                : 0;
 }
 
-// The groups read before one that fails stay.
+// The groups read before one that fails stay. Too many groups or marks are refused before
+// they are read.
 int TicketFormatModel::ReadGroups(wxInputStream& stream) {
     int count = 0;
     if (readshort(stream, count))
-        return 1;
+        return vrxReadError;
+    if (count > maxExtraMarkGroups)
+        return vrxTooManyMarks;
     for (int i = 0; i < count; ++i) {
         auto group = std::make_unique<ExtraMarkGroup>(this);
-        if (group->Read(stream))
-            return 1;
+        if (const int read = group->Read(stream); read != 0)
+            return read == 2 ? vrxTooManyMarks : vrxReadError;
         groups.push_back(std::move(group));
     }
     set_em_g_array(editGroups, groups);
-    return 0;
+    return vrxReadOk;
 }
 
 // A file may end before its numbering: it takes the defaults.

@@ -75,6 +75,8 @@ enum VrxReadResult : int {
     vrxReadOk = 0,
     vrxReadError = 1,
     vrxNotAFormat = 2,
+    // More extra-mark groups, or marks in a group, than a format may have.
+    vrxTooManyMarks = 3,
     vrxNewVersion = 10,
 };
 

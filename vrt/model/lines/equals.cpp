@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <functional>
 #include <wx/intl.h>
 
 namespace {
@@ -246,7 +247,7 @@ class PairProgress {
 public:
     PairProgress(ProgressMonitor& monitor, int lines)
         : monitor(monitor), active(lines >= progressFromLines), scale(scalefor(lines)),
-          total(lines / scale * (lines - 1LL) / 2), start(active ? monitor.Milliseconds() : 0) {}
+          total(lines * (lines - 1LL) / 2), start(active ? monitor.Milliseconds() : 0) {}
 
     // Takes the number of pairs done; false when the user stopped.
     bool Reached(long long pairs) {
@@ -274,7 +275,7 @@ public:
     }
 
 private:
-    // Keeps the dialog's range within an int.
+    // The dialog counts in steps of `scale` pairs, which keeps its range within an int.
     static long long scalefor(long long lines) {
         if (lines < progressFromLines || INT_MAX / lines >= lines) {
             return 1;
@@ -297,7 +298,7 @@ private:
         monitor.EndBusy();
         monitor.Open(_("Preparing the 'equals' and 'duplicates'\nfor charts and decimation.\n"
                        "You can stop if you do not need them."),
-                     static_cast<int>(total));
+                     static_cast<int>(total / scale));
         dialogOpen = true;
         lastStep = pairs / rate;
     }
@@ -305,6 +306,7 @@ private:
     ProgressMonitor& monitor;
     bool active;
     const long long scale;
+    // All pairs; the rate is measured in pairs per half second.
     const long long total;
     const long long start;
     long long checkPoint = pairCheckStep;
@@ -373,6 +375,26 @@ bool allstorable(const std::array<std::array<std::uint64_t, 21>, 3>& histograms)
 
 std::uint64_t pairsamong(std::uint64_t lines) {
     return lines < 2 ? 0 : lines * (lines - 1) / 2;
+}
+
+// The numbers of the marked matches among the first `matches`, runs joined by "-".
+wxString matchnumbers(int matches, const std::function<bool(int)>& isMarked) {
+    const auto marked = [&](int m) { return m < matches && isMarked(m); };
+    wxString text;
+    for (int m = 0; m < matches; ++m) {
+        if (!marked(m)) {
+            continue;
+        }
+        const int first = m;
+        while (marked(m + 1)) {
+            ++m;
+        }
+        text += wxString::Format(text.empty() ? "%d" : ",%d", first + 1);
+        if (m > first) {
+            text += wxString::Format("-%d", m + 1);
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -562,25 +584,17 @@ void TipsDocumentModel::PrepareEqualsAndDuplicates(bool current) {
     EqualsPreparation(*this, current).Run();
 }
 
-wxString TipsDocumentModel::DuplicateMatchesText(bool current, bool allMatches) const {
-    const int matches = allMatches ? iMatches : iCalcMatches;
-    const auto marked = [&](int m) {
-        return m < matches && aMatches[m].bHasTips &&
-               (current ? aMatches[m].bDuplicates : aMatches[m].bDuplicatesCalc);
-    };
-    wxString text;
-    for (int m = 0; m < matches; ++m) {
-        if (!marked(m)) {
-            continue;
-        }
-        const int first = m;
-        while (marked(m + 1)) {
-            ++m;
-        }
-        text += wxString::Format(text.empty() ? "%d" : ",%d", first + 1);
-        if (m > first) {
-            text += wxString::Format("-%d", m + 1);
-        }
-    }
-    return text;
+wxString TipsDocumentModel::DuplicateMatchesText(bool current) const {
+    return matchnumbers(iCalcMatches, [this, current](int m) {
+        const Match& match = aMatches[m];
+        return match.bHasTips && (current ? match.bDuplicates : match.bDuplicatesCalc);
+    });
+}
+
+// A calculation gives tips to every match with chances.
+wxString TipsDocumentModel::DuplicateMatchesToCalculate() const {
+    return matchnumbers(iMatches, [this](int m) {
+        const Match& match = aMatches[m];
+        return match.HasChances(1) && match.bDuplicates;
+    });
 }

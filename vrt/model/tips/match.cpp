@@ -174,7 +174,10 @@ void Match::CountTips() {
     }
     aiTipCount = {0, 0, 0};
     iEmptyCounted = 0;
-    const auto lines = std::min(pcTips.size(), static_cast<std::size_t>(pDocument->iLineRecords));
+    // The line storage keeps the lines of longer distributions before: only the calculated
+    // lines count.
+    const auto lines =
+        std::min(pcTips.size(), static_cast<std::size_t>(std::max(pDocument->iCalcLines, 0)));
     for (std::size_t line = 0; line < lines; ++line) {
         const unsigned char tip = pcTips[line];
         if (tip <= tipAway) {

@@ -67,6 +67,7 @@ public:
     bool ChancesFromQuotes();
     // Chances that stand for the tip counts of an imported text file.
     void ChancesFromTips();
+    // The tips and empty tips of the document's calculated lines.
     void CountTips();
     void CalcTargetTipCounts();
 

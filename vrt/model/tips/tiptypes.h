@@ -26,3 +26,5 @@ using ChanceTriple = std::array<int, 3>;
 using TipCounts = std::array<int, 3>;
 
 inline constexpr int maxMatches = 20;
+// The most lines a calculation makes; an imported document may have more.
+inline constexpr int maxCalculationLines = 10000;

@@ -43,7 +43,10 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
         ASSERT_FALSE(place.empty()) << i;
         EXPECT_EQ(place.mapped(), "");
     }
-    EXPECT_EQ(keys, freshConfigKeys);
+    // The program ran in English, the system's language of the tests, with English help.
+    auto expected = freshConfigKeys;
+    expected["Language"] = expected["HelpLanguage"] = "en";
+    EXPECT_EQ(keys, expected);
 }
 
 TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {

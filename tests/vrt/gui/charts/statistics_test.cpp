@@ -9,6 +9,7 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/charts/chartsframe.h"
@@ -148,23 +149,6 @@ TEST(Statistics, TheLowerPartHidesWhileLinesAreRemoved) {
     });
 }
 
-// The help books are not there yet: every request for help logs its failure, which this log
-// counts while it is the active one.
-class HelpRequests : public wxLog {
-public:
-    HelpRequests() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~HelpRequests() override { wxLog::SetActiveTarget(m_previous); }
-    int count = 0;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
-        count += text.Contains("Cannot initialize the help system.") ? 1 : 0;
-    }
-
-private:
-    wxLog* m_previous;
-};
-
 // Whether the panel let the key pass on.
 bool keypasses(StatisticsPanel* panel, int key, bool shift) {
     wxKeyEvent event(wxEVT_KEY_DOWN);
@@ -177,16 +161,17 @@ bool keypasses(StatisticsPanel* panel, int key, bool shift) {
 TEST(Statistics, F1AndTheHelpKeyOpenTheHelp) {
     withstatistics({}, [](TipsDocument*, StatisticsFrame* frame) {
         StatisticsPanel* panel = frame->Panel();
-        HelpRequests help;
         pointat(panel);
         panel->SetFocus();
         press(WXK_F1);
-        EXPECT_EQ(help.count, 1);
+        EXPECT_EQ(shownpage(), "Statistics");
+        wxGetApp().ShowHelp("Input");
         EXPECT_FALSE(keypasses(panel, WXK_HELP, false));
-        EXPECT_EQ(help.count, 2);
+        EXPECT_EQ(shownpage(), "Statistics");
+        wxGetApp().ShowHelp("Input");
         EXPECT_TRUE(keypasses(panel, WXK_F1, true));
         EXPECT_TRUE(keypasses(panel, 'A', false));
-        EXPECT_EQ(help.count, 2);
+        EXPECT_EQ(shownpage(), "Input");
     });
 }
 

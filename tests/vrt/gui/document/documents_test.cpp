@@ -443,6 +443,34 @@ TEST(Import, ATextFileBecomesANewDocumentAndARefusedOneLeavesNone) {
     });
 }
 
+// Ten bytes of Totocalcio stand for 13,122 lines: they are allocated only when the user says so,
+// and a No leaves no document.
+TEST(Import, MoreLinesThanACalculationMakesAreImportedWhenConfirmed) {
+    ConfigFolder folder;
+    folder.Write("system.col", "777777773\n");
+    const wxString path = folder.Path("system.col");
+    runapplication({}, [path] {
+        const wxString question =
+            "File " + path +
+            " has 13,122 lines, more than the 10,000 lines of a calculation.\nCharts, decimation "
+            "and the potential search of so many lines take long.\nImport the file?";
+        MessageRecorder dialogs;
+        dialogs.answers = {wxID_NO};
+        EXPECT_EQ(manager()->ImportTextFile(path, 6), 3);
+        EXPECT_EQ(dialogs.messages, std::vector<wxString>{question});
+        EXPECT_TRUE(manager()->GetDocumentsVector().empty());
+
+        dialogs.messages.clear();
+        dialogs.answers = {wxID_YES};
+        EXPECT_EQ(manager()->ImportTextFile(path, 6), 0);
+        EXPECT_EQ(dialogs.messages, std::vector<wxString>{question});
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->iCalcLines, 13122);
+        EXPECT_EQ(doc->iMatches, 9);
+    });
+}
+
 std::string filebytes(const wxString& path) {
     wxFileInputStream in(path);
     std::string bytes(in.GetLength(), '\0');

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <random>
+#include <string>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/file.h>
@@ -11,12 +14,16 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include "cmn/core/cmnstream.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/passworddlg.h"
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
+#include "tests/vrt/doclines.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/files/vrtfile.h"
 
 namespace {
 
@@ -153,6 +160,63 @@ TEST(SavedDocument, OpensAgainAndSavesTheSameBytes) {
     });
 }
 
+// The read() and write() calls of this thread so far, as the kernel counts them.
+struct SystemCalls {
+    long long reads = 0;
+    long long writes = 0;
+};
+
+SystemCalls systemcalls() {
+    std::ifstream io("/proc/thread-self/io");
+    SystemCalls calls;
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "syscr:")
+            calls.reads = value;
+        else if (key == "syscw:")
+            calls.writes = value;
+    }
+    return calls;
+}
+
+// A document of 10000 random lines of twelve matches, about 50 KB, as the program writes it.
+void writetenthousandlines(const wxString& path) {
+    std::mt19937 random(3);
+    std::vector<std::string> lines(10000, std::string(12, '1'));
+    for (std::string& line : lines) {
+        for (char& tip : line)
+            tip = "1X2"[random() % 3];
+    }
+    TipsDocumentModel doc{DocumentDefaults{}};
+    filllines(doc, lines);
+    ByteOutputStream bytes;
+    ASSERT_EQ(writevrtheader(bytes, VrtHeader{vrtWrittenVersion}), 0);
+    ASSERT_EQ(writevrtbody(bytes, doc), 0);
+    wxFile(path, wxFile::write).Write(bytes.Bytes().data(), bytes.Bytes().size());
+}
+
+// Opening and saving read and write the file in blocks, not field by field: the 10000 lines
+// took one call per field, some 26,000 of each.
+TEST(SavedDocument, TenThousandLinesAreReadAndWrittenInBlocks) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("lines.vrt");
+    const wxString saved = folder.Path("saved.vrt");
+    writetenthousandlines(path);
+    runapplication({}, [path, saved] {
+        const SystemCalls beforeOpening = systemcalls();
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->CreateDocument(path, wxDOC_SILENT));
+        const SystemCalls opened = systemcalls();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->iCalcLines, 10000);
+        EXPECT_LT(opened.reads - beforeOpening.reads, 100);
+        ASSERT_TRUE(doc->OnSaveDocument(saved));
+        EXPECT_LT(systemcalls().writes - opened.writes, 100);
+        EXPECT_EQ(filebytes(saved).size(), filebytes(path).size());
+        manager()->CloseDocuments(true);
+    });
+}
+
 // Each damage is told in a box with the caption "Message", and the log names the file with the
 // error; it never says that such a file was opened or closed.
 TEST(DamagedFile, ShowsAndLogsWhatIsWrong) {
@@ -221,7 +285,7 @@ TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
 
 // A disk that fills up while "Save As" writes: one message, one log line naming the file that was
 // to be written, none of the toolkit's own error lines, and the file it would have replaced
-// stays as it was.
+// stays as it was. The disk is the process's file-size limit, whose signal the program ignores.
 TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
     ConfigFolder folder;
     folder.Write("target.vrt", "old");
@@ -234,7 +298,7 @@ TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
         ScreenUser user;
         user.path = target;
         {
-            FileSizeLimit full(100);
+            FileSizeLimit full(100, SizeSignal::leftToTheProgram);
             choose(wxID_SAVEAS);
             wxLog::FlushActive();
         }

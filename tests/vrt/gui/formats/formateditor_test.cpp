@@ -18,6 +18,7 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/formats/formatcanvas.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/formateditorframe.h"
@@ -219,6 +220,29 @@ TEST(FormatEditor, SaveIsOfferedForANewOrChangedFormat) {
         EXPECT_TRUE(editorenabled(editor, idSaveFormat));
         format->GetCommandProcessor()->Undo();
         EXPECT_FALSE(editorenabled(editor, idSaveFormat));
+    });
+}
+
+// A new format takes the matches and the lines per ticket of the open pools document; without
+// one it has the defaults.
+TEST(FormatEditor, ANewFormatStartsFromTheOpenDocument) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        FormatEditorFrame* editor = openeditor();
+        TicketFormatDocument* format = newformat(editor);
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->maxMatches, 12);
+        EXPECT_EQ(format->maxLines, 12);
+        choose(wxID_NEW);
+        auto* pools = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(pools, nullptr);
+        pools->iMatches = 15;
+        pools->iLinesPerTicket = 5;
+        format = newformat(editor);
+        EXPECT_EQ(format->maxMatches, 15);
+        EXPECT_EQ(format->maxLines, 5);
+        EXPECT_FALSE(format->IsModified());
+        pools->Modify(false);
     });
 }
 

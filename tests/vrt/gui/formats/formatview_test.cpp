@@ -21,15 +21,6 @@
 
 namespace {
 
-void savepicture(const wxImage& picture, const wxString& name) {
-    const char* folder = getenv("PELLARO_SCREENSHOT");
-    if (!folder)
-        return;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-}
-
 bool colourat(const wxImage& image, int x, int y, const wxColour& colour) {
     return image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
            image.GetBlue(x, y) == colour.Blue();

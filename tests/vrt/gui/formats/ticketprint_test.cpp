@@ -16,6 +16,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/generic/printps.h>
 #include <wx/generic/prntdlgg.h>
@@ -188,6 +189,60 @@ void shownumbers(TicketFormatModel& format) {
 
 // The example's 50 lines at 12 a ticket: five tickets, a page each, each with its number, and
 // the X of every tip where the format puts it.
+// The file dialog of Select Format: where it opens, and the file it shows chosen there.
+class FormatChooser : public wxModalDialogHook {
+public:
+    FormatChooser() { Register(); }
+    ~FormatChooser() override { Unregister(); }
+
+    wxString directory;
+    wxString file;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        if (directory.empty()) {
+            directory = chooser->GetDirectory();
+            file = chooser->GetFilename();
+        }
+        return m_onScreen.File(*chooser, directory + "/" + file);
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    OnScreenAnswers m_onScreen;
+};
+
+// Before any format is chosen, Select Format opens on the example format that the program
+// brings, and the example document's five tickets print on it at once, with its extra marks.
+TEST(TicketPrint, SelectFormatOffersTheBroughtExampleThatPrintsTheExample) {
+    ConfigFolder folder;
+    const wxString ps = folder.Path("tickets.ps");
+    runapplication({}, [&] {
+        TipsView* view = openexampleview();
+        ASSERT_NE(view, nullptr);
+        {
+            FormatChooser chooser;
+            choose(ID_SELECT_TICKET_FORMAT);
+            EXPECT_EQ(chooser.directory, wxGetApp().GetDataDir() + "/formats");
+            EXPECT_EQ(chooser.file, "example.vrx");
+        }
+        EXPECT_EQ(wxGetApp().Calculator().strTicketFormat,
+                  wxGetApp().GetDataDir() + "/formats/example.vrx");
+        PrintAnswers answers(ps);
+        choose(ID_PRINT_TICKETS);
+        EXPECT_EQ(answers.messages, std::vector<wxString>{});
+        EXPECT_EQ(answers.marksDialogs, 1);
+        EXPECT_EQ(answers.printDialogs, 1);
+        EXPECT_EQ(wxGetApp().printFormat->maxLines, 12);
+    });
+    int pages = 0;
+    printedwords(ps, &pages);
+    EXPECT_EQ(pages, 5);
+}
+
 TEST(TicketPrint, TheExampleIsPrintedOnAFormatOnePagePerTicket) {
     ConfigFolder folder;
     const wxString ps = folder.Path("tickets.ps");
@@ -572,8 +627,9 @@ std::vector<unsigned char> filebytes(const wxString& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A failed save keeps the old file and the document modified; saving the selected print format
-// makes the next ticket print read it again.
+// A failed save keeps the old file and the document modified and leaves no temporary file; the
+// program ignores the signal of the file-size limit. Saving the selected print format makes the
+// next ticket print read it again.
 TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
     ConfigFolder folder;
     runapplication({}, [&] {
@@ -601,11 +657,14 @@ TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
         doc->xSpace = 500;
         doc->ValuesChanged();
         {
-            FileSizeLimit full(100);
+            FileSizeLimit full(100, SizeSignal::leftToTheProgram);
             EXPECT_FALSE(doc->OnSaveDocument(path));
         }
         wxLog::FlushActive();
         EXPECT_EQ(filebytes(path), expected.Bytes()) << "the old file stays";
+        wxArrayString left;
+        wxDir::GetAllFiles(folder.Path(""), &left, "saved*");
+        EXPECT_EQ(left.size(), 1u) << "no temporary file is left";
         EXPECT_TRUE(doc->IsModified());
         EXPECT_TRUE(logtext().Contains(wxString::Format("Error saving the file %s", path)));
         EXPECT_EQ(answers.messages,
@@ -652,6 +711,22 @@ TEST(TicketFormatDocument, ReportsEachLoadErrorAndKeepsNothing) {
             EXPECT_TRUE(doc.loadFailed);
             EXPECT_EQ(answers.messages, std::vector<wxString>{wxString::Format(c.message, path)});
         }
+        // The editor's dialogs would fill their choices for minutes.
+        TicketFormatModel crowded;
+        for (int g = 0; g < 4096; ++g)
+            crowded.groups.push_back(std::make_unique<ExtraMarkGroup>(&crowded));
+        const wxString path = folder.Path("crowded.vrx");
+        writeformat(crowded, path);
+        answers.messages.clear();
+        TicketFormatDocument tooMany;
+        EXPECT_FALSE(tooMany.OnOpenDocument(path));
+        wxLog::FlushActive();
+        EXPECT_TRUE(tooMany.loadFailed);
+        EXPECT_EQ(answers.messages,
+                  std::vector<wxString>{wxString::Format("File %s has more than 256 groups of "
+                                                         "extra marks or more than 256 marks in a "
+                                                         "group.",
+                                                         path)});
         answers.messages.clear();
         TicketFormatDocument missing;
         EXPECT_FALSE(missing.OnOpenDocument(folder.Path("missing.vrx")));

@@ -13,6 +13,7 @@
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/hostilepaste.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/filterframe.h"
@@ -97,6 +98,20 @@ TEST(FilterWindows, ANewDocumentShowsSixteenEmptyColumnsAndARowPerMatch) {
         EXPECT_EQ(professional->GetGrid()->GetColSize(0), 40);
         EXPECT_TRUE(gridempty(professional->GetGrid()));
         EXPECT_EQ(openfilter(doc, ID_STANDARD_FILTER), standard);
+        doc->Modify(false);
+    });
+}
+
+// Blocks that would take gigabytes, or a cell that would take minutes to paint, are refused
+// before anything is made of them.
+TEST(FilterWindows, HugeBlocksAreRefusedAtOnce) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        StandardFilterFrame* filter = openfilter(doc, ID_STANDARD_FILTER);
+        ASSERT_NE(filter, nullptr);
+        hostilepaste::expectrefused(filter);
+        filter->Close();
         doc->Modify(false);
     });
 }

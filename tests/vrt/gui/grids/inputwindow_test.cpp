@@ -17,6 +17,7 @@
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/hostilepaste.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -453,6 +454,19 @@ TEST(InputWindow, SeparatedCellsAndBlocksThatDoNotFitChangeNothing) {
         EXPECT_EQ(history(input).size(), commands);
         closeunapplied(input);
         doc->Modify(false);
+    });
+}
+
+// Blocks that would take gigabytes, or a cell that would take minutes to paint, are refused
+// before anything is made of them.
+TEST(InputWindow, HugeBlocksAreRefusedAtOnce) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        InputFrame* input = openinput(doc);
+        ASSERT_NE(input, nullptr);
+        hostilepaste::expectrefused(input);
+        input->Close();
     });
 }
 

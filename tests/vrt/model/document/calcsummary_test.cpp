@@ -13,11 +13,12 @@ struct Conditions {
 };
 
 // Duplicates on matches 1, 2, 3 and 5, tips 2-6, 1-4, 1-5, favourites 3-7, 1-4, 0-2, and a
-// probability range of 200 to 600 per mille.
+// probability range of 200 to 600 per mille. Every match has chances; none has tips yet, as
+// before the first calculation of a new document.
 void setlimits(TipsDocumentModel& doc) {
     doc.iMatches = 6;
     for (int m = 0; m < 6; ++m) {
-        doc.aMatches[m].bHasTips = true;
+        doc.aMatches[m].aiChance = {450, 250};
         doc.aMatches[m].bDuplicates = m != 3 && m != 5;
     }
     doc.aiCondLimits = {2, 6, 1, 4, 1, 5, 3, 7, 1, 4, 0, 2};
@@ -51,6 +52,15 @@ TEST(CalculationSummary, NamesTheLimitsOfTheConditionsInEffectAndWhatHasNoEffect
          "Conditions for Duplicates: no effect; Conditions for 1, X and 2: no effect; Conditions "
          "for Favourites: no effect"},
         {{{false, false, false, true, false}, {0, 0, 0, 0}}, 0, false, "Probability: no effect"},
+        // Duplicates that only the lines there are can be tested against restrict nothing.
+        {{{true, false, false, false, false}, {2, 0, 0, 0}},
+         0,
+         false,
+         "Conditions for Duplicates: no effect"},
+        {{{true, false, false, false, false}, {3, 0, 0, 0}},
+         0,
+         false,
+         "No duplicates: matches 1-3,5"},
         {{{false, false, false, false, true}, {0, 0, 0, 0}}, 0, false, ""},
         // What is in effect but not enabled by the user is not named.
         {{{false, false, false, false, false}, {1, 1, 1, 1}}, 0, false, ""},

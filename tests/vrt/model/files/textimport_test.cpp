@@ -2,6 +2,7 @@
 // the completed document, imported documents saved and read back, and exported files read back.
 #include <gtest/gtest.h>
 
+#include "cmn/core/cmnprogress.h"
 #include "cmn/core/cmnstream.h"
 #include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
@@ -193,6 +194,59 @@ TEST(TextImport, LinesBeyondTheFreeMemoryAreRefusedWithoutAllocatingThem) {
     TipsDocumentModel doc{DocumentDefaults{}};
     EXPECT_EQ(import(doc, totocalciorows(importLineLimit), importTotocalcio), importReadError);
     EXPECT_EQ(doc.iLineRecords, 0);
+}
+
+// A window whose user answers the question about the lines of a large import.
+class AnsweringHost : public DocumentHost {
+public:
+    explicit AnsweringHost(bool answer) : answer(answer) {}
+    wxString Title() const override { return "import"; }
+    void MarkModified() override {}
+    void RefreshView() override {}
+    void ResetTicketPosition() override {}
+    void ShowAllocationFailure() override {}
+    ProgressMonitor& Progress() override { return progress; }
+    bool ConfirmImportedLines(long long lines) override {
+        asked.push_back(lines);
+        return answer;
+    }
+
+    const bool answer;
+    std::vector<long long> asked;
+    SilentProgress progress;
+};
+
+struct QuestionCase {
+    const char* name;
+    int type;
+    std::string bytes;
+    bool answer;
+    std::vector<long long> asked;
+    TextImportResult expected;
+};
+
+// Thirteen bytes of Totocalcio stand for 531,441 lines: the user is asked before they are
+// allocated, and nothing is allocated when the user declines.
+TEST(TextImport, MoreLinesThanACalculationMakesAreConfirmedFirst) {
+    std::string tenThousand;
+    for (int line = 0; line < 10000; ++line) {
+        tenThousand += "1X\n";
+    }
+    const QuestionCase cases[] = {
+        {"declined", importTotocalcio, "777777777777\n", false, {531441}, importDeclined},
+        {"as many as a calculation", importText, tenThousand, false, {}, importOk},
+        {"one more, confirmed", importText, tenThousand + "X1\n", true, {10001}, importOk},
+        {"one more, declined", importText, tenThousand + "X1\n", false, {10001}, importDeclined},
+    };
+    for (const QuestionCase& c : cases) {
+        TipsDocumentModel doc{DocumentDefaults{}};
+        AnsweringHost host(c.answer);
+        doc.AttachHost(&host);
+        EXPECT_EQ(import(doc, c.bytes, c.type), c.expected) << c.name;
+        EXPECT_EQ(host.asked, c.asked) << c.name;
+        EXPECT_EQ(doc.iLineRecords, c.expected == importOk ? doc.iCalcLines : 0) << c.name;
+        doc.AttachHost(nullptr);
+    }
 }
 
 TEST(TextImport, SevensMultiplyLines) {

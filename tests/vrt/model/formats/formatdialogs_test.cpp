@@ -115,6 +115,22 @@ TEST(ExtraMarksWorkingCopy, NewGroupSkipsTakenNamesAndStartsWithItsFirstMark) {
     EXPECT_EQ(copy.currentMark, 1u);
 }
 
+// A format keeps at most 256 groups of at most 256 marks: a file of more is refused.
+TEST(ExtraMarksWorkingCopy, NewGroupsAndMarksStopAtTheLimits) {
+    TicketFormatModel format;
+    ExtraMarksWorkingCopy copy(&format, format.groups);
+    for (int i = 0; i < maxExtraMarkGroups; ++i)
+        ASSERT_TRUE(copy.NewGroup("Group%d", "unnamed%d")) << i;
+    EXPECT_FALSE(copy.NewGroup("Group%d", "unnamed%d"));
+    EXPECT_EQ(copy.GroupCount(), 256u);
+    EXPECT_EQ(copy.currentGroup, 255u);
+    for (int i = 1; i < maxExtraMarks; ++i)
+        ASSERT_TRUE(copy.NewMark("unnamed%d")) << i;
+    EXPECT_FALSE(copy.NewMark("unnamed%d"));
+    EXPECT_EQ(copy.MarkCount(), 256u);
+    EXPECT_EQ(copy.currentMark, 255u);
+}
+
 struct DeleteCase {
     const char* name;
     int groups;

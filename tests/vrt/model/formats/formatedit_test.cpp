@@ -119,6 +119,22 @@ TEST(FormatEditor, NewSlotsRepeatTheLastSpace) {
     EXPECT_EQ(editor.ArrayLength(KindSideSpaces), 4);
 }
 
+// The example format kept in the program has two lines; fitted to a document of five lines per
+// ticket its new line spaces repeat its one. Counts beyond the ranges leave the format alone.
+TEST(FitFormat, TakesTheDocumentsMatchesAndLinesWhereTheyFit) {
+    TicketFormatModel format;
+    format.maxLines = 2;
+    format.lineSpaces[0] = 420;
+    fitformat(format, 15, 5);
+    EXPECT_EQ(format.maxMatches, 15);
+    EXPECT_EQ(format.maxLines, 5);
+    EXPECT_EQ(format.lineSpaces[3], 420);
+    EXPECT_EQ(format.lineSpaces[4], 380) << "not in use";
+    fitformat(format, 21, 1);
+    EXPECT_EQ(format.maxMatches, 15);
+    EXPECT_EQ(format.maxLines, 5);
+}
+
 std::vector<wxString> labels(const std::vector<XSizeRaise>& raises) {
     std::vector<wxString> texts;
     for (const XSizeRaise& raise : raises)

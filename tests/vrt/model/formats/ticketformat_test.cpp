@@ -316,6 +316,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"in the last mark", examplecut(489), vrxReadError}),
     [](const auto& info) { return casename(info.param.name); });
 
+// A format of `groups` groups, the last with `marks` marks, as the writer writes it.
+Bytes formatofgroups(int groups, int marks) {
+    TicketFormatModel format;
+    for (int g = 0; g < groups; ++g)
+        addgroup(format, wxString::Format("G%d", g));
+    for (int m = 0; m < marks; ++m)
+        addmark(*format.groups.back(), wxString::Format("M%d", m));
+    return written(format);
+}
+
+// Thousands of groups or marks would freeze the editor's dialogs: more than 256 of either are
+// refused before they are read.
+TEST(VrxFile, MoreThan256GroupsOrMarksAreRefused) {
+    const struct {
+        int groups;
+        int marks;
+        int result;
+        std::size_t kept;
+    } cases[] = {
+        {256, 256, vrxReadOk, 256},
+        {257, 1, vrxTooManyMarks, 0},
+        {2, 257, vrxTooManyMarks, 1},
+        {32767, 1, vrxTooManyMarks, 0},
+    };
+    for (const auto& c : cases) {
+        TicketFormatModel format;
+        EXPECT_EQ(readinto(format, formatofgroups(c.groups, c.marks)).result, c.result)
+            << c.groups << " groups, " << c.marks << " marks";
+        EXPECT_EQ(format.groups.size(), c.kept) << c.groups << " groups, " << c.marks << " marks";
+    }
+}
+
 // The groups before a group that fails stay, and so do the marks before a mark that fails.
 TEST(VrxFile, WhatWasReadBeforeAFailureStays) {
     TicketFormatModel format;

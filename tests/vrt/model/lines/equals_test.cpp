@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnprogress.h"
-#include "tests/vrt/doclines.h"
 #include "tests/casename.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/lines/equals.h"
@@ -13,14 +13,14 @@
 
 namespace {
 
-// A progress display whose clock moves on by a fixed step at every reading, and whose user
-// stops after a number of updates.
+// A progress display whose clock stands still for its first readings and then moves on by a
+// fixed step at every reading, and whose user stops after a number of updates.
 class ScriptedProgress : public ProgressMonitor {
 public:
-    ScriptedProgress(long long step, int updatesBeforeStop)
-        : step(step), updatesBeforeStop(updatesBeforeStop) {}
+    ScriptedProgress(long long step, int updatesBeforeStop, int stillReadings = 0)
+        : step(step), updatesBeforeStop(updatesBeforeStop), stillReadings(stillReadings) {}
 
-    long long Milliseconds() override { return now += step; }
+    long long Milliseconds() override { return readings++ < stillReadings ? now : now += step; }
     void BeginBusy() override { ++busy; }
     void EndBusy() override { --busy; }
     void Open(const wxString& message, int range) override {
@@ -35,6 +35,8 @@ public:
 
     const long long step;
     const int updatesBeforeStop;
+    const int stillReadings;
+    int readings = 0;
     long long now = 0;
     int busy = 0;
     int updates = 0;
@@ -374,6 +376,24 @@ TEST_F(LongPreparation, AQuickStartShowsNoDialog) {
     EXPECT_EQ(pairs, 10001LL * 10000 / 2);
 }
 
+// From 46341 lines on the dialog counts in steps of several pairs; the prediction counts pairs.
+// Three lines of 50000 in a millisecond predict 33 half seconds for all 1,249,975,000 pairs.
+TEST(ManyLinesPreparation, OpensTheDialogInStepsOfTwoPairsAndStops) {
+    DocumentDefaults defaults;
+    TipsDocumentModel doc(defaults);
+    filllines(doc, std::vector<std::string>(50000, "1X2"));
+    ScriptedProgress progress(1, 1, 3);
+    ProgressHost host(progress);
+    doc.AttachHost(&host);
+    doc.PrepareEqualsAndDuplicates(true);
+    doc.AttachHost(nullptr);
+    ASSERT_EQ(progress.ranges, std::vector<int>{1249975000 / 2});
+    // The dialog moves on every 37,499,000 pairs: after 1500 lines, 37,499,250 pairs.
+    EXPECT_EQ(progress.values, std::vector<int>{37499250 / 2});
+    EXPECT_EQ(progress.closed, 1);
+    EXPECT_FALSE(doc.equals.bEqualsValid);
+}
+
 TEST(ShortPreparation, NeverShowsADialog) {
     DocumentDefaults defaults;
     TipsDocumentModel doc(defaults);
@@ -399,7 +419,7 @@ TEST_P(DuplicateMatchesText, JoinsRunsOfMatches) {
     TipsDocumentModel doc(defaults);
     filllines(doc, {"1X21X21X"});
     setduplicatematches(doc, GetParam().matches);
-    EXPECT_EQ(doc.DuplicateMatchesText(true, false), GetParam().text);
+    EXPECT_EQ(doc.DuplicateMatchesText(true), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DuplicateMatchesText,
@@ -412,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DuplicateMatchesText,
                                                     : "Matches" + numbersname(matches);
                          });
 
-TEST(DuplicateMatchesTextOf, OnlyTippedMatchesInTheChosenRange) {
+TEST(DuplicateMatchesTextOf, OnlyTippedMatchesOfTheLines) {
     DocumentDefaults defaults;
     TipsDocumentModel doc(defaults);
     filllines(doc, {"1X21"});
@@ -421,9 +441,23 @@ TEST(DuplicateMatchesTextOf, OnlyTippedMatchesInTheChosenRange) {
     doc.aMatches[3].bDuplicatesCalc = false;
     doc.aMatches[4].bHasTips = true;
     doc.iMatches = 5;
-    EXPECT_EQ(doc.DuplicateMatchesText(true, false), "1,3-4");
-    EXPECT_EQ(doc.DuplicateMatchesText(true, true), "1,3-5");
-    EXPECT_EQ(doc.DuplicateMatchesText(false, false), "1,3");
+    EXPECT_EQ(doc.DuplicateMatchesText(true), "1,3-4");
+    EXPECT_EQ(doc.DuplicateMatchesText(false), "1,3");
+}
+
+// Before the first calculation no match has tips; the calculation gives tips to the matches
+// with chances, whether they have tips now or not.
+TEST(DuplicateMatchesTextOf, TheNextCalculationsMatchesAreThoseWithChances) {
+    DocumentDefaults defaults;
+    TipsDocumentModel doc(defaults);
+    doc.iMatches = 6;
+    setduplicatematches(doc, {0, 1, 2, 4, 5});
+    for (const int m : {0, 1, 3, 4}) {
+        doc.aMatches[m].aiChance = {400, 300};
+    }
+    doc.aMatches[5].bHasTips = true;
+    EXPECT_EQ(doc.DuplicateMatchesToCalculate(), "1-2,5");
+    EXPECT_EQ(doc.DuplicateMatchesText(true), "6");
 }
 
 TEST(DuplicatesMask, HoldsAllTipBitsOfTheFlaggedMatchesInUse) {

@@ -102,10 +102,12 @@ TEST_F(MatchTest, ChanceOfEachTip) {
     EXPECT_FALSE(match.HasChances(0));
 }
 
-TEST_F(MatchTest, CountsTheTipsOfTheLineRecords) {
-    doc.iLines = 6;
+// The storage still holds two lines of an earlier, longer distribution; they do not count.
+TEST_F(MatchTest, CountsTheTipsOfTheCalculatedLinesOnly) {
+    doc.iLines = 8;
     ASSERT_TRUE(doc.ResizeMatchLines());
-    match.pcTips = {tipHome, tipHome, tipDraw, tipEmpty, tipNone, tipAway};
+    doc.iLines = doc.iCalcLines = 6;
+    match.pcTips = {tipHome, tipHome, tipDraw, tipEmpty, tipNone, tipAway, tipHome, tipEmpty};
     match.CountTips();
     EXPECT_EQ(match.aiTipCount, (TipCounts{-1, -1, -1}));
     match.bHasTips = true;

@@ -1,0 +1,57 @@
+// The help window: the toolkit's HTML help frame, listed in the window list as "Help", whose
+// toolbar commands also stand in the main frame's Help menu as the "&Commands" submenu.
+//
+// The submenu's item comes when the help window becomes active. It stays while the user goes
+// from there to the main frame, whose menu bar holds it, and goes when another window becomes
+// active or the help window closes.
+#pragma once
+
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+
+// The item of the Help menu that carries the help window's commands.
+constexpr int ID_HELP_COMMANDS = 7431;
+// The help window's toolbar commands, which the main frame's menu passes on to it.
+constexpr int ID_FIRST_HELP_COMMAND = wxID_HTML_PANEL;
+constexpr int ID_LAST_HELP_COMMAND = wxID_HTML_OPTIONS;
+
+class HelpFrame : public wxHtmlHelpFrame {
+public:
+    explicit HelpFrame(wxHtmlHelpData* data);
+    ~HelpFrame() override;
+
+    // Builds the "&Commands" submenu and lists the window; once per window.
+    void CreateCommandsMenu();
+    // Carries out one of the help window's toolbar commands.
+    void RunCommand(wxCommandEvent& event);
+    // Whether the "&Commands" item stands in the Help menu.
+    bool IsCommandsItemShown() const { return m_bAttached; }
+
+private:
+    void OnActivate(wxActivateEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void ShowCommandsItem();
+    void HideCommandsItem();
+    // The item goes from the Help menu, or alone when it is not there; the window leaves the
+    // window list and the main frame.
+    void Detach();
+
+    wxMenu* m_pCommandsMenu = nullptr;     // owned by the item
+    wxMenuItem* m_pCommandsItem = nullptr; // owned by the Help menu while it stands there
+    bool m_bMenuBuilt = false;
+    bool m_bAttached = false;
+};
+
+// The program's help controller: its help window is a HelpFrame.
+class HelpController : public wxHtmlHelpController {
+public:
+    HelpController();
+
+    // The open help window, null when there is none.
+    HelpFrame* GetHelpFrame();
+
+protected:
+    wxWindow* CreateHelpWindow() override;
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
+};

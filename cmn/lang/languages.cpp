@@ -1,0 +1,61 @@
+#include "cmn/lang/languages.h"
+
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/translation.h>
+
+#include "cmn/lang/cmnlang.h"
+
+wxString systemlanguagename() {
+    const int language = wxLocale::GetSystemLanguage();
+    if (language == wxLANGUAGE_UNKNOWN || language == wxLANGUAGE_DEFAULT)
+        return "";
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+    return info ? info->CanonicalName : wxString();
+}
+
+namespace {
+
+void showrestartmessage(const wxString& message) {
+    if (!message.empty())
+        wxMessageBox(message, "Message", wxOK | wxCENTRE);
+}
+
+} // namespace
+
+void Languages::InitLanguage(const wxString& dataDir, const wxString& language,
+                             const wxString& helpLanguage) {
+    Start(dataDir, language, helpLanguage, systemlanguagename());
+    const wxLogNull quiet;
+    if (Language() > 0) {
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(dataDir);
+        InitLocale(Lists()[Language()].code);
+        m_locale->AddCatalog("vrt");
+        m_locale->AddCatalog("../help_id");
+        m_bUntranslated = false;
+        return;
+    }
+    m_locale = std::make_unique<wxLocale>();
+    m_locale->Init("english", "en", "en", true);
+    m_bUntranslated = true;
+}
+
+// The toolkit's locale of the language where the system has it, else a locale named by the code,
+// which still loads the catalogs.
+void Languages::InitLocale(const wxString& code) {
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(code);
+    m_locale = std::make_unique<wxLocale>();
+    if (info && wxLocale::IsAvailable(info->Language) &&
+        m_locale->Init(info->Language, wxLOCALE_LOAD_DEFAULT))
+        return;
+    m_locale = std::make_unique<wxLocale>();
+    m_locale->Init(code, code, "", true);
+}
+
+void Languages::ApplyLanguageChoice(int previous, int chosen) {
+    showrestartmessage(ChooseLanguage(previous, chosen, translatetext));
+}
+
+void Languages::ApplyHelpLanguageChoice(int index, bool helpStarted) {
+    showrestartmessage(ChooseHelpLanguage(index, helpStarted, translatetext));
+}

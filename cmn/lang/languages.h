@@ -1,0 +1,39 @@
+// The program and help language of a run with the toolkit's locale and message catalogs.
+//
+// The catalogs of a language lie in its language directory: "wxstd.mo" (the toolkit's texts) and
+// "vrt.mo" (the program's); the help-topic catalog "help_id.mo" lies in the data directory
+// itself. English runs untranslated, without catalogs of the program's.
+#pragma once
+
+#include <memory>
+#include <wx/intl.h>
+
+#include "cmn/core/languagechoices.h"
+
+class Languages : public LanguageChoices {
+public:
+    // The language start-up: chooses the languages (the system's language standing in for an
+    // uninstalled program language), sets up the locale and adds the catalogs. A locale that
+    // the system lacks is no message; the catalogs are used as far as the toolkit loads them.
+    void InitLanguage(const wxString& dataDir, const wxString& language,
+                      const wxString& helpLanguage);
+    // A program language chosen in a dialog that showed `previous` as current: tells, when due,
+    // that it takes effect at the next start.
+    void ApplyLanguageChoice(int previous, int chosen);
+    // A chosen help language; once the help has started it takes effect at the next start, which
+    // is told.
+    void ApplyHelpLanguageChoice(int index, bool helpStarted);
+
+    // The program runs in English without catalogs of its own.
+    bool IsUntranslated() const { return m_bUntranslated; }
+    wxLocale* GetLocale() const { return m_locale.get(); }
+
+private:
+    void InitLocale(const wxString& code);
+
+    std::unique_ptr<wxLocale> m_locale;
+    bool m_bUntranslated = true;
+};
+
+// The canonical name of the system's language, such as "de_DE"; empty when it is unknown.
+wxString systemlanguagename();

@@ -1,0 +1,91 @@
+// Clipboard texts that no grid window can take, and the check that a grid window refuses each
+// at once: the message, little memory, and no cell changed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <wx/clipbrd.h>
+#include <wx/cmdproc.h>
+
+#include "cmn/gui/gridframe.h"
+#include "tests/gui/apprunner.h"
+
+namespace hostilepaste {
+
+struct Block {
+    const char* name;
+    wxString text;
+};
+
+// 46341 x 46341 empty cells (one row of tabs and the line ends), 3000 x 3000 cells as a
+// spreadsheet copies them, and one cell of ten million characters.
+inline std::vector<Block> blocks() {
+    wxString row(wxUniChar('\t'), 2999);
+    row += "\r\n";
+    wxString square;
+    square.reserve(3000 * row.length());
+    for (int i = 0; i < 3000; ++i)
+        square += row;
+    return {
+        {"46341 x 46341 empty cells",
+         wxString(wxUniChar('\t'), 46340) + wxString(wxUniChar('\n'), 46341)},
+        {"3000 x 3000 cells", square},
+        {"a cell of 10 MB", wxString(wxUniChar('x'), 10000000) + "\r"},
+    };
+}
+
+// A field of /proc/self/status in bytes.
+inline long long statusbytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long long kibibytes = 0;
+    std::string unit;
+    while (status >> key) {
+        if (key == field + ":" && status >> kibibytes >> unit)
+            return kibibytes * 1024;
+    }
+    return -1;
+}
+
+// The peak of the resident memory starts again from what is resident now.
+inline void resetpeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+inline void setclipboard(const wxString& text) {
+    wxClipboardLocker locker;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+}
+
+// Pastes every block into the first cell of the active grid window through the clipboard: each
+// is refused with the message before its cells are made, its paste takes less than 100 MB
+// above what the process held before, and the grid keeps its texts and its history.
+inline void expectrefused(GridFrame* frame) {
+    CmnGrid* grid = frame->GetGrid();
+    const CellTable before = frame->GridTexts();
+    const size_t commands = frame->GetCommandProcessor()->GetCommands().GetCount();
+    for (const Block& block : blocks()) {
+        setclipboard(block.text);
+        grid->ClearSelection();
+        grid->SetGridCursor(0, 0);
+        MessageRecorder recorder;
+        const long long resident = statusbytes("VmRSS");
+        resetpeak();
+        choose(7116);
+        const long long peak = statusbytes("VmHWM");
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{"Failed to paste: not enough space"})
+            << block.name;
+        EXPECT_LT(peak - resident, 100LL << 20) << block.name;
+        std::printf("%s: %lld MB resident before the paste, %lld MB at its peak\n", block.name,
+                    resident >> 20, peak >> 20);
+        EXPECT_TRUE(frame->GridTexts() == before) << block.name;
+        EXPECT_EQ(frame->GetCommandProcessor()->GetCommands().GetCount(), commands) << block.name;
+    }
+    setclipboard("");
+}
+
+} // namespace hostilepaste
