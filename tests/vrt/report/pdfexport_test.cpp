@@ -3,7 +3,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <sstream>
 #include <sys/stat.h>
 
 #include "cmn/core/cmntext.h"
@@ -22,6 +22,24 @@ int count(const std::string& text, const std::string& what) {
         ++n;
     return n;
 }
+
+// The words of the first line that holds the word `first`, from that word on.
+std::vector<std::string> wordsfrom(const std::string& text, const std::string& first) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream split(line);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) {
+            if (word == first || !words.empty())
+                words.push_back(word);
+        }
+        if (!words.empty())
+            return words;
+    }
+    return {};
+}
+
+using Words = std::vector<std::string>;
 
 class PdfExport : public ReportTest {
 protected:
@@ -56,7 +74,10 @@ TEST_F(PdfExport, WritesTicketPagesWithHeaderAndFooter) {
     EXPECT_NE(text.find("Team A - Club a"), std::string::npos);
     EXPECT_NE(text.find("1 = Home win, X = Draw, 2 = Away win"), std::string::npos);
     // The line numbers: two columns, a space, two columns, ...
-    EXPECT_TRUE(std::regex_search(text, std::regex("Matches +Res\\. +1 +2 +3 +4 +5 +6")));
+    const Words numbers = wordsfrom(text, "Matches");
+    ASSERT_GE(numbers.size(), 8u);
+    EXPECT_EQ(Words(numbers.begin(), numbers.begin() + 8),
+              (Words{"Matches", "Res.", "1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(text.find("Tips are not up-to-date!"), std::string::npos);
     const std::string fonts = Tool({"pdffonts", path});
     EXPECT_NE(fonts.find("Helvetica"), std::string::npos);
@@ -134,9 +155,11 @@ TEST_F(PdfExport, MarksWarningsRemovedLinesAndResults) {
     EXPECT_NE(text.find("Tips are not up-to-date!"), std::string::npos) << text;
     EXPECT_NE(text.find("Match 3"), std::string::npos);
     EXPECT_NE(text.find(", *) one removed line"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(text, std::regex("Res\\. +1 +\\* +3 +1 +2 +3"))) << text;
+    EXPECT_EQ(wordsfrom(text, "Matches"), (Words{"Matches", "Res.", "1", "*", "3", "1", "2", "3"}))
+        << text;
     // Match 4 has no tips: every cell reads "-".
-    EXPECT_TRUE(std::regex_search(text, std::regex("4: +Team D - Club d +- +- +- +- +- +- +-")))
+    EXPECT_EQ(wordsfrom(text, "4:"),
+              (Words{"4:", "Team", "D", "-", "Club", "d", "-", "-", "-", "-", "-", "-", "-"}))
         << text;
 
     source.bAsFavourites = true;
@@ -147,7 +170,8 @@ TEST_F(PdfExport, MarksWarningsRemovedLinesAndResults) {
               std::string::npos)
         << kept;
     // Only the kept lines: five, numbered in their tickets.
-    EXPECT_TRUE(std::regex_search(kept, std::regex("Res\\. +1 +2 +3 +1 +2\n"))) << kept;
+    EXPECT_EQ(wordsfrom(kept, "Matches"), (Words{"Matches", "Res.", "1", "2", "3", "1", "2"}))
+        << kept;
     EXPECT_EQ(kept.find('*', kept.find("Res.")), kept.find("*) one removed line"));
 }
 
