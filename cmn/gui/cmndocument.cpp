@@ -92,6 +92,26 @@ CmnDocument::CmnDocument() {
     UseDefaultPdfFormat();
 }
 
+bool CmnDocument::ShowPdfFormatDialog(const wxString& fileName, int useDefaults) {
+    wipetext(strPdfPassword);
+    if (useDefaults != 0) {
+        bKeepPdfFormat = false;
+        UseDefaultPdfFormat();
+    }
+    if (pdfFormat.uiEncryption != 0 && strPdfPassword.empty()) {
+        pdfFormat.uiEncryption = 0;
+        showmessage(_("Error, no password is used."));
+    }
+    bKeepPdfFormat = true;
+    wxWindow* frame = GetFirstView() ? GetFirstView()->GetFrame() : nullptr;
+    return ExportPdf(fileName, frame);
+}
+
+bool CmnDocument::ExportPdf(const wxString&, wxWindow*) {
+    wipetext(strPdfPassword);
+    return true;
+}
+
 void CmnDocument::UseDefaultPdfFormat() {
     if (bKeepPdfFormat || !wxTheApp)
         return;

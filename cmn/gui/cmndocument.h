@@ -113,6 +113,13 @@ public:
     // keeps its own; the PDF streams are compressed from then on.
     void UseDefaultPdfFormat();
     PDFFORMAT pdfFormat;
+    // The step of the PDF command after the file name: the application's default settings
+    // (useDefaults) or the document's own, then the export. False when the report did not fit
+    // the page.
+    bool ShowPdfFormatDialog(const wxString& fileName, int useDefaults);
+    // Writes the PDF report into the file and tells the user how that went; false only when the
+    // report did not fit the page. The document-open password is wiped when it returns.
+    virtual bool ExportPdf(const wxString& fileName, wxWindow* parent);
     // The document-open password of the PDF export under way; empty for none.
     wxString strPdfPassword;
     bool bPdfCompression = false;

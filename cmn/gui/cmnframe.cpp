@@ -240,7 +240,9 @@ void CmnParentFrame::ForwardToView(wxCommandEvent& event) {
         return;
     if (id == ID_EXPORT_TEXT)
         view->OnExportTextFile(event);
-    else if (id != ID_EXPORT_PDF)
+    else if (id == ID_EXPORT_PDF)
+        view->OnExportPdf(event);
+    else
         doforwardtoview(view, event);
 }
 

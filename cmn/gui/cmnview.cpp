@@ -5,6 +5,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocument.h"
 #include "cmn/gui/cmnframe.h"
@@ -114,12 +115,16 @@ wxString CmnView::DefaultTextFileWildcard(int& type) const {
            " (*.txt) Mac|*.txt";
 }
 
+void CmnView::RaiseDocumentFrame() const {
+    if (wxView* first = GetDocument()->GetFirstView(); first && first->GetFrame())
+        first->GetFrame()->Raise();
+}
+
 void CmnView::OnExportTextFile(wxCommandEvent&) {
     if (m_exportBusy)
         return;
     m_exportBusy = true;
-    if (wxView* first = GetDocument()->GetFirstView(); first && first->GetFrame())
-        first->GetFrame()->Raise();
+    RaiseDocumentFrame();
     if (ConfirmRemovedLinesExport()) {
         m_exportBusy = false;
         return;
@@ -136,6 +141,43 @@ void CmnView::OnExportTextFile(wxCommandEvent&) {
         SaveTextFile(dialog.GetPath(), dialog.GetFilterIndex());
     TextExportDone(chosen);
     m_exportBusy = false;
+}
+
+namespace {
+
+// The PDF file to write: the name with ".pdf" unless it has that extension already.
+wxString pdffilename(const wxString& path) {
+    return findextension(path.wc_str()).Lower() == "pdf" ? path : path + ".pdf";
+}
+
+} // namespace
+
+// The file type "PDF File - Default Settings" takes the application's defaults; it is not
+// offered while they ask for encryption, which needs the password of the settings dialog.
+void CmnView::OnExportPdf(wxCommandEvent&) {
+    if (m_pdfBusy)
+        return;
+    m_pdfBusy = true;
+    RaiseDocumentFrame();
+    auto* doc = dynamic_cast<CmnDocument*>(GetDocument());
+    if (!doc || ConfirmRemovedLinesPdf()) {
+        m_pdfBusy = false;
+        return;
+    }
+    CmnApp& app = *getcmnapp();
+    const bool defaultsOffered = app.defaultPdfFormat.uiEncryption == 0;
+    wxString wildcard = _("PDF File (*.pdf)") + "|*.pdf";
+    if (defaultsOffered)
+        wildcard += "|" + _("PDF File - Default Settings (*.pdf)") + "|*.pdf";
+    const int remembered = app.iPdfFileType == 1 && defaultsOffered ? 1 : 0;
+    wxFileDialog dialog(GetFrame(), _("Create a PDF document"), "", "", wildcard,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+    dialog.SetFilterIndex(remembered);
+    if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty()) {
+        app.iPdfFileType = dialog.GetFilterIndex();
+        doc->ShowPdfFormatDialog(pdffilename(dialog.GetPath()), app.iPdfFileType);
+    }
+    m_pdfBusy = false;
 }
 
 ViewCanvas::ViewCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSize& size,

@@ -16,6 +16,8 @@ public:
     virtual void SaveTextFile(const wxString& file, int type) = 0;
     // Asks whether shown lines that a decimation removed should be exported; true stops.
     virtual bool ConfirmRemovedLinesExport() { return false; }
+    // Asks whether shown lines that a decimation removed should go into the PDF; true stops.
+    virtual bool ConfirmRemovedLinesPdf() { return false; }
     // Called after the text-export dialog; `written` when a file was chosen and written.
     virtual void TextExportDone(bool written);
     // The file-dialog wildcard of the text export, with the preselected type; empty for the
@@ -34,15 +36,20 @@ public:
 
     // "Save as Text File...".
     void OnExportTextFile(wxCommandEvent& event);
+    // "Create a PD&F document...".
+    void OnExportPdf(wxCommandEvent& event);
 
     wxWindow* GetCanvas() const { return m_canvas; }
     void SetCanvas(wxWindow* canvas) { m_canvas = canvas; }
 
 private:
     wxString DefaultTextFileWildcard(int& type) const;
+    // The export commands raise the frame of the document's first view.
+    void RaiseDocumentFrame() const;
 
     wxWindow* m_canvas = nullptr;
     bool m_exportBusy = false;
+    bool m_pdfBusy = false;
 
     wxDECLARE_ABSTRACT_CLASS(CmnView);
 };

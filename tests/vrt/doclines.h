@@ -39,3 +39,18 @@ inline void filllines(TipsDocumentModel& doc, const std::vector<std::string>& li
     }
     doc.BuildLineMasks();
 }
+
+// Makes the lines a current distribution as the view shows it: every line kept, the tips up to
+// date, results 1 and X at the first two matches and the correct tips counted.
+inline void settlelines(TipsDocumentModel& doc, int linesPerTicket) {
+    doc.iLinesPerTicket = linesPerTicket;
+    doc.InitDecimationState();
+    doc.RebuildKeptLineOrders();
+    doc.bTipsFitChances = true;
+    doc.bFiltersUnchanged = true;
+    doc.aMatches[0].iResult = tipHome;
+    doc.aMatches[1].iResult = tipDraw;
+    doc.BuildResultMasks();
+    doc.bCorrectTipsCounted = false;
+    doc.CountCorrectTips();
+}

@@ -32,6 +32,7 @@ public:
     void SetRefreshOrigin(int windowId) override { iRefreshOrigin = windowId; }
     void RefreshToolWindows() override;
     std::span<const unsigned char> GetExample() const override;
+    bool ExportPdf(const wxString& fileName, wxWindow* parent) override;
 
     // ---- Tool windows ----
     // "&Input...": opens the input window, or raises the open one.

@@ -109,6 +109,15 @@ bool TipsView::ConfirmRemovedLinesExport() {
                         strDocProgramName, wxYES_NO | wxICON_EXCLAMATION) == wxNO;
 }
 
+bool TipsView::ConfirmRemovedLinesPdf() {
+    const auto* doc = dynamic_cast<const TipsDocument*>(GetDocument());
+    if (!doc || bHideRemoved || doc->decimation.iKeptLines == doc->iCalcLines)
+        return false;
+    return wxMessageBox(_("The distribution was reduced,\nbut the removed lines are currently "
+                          "shown\nand will be exported to the pdf.\nDo you want to continue?"),
+                        strDocProgramName, wxYES_NO | wxICON_QUESTION) == wxNO;
+}
+
 wxString TipsView::TextFileWildcard(int& type) {
     const wxString& remembered = wxGetApp().Shell().strTextFileFormat;
     const auto found = std::find(exportTypeKeys.begin(), exportTypeKeys.end(), remembered);

@@ -17,6 +17,7 @@ public:
     void OnUpdate(wxView* sender, wxObject* hint) override;
     wxPrintout* OnCreatePrintout() override;
     bool ConfirmRemovedLinesExport() override;
+    bool ConfirmRemovedLinesPdf() override;
     wxString TextFileWildcard(int& type) override;
     void SaveTextFile(const wxString& file, int type) override;
     void DrawTicket(wxDC* dc, bool printing, int page) override;

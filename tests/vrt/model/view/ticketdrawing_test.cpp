@@ -130,16 +130,7 @@ protected:
 
     void Fill(int lines) {
         filllines(doc, patternlines(lines));
-        doc.iLinesPerTicket = 12;
-        doc.InitDecimationState();
-        doc.RebuildKeptLineOrders();
-        doc.bTipsFitChances = true;
-        doc.bFiltersUnchanged = true;
-        doc.aMatches[0].iResult = tipHome;
-        doc.aMatches[1].iResult = tipDraw;
-        doc.BuildResultMasks();
-        doc.bCorrectTipsCounted = false;
-        doc.CountCorrectTips();
+        settlelines(doc, 12);
         layout.bRemeasure = true;
     }
 

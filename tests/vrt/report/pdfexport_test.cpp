@@ -1,0 +1,295 @@
+// Ticket pages and the export, read back from the written files by poppler's tools and qpdf.
+#include "tests/vrt/report/reportfixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "cmn/core/cmntext.h"
+
+namespace reporttest {
+namespace {
+
+std::string readfile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The words of the first line that holds the word `first`, from that word on.
+std::vector<std::string> wordsfrom(const std::string& text, const std::string& first) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream split(line);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) {
+            if (word == first || !words.empty())
+                words.push_back(word);
+        }
+        if (!words.empty())
+            return words;
+    }
+    return {};
+}
+
+using Words = std::vector<std::string>;
+
+class PdfExport : public ReportTest {
+protected:
+    PdfExport() {
+        filldocument(doc, 12, 50, 12);
+        for (uint8_t& entry : format.abContent)
+            entry = 0;
+        format.abContent[0] = 1;
+    }
+};
+
+TEST_F(PdfExport, WritesTicketPagesWithHeaderAndFooter) {
+    format.uiFooter = 1;
+    const PdfExportOutcome outcome = Write("tickets.pdf");
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::Written);
+    EXPECT_FALSE(outcome.bWarning);
+    const std::string path = Path("tickets.pdf");
+    EXPECT_EQ(outcome.strLog, "PDF '" + path + "' successfully created.");
+    EXPECT_EQ(outcome.strMessage, outcome.strLog + "\n");
+    ExpectClean(path);
+    const std::string text = Layout(path);
+    EXPECT_NE(text.find("Pellaro 2"), std::string::npos) << text;
+    EXPECT_NE(text.find(strPdfMakerAddress.ToStdString()), std::string::npos);
+    EXPECT_NE(text.find("round 12.vrt (2023-08-15, 14:05)"), std::string::npos);
+    for (int ticket = 1; ticket <= 5; ++ticket) {
+        const int last = std::min(ticket * 12, 50);
+        const std::string heading = "Ticket No. " + std::to_string(ticket) + " of 5 (Line " +
+                                    std::to_string(ticket * 12 - 11) + "-" + std::to_string(last) +
+                                    ")";
+        EXPECT_EQ(count(text, heading), 1) << heading << "\n" << text;
+    }
+    EXPECT_NE(text.find("Team A - Club a"), std::string::npos);
+    EXPECT_NE(text.find("1 = Home win, X = Draw, 2 = Away win"), std::string::npos);
+    // The line numbers: two columns, a space, two columns, ...
+    const Words numbers = wordsfrom(text, "Matches");
+    ASSERT_GE(numbers.size(), 8u);
+    EXPECT_EQ(Words(numbers.begin(), numbers.begin() + 8),
+              (Words{"Matches", "Res.", "1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(text.find("Tips are not up-to-date!"), std::string::npos);
+    const std::string fonts = Tool({"pdffonts", path});
+    EXPECT_NE(fonts.find("Helvetica"), std::string::npos);
+    EXPECT_EQ(fonts.find("emb yes"), std::string::npos);
+    EXPECT_EQ(fonts.find(" yes "), std::string::npos) << fonts;
+    const std::string info = Tool({"pdfinfo", path});
+    EXPECT_NE(info.find("Pellaro"), std::string::npos);
+}
+
+// Page counts: every ticket stands once, the pages are as many as the ticket rows need.
+TEST_F(PdfExport, PageCountsFollowThePageAndFontSize) {
+    const struct {
+        int lines;
+        int perTicket;
+        uint32_t paper;
+        uint32_t landscape;
+        uint32_t step;
+        uint32_t header;
+    } cases[] = {{50, 12, 0, 0, 2, 1},  {400, 10, 0, 0, 2, 1}, {400, 10, 0, 1, 5, 2},
+                 {400, 10, 3, 0, 0, 0}, {400, 3, 2, 1, 3, 1},  {7, 20, 0, 0, 2, 1}};
+    for (const auto& c : cases) {
+        filldocument(doc, 12, c.lines, c.perTicket);
+        format.uiPaperSize = c.paper;
+        format.bLandscape = c.landscape;
+        format.uiFontStep = c.step;
+        format.uiHeader = c.header;
+        const PdfExportOutcome outcome = Write("pages.pdf");
+        ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written) << outcome.strMessage;
+        const std::string text = Layout(Path("pages.pdf"));
+        const int perTicket = std::min(c.perTicket, c.lines);
+        const int tickets = (c.lines - 1) / perTicket + 1;
+        for (int ticket = 1; ticket <= tickets; ++ticket) {
+            const std::string number = int32tostring(ticket, false, true).ToStdString();
+            EXPECT_EQ(count(text, "No. " + number + " of ") +
+                          count(text, " " + number + "/" + std::to_string(tickets)),
+                      1)
+                << ticket << " of " << tickets;
+        }
+        // Ticket rows per page by the height of a ticket (12 matches, no condition rows).
+        auto row = [&](int r) { return dP[r * PDF_FONT_STEPS + static_cast<int>(c.step)]; };
+        const double H = 16 * row(3) + 2 * row(4) + 3 * row(5) + row(6) + row(7);
+        const double pageHeight =
+            pdfmmtopoints((c.landscape ? uiPS[c.paper].width : uiPS[c.paper].height) / 10.0);
+        const double space = pageHeight - 36 - 28;
+        auto rowsin = [&](bool header) {
+            return static_cast<int>((space - (header ? 48 : 0) + row(8)) / (H + row(8)));
+        };
+        const int rowsFirst = rowsin(c.header != 0);
+        const int rowsLater = rowsin(c.header == 1);
+        const std::string first = text.substr(0, text.find('\f'));
+        const int rowsOnFirst = count(first, "Correct Tips");
+        const int ticketsOnFirst =
+            count(first, "No. ") + count(first, "/" + std::to_string(tickets) + " ");
+        ASSERT_GT(rowsOnFirst, 0);
+        const int perRow = (ticketsOnFirst + rowsOnFirst - 1) / rowsOnFirst;
+        const int ticketRows = (tickets + perRow - 1) / perRow;
+        EXPECT_EQ(rowsOnFirst, std::min(rowsFirst, ticketRows)) << c.lines << " " << c.step;
+        const int later = std::max(0, ticketRows - rowsFirst);
+        EXPECT_EQ(Pages(Path("pages.pdf")), 1 + (later + rowsLater - 1) / rowsLater)
+            << c.lines << " " << c.step;
+    }
+}
+
+TEST_F(PdfExport, MarksWarningsRemovedLinesAndResults) {
+    filldocument(doc, 4, 6, 3);
+    doc.aMatches[2].strName.clear();
+    doc.aMatches[3].bHasTips = false;
+    doc.bTipsFitChances = false;
+    doc.apLines[1]->cDecimation = 1;
+    doc.decimation.iKeptLines = 5;
+    doc.RebuildKeptLineOrders();
+    source.bHideRemoved = false;
+    ASSERT_EQ(Write("marks.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string text = Layout(Path("marks.pdf"));
+    EXPECT_NE(text.find("Tips are not up-to-date!"), std::string::npos) << text;
+    EXPECT_NE(text.find("Match 3"), std::string::npos);
+    EXPECT_NE(text.find(", *) one removed line"), std::string::npos);
+    EXPECT_EQ(wordsfrom(text, "Matches"), (Words{"Matches", "Res.", "1", "*", "3", "1", "2", "3"}))
+        << text;
+    // Match 4 has no tips: every cell reads "-".
+    EXPECT_EQ(wordsfrom(text, "4:"),
+              (Words{"4:", "Team", "D", "-", "Club", "d", "-", "-", "-", "-", "-", "-", "-"}))
+        << text;
+
+    source.bAsFavourites = true;
+    source.bHideRemoved = true;
+    ASSERT_EQ(Write("kept.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string kept = Layout(Path("kept.pdf"));
+    EXPECT_NE(kept.find("A = Favourite, B = Neutral, C = Outsider, *) one removed line"),
+              std::string::npos)
+        << kept;
+    // Only the kept lines: five, numbered in their tickets.
+    EXPECT_EQ(wordsfrom(kept, "Matches"), (Words{"Matches", "Res.", "1", "2", "3", "1", "2"}))
+        << kept;
+    EXPECT_EQ(kept.find('*', kept.find("Res.")), kept.find("*) one removed line"));
+}
+
+TEST_F(PdfExport, TooSmallOrStoppedKeepsTheEarlierFile) {
+    const std::string path = Path("kept.pdf");
+    std::ofstream(path) << "earlier file";
+    format.adMargins[2] = format.adMargins[3] = 280;
+    PdfExportOutcome outcome = Write("kept.pdf");
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::TooSmall);
+    EXPECT_TRUE(outcome.bWarning);
+    EXPECT_EQ(outcome.strMessage.Left(65),
+              "Error: Cannot create the PDF because the document is too small.\n\n");
+    EXPECT_TRUE(outcome.strLog.empty());
+    EXPECT_EQ(readfile(path), "earlier file");
+
+    format.adMargins[2] = format.adMargins[3] = 45;
+    filldocument(doc, 12, 2000, 10);
+    host.progress.stopAt = 3;
+    outcome = Write("kept.pdf");
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::Stopped);
+    EXPECT_EQ(outcome.strMessage, "No PDF file was created.");
+    EXPECT_EQ(readfile(path), "earlier file");
+    EXPECT_EQ(host.progress.busy, 0);
+    EXPECT_FALSE(host.progress.open);
+    ASSERT_GE(host.progress.messages.size(), 1u);
+    EXPECT_TRUE(host.progress.messages[0].StartsWith("Creating document, page 2/"))
+        << host.progress.messages[0];
+
+    // Stopped while saving.
+    host.progress = RecordingProgress();
+    outcome = Write("pages.pdf");
+    ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written);
+    const int pages = Pages(Path("pages.pdf"));
+    host.progress = RecordingProgress();
+    host.progress.stopAt = pages + 2;
+    outcome = Write("kept.pdf");
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::Stopped);
+    EXPECT_TRUE(host.progress.messages.back().StartsWith("Saving the PDF, page 2/"));
+    EXPECT_EQ(readfile(path), "earlier file");
+}
+
+TEST_F(PdfExport, UnwritableTargetIsReported) {
+    const std::string locked = Path("locked");
+    std::filesystem::create_directory(locked);
+    std::ofstream(locked + "/old.pdf") << "earlier file";
+    chmod(locked.c_str(), 0555);
+    const PdfExportOutcome outcome = exportpdf(source, locked + "/old.pdf", "");
+    chmod(locked.c_str(), 0755);
+    // The superuser writes into any folder.
+    if (geteuid() != 0) {
+        EXPECT_EQ(outcome.result, PdfExportOutcome::Result::NotSaved);
+        EXPECT_EQ(outcome.strMessage, "Sorry, could not open this file for saving.");
+        EXPECT_EQ(readfile(locked + "/old.pdf"), "earlier file");
+    }
+    const PdfExportOutcome missing = exportpdf(source, Path("no/such/folder.pdf"), "");
+    EXPECT_EQ(missing.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
+}
+
+TEST_F(PdfExport, NoContentGivesOnePage) {
+    format.abContent[0] = 0;
+    format.uiFooter = 1;
+    source.strPath = Path("100% sure.vrt");
+    const PdfExportOutcome outcome = Write("100% sure.pdf");
+    EXPECT_TRUE(outcome.bWarning);
+    EXPECT_EQ(outcome.strLog, "PDF '" + Path("100% sure.pdf") +
+                                  "' successfully created.\nNo data was exported because no "
+                                  "content was chosen.");
+    EXPECT_EQ(Pages(Path("100% sure.pdf")), 1);
+    const std::string text = Layout(Path("100% sure.pdf"));
+    EXPECT_NE(text.find("Pellaro 2"), std::string::npos);
+    EXPECT_NE(text.find("100% sure.vrt"), std::string::npos);
+}
+
+TEST_F(PdfExport, CountsChangedAndReplacedCharacters) {
+    doc.aMatches[0].strName = wxString::FromUTF8("\xC5\x81\xC3\xB3\x64\xC5\xBA");
+    // Two letters with a ring below, which the added fonts lack, and a Chinese one.
+    doc.aMatches[1].strName =
+        wxString::FromUTF8("Caf\xC3\xA9 \xE1\xB8\x81\xE1\xB8\x81 \xE4\xB8\xAD");
+    format.uiFooter = 0;
+    const PdfExportOutcome outcome = Write("chars.pdf");
+    ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written);
+    const std::string fonts = Tool({"pdffonts", Path("chars.pdf")});
+    EXPECT_NE(fonts.find("NimbusSans-Regular"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("yes yes"), std::string::npos) << fonts;
+    EXPECT_NE(Layout(Path("chars.pdf"))
+                  .find(wxString::FromUTF8("\xC5\x81\xC3\xB3\x64\xC5\xBA").utf8_string()),
+              std::string::npos);
+    const wxString success = "PDF '" + Path("chars.pdf") + "' successfully created.";
+    EXPECT_EQ(outcome.strLog, success + " 2 characters were changed to similar characters. One "
+                                        "unsupported character replaced with '?'.");
+    EXPECT_EQ(outcome.strMessage, success +
+                                      "\n\n2 characters were changed to similar characters.\nOne "
+                                      "unsupported character replaced with '?'.");
+}
+
+TEST_F(PdfExport, ProtectsTheFile) {
+    format.abPermissions[0] = 0;
+    ASSERT_EQ(Write("print.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string rc4 = Tool({"qpdf", "--show-encryption", Path("print.pdf")});
+    EXPECT_NE(rc4.find("print low resolution: not allowed"), std::string::npos) << rc4;
+    EXPECT_NE(rc4.find("extract for any purpose: allowed"), std::string::npos) << rc4;
+
+    format.abPermissions[0] = 1;
+    format.uiEncryption = 3;
+    ASSERT_EQ(Write("aes.pdf", "secret").result, PdfExportOutcome::Result::Written);
+    EXPECT_NE(runtool({"pdftotext", Path("aes.pdf"), "-"}).exitCode, 0);
+    EXPECT_NE(Tool({"pdftotext", "-upw", "secret", Path("aes.pdf"), "-"}).find("Pellaro 2"),
+              std::string::npos);
+    const std::string aes =
+        Tool({"qpdf", "--password=secret", "--show-encryption", Path("aes.pdf")});
+    EXPECT_NE(aes.find("AESv2"), std::string::npos) << aes;
+
+    format.uiEncryption = 0;
+    ASSERT_EQ(Write("open.pdf", "ignored").result, PdfExportOutcome::Result::Written);
+    EXPECT_NE(Tool({"qpdf", "--show-encryption", Path("open.pdf")}).find("File is not encrypted"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace reporttest
