@@ -61,8 +61,17 @@ inline void setclipboard(const wxString& text) {
     wxTheClipboard->SetData(new wxTextDataObject(text));
 }
 
+// What a refused paste may add to the process's memory. AddressSanitizer keeps freed memory in
+// its quarantine (the clipboard's text and its conversions stay counted there) and adds its
+// shadow: it gets more room, still far below the cells a 3000 x 3000 block would make.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long pasteroom = 300LL << 20;
+#else
+constexpr long long pasteroom = 100LL << 20;
+#endif
+
 // Pastes every block into the first cell of the active grid window through the clipboard: each
-// is refused with the message before its cells are made, its paste takes less than 100 MB
+// is refused with the message before its cells are made, its paste takes less than `pasteroom`
 // above what the process held before, and the grid keeps its texts and its history.
 inline void expectrefused(GridFrame* frame) {
     CmnGrid* grid = frame->GetGrid();
@@ -79,7 +88,7 @@ inline void expectrefused(GridFrame* frame) {
         const long long peak = statusbytes("VmHWM");
         EXPECT_EQ(recorder.messages, std::vector<wxString>{"Failed to paste: not enough space"})
             << block.name;
-        EXPECT_LT(peak - resident, 100LL << 20) << block.name;
+        EXPECT_LT(peak - resident, pasteroom) << block.name;
         std::printf("%s: %lld MB resident before the paste, %lld MB at its peak\n", block.name,
                     resident >> 20, peak >> 20);
         EXPECT_TRUE(frame->GridTexts() == before) << block.name;
