@@ -164,6 +164,9 @@ void Match::ChancesFromTips() {
     aiEnteredChance = aiChance;
     aiChanceCalc = aiChance;
     aiImportCount = aiTipCount;
+    // The over- and underbetting a player set applies to the new chances.
+    ApplyOverbetting();
+    ApplyOverbettingCalc();
 }
 
 void Match::CountTips() {

@@ -181,6 +181,11 @@ TEST_F(MatchTest, KeepsTheValuesOfTheLastCalculation) {
 }
 
 TEST_F(MatchTest, ImportedTipsGiveChances) {
+    match.aiChance = {300, 300};
+    match.iOverbetting = 5;
+    match.iOverbettingCalc = -10;
+    match.ApplyOverbetting();
+    match.ApplyOverbettingCalc();
     match.aiTipCount = {5, 3, 2};
     match.ChancesFromTips();
     EXPECT_EQ(match.aiChance, (ChancePair{500, 200}));
@@ -188,6 +193,8 @@ TEST_F(MatchTest, ImportedTipsGiveChances) {
     EXPECT_EQ(match.aiChanceCalc, (ChancePair{500, 200}));
     EXPECT_EQ(match.aiImportChance, (ChanceTriple{500, 300, 200}));
     EXPECT_EQ(match.aiImportCount, (TipCounts{5, 3, 2}));
+    EXPECT_EQ(match.aiAdjustedChance, (ChancePair{584, 133}));
+    EXPECT_EQ(match.aiAdjustedChanceCalc, (ChancePair{417, 266}));
 }
 
 } // namespace
