@@ -5,13 +5,14 @@
 #include <climits>
 #include <map>
 #include <set>
+#include <string>
 #include <wx/log.h>
 #include <wx/translation.h>
 
 namespace {
 
 wxString searchpathkey(size_t n) {
-    return wxString::Format("X-Lexaro-SearchPath-%i", static_cast<int>(n));
+    return "X-Lexaro-SearchPath-" + wxString(std::to_string(n));
 }
 
 // The pieces of `text` between the separators; an empty piece after the last separator does
@@ -193,12 +194,14 @@ void Catalog::HeaderData::UpdateDict() {
     SetHeaderNotEmpty("X-Lexaro-Country", Country);
     SetHeaderNotEmpty("X-Lexaro-SourceCharset", SourceCodeCharset);
     SetHeaderNotEmpty("X-Lexaro-KeywordsList", wxJoin(Keywords, ';', '\0'));
-    wxString bookmarks;
-    for (const int item : Bookmarks)
-        bookmarks << (bookmarks.empty() ? "" : ",") << item;
     const bool anyBookmark =
         std::any_of(Bookmarks.begin(), Bookmarks.end(), [](int item) { return item != -1; });
-    SetHeaderNotEmpty("X-Lexaro-Bookmarks", anyBookmark ? bookmarks : wxString());
+    std::string bookmarks;
+    if (anyBookmark) {
+        for (const int item : Bookmarks)
+            bookmarks += (bookmarks.empty() ? "" : ",") + std::to_string(item);
+    }
+    SetHeaderNotEmpty("X-Lexaro-Bookmarks", bookmarks);
     SetHeaderNotEmpty("X-Lexaro-Basepath", BasePath);
     UpdateSearchPaths();
 }

@@ -1,5 +1,8 @@
 #include "translation/catalog/catalogitem.h"
 
+#include <string>
+#include <string_view>
+
 #include <wx/tokenzr.h>
 
 namespace {
@@ -73,14 +76,18 @@ const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
 }
 
 void CatalogItem::SetStrippedString(const wxString& msgid) {
-    static const char* const patterns[] = {
-        " ", "*", ".", "%d", "%s", "%i", "%x", "%c", "%f", "&&", "&",   "(",   ")",    "?",
-        "!", ":", ",", ";",  "/",  "-",  "+",  ">",  "<",  "'",  "\\t", "\\n", "\\\"",
+    static constexpr std::wstring_view patterns[] = {
+        L" ",  L"*", L".", L"%d", L"%s", L"%i", L"%x",  L"%c",  L"%f",
+        L"&&", L"&", L"(", L")",  L"?",  L"!",  L":",   L",",   L";",
+        L"/",  L"-", L"+", L">",  L"<",  L"'",  L"\\t", L"\\n", L"\\\"",
     };
-    wxString stripped = msgid;
-    for (const char* pattern : patterns)
-        stripped.Replace(pattern, "");
-    m_strippedMsgid = stripped.Lower();
+    std::wstring stripped = msgid.ToStdWstring();
+    for (const std::wstring_view pattern : patterns) {
+        for (size_t at = stripped.find(pattern); at != std::wstring::npos;
+             at = stripped.find(pattern, at))
+            stripped.erase(at, pattern.size());
+    }
+    m_strippedMsgid = wxString(stripped).Lower();
 }
 
 void CatalogItem::SetFlags(const wxString& flags) {

@@ -18,7 +18,7 @@ wxString findcharset(const CatalogLines& latin1) {
 
 // A count line of the settings file followed by that many lines of values, which fill `list`
 // when it is empty.
-void readsidelist(LineCursor& cursor, const wxString& countLine, const wxString& pattern,
+void readsidelist(LineCursor& cursor, const wxString& countLine, const char* pattern,
                   wxArrayString& list) {
     wxString text;
     if (!ReadParam(countLine, pattern, text))

@@ -1,6 +1,7 @@
 #include "translation/catalog/catalogparser.h"
 
 #include <set>
+#include <string_view>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -24,7 +25,7 @@ enum class DeletedLine { previous, context, msgid, other };
 
 DeletedLine deletedlinekind(const wxString& line) {
     wxString rest;
-    if (line.StartsWith("#~|"))
+    if (line.StartsWith(wxS("#~|")))
         return DeletedLine::previous;
     if (ReadParam(line, "#~ msgctxt", rest))
         return DeletedLine::context;
@@ -64,11 +65,14 @@ wxString LineCursor::ReadTextLine() {
     return wxString();
 }
 
-bool ReadParam(const wxString& line, const wxString& pattern, wxString& out) {
+namespace {
+
+template <class Pattern>
+bool readparam(const wxString& line, const Pattern& pattern, wxString& out) {
     if (line.length() < pattern.length())
         return false;
     size_t at = 0;
-    for (const wxUniChar p : pattern) {
+    for (const auto p : pattern) {
         if (at >= line.length())
             return false;
         if (p != ' ') {
@@ -89,7 +93,17 @@ bool ReadParam(const wxString& line, const wxString& pattern, wxString& out) {
     return true;
 }
 
-bool ReadParamIfNotSet(const wxString& line, const wxString& pattern, wxString& out) {
+} // namespace
+
+bool ReadParam(const wxString& line, const char* pattern, wxString& out) {
+    return readparam(line, std::string_view(pattern), out);
+}
+
+bool ReadParam(const wxString& line, const wxString& pattern, wxString& out) {
+    return readparam(line, pattern, out);
+}
+
+bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out) {
     wxString value;
     if (!ReadParam(line, pattern, value))
         return false;
@@ -103,7 +117,7 @@ bool CatalogParser::Parse() {
         return false;
     m_line = m_cursor.ReadFirstLine();
     while (!m_line.empty()) {
-        while (m_line == "#," || m_line == "#:" || m_line == "#|")
+        while (m_line == wxS("#,") || m_line == wxS("#:") || m_line == wxS("#|"))
             Next();
         wxString rest;
         if (ReadParam(m_line, "#, ", rest)) {
@@ -152,11 +166,11 @@ bool CatalogParser::ParseEntryLine() {
         m_pending.pluralMsgid = QuotedValue(rest);
     } else if (ReadParam(m_line, "msgstr \"", rest)) {
         return ParseTranslation(rest);
-    } else if (m_line.StartsWith("msgstr[")) {
+    } else if (m_line.StartsWith(wxS("msgstr["))) {
         return ParsePluralTranslations();
-    } else if (m_line.StartsWith("#~")) {
+    } else if (m_line.StartsWith(wxS("#~"))) {
         return ParseDeletedEntry();
-    } else if (m_line.StartsWith("#")) {
+    } else if (m_line.StartsWith(wxS("#"))) {
         return ParseCommentLines();
     } else {
         Next();
@@ -214,7 +228,7 @@ bool CatalogParser::ParsePluralTranslations() {
     wxString rest;
     while (ReadParam(m_line, label, rest)) {
         const wxString value = QuotedValue(rest);
-        if (m_line.StartsWith("msgstr["))
+        if (m_line.StartsWith(wxS("msgstr[")))
             label = labelof(m_line);
         m_pending.translations.push_back(value);
     }
@@ -235,7 +249,7 @@ bool CatalogParser::ParseDeletedEntry() {
         const size_t index = m_cursor.Index();
         Next();
         adjacent = m_cursor.Index() == index + 1;
-    } while (adjacent && m_line.StartsWith("#~"));
+    } while (adjacent && m_line.StartsWith(wxS("#~")));
     return Deliver(true);
 }
 
@@ -245,9 +259,9 @@ bool CatalogParser::ParseCommentLines() {
         return true;
     }
     Take();
-    while (m_line.StartsWith("#") && !ismarkedline(m_line) && !m_line.StartsWith("#~")) {
+    while (m_line.StartsWith(wxS("#")) && !ismarkedline(m_line) && !m_line.StartsWith(wxS("#~"))) {
         m_pending.fullComment << m_line << "\n";
-        if (m_line.StartsWith("# #"))
+        if (m_line.StartsWith(wxS("# #")))
             m_pending.markerComments.push_back(m_line);
         else
             m_pending.plainComment << m_line << "\n";

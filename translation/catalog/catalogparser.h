@@ -31,9 +31,10 @@ private:
 
 // True when `line` begins with `pattern`; `out` then gets the rest of the line without trailing
 // white space. A blank in the pattern stands for one or more white-space characters.
+bool ReadParam(const wxString& line, const char* pattern, wxString& out);
 bool ReadParam(const wxString& line, const wxString& pattern, wxString& out);
 // ReadParam that sets `out` only when it is empty; the result is whether the line matched.
-bool ReadParamIfNotSet(const wxString& line, const wxString& pattern, wxString& out);
+bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out);
 
 using TextList = std::vector<wxString>;
 

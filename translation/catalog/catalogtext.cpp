@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -58,19 +59,18 @@ bool asciicompatible(const wxMBConv& conv) {
 }
 
 void splitlines(const wxString& text, CatalogLines& lines) {
-    wxString line;
-    for (auto c = text.begin(); c != text.end(); ++c) {
-        if (*c != '\n' && *c != '\r') {
-            line += *c;
-            continue;
+    const std::wstring_view all(text.wc_str(), text.length());
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t end = all.find_first_of(L"\r\n", start);
+        if (end == std::wstring_view::npos) {
+            lines.emplace_back(all.data() + start, all.size() - start);
+            return;
         }
-        if (*c == '\r' && c + 1 != text.end() && *(c + 1) == '\n')
-            ++c;
-        lines.push_back(line);
-        line.clear();
+        lines.emplace_back(all.data() + start, end - start);
+        const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
     }
-    if (!line.empty())
-        lines.push_back(line);
 }
 
 } // namespace
@@ -101,10 +101,15 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     lines.clear();
     if (bytes.starts_with(utf8Bom))
         bytes.remove_prefix(utf8Bom.size());
-    const wxCSConv conv(charset);
-    if (!conv.IsOk() || !asciicompatible(conv))
-        return DecodeResult::unknownCharset;
-    const std::optional<wxString> text = decodetext(conv, bytes);
+    std::optional<wxString> text;
+    if (isutf8(charset)) {
+        text = decodetext(wxMBConvUTF8(), bytes);
+    } else {
+        const wxCSConv conv(charset);
+        if (!conv.IsOk() || !asciicompatible(conv))
+            return DecodeResult::unknownCharset;
+        text = decodetext(conv, bytes);
+    }
     if (!text)
         return DecodeResult::invalidText;
     splitlines(*text, lines);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <wx/config.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -86,7 +87,8 @@ void writeitem(PoLines& lines, CatalogItem& item) {
     if (item.HasPlural()) {
         lines.AddText("msgid_plural", item.GetPluralString());
         for (unsigned form = 0; form < item.GetTranslationsCount(); ++form)
-            lines.AddText(wxString::Format("msgstr[%u]", form), item.GetTranslation(form));
+            lines.AddText("msgstr[" + wxString(std::to_string(form)) + "]",
+                          item.GetTranslation(form));
     } else {
         lines.AddText("msgstr", item.GetTranslation(0));
     }
