@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -17,19 +18,15 @@ wxString searchpathkey(size_t n) {
 
 // The pieces of `text` between the separators; an empty piece after the last separator does
 // not count.
-TextList splitpieces(const wxString& text, const wxString& separators) {
+TextList splitpieces(const wxString& text, std::wstring_view separators) {
+    const std::wstring_view all(text.wc_str(), text.length());
     TextList pieces;
-    wxString piece;
-    for (const wxUniChar c : text) {
-        if (separators.Find(c) != wxNOT_FOUND) {
-            pieces.push_back(piece);
-            piece.clear();
-        } else {
-            piece += c;
-        }
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t end = std::min(all.find_first_of(separators, start), all.size());
+        pieces.emplace_back(all.data() + start, end - start);
+        start = end + 1;
     }
-    if (!piece.empty())
-        pieces.push_back(piece);
     return pieces;
 }
 
@@ -42,7 +39,7 @@ wxString trimmed(wxString text) {
 void splitaddress(const wxString& value, wxString& name, wxString& address) {
     if (value.empty())
         return;
-    const TextList pieces = splitpieces(value, "<>");
+    const TextList pieces = splitpieces(value, L"<>");
     if (pieces.size() == 2) {
         name = wxString(pieces[0]).Trim();
         address = pieces[1];
@@ -99,7 +96,7 @@ Catalog::HeaderData::HeaderData() {
 
 void Catalog::HeaderData::FromString(const wxString& text) {
     m_entries.clear();
-    for (const wxString& line : splitpieces(UnescapeCEscapes(text), "\n")) {
+    for (const wxString& line : splitpieces(UnescapeCEscapes(text), L"\n")) {
         if (line.empty())
             continue;
         const size_t colon = line.find(':');
@@ -144,19 +141,19 @@ void Catalog::HeaderData::ParseKeywords() {
     Keywords.clear();
     const wxString list = GetHeader("X-Lexaro-KeywordsList");
     if (!list.empty()) {
-        Keywords = toarray(splitpieces(list, ";"));
+        Keywords = toarray(splitpieces(list, L";"));
         return;
     }
     const wxString older = GetHeader("X-Lexaro-Keywords");
     if (!older.empty()) {
-        Keywords = toarray(splitpieces(older, ","));
+        Keywords = toarray(splitpieces(older, L","));
         DeleteHeader("X-Lexaro-Keywords");
     }
 }
 
 void Catalog::HeaderData::ParseBookmarks() {
     Bookmarks.fill(NO_BOOKMARK);
-    const TextList pieces = splitpieces(GetHeader("X-Lexaro-Bookmarks"), ",");
+    const TextList pieces = splitpieces(GetHeader("X-Lexaro-Bookmarks"), L",");
     for (size_t slot = 0; slot < pieces.size() && slot < Bookmarks.size(); ++slot) {
         long value = 0;
         if (pieces[slot].ToLong(&value) && value >= INT_MIN && value <= INT_MAX)
