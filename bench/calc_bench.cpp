@@ -150,8 +150,8 @@ void printwindow(int lines, int matches, bool conditions, const char* scorer,
 
 bool steadystate(int first, int last) {
     std::printf("Steady-state passes %d to %d of a round, default options\n", first, last);
-    std::printf("%6s %7s %10s %-18s %6s %10s %8s %12s %7s %s\n", "lines", "matches",
-                "conditions", "scorer", "passes", "pairs", "keeps", "s/pass", "ratio", "result");
+    std::printf("%6s %7s %10s %-18s %6s %10s %8s %12s %7s %s\n", "lines", "matches", "conditions",
+                "scorer", "passes", "pairs", "keeps", "s/pass", "ratio", "result");
     bool allSame = true;
     const std::pair<int, int> sizes[] = {{1000, 13}, {10000, 20}};
     for (const auto& [lines, matches] : sizes) {
@@ -227,8 +227,8 @@ bool wholecalculation(int lines, int rounds) {
 void longcalculation(int lines, int rounds) {
     std::printf("\nLong calculation through the driver, default options, fixed start, the engine "
                 "alone\n");
-    std::printf("%6s %7s %6s %10s %12s %12s\n", "lines", "matches", "rounds", "conditions",
-                "pairs", "engine s");
+    std::printf("%6s %7s %6s %10s %12s %12s\n", "lines", "matches", "rounds", "conditions", "pairs",
+                "engine s");
     for (const bool conditions : {false, true}) {
         const DocumentOptions options{
             .matches = 13, .lines = lines, .rounds = rounds, .conditions = conditions};

@@ -33,8 +33,7 @@ std::array<std::uint64_t, maxMatches + 1> countallpairs(const std::vector<LineMa
 
 void compare(int lines) {
     const auto doc = makeanalysisdocument(lines);
-    const std::vector<LineMask> masks(doc->aulLineMasks.begin(),
-                                      doc->aulLineMasks.begin() + lines);
+    const std::vector<LineMask> masks(doc->aulLineMasks.begin(), doc->aulLineMasks.begin() + lines);
     std::array<std::uint64_t, maxMatches + 1> plain{};
     const double plainSeconds =
         secondsperrun([&] { plain = countallpairs(masks); }, minimumSeconds);
@@ -58,8 +57,7 @@ int main(int argc, char** argv) {
         std::transform(argv + 1, argv + argc, std::back_inserter(sizes),
                        [](const char* text) { return std::atoi(text); });
     }
-    std::printf("%8s %12s %12s %8s %s\n", "lines", "plain s", "equals s", "ratio",
-                "equals pairs");
+    std::printf("%8s %12s %12s %8s %s\n", "lines", "plain s", "equals s", "ratio", "equals pairs");
     for (const int lines : sizes) {
         compare(lines);
     }

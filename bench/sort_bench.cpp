@@ -76,8 +76,8 @@ double stdsortseconds(TipsDocumentModel& doc) {
     std::vector<SortObject> records;
     for (int line = 0; line < doc.iCalcLines; ++line) {
         const LineMask key = doc.apLines[line]->ulTipsKey;
-        records.push_back({line, static_cast<std::uint32_t>(key),
-                           static_cast<std::uint32_t>(key >> 32), 0});
+        records.push_back(
+            {line, static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), 0});
     }
     std::vector<SortObject> sorted;
     return secondsperrun(

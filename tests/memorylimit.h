@@ -24,7 +24,9 @@ public:
         limited.rlim_cur = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + extraBytes);
         setrlimit(RLIMIT_AS, &limited);
     }
-    ~MemoryLimit() { setrlimit(RLIMIT_AS, &saved); }
+    ~MemoryLimit() {
+        setrlimit(RLIMIT_AS, &saved);
+    }
 
 private:
     rlimit saved{};

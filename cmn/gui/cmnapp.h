@@ -12,8 +12,8 @@
 #include "cmn/core/cmnkeymap.h"
 #include "cmn/core/pdfformat.h"
 #include "cmn/lang/cmnlang.h"
-#include "cmn/pdf/charreplace.h"
 #include "cmn/lang/languages.h"
+#include "cmn/pdf/charreplace.h"
 
 class wxConfigBase;
 class wxDocManager;

@@ -13,8 +13,8 @@
 #include <wx/imagpng.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
-#include <wx/window.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace screengrab {
 

@@ -76,8 +76,8 @@ void DistributionCalculator::SetUpConditions() {
 void DistributionCalculator::PrepareTipTables() {
     for (int m = 0; m < maxMatches; ++m) {
         for (int p = 0; p < 3; ++p) {
-            m_tipKinds[3 * m + p] = std::uint64_t{1} << (8 * m_tipOfPosition[m][p]) |
-                                    std::uint64_t{1} << (8 * (3 + p));
+            m_tipKinds[3 * m + p] =
+                std::uint64_t{1} << (8 * m_tipOfPosition[m][p]) | std::uint64_t{1} << (8 * (3 + p));
             m_tipChance[3 * m + p] = m < m_matchCount ? m_chance[m][p] : 0;
         }
     }
@@ -438,9 +438,8 @@ std::int64_t DistributionCalculator::DeviationOfSum(std::int64_t sum) const {
     constexpr std::int64_t largestSum = maxMatches * 1000;
     const std::int64_t value =
         sum >= 0 && sum <= largestSum && divisor <= maxMatches
-            ? static_cast<std::int64_t>(static_cast<std::uint64_t>(2 * sum + divisor) *
-                                            m_meanFactor >>
-                                        32)
+            ? static_cast<std::int64_t>(
+                  static_cast<std::uint64_t>(2 * sum + divisor) * m_meanFactor >> 32)
             : div_arr(sum, divisor);
     const std::int64_t below = m_input->probabilityMin - value;
     const std::int64_t above = value - m_input->probabilityMax;

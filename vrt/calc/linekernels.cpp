@@ -192,8 +192,8 @@ INLINE_AVX2 inline __m256i max256(__m256i a, __m256i b) {
     return _mm256_blendv_epi8(a, b, _mm256_cmpgt_epi64(b, a));
 }
 
-TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                           int top, Buckets& buckets) {
+TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+                           Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m256i first = broadcast256(line0);
     const __m256i second = broadcast256(line1);
@@ -263,10 +263,10 @@ TARGET_AVX2 void groupcountsavx2(std::span<const LineMask> lines, LineMask line0
             const __m256i moved =
                 _mm256_sub_epi64(popcount256(_mm256_and_si256(exchanged, broadcast256(with1))),
                                  popcount256(_mm256_and_si256(exchanged, broadcast256(with0))));
-            const __m256i after0 = _mm256_add_epi64(
-                _mm256_set1_epi64x(__builtin_popcountll(with0)), moved);
-            const __m256i after1 = _mm256_sub_epi64(
-                _mm256_set1_epi64x(__builtin_popcountll(with1)), moved);
+            const __m256i after0 =
+                _mm256_add_epi64(_mm256_set1_epi64x(__builtin_popcountll(with0)), moved);
+            const __m256i after1 =
+                _mm256_sub_epi64(_mm256_set1_epi64x(__builtin_popcountll(with1)), moved);
             passed |= lanes256(_mm256_or_si256(_mm256_cmpgt_epi64(after0, levels),
                                                _mm256_cmpgt_epi64(after1, levels)));
             // Equal lanes are -1.
@@ -346,8 +346,8 @@ TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, 
                     x);
         storeavx512(at2, size2, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(2)),
                     x);
-        storeavx512(below2, size3,
-                    _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)), x);
+        storeavx512(below2, size3, _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)),
+                    x);
     }
     buckets.sizes = {size0, size1, size2, size3};
     alignas(64) long long highests[8];
@@ -357,8 +357,8 @@ TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, 
 }
 
 // The pairs of eight lines (those of `lanes`) at `level`, or -1 when one passes the ceiling.
-INLINE_AVX512 inline int countblockavx512(__m512i x, __mmask8 lanes, __m512i first,
-                                          __m512i second, __m512i levels, __m512i ceilings) {
+INLINE_AVX512 inline int countblockavx512(__m512i x, __mmask8 lanes, __m512i first, __m512i second,
+                                          __m512i levels, __m512i ceilings) {
     const __m512i equal0 = countsavx512(x, first);
     const __m512i equal1 = countsavx512(x, second);
     if (_mm512_mask_cmpgt_epi64_mask(lanes, maxavx512(equal0, equal1), ceilings) != 0) {
@@ -401,8 +401,8 @@ TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask l
     const __m512i levels = _mm512_set1_epi64(level);
     const __m512i ones = _mm512_set1_epi64(1);
     for (std::size_t g = 0; g < groups.size(); g += 8) {
-        const auto valid = static_cast<__mmask8>(
-            groups.size() - g >= 8 ? 0xff : (1U << (groups.size() - g)) - 1);
+        const auto valid =
+            static_cast<__mmask8>(groups.size() - g >= 8 ? 0xff : (1U << (groups.size() - g)) - 1);
         const __m512i exchanged = _mm512_maskz_loadu_epi64(valid, groups.data() + g);
         __mmask8 passed = 0;
         __m512i found = _mm512_setzero_si512();
@@ -417,10 +417,10 @@ TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask l
             const __m512i after1 =
                 _mm512_sub_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with1)), moved);
             passed |= _mm512_mask_cmpgt_epi64_mask(valid, maxavx512(after0, after1), levels);
-            found = _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after0, levels), found,
-                                          ones);
-            found = _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after1, levels), found,
-                                          ones);
+            found =
+                _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after0, levels), found, ones);
+            found =
+                _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after1, levels), found, ones);
         }
         alignas(64) long long sums[8];
         _mm512_store_si512(sums, found);

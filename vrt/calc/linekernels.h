@@ -41,8 +41,8 @@ struct LineKernels {
     // For each group, the pairs of the lines with line0 and with line1 that have exactly `level`
     // equal tips after exchanging the tips of line0 and line1 in the group, into counts[g]; -1
     // when a pair has more.
-    void (*groupCounts)(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                        int level, std::span<const LineMask> groups, int* counts);
+    void (*groupCounts)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
+                        std::span<const LineMask> groups, int* counts);
 };
 
 // Every variant, the fastest first.

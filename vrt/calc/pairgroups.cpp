@@ -82,7 +82,7 @@ template <class Vector, class Entry> void load(Vector& vector, const Entry* entr
 // each off by a factor of at most 1 + 2^-24, so the product is off by less than 32767 * 2^-23 <
 // 1/250 and truncates to q.
 __attribute__((target_clones("avx2", "default"))) void drawindices(const DrawPlan& plan,
-                                                                     Indices& indices) {
+                                                                   Indices& indices) {
     const std::uint32_t start = ulSeed;
     const Integers limit = 32767 - Integers{};
     for (int i = 0; i < plan.draws; i += lanes) {
@@ -100,7 +100,8 @@ __attribute__((target_clones("avx2", "default"))) void drawindices(const DrawPla
         value -= (value >= limit) & limit;
         value -= (value >= limit) & limit;
         const Floats shifted = __builtin_convertvector(value, Floats) + 0.5F;
-        const Integers index = value - __builtin_convertvector(shifted * reciprocal, Integers) * range;
+        const Integers index =
+            value - __builtin_convertvector(shifted * reciprocal, Integers) * range;
         std::memcpy(&indices[static_cast<std::size_t>(i)], &index, sizeof index);
     }
     ulSeed = plan.draws == 0 ? start
@@ -149,13 +150,12 @@ LineMask matchesplain(const DifferingMatches& matches, std::uint32_t positions) 
     return matches.Plain(positions);
 }
 
-__attribute__((target("bmi2"))) std::uint32_t nthbitbmi2(std::uint32_t left,
-                                                          std::uint32_t index) {
+__attribute__((target("bmi2"))) std::uint32_t nthbitbmi2(std::uint32_t left, std::uint32_t index) {
     return _pdep_u32(1U << index, left);
 }
 
 __attribute__((target("bmi2"))) LineMask matchesbmi2(const DifferingMatches& matches,
-                                                      std::uint32_t positions) {
+                                                     std::uint32_t positions) {
     return matches.Deposited(positions);
 }
 
@@ -186,8 +186,8 @@ template <std::uint32_t (*nth)(std::uint32_t, std::uint32_t),
 }
 
 __attribute__((target("bmi2"))) int takegroupsbmi2(const DifferingMatches& matches,
-                                                    const Indices& indices, LineMask* groups,
-                                                    unsigned char* sizes) {
+                                                   const Indices& indices, LineMask* groups,
+                                                   unsigned char* sizes) {
     return takegroups<nthbitbmi2, matchesbmi2>(matches, indices, groups, sizes);
 }
 

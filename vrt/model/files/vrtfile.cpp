@@ -2,8 +2,8 @@
 
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
-#include "vrt/model/lines/linesort.h"
 #include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/lines/linesort.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -809,8 +809,7 @@ int writevrtbody(wxOutputStream& stream, const TipsDocumentModel& doc, int versi
     return out.ok ? 0 : 1;
 }
 
-int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, int version,
-                int* updatedValues) {
+int readvrtbody(wxInputStream& stream, TipsDocumentModel& doc, int version, int* updatedValues) {
     if (!isreadablevrtversion(version)) {
         return 1;
     }

@@ -109,8 +109,8 @@ paircodesavx512(const PairCodes& codes, std::uint64_t own, std::span<const std::
     const __m512i matches = _mm512_set1_epi64(static_cast<long long>(planeMatches));
     const __m512i duplicates = _mm512_set1_epi64(codes.Duplicates());
     for (std::size_t k = 0; k < others.size(); k += 8) {
-        const auto lanes = static_cast<__mmask8>(
-            others.size() - k >= 8 ? 0xff : (1U << (others.size() - k)) - 1);
+        const auto lanes =
+            static_cast<__mmask8>(others.size() - k >= 8 ? 0xff : (1U << (others.size() - k)) - 1);
         const __m512i common =
             _mm512_and_si512(_mm512_maskz_loadu_epi64(lanes, others.data() + k), owns);
         const __m512i agreeing = _mm512_and_si512(
@@ -119,13 +119,12 @@ paircodesavx512(const PairCodes& codes, std::uint64_t own, std::span<const std::
                 _mm512_maskz_srli_epi64(0xff, common, 2 * planeStride)),
             matches);
         const __m512i equal = _mm512_popcnt_epi64(agreeing);
-        const __m512i duplicated =
-            _mm512_popcnt_epi64(_mm512_and_si512(agreeing, duplicates));
+        const __m512i duplicated = _mm512_popcnt_epi64(_mm512_and_si512(agreeing, duplicates));
         // equal + 21 duplicated, as 16 + 4 + 1.
-        const __m512i code = _mm512_add_epi64(
-            _mm512_add_epi64(equal, duplicated),
-            _mm512_add_epi64(_mm512_maskz_slli_epi64(0xff, duplicated, 4),
-                             _mm512_maskz_slli_epi64(0xff, duplicated, 2)));
+        const __m512i code =
+            _mm512_add_epi64(_mm512_add_epi64(equal, duplicated),
+                             _mm512_add_epi64(_mm512_maskz_slli_epi64(0xff, duplicated, 4),
+                                              _mm512_maskz_slli_epi64(0xff, duplicated, 2)));
         _mm512_mask_storeu_epi64(out + k, lanes, code);
     }
 }

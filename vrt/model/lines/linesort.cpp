@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <wx/intl.h>
 
@@ -57,8 +57,8 @@ std::uint32_t correcttipskey(int slot, const SystemLine& line, int matches) {
 constexpr std::array<std::size_t, 12> keyBytes = [] {
     std::array<std::size_t, 12> offsets{};
     constexpr std::array<std::size_t, 3> words{offsetof(SortObject, ulTipsKeyHigh),
-                                              offsetof(SortObject, ulTipsKeyLow),
-                                              offsetof(SortObject, uiPrimary)};
+                                               offsetof(SortObject, ulTipsKeyLow),
+                                               offsetof(SortObject, uiPrimary)};
     for (std::size_t digit = 0; digit < offsets.size(); ++digit) {
         offsets[digit] = words[digit / 4] + digit % 4;
     }

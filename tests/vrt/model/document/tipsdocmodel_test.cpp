@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnprogress.h"
-#include "tests/vrt/doclines.h"
 #include "tests/memorylimit.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 

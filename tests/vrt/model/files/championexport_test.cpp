@@ -2,9 +2,9 @@
 // keep, and its form checked by an independent XML parser.
 #include <gtest/gtest.h>
 
-#include "tests/vrt/model/files/championsystem.h"
-#include "tests/vrt/doclines.h"
 #include "tests/fulloutputstream.h"
+#include "tests/vrt/doclines.h"
+#include "tests/vrt/model/files/championsystem.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/files/championexport.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnglobals.h"
-#include "tests/vrt/model/filters/filterlines.h"
 #include "tests/casename.h"
+#include "tests/vrt/model/filters/filterlines.h"
 #include "vrt/model/filters/vrtfilter.h"
 #include "vrt/model/lines/systemline.h"
 

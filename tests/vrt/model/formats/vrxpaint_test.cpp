@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/vrt/doclines.h"
 #include "tests/casename.h"
+#include "tests/vrt/doclines.h"
 #include "tests/wxprint.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/formats/vrxpaint.h"

@@ -230,12 +230,12 @@ TEST(EqualsOfRandomLines, MatchACountOfEveryPair) {
             EXPECT_EQ(std::vector<int>(record.aiEqualsStats.begin() + 6,
                                        record.aiEqualsStats.begin() + 27),
                       std::vector<int>(own[0].begin(), own[0].begin() + 21));
-            EXPECT_EQ(std::vector<int>(record.aiDecimationStats.begin(),
-                                       record.aiDecimationStats.end()),
-                      std::vector<int>(own[1].begin(), own[1].end()));
-            EXPECT_EQ(std::vector<int>(record.aiDecimationSaved.begin(),
-                                       record.aiDecimationSaved.end()),
-                      std::vector<int>(own[2].begin(), own[2].end()));
+            EXPECT_EQ(
+                std::vector<int>(record.aiDecimationStats.begin(), record.aiDecimationStats.end()),
+                std::vector<int>(own[1].begin(), own[1].end()));
+            EXPECT_EQ(
+                std::vector<int>(record.aiDecimationSaved.begin(), record.aiDecimationSaved.end()),
+                std::vector<int>(own[2].begin(), own[2].end()));
             EXPECT_EQ(partners(record), static_cast<std::uint64_t>(own[0][21 + 7]));
         }
         EXPECT_EQ(doc.equals.iDuplicateMatches, 7);

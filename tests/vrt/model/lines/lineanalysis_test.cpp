@@ -2,8 +2,8 @@
 // against each condition.
 #include <gtest/gtest.h>
 
-#include "tests/vrt/doclines.h"
 #include "tests/casename.h"
+#include "tests/vrt/doclines.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/lines/lineanalysis.h"
