@@ -1,0 +1,241 @@
+// The matches, options and conditions sections: their arithmetic, their texts read back from the
+// files by pdftotext, and their layouts through the drawing recorder.
+#include "tests/vrt/report/reportfixture.h"
+
+#include <functional>
+#include <sstream>
+
+#include "vrt/report/matchessection.h"
+
+namespace reporttest {
+namespace {
+
+// The blocks of a table of two odds sets whose groups measure: numbers 10, match 100, result
+// 20, chances 3 x 30, odds 3 x 30 per set, notes 40 (440 in all).
+TEST(MatchesBlocks, WrapTheGroupsWholeIntoBlocks) {
+    const MatchesColumnWidths widths{10, 100, 20, 30, 30, 40};
+    const struct {
+        double width;
+        bool hasNotes;
+        int blocks;
+        bool notes;
+        std::vector<bool> newBlock; // result, chances, odds 1, odds 2, notes
+    } cases[] = {
+        {440, false, 1, true, {false, false, false, false, false}},
+        {400, false, 1, false, {false, false, false, false, false}},
+        {400, true, 2, true, {false, false, false, false, true}},
+        {300, false, 2, false, {false, false, true, false, false}},
+        {300, true, 2, true, {false, false, true, false, false}},
+        {200, false, 3, true, {false, true, false, true, false}},
+        {125, true, 5, true, {true, false, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        const MatchesBlocks plan = matchesblocks(widths, 2, c.hasNotes, c.width);
+        EXPECT_EQ(plan.blocks, c.blocks) << c.width << " " << c.hasNotes;
+        EXPECT_EQ(plan.notes, c.notes) << c.width << " " << c.hasNotes;
+        EXPECT_EQ(plan.newBlock, c.newBlock) << c.width << " " << c.hasNotes;
+    }
+}
+
+// Names so long that the result cannot follow them open a block with the result; notes that
+// do not fit behind the last odds open a block of their own.
+TEST(MatchesBlocks, ResultAndNotesOpenBlocks) {
+    const MatchesBlocks names = matchesblocks({10, 150, 20, 30, 30, 40}, 1, false, 170);
+    EXPECT_TRUE(names.BeginsBlock(matchesresultgroup()));
+    EXPECT_FALSE(names.BeginsBlock(matcheschancegroup()));
+    EXPECT_TRUE(names.BeginsBlock(matchesoddsgroup(0)));
+    EXPECT_TRUE(names.notes);
+    EXPECT_EQ(names.blocks, 3);
+    const MatchesBlocks notes = matchesblocks({10, 100, 20, 30, 30, 100}, 2, true, 195);
+    EXPECT_TRUE(notes.BeginsBlock(matchesnotesgroup(2)));
+    EXPECT_EQ(notes.blocks, 4);
+    EXPECT_TRUE(notes.EndsBlock(matchesoddsgroup(1)));
+    EXPECT_TRUE(notes.EndsBlock(matchesnotesgroup(2)));
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream split(line);
+    std::vector<std::string> found;
+    for (std::string word; split >> word;)
+        found.push_back(word);
+    return found;
+}
+
+// The first line of the text that contains `what`.
+std::string linewith(const std::string& text, const std::string& what) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(what) != std::string::npos)
+            return line;
+    }
+    return "";
+}
+
+class Sections : public ReportTest, protected DrawingLog {
+protected:
+    Sections() {
+        filldocument(doc, 3, 10, 10);
+        for (uint8_t& entry : format.abContent)
+            entry = 0;
+        Match& first = doc.aMatches[0];
+        first.aiEnteredChance = {450, 300};
+        first.aQuotes = {Quote{250, 320, 280}};
+        doc.aMatches[1].aQuotes = {Quote{-1, 300, 300}, Quote{190, 350, 410}};
+        doc.aMatches[1].iResult = 1;
+        doc.aMatches[2].iResult = 2;
+        doc.aMatches[2].bInterim = true;
+    }
+
+    // Draws one section on a fresh report.
+    std::unique_ptr<TipsPdfDocument> Draw(const std::function<void(TipsPdfDocument&)>& section) {
+        auto report = std::make_unique<TipsPdfDocument>(source);
+        Attach(*report);
+        report->SetPageGeometry();
+        report->AddPage();
+        section(*report);
+        return report;
+    }
+    // Exports the sections of the content entries; the text of the file as laid out.
+    std::string Text(std::initializer_list<int> entries) {
+        for (int entry : entries)
+            format.abContent[static_cast<std::size_t>(entry)] = 1;
+        outcome = Write("sections.pdf");
+        EXPECT_EQ(outcome.result, PdfExportOutcome::Result::Written);
+        ExpectClean(Path("sections.pdf"));
+        return Layout(Path("sections.pdf"));
+    }
+    // The narrowest page: margins that leave `width` points on an A4 page.
+    void PageWidth(double width) {
+        const double side = (595.2756 - width) / 2;
+        format.adMargins[2] = format.adMargins[3] = side;
+    }
+
+    PdfExportOutcome outcome;
+};
+
+TEST_F(Sections, MatchesShowChancesOddsAndResults) {
+    format.bLandscape = 1;
+    const std::string text = Text({2});
+    using W = std::vector<std::string>;
+    EXPECT_EQ(
+        words(linewith(text, "Matches")),
+        (W{"Matches", "Res.", "Chance", "1", "Chance", "X", "Chance", "2", "Odds", "1", "Odds", "X",
+           "Odds",    "2",    "Odds",   "1", "Odds",   "X", "Odds",   "2", "Notes"}));
+    EXPECT_EQ(words(linewith(text, "Team A")), (W{"1", "Team", "A", "-", "Club", "a", "1", "45.0",
+                                                  "25.0", "30.0", "2.50", "3.20", "2.80"}));
+    // Odds without home odds are left out whole; the interim result is not shown.
+    EXPECT_EQ(words(linewith(text, "Team B")),
+              (W{"2", "Team", "B", "-", "Club", "b", "X", "1.90", "3.50", "4.10"}));
+    EXPECT_EQ(words(linewith(text, "Team C")), (W{"3", "Team", "C", "-", "Club", "c"}));
+    EXPECT_EQ(doc.iOddsSources, 2);
+}
+
+TEST_F(Sections, MatchesWithTheDecimalComma) {
+    source.bDecimalComma = true;
+    format.bLandscape = 1;
+    const std::string text = Text({2});
+    EXPECT_EQ(words(linewith(text, "Team A")),
+              (std::vector<std::string>{"1", "Team", "A", "-", "Club", "a", "1", "45,0", "25,0",
+                                        "30,0", "2,50", "3,20", "2,80"}));
+}
+
+TEST_F(Sections, OptionsShowTheSettingsOfTheCalculation) {
+    doc.iLines = 1234;
+    doc.iTipNotation = 2;
+    doc.iSortKind = 0;
+    doc.aiSortOptions[0] = 2;
+    doc.iRounds = 7;
+    const std::string text = Text({4});
+    EXPECT_EQ(words(linewith(text, "Number of Lines")),
+              (std::vector<std::string>{"Number", "of", "Lines", "1,234"}));
+    EXPECT_EQ(words(linewith(text, "Representation")),
+              (std::vector<std::string>{"Representation", "of", "tips", "1N2"}));
+    EXPECT_EQ(words(linewith(text, "Sorting of the Lines")),
+              (std::vector<std::string>{"Sorting", "of", "the", "Lines", "Tips"}));
+    Draw([](TipsPdfDocument& pdf) { pdf.WriteOptionsSection(); });
+    EXPECT_EQ(Row("Details of the Sorting"),
+              (std::vector<wxString>{"Details of the Sorting", "N 1 2"}));
+    EXPECT_EQ(words(linewith(text, "Rounds")), (std::vector<std::string>{"Rounds", "7"}));
+}
+
+TEST_F(Sections, OptionsNumbersAndUnsortedLines) {
+    const struct {
+        int lines;
+        bool comma;
+        const char* shown;
+    } cases[] = {{1234, false, "1,234"}, {1234, true, "1.234"}, {999, false, "999"}};
+    for (const auto& c : cases) {
+        doc.iLines = c.lines;
+        doc.iSortKind = 3;
+        source.bDecimalComma = c.comma;
+        Draw([](TipsPdfDocument& pdf) { pdf.WriteOptionsSection(); });
+        EXPECT_EQ(Row("Number of Lines"), (std::vector<wxString>{"Number of Lines", c.shown}));
+        EXPECT_EQ(Row("Sorting of the Lines"),
+                  (std::vector<wxString>{"Sorting of the Lines", "Unsorted"}));
+        EXPECT_EQ(Row("Details of the Sorting"),
+                  (std::vector<wxString>{"Details of the Sorting", "Unsorted"}));
+    }
+}
+
+class Conditions : public Sections {
+protected:
+    Conditions() {
+        filldocument(doc, 13, 10, 10);
+        for (int m = 0; m < 13; ++m) {
+            Match& match = doc.aMatches[static_cast<std::size_t>(m)];
+            match.aiChance = {400, 300};
+            match.bDuplicates = m == 0 || m == 1 || m == 2 || m == 4;
+        }
+        doc.abCondEnabled[0] = true;
+        doc.aiCondInForce = {1, 1, 1, 1};
+        doc.aiCondLimits = {4, 7, 2, 5, 1, 4, 5, 9, 2, 6, 0, 3};
+        doc.aiProbLimitMin[1] = 125;
+        doc.aiProbLimitMax[1] = 800;
+        doc.aiCondOrder = {4, 0, 1, 2, 3, 0};
+        doc.aiCondEquals = {3, 4, 5, 6, 2, 0};
+    }
+};
+
+TEST_F(Conditions, ShowTheLimitsInForceAndThePriorities) {
+    const std::string text = Text({6});
+    EXPECT_NE(linewith(text, "Conditions for Duplicates").find("No duplicates: matches 1-3,5"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        linewith(text, "Conditions for 1, X and 2").find("Tip 1: 4-7, Tip X: 2-5, Tip 2: 1-4"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(linewith(text, "Conditions for Favourites")
+                  .find("Favourites 5-9, Neutrals 2-6, Outsiders 0-3"),
+              std::string::npos);
+    EXPECT_NE(linewith(text, "Conditions for Probabilities").find("12.5%-80.0%"),
+              std::string::npos);
+    // The filter moved to the top: every priority row shows the limit of its own condition.
+    std::istringstream lines(text.substr(text.find("Limits for Conditions:")));
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(lines, line) && rows.size() < 6;)
+        rows.push_back(words(line));
+    using W = std::vector<std::string>;
+    EXPECT_EQ(rows[1], (W{"Filter", "11"}));
+    EXPECT_EQ(rows[2], (W{"Conditions", "for", "Duplicates", "10"}));
+    EXPECT_EQ(rows[3], (W{"Conditions", "for", "1,", "X", "and", "2", "9"}));
+    EXPECT_EQ(rows[4], (W{"Conditions", "for", "Favourites", "8"}));
+    EXPECT_EQ(rows[5], (W{"Conditions", "for", "Probabilities", "7"}));
+}
+
+TEST_F(Conditions, OffOrWithoutEffectShowADash) {
+    doc.iTipNotation = 1;
+    doc.aiCondInForce = {2, 0, 0, 0};
+    source.bDecimalComma = true;
+    Draw([](TipsPdfDocument& pdf) { pdf.WriteConditionsSection(); });
+    EXPECT_EQ(Row("Conditions for Duplicates")[1], "-");
+    EXPECT_EQ(Row("Conditions for 1, 0 and 2")[1], "-");
+    EXPECT_EQ(Row("Conditions for Probabilities")[1], "-");
+    doc.aiCondInForce = {1, 1, 0, 1};
+    Draw([](TipsPdfDocument& pdf) { pdf.WriteConditionsSection(); });
+    EXPECT_EQ(Row("Conditions for Probabilities")[1], "12,5%-80,0%");
+    EXPECT_EQ(Row("Conditions for 1, 0 and 2")[1], "Tip 1: 4-7, Tip 0: 2-5, Tip 2: 1-4");
+}
+
+} // namespace
+} // namespace reporttest
