@@ -239,3 +239,183 @@ TEST_F(Conditions, OffOrWithoutEffectShowADash) {
 
 } // namespace
 } // namespace reporttest
+
+namespace reporttest {
+namespace {
+
+class SectionLayout : public Sections {
+protected:
+    std::vector<PdfDrawnItem> NumberCells(int number) const {
+        return Cells(wxString::Format(" %d ", number));
+    }
+    PdfDrawnItem One(const wxString& text) const {
+        const auto found = Cells(text);
+        EXPECT_EQ(found.size(), 1u) << text;
+        return found.empty() ? PdfDrawnItem() : found[0];
+    }
+};
+
+// On narrow pages the table wraps into blocks that each begin with the match numbers; the three
+// columns of a group stay side by side, and each block is closed on the right.
+TEST_F(SectionLayout, NarrowPagesWrapTheMatchesIntoBlocks) {
+    const struct {
+        double width;
+        std::size_t blocks;
+    } cases[] = {{700, 1}, {300, 2}, {200, 4}};
+    for (const auto& c : cases) {
+        PageWidth(c.width);
+        format.bLandscape = c.width > 500 ? 1 : 0;
+        const auto report = Draw([](TipsPdfDocument& pdf) { pdf.WriteMatchesSection(); });
+        EXPECT_EQ(NumberCells(1).size(), c.blocks) << c.width;
+        const auto chances = Cells(wxString("Chance X"));
+        ASSERT_EQ(chances.size(), 1u);
+        const PdfDrawnItem first = One("Chance 1");
+        const PdfDrawnItem third = One("Chance 2");
+        EXPECT_EQ(first.y, chances[0].y);
+        EXPECT_EQ(third.y, chances[0].y);
+        EXPECT_DOUBLE_EQ(first.x + first.w, chances[0].x);
+        EXPECT_DOUBLE_EQ(chances[0].x + chances[0].w, third.x);
+        for (const PdfDrawnItem& cell : cells) {
+            EXPECT_LE(cell.x + cell.w, report->GetLeftMargin() + report->m_dWidth + 1e-9)
+                << cell.text;
+        }
+        // Every block ends with a cell bordered on the right in its heading row.
+        std::size_t closed = 0;
+        for (const PdfDrawnItem& number : NumberCells(1)) {
+            for (const PdfDrawnItem& cell : cells)
+                closed += cell.page == number.page && cell.y == number.y - cell.h &&
+                          (cell.border & PDF_BORDER_RIGHT) != 0;
+        }
+        EXPECT_EQ(closed, c.blocks) << c.width;
+    }
+}
+
+// Rows are banded in threes; the heading and the numbers have their own fill; only the last
+// match is bordered below.
+TEST_F(SectionLayout, MatchRowsAreBandedInThrees) {
+    filldocument(doc, 9, 10, 10);
+    format.bLandscape = 1;
+    for (const bool coloured : {false, true}) {
+        format.bColoured = coloured;
+        Draw([](TipsPdfDocument& pdf) { pdf.WriteMatchesSection(); });
+        const PdfColour even = coloured ? PdfColour::Rgb(193, 238, 193) : PdfColour::Grey(220);
+        const PdfColour odd = coloured ? PdfColour::Rgb(173, 218, 173) : PdfColour::Grey(240);
+        const PdfColour heading = coloured ? PdfColour::Rgb(224, 224, 224) : PdfColour::Grey(200);
+        for (int m = 0; m < 9; ++m) {
+            const auto name = Cells(" " + doc.aMatches[static_cast<std::size_t>(m)].strName + " ");
+            ASSERT_EQ(name.size(), 1u);
+            EXPECT_EQ(name[0].fillColour, m / 3 == 1 ? odd : even) << m;
+            EXPECT_EQ((name[0].border & PDF_BORDER_BOTTOM) != 0, m == 8) << m;
+            EXPECT_EQ(NumberCells(m + 1)[0].fillColour, heading);
+        }
+        EXPECT_EQ(One(" Matches ").fillColour, heading);
+        EXPECT_EQ(One("Chance 1").fillColour, heading);
+    }
+}
+
+// A table taller than the page that begins on its own page is cut at the page end; the export
+// reports the shortening.
+TEST_F(SectionLayout, RowsAreCutAtThePageEndOfAFreshPage) {
+    filldocument(doc, 20, 10, 10);
+    format.bLandscape = 1;
+    format.adMargins[0] = format.adMargins[1] = 150;
+    const auto report = Draw([](TipsPdfDocument& pdf) { pdf.WriteMatchesSection(); });
+    EXPECT_TRUE(report->m_bShortened);
+    const int rows = report->m_iShortenedAt;
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 20);
+    EXPECT_TRUE(NumberCells(rows + 1).empty());
+    EXPECT_EQ(NumberCells(rows).size(), 1u);
+    for (const PdfDrawnItem& cell : cells) {
+        EXPECT_LE(cell.y + cell.h, report->m_dBottom + 1e-9) << cell.text;
+        EXPECT_EQ(cell.border & PDF_BORDER_BOTTOM, 0) << cell.text;
+    }
+    EXPECT_TRUE(Has(" Team " + wxString(wxUniChar('A' + rows - 1)) + " - Club " +
+                    wxString(wxUniChar('a' + rows - 1)) + " "));
+    Text({2});
+    EXPECT_TRUE(outcome.bWarning);
+    EXPECT_NE(outcome.strMessage.Find("Data were shortened because the document is too small."),
+              wxNOT_FOUND);
+}
+
+// Numbers on a page shared with an earlier section are never cut.
+TEST_F(SectionLayout, NumbersOnASharedPageAreNotCut) {
+    filldocument(doc, 20, 10, 10);
+    const auto report = Draw([](TipsPdfDocument& pdf) {
+        pdf.m_iShortenedAt = 20;
+        pdf.SetY(pdf.m_dBottom - 100);
+        pdf.m_bSharedPage = true;
+        pdf.WriteMatchNumbers();
+    });
+    EXPECT_FALSE(report->m_bShortened);
+    EXPECT_EQ(report->m_iShortenedAt, 20);
+    EXPECT_EQ(NumberCells(20).size(), 1u);
+}
+
+// Two columns when labels and values fit side by side, else one line per row with the value at
+// the right margin, else the value on a line of its own.
+TEST_F(SectionLayout, ConditionsTakeOneOfThreeLayouts) {
+    filldocument(doc, 13, 10, 10);
+    doc.aiCondInForce = {0, 1, 0, 1};
+    doc.aiCondLimits = {4, 7, 2, 5, 1, 4, 5, 9, 2, 6, 0, 3};
+    doc.aiProbLimitMin[1] = 125;
+    doc.aiProbLimitMax[1] = 800;
+    const wxString tips = "Tip 1: 4-7, Tip X: 2-5, Tip 2: 1-4";
+    // The widths that choose: the label column with its gap, the widest value, the widest row.
+    PageWidth(500);
+    const auto measured = Draw([](TipsPdfDocument& pdf) { pdf.WriteConditionsSection(); });
+    const double labels = One("---").w;
+    const double gap = measured->Size(13);
+    const double values = measured->GetStringWidth(tips);
+    const double row =
+        std::max(measured->GetStringWidth("Conditions for 1, X and 2") + gap + values,
+                 measured->GetStringWidth("Conditions for Probabilities") + gap +
+                     measured->GetStringWidth("12.5%-80.0%"));
+    ASSERT_LT(row, labels + values);
+    enum Layout { TwoColumns, OneLine, TwoLines };
+    const struct {
+        double width;
+        Layout layout;
+    } cases[] = {{labels + values + 1, TwoColumns},
+                 {(row + labels + values) / 2, OneLine},
+                 {row - 1, TwoLines}};
+    for (const auto& c : cases) {
+        PageWidth(c.width);
+        const auto report = Draw([](TipsPdfDocument& pdf) { pdf.WriteConditionsSection(); });
+        const double left = report->GetLeftMargin();
+        const double right = left + report->m_dWidth;
+        const double line = report->Size(3);
+        // The row of the tips with its value, and the separator row.
+        const auto at = std::find_if(cells.begin(), cells.end(), [](const PdfDrawnItem& cell) {
+            return cell.text == "Conditions for 1, X and 2";
+        });
+        ASSERT_TRUE(at != cells.end() && at + 1 != cells.end());
+        const PdfDrawnItem label = *at;
+        const PdfDrawnItem value = *(at + 1);
+        EXPECT_EQ(label.text, "Conditions for 1, X and 2");
+        EXPECT_EQ(value.text, tips);
+        const PdfDrawnItem other = One("---");
+        switch (c.layout) {
+        case TwoColumns:
+            EXPECT_EQ(value.y, label.y);
+            EXPECT_EQ(value.align, PDF_ALIGN_LEFT);
+            EXPECT_DOUBLE_EQ(label.w, other.w);
+            break;
+        case OneLine:
+            EXPECT_EQ(value.y, label.y);
+            EXPECT_EQ(value.align, PDF_ALIGN_RIGHT);
+            EXPECT_NEAR(value.x + value.w, right, 1e-9);
+            EXPECT_LT(other.w, label.w);
+            break;
+        case TwoLines:
+            EXPECT_NEAR(value.y, label.y + line, 1e-9);
+            EXPECT_NEAR(value.x, left, 1e-9);
+            EXPECT_NEAR(value.w, report->m_dWidth, 1e-9);
+            EXPECT_EQ(value.align, PDF_ALIGN_RIGHT);
+            break;
+        }
+    }
+}
+
+} // namespace
+} // namespace reporttest
