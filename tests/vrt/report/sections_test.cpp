@@ -417,5 +417,46 @@ TEST_F(SectionLayout, ConditionsTakeOneOfThreeLayouts) {
     }
 }
 
+// The values align on their right edge; a row too wide for the page shortens its label, and a
+// value wider than the page stands alone, shortened.
+TEST_F(SectionLayout, OptionsRowsFitThePageWidth) {
+    doc.iSortKind = 1;
+    doc.aiSortOptions[1] = 0;
+    const auto draw = [this](double width, int letters) {
+        PageWidth(width);
+        return Draw([letters](TipsPdfDocument& pdf) {
+            pdf.m_astrSortDetails[1][0] = wxString(wxUniChar('x'), letters);
+            pdf.WriteOptionsSection();
+        });
+    };
+    auto report = draw(500, 30);
+    const PdfDrawnItem matches = One("Number of Matches");
+    const PdfDrawnItem detailLabel = One("Details of the Sorting");
+    EXPECT_DOUBLE_EQ(matches.w, detailLabel.w);
+    EXPECT_DOUBLE_EQ(One("3").w, One(wxString(wxUniChar('x'), 30)).w);
+    EXPECT_EQ(One("3").align, PDF_ALIGN_RIGHT);
+
+    report = draw(250, 30);
+    const double right = report->GetLeftMargin() + report->m_dWidth;
+    const double value = report->GetStringWidth(wxString(wxUniChar('x'), 30));
+    EXPECT_DOUBLE_EQ(One("Number of Matches").w, matches.w);
+    EXPECT_NEAR(One("3").x + One("3").w, right, 1e-9);
+    const auto shortened = Row(wxString(wxUniChar('x'), 30));
+    ASSERT_EQ(shortened.size(), 2u);
+    EXPECT_TRUE(shortened[0].StartsWith("Details"));
+    EXPECT_TRUE(shortened[0].EndsWith(wxString(wxUniChar(0x2026))));
+    EXPECT_NEAR(Cells(shortened[0])[0].w, report->m_dWidth - value, 1e-9);
+
+    report = draw(250, 50);
+    EXPECT_TRUE(Cells("Details of the Sorting").empty());
+    const auto alone = std::find_if(cells.begin(), cells.end(), [](const PdfDrawnItem& cell) {
+        return cell.text.StartsWith("xxxx");
+    });
+    ASSERT_TRUE(alone != cells.end());
+    EXPECT_TRUE(alone->text.EndsWith(wxString(wxUniChar(0x2026))));
+    EXPECT_NEAR(alone->w, report->m_dWidth, 1e-9);
+    EXPECT_EQ(Row(alone->text).size(), 1u);
+}
+
 } // namespace
 } // namespace reporttest
