@@ -124,6 +124,14 @@ bool latersectionschosen(const PDFFORMAT& format, bool hasTips) {
 // The sections after the ticket pages; whether one of them was written. Their writers come
 // with the sections themselves; until then a chosen section is written empty.
 bool writelatersections(TipsPdfDocument& report, bool hasTips) {
+    // The matches, the options and the conditions.
+    if (report.format.abContent[2])
+        report.WriteMatchesSection();
+    if (report.format.abContent[4])
+        report.WriteOptionsSection();
+    if (report.format.abContent[6])
+        report.WriteConditionsSection();
+
     const bool written = latersectionschosen(report.format, hasTips);
     if (hasTips && written)
         report.WriteUpToDateNote(false);

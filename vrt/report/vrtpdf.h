@@ -26,7 +26,8 @@ extern const wxString strPdfMakerAddress;
 
 // What a report reads beside the document model.
 struct PdfReportSource {
-    const TipsDocumentModel* doc = nullptr;
+    // The report reads the document and writes one field of it: the count of odds sets.
+    TipsDocumentModel* doc = nullptr;
     const PDFFORMAT* format = nullptr;
     // The document's full file path; empty for a document that has no file yet.
     wxString strPath;
@@ -84,6 +85,15 @@ public:
     // The warning that the tips no longer fit the settings, when they do not.
     void WriteUpToDateNote(bool conditionsShown);
 
+    // The table of the matches with results, chances, odds and notes; it stores the document's
+    // count of odds sets. The numbers column starts every block of the table and lowers
+    // m_iShortenedAt when the page ends first.
+    void WriteMatchesSection();
+    void WriteMatchNumbers();
+    // The calculation options, and the conditions with their priorities.
+    void WriteOptionsSection();
+    void WriteConditionsSection();
+
     // The value of a dP row at the report's font step.
     double Size(int row) const;
     // The tips are calculated and still answer the settings, conditions and filters.
@@ -124,6 +134,16 @@ public:
     bool m_bBoldFontSelected = false;
     bool m_bAddedFonts = false;
     std::array<std::array<wxString, 6>, 4> m_astrSortDetails;
+
+    // Column widths of the matches section, and the fill of its headings and match numbers.
+    double m_dNumberWidth = 0;
+    double m_dMatchWidth = 0;
+    double m_dResultWidth = 0;
+    double m_dChanceWidth = 0;
+    double m_dOddsWidth = 0;
+    double m_dNotesWidth = 0;
+    PdfColour m_colHeading = PdfColour::Rgb(224, 224, 224);
+    unsigned char m_ucHeadingGrey = 200;
 
 private:
     void FillSortDetails();
