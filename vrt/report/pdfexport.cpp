@@ -121,12 +121,26 @@ bool latersectionschosen(const PDFFORMAT& format, bool hasTips) {
     return false;
 }
 
-// The sections after the ticket pages; whether one of them was written. Their writers come
-// with the sections themselves; until then a chosen section is written empty.
+// The sections of the filters, the probabilities, the chances and tips and the charts, in their
+// order; whether a chart or the filter results show conditions or the filter.
+bool writeanalysissections(TipsPdfDocument& report, bool hasTips) {
+    const auto& content = report.format.abContent;
+    if (content[8])
+        report.WriteFilterSection();
+    if (!hasTips)
+        return false;
+    bool conditionsShown = false;
+    if (content[11] && !report.doc.FiltersInForce().Empty())
+        conditionsShown = report.WriteFilterResults() || conditionsShown;
+    return conditionsShown;
+}
+
+// The sections after the ticket pages; whether one of them was written.
 bool writelatersections(TipsPdfDocument& report, bool hasTips) {
     const bool written = latersectionschosen(report.format, hasTips);
+    const bool conditionsShown = writeanalysissections(report, hasTips);
     if (hasTips && written)
-        report.WriteUpToDateNote(false);
+        report.WriteUpToDateNote(conditionsShown);
     return written;
 }
 

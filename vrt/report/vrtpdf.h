@@ -18,6 +18,7 @@
 #include "cmn/pdf/pdfdocument.h"
 #include "cmn/pdf/pdffont.h"
 
+class FilterSequence;
 class ProgressMonitor;
 class TipsDocumentModel;
 
@@ -42,6 +43,28 @@ struct PdfReportSource {
     // The application's character tables; filled on first use.
     PdfCharTables* tables = nullptr;
 };
+
+// --- Filters, probabilities, chances and tips, charts ----------------------------------------
+
+// The widest texts of the filter results' columns and the column gap.
+struct FilterResultColumns {
+    double caption = 0;
+    double text = 0;
+    double complying = 0;
+    double failing = 0;
+    double mark = 0;
+    double gap = 0;
+};
+// The bar and the text column that a page width leaves the filter results: the bar narrows
+// first, down to a third of its 200 points, then the texts are cut (to 0.1 at the least).
+struct FilterResultWidths {
+    double bar = 200;
+    double text = 0;
+    bool shortened = false;
+};
+FilterResultWidths filterresultwidths(const FilterResultColumns& columns, double pageWidth);
+
+// ---------------------------------------------------------------------------------------------
 
 // Rows of dP, by font step (0..5).
 constexpr int PDF_SIZE_ROWS = 17;
@@ -83,6 +106,17 @@ public:
     void WriteTicketPages(int morePages, bool approximate);
     // The warning that the tips no longer fit the settings, when they do not.
     void WriteUpToDateNote(bool conditionsShown);
+
+    // --- Filters, probabilities, chances and tips, charts ------------------------------------
+    // The sequences of the current filters with their texts, or "No filter".
+    void WriteFilterSection();
+    // The lines that comply with each sequence of the filters last counted, with their bars;
+    // false when there was no table to write.
+    bool WriteFilterResults();
+    // Before a row of a list: a new page when the row would cross the bottom.
+    void BreakPageBeforeRow(double height);
+    void SetFill(const PdfColour& colour);
+    // ------------------------------------------------------------------------------------------
 
     // The value of a dP row at the report's font step.
     double Size(int row) const;
@@ -134,4 +168,11 @@ private:
     // The text converted for the selected font; u and s count what was replaced and changed.
     wxString Convert(const wxString& text, unsigned& u, unsigned& s) const;
     ProgressMonitor& Progress() const;
+
+    // --- Filters, probabilities, chances and tips, charts ------------------------------------
+    void WriteHeadingAndMessage(const wxString& heading, const wxString& message);
+    void WriteFilterResultsHeading(const FilterResultColumns& columns,
+                                   const FilterResultWidths& widths, double rows);
+    void WriteFilterBar(const FilterSequence& sequence, double width);
+    // ------------------------------------------------------------------------------------------
 };
