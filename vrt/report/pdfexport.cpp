@@ -130,6 +130,16 @@ bool writeanalysissections(TipsPdfDocument& report, bool hasTips) {
     if (!hasTips)
         return false;
     bool conditionsShown = false;
+    const unsigned charts =
+        (content[5] ? 1u : 0u) | (content[7] ? 2u : 0u) | (content[9] ? 4u : 0u);
+    if (charts != 0)
+        report.PrepareChartData(charts);
+    if (content[5])
+        conditionsShown = report.WriteEqualsDuplicates() || conditionsShown;
+    if (content[7])
+        conditionsShown = report.WriteTipsChart(0) || conditionsShown;
+    if (content[9])
+        conditionsShown = report.WriteTipsChart(1) || conditionsShown;
     if (content[11] && !report.doc.FiltersInForce().Empty())
         conditionsShown = report.WriteFilterResults() || conditionsShown;
     return conditionsShown;

@@ -64,6 +64,34 @@ struct FilterResultWidths {
 };
 FilterResultWidths filterresultwidths(const FilterResultColumns& columns, double pageWidth);
 
+// The bar charts of the report: equals and duplicates (kind 0), tips 1, X, 2 (1), favourites,
+// neutrals, outsiders (2); each with up to three sub-charts of rows 0..N (row r shows the value
+// N - r).
+inline constexpr int chartKinds = 3;
+inline constexpr int chartRows = 21;
+// The widths of the chosen chart kinds, fitted to the page width by fitchartwidths.
+struct ChartWidths {
+    std::array<bool, chartKinds> chosen{};
+    // Sub-charts of each kind.
+    std::array<int, chartKinds> subCharts{};
+    // The widest label of all chosen kinds.
+    double label = 0;
+    // Per kind: its count column (widest count text + 1.5 gaps), its gaps of 1.5, 2 and 4
+    // column gaps, and its bar length.
+    std::array<double, chartKinds> count{};
+    std::array<double, chartKinds> gap15{};
+    std::array<double, chartKinds> gap2{};
+    std::array<double, chartKinds> gap4{};
+    std::array<int, chartKinds> barLength{};
+};
+// Fits the chosen kinds to the page width: three sub-charts across for all alike after a common
+// cut of the bars (at most a quarter) and of the gaps (to three quarters); else each kind apart,
+// two or three across, the equals chart with its own count width.
+void fitchartwidths(ChartWidths& widths, double pageWidth);
+// The bar of all lines (at least 8 for a count) and of the kept ones (at least 4, and at least 4
+// short of the whole unless all are kept) when `largest` fills `length`.
+std::array<int, 2> chartbarlengths(int all, int kept, int largest, int length);
+
 // ---------------------------------------------------------------------------------------------
 
 // Rows of dP, by font step (0..5).
@@ -116,6 +144,38 @@ public:
     // Before a row of a list: a new page when the row would cross the bottom.
     void BreakPageBeforeRow(double height);
     void SetFill(const PdfColour& colour);
+    // The counts, texts and widths of the chosen chart kinds (bits 1, 2, 4 for kinds 0, 1, 2).
+    void PrepareChartData(unsigned int charts);
+    // Resets the data of the chart about to be drawn.
+    void ClearChartData();
+    // Draws chart kind `kind` from the chart data at the current position.
+    void DrawBarChart(int kind);
+    // The equals and duplicates chart; true when it shows the duplicates.
+    bool WriteEqualsDuplicates();
+    // Chart 0: tips 1, X, 2 per line; 1: favourites, neutrals, outsiders; true when the chart's
+    // condition is on.
+    bool WriteTipsChart(int chart);
+
+    // Chart data of PrepareChartData, for the whole report.
+    using ChartRowCounts = std::array<uint32_t, chartRows>;
+    std::array<std::array<std::array<ChartRowCounts, 2>, 3>, chartKinds> m_aChartCounts{};
+    std::array<std::array<std::array<wxString, chartRows>, 4>, chartKinds> m_astrChartText;
+    std::array<std::array<double, 4>, chartKinds> m_adChartWidth{};
+    std::array<int, chartKinds> m_anSubCharts{};
+    std::array<double, chartKinds> m_adChartGap15{};
+    std::array<double, chartKinds> m_adChartGap2{};
+    std::array<double, chartKinds> m_adChartGap4{};
+    std::array<int, chartKinds> m_anBarLength{};
+    // Data of the chart being drawn, per sub-chart: the rows shown (counted up from the row of
+    // value 0), the rows whose value the condition does not permit, the rows lo and hi of the
+    // bracket (-1 none), the value of the result line (-1 none) and the two heading lines.
+    std::array<int, 3> m_anRowsShown{};
+    std::array<std::array<int, chartRows>, 3> m_abRowFlagged{};
+    std::array<std::array<int, 2>, 3> m_aiMarkRows{};
+    std::array<int, 3> m_aiResultValue{};
+    std::array<std::array<wxString, 2>, 3> m_astrChartHeading;
+    // The bars of all and of the kept lines, per sub-chart and row.
+    std::array<std::array<std::array<int, chartRows>, 2>, 3> m_aiBarLengths{};
     // ------------------------------------------------------------------------------------------
 
     // The value of a dP row at the report's font step.
@@ -174,5 +234,12 @@ private:
     void WriteFilterResultsHeading(const FilterResultColumns& columns,
                                    const FilterResultWidths& widths, double rows);
     void WriteFilterBar(const FilterSequence& sequence, double width);
+    int ChartRowCount() const;
+    void CountChartRows(int kind);
+    void FillChartTexts(int kind);
+    void ComputeChartBars(int kind);
+    void DrawChartHeadings(int kind, int c, double xs, double top);
+    void DrawChartRows(int kind, int c, double xs, double y0);
+    void DrawChartMarks(int kind, int c, double xBars, double y0);
     // ------------------------------------------------------------------------------------------
 };
