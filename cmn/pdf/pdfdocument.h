@@ -81,8 +81,8 @@ struct PdfColour {
     unsigned char green = 0;
     unsigned char blue = 0;
 
-    static PdfColour Grey(unsigned char level) { return {true, level, level, level}; }
-    static PdfColour Rgb(unsigned char r, unsigned char g, unsigned char b) {
+    static constexpr PdfColour Grey(unsigned char level) { return {true, level, level, level}; }
+    static constexpr PdfColour Rgb(unsigned char r, unsigned char g, unsigned char b) {
         return {false, r, g, b};
     }
     bool operator==(const PdfColour&) const = default;
@@ -176,8 +176,10 @@ public:
     // Colours and lines.
     void SetDrawColour(unsigned char grey) { m_drawColour = PdfColour::Grey(grey); }
     void SetDrawColour(unsigned char r, unsigned char g, unsigned char b);
+    void SetDrawColour(const PdfColour& colour) { m_drawColour = colour; }
     void SetFillColour(unsigned char grey) { m_fillColour = PdfColour::Grey(grey); }
     void SetFillColour(unsigned char r, unsigned char g, unsigned char b);
+    void SetFillColour(const PdfColour& colour) { m_fillColour = colour; }
     void SetTextColour(unsigned char grey) { m_textColour = PdfColour::Grey(grey); }
     void SetTextColour(unsigned char r, unsigned char g, unsigned char b);
     void SetLineWidth(double width) { m_lineWidth = width; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,6 +57,35 @@ public:
     ProgressMonitor& Progress() override { return progress; }
 
     RecordingProgress progress;
+};
+
+// Every cell, rectangle and line that a report draws once it is attached, with finders by text.
+struct DrawingLog {
+    void Attach(PdfDocument& pdf) {
+        cells.clear();
+        pdf.SetDrawingRecorder([this](const PdfDrawnItem& item) { cells.push_back(item); });
+    }
+    std::vector<PdfDrawnItem> Cells(const wxString& text) const {
+        std::vector<PdfDrawnItem> found;
+        std::copy_if(cells.begin(), cells.end(), std::back_inserter(found),
+                     [&](const PdfDrawnItem& cell) { return cell.text == text; });
+        return found;
+    }
+    bool Has(const wxString& text) const { return !Cells(text).empty(); }
+    // The texts of the cells in the row of the first cell holding `text`.
+    std::vector<wxString> Row(const wxString& text) const {
+        const auto first = Cells(text);
+        std::vector<wxString> row;
+        if (first.empty())
+            return row;
+        for (const PdfDrawnItem& cell : cells) {
+            if (cell.page == first[0].page && cell.y == first[0].y && !cell.text.empty())
+                row.push_back(cell.text);
+        }
+        return row;
+    }
+
+    std::vector<PdfDrawnItem> cells;
 };
 
 // `lines` lines over `matches` named matches, tips cycling 1, X, 2; results at the first two

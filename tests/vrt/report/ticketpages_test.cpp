@@ -2,46 +2,22 @@
 // that the files show are read back in pdfexport_test.cpp.
 #include "tests/vrt/report/reportfixture.h"
 
-#include <algorithm>
-
 namespace reporttest {
 namespace {
 
-class TicketPages : public ReportTest {
+class TicketPages : public ReportTest, protected DrawingLog {
 protected:
     TicketPages() { filldocument(doc, 12, 50, 12); }
 
     // Draws the ticket pages into a report of the settings; the report for its flags.
     std::unique_ptr<TipsPdfDocument> Draw(int morePages = 0, bool approximate = false) {
-        cells.clear();
         auto report = std::make_unique<TipsPdfDocument>(source);
-        report->SetDrawingRecorder([this](const PdfDrawnItem& item) { cells.push_back(item); });
+        Attach(*report);
         report->SetPageGeometry();
         report->AddPage();
         report->WriteTicketPages(morePages, approximate);
         return report;
     }
-    std::vector<PdfDrawnItem> Cells(const wxString& text) const {
-        std::vector<PdfDrawnItem> found;
-        std::copy_if(cells.begin(), cells.end(), std::back_inserter(found),
-                     [&](const PdfDrawnItem& cell) { return cell.text == text; });
-        return found;
-    }
-    bool Has(const wxString& text) const { return !Cells(text).empty(); }
-    // The texts of the cells in the row of the first cell holding `text`.
-    std::vector<wxString> Row(const wxString& text) const {
-        const auto first = Cells(text);
-        std::vector<wxString> row;
-        if (first.empty())
-            return row;
-        for (const PdfDrawnItem& cell : cells) {
-            if (cell.page == first[0].page && cell.y == first[0].y && !cell.text.empty())
-                row.push_back(cell.text);
-        }
-        return row;
-    }
-
-    std::vector<PdfDrawnItem> cells;
 };
 
 // The longest heading that fits the ticket's width at the largest numbers.
