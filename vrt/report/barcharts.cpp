@@ -322,13 +322,14 @@ void TipsPdfDocument::DrawChartRows(int kind, int c, double xs, double y0) {
         const int kept = m_aiBarLengths[i][1][row];
         const bool flagged = m_abRowFlagged[i][row] != 0;
         if (kept > 0) {
-            SetFill(coloured  ? (flagged ? PdfColour::Rgb(255, 0, 0) : PdfColour::Rgb(0, 255, 0))
-                    : flagged ? PdfColour::Grey(120)
-                              : PdfColour::Grey(70));
+            SetFillColour(coloured
+                              ? (flagged ? PdfColour::Rgb(255, 0, 0) : PdfColour::Rgb(0, 255, 0))
+                          : flagged ? PdfColour::Grey(120)
+                                    : PdfColour::Grey(70));
             Cell(kept, lh, "", PDF_BORDER_FRAME, PDF_LN_RIGHT, PDF_ALIGN_LEFT, true);
         }
         if (all > kept) {
-            SetFill(coloured ? PdfColour::Rgb(190, 190, 190) : PdfColour::Grey(200));
+            SetFillColour(coloured ? PdfColour::Rgb(190, 190, 190) : PdfColour::Grey(200));
             Cell(all - kept, lh, "", PDF_BORDER_FRAME, PDF_LN_RIGHT, PDF_ALIGN_LEFT, true);
         }
     }

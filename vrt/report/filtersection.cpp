@@ -224,14 +224,7 @@ void TipsPdfDocument::WriteFilterBar(const FilterSequence& sequence, double widt
     for (std::size_t k = 0; k < parts.size(); ++k) {
         if (parts[k] <= 0)
             continue;
-        SetFill(colours[k]);
+        SetFillColour(colours[k]);
         Cell(parts[k], Size(3), "", PDF_BORDER_FRAME, PDF_LN_RIGHT, PDF_ALIGN_LEFT, true);
     }
-}
-
-void TipsPdfDocument::SetFill(const PdfColour& colour) {
-    if (colour.grey)
-        SetFillColour(colour.red);
-    else
-        SetFillColour(colour.red, colour.green, colour.blue);
 }

@@ -143,7 +143,6 @@ public:
     bool WriteFilterResults();
     // Before a row of a list: a new page when the row would cross the bottom.
     void BreakPageBeforeRow(double height);
-    void SetFill(const PdfColour& colour);
     // The counts, texts and widths of the chosen chart kinds (bits 1, 2, 4 for kinds 0, 1, 2).
     void PrepareChartData(unsigned int charts);
     // Resets the data of the chart about to be drawn.
