@@ -64,6 +64,19 @@ struct FilterResultWidths {
 };
 FilterResultWidths filterresultwidths(const FilterResultColumns& columns, double pageWidth);
 
+// The columns of the chances-and-tips table: the name column narrowed when the row does not fit
+// the page (not below 10 points), else the table in two parts (number, name and chances; then
+// number, counts and bars), the name column of the first narrowed when it can be.
+struct ChancesLayout {
+    bool twoParts = false;
+    // The width of the name column, and whether the names must be cut to it.
+    double name = 0;
+    bool narrowed = false;
+};
+// `number`, `name`, `chance` and `count` are the widths of the columns 0, 1, 2..4 and 5..7.
+ChancesLayout chanceslayout(double number, double name, double chance, double count, double gap,
+                            double pageWidth);
+
 // The bar charts of the report: equals and duplicates (kind 0), tips 1, X, 2 (1), favourites,
 // neutrals, outsiders (2); each with up to three sub-charts of rows 0..N (row r shows the value
 // N - r).
@@ -143,6 +156,9 @@ public:
     bool WriteFilterResults();
     // Before a row of a list: a new page when the row would cross the bottom.
     void BreakPageBeforeRow(double height);
+    // Per match its chances of the tips 1, X, 2, the kept lines with each tip, and a stacked bar
+    // of the lines' tips with the removed lines shown apart.
+    void WriteChancesAndTipsSection();
     // The counts, texts and widths of the chosen chart kinds (bits 1, 2, 4 for kinds 0, 1, 2).
     void PrepareChartData(unsigned int charts);
     // Resets the data of the chart about to be drawn.
