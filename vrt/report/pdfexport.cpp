@@ -127,6 +127,8 @@ bool writeanalysissections(TipsPdfDocument& report, bool hasTips) {
     const auto& content = report.format.abContent;
     if (content[8])
         report.WriteFilterSection();
+    if (content[1] && hasTips)
+        report.WriteProbabilitiesSection();
     if (content[3])
         report.WriteChancesAndTipsSection();
     if (!hasTips)

@@ -77,6 +77,16 @@ struct ChancesLayout {
 ChancesLayout chanceslayout(double number, double name, double chance, double count, double gap,
                             double pageWidth);
 
+// The bars of a probability class (at least 8, the kept part at least 4) and of a row of the
+// correct tips (at least 12 and 6) when `largest` lines fill 100 points.
+std::array<int, 2> probabilitybars(int lines, int kept, int largest);
+std::array<int, 2> correcttipsbars(int lines, int kept, int largest);
+// The widths of the probabilities table (labels, counts and the room of the result's
+// percentage) and of the correct-tips table (labels and counts); whether the two must stand one
+// below the other.
+bool probabilitytablesstacked(double label, double count, double result, double correctLabel,
+                              double correctCount, double gap, double separation, double pageWidth);
+
 // The bar charts of the report: equals and duplicates (kind 0), tips 1, X, 2 (1), favourites,
 // neutrals, outsiders (2); each with up to three sub-charts of rows 0..N (row r shows the value
 // N - r).
@@ -156,6 +166,9 @@ public:
     bool WriteFilterResults();
     // Before a row of a list: a new page when the row would cross the bottom.
     void BreakPageBeforeRow(double height);
+    // The lines by probability class and by correct tips, with the results' probability and the
+    // limits of the probability condition.
+    void WriteProbabilitiesSection();
     // Per match its chances of the tips 1, X, 2, the kept lines with each tip, and a stacked bar
     // of the lines' tips with the removed lines shown apart.
     void WriteChancesAndTipsSection();
