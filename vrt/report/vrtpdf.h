@@ -158,6 +158,11 @@ public:
     // The warning that the tips no longer fit the settings, when they do not.
     void WriteUpToDateNote(bool conditionsShown);
 
+    // The value of a dP row at the report's font step.
+    double Size(int row) const;
+    // The tips are calculated and still answer the settings, conditions and filters.
+    bool TipsUpToDate() const;
+
     // --- Filters, probabilities, chances and tips, charts ------------------------------------
     // The sequences of the current filters with their texts, or "No filter".
     void WriteFilterSection();
@@ -205,11 +210,6 @@ public:
     // The bars of all and of the kept lines, per sub-chart and row.
     std::array<std::array<std::array<int, chartRows>, 2>, 3> m_aiBarLengths{};
     // ------------------------------------------------------------------------------------------
-
-    // The value of a dP row at the report's font step.
-    double Size(int row) const;
-    // The tips are calculated and still answer the settings, conditions and filters.
-    bool TipsUpToDate() const;
 
     const PdfReportSource& source;
     const TipsDocumentModel& doc;

@@ -141,6 +141,7 @@ protected:
     }
 
     int bars = 0;
+    DrawingLog log;
 };
 
 TEST_F(BarCharts, ThreeSubChartsStandSideBySideWhenTheyFit) {
@@ -196,6 +197,60 @@ TEST_F(BarCharts, TheConditionFlagsAndBracketsTheRows) {
         return item.fill && item.fillColour == PdfColour::Rgb(0, 255, 0) && item.w > 0;
     });
     EXPECT_EQ(green, 3);
+}
+
+TEST_F(BarCharts, DuplicatesShowTheirMatchesAndTheRowsUpToTheirNumber) {
+    doc.bComplianceAtOnce = true;
+    doc.aiCondInForce[0] = 2;
+    for (std::size_t m = 0; m < 12; ++m)
+        doc.aMatches[m].bDuplicates = m < 3 || m == 4;
+    EqualsStatistics& equals = doc.equals;
+    equals.bEqualsValid = equals.bDuplicatesValid = true;
+    equals.iDuplicateMatches = 4;
+    equals.aiEqualsPairs.fill(10);
+    equals.aiEqualsPairsKept.fill(10);
+    equals.aiDuplicatesPairs = {100, 200, 300, 400, 2};
+    equals.aiDuplicatesPairsKept = {100, 200, 300, 400, 2};
+    format.bColoured = 1;
+    TipsPdfDocument report(source);
+    log.Attach(report);
+    report.SetPageGeometry();
+    report.AddPage();
+    report.PrepareChartData(1);
+    EXPECT_TRUE(report.WriteEqualsDuplicates());
+    ASSERT_TRUE(log.Has("Duplicates"));
+    ASSERT_TRUE(log.Has("Matches 1-3,5"));
+    EXPECT_EQ(log.Cells("Duplicates")[0].y, log.Cells("Equals")[0].y);
+    // Equals rows 12..0, duplicates rows 4..0.
+    EXPECT_EQ(log.Cells("12:").size(), 1u);
+    EXPECT_EQ(log.Cells("4:").size(), 2u);
+    const auto red =
+        std::count_if(log.cells.begin(), log.cells.end(), [](const PdfDrawnItem& item) {
+            return item.fill && item.fillColour == PdfColour::Rgb(255, 0, 0);
+        });
+    EXPECT_EQ(red, 1);
+    std::vector<PdfDrawnItem> lines;
+    std::copy_if(log.cells.begin(), log.cells.end(), std::back_inserter(lines),
+                 [](const PdfDrawnItem& item) { return item.kind == PdfDrawnItem::Kind::Line; });
+    ASSERT_EQ(lines.size(), 3u);
+    // The bracket spans the rows of the values 3 down to 0.
+    const double top = log.Cells("3:")[1].y;
+    const double bottom = log.Cells("0:")[1].y + 12;
+    EXPECT_EQ(lines[0].y, top + 0.5);
+    EXPECT_EQ(lines[1].y, bottom - 0.5);
+}
+
+TEST_F(BarCharts, RowsBeyondThePageAreCutWhenTheChartBeganItsPage) {
+    format.adMargins[1] = pdfmmtopoints(297) - 150;
+    TipsPdfDocument report(source);
+    log.Attach(report);
+    report.SetPageGeometry();
+    report.AddPage();
+    report.PrepareChartData(2);
+    report.WriteTipsChart(0);
+    EXPECT_TRUE(report.m_bShortened);
+    EXPECT_TRUE(log.Has("12:"));
+    EXPECT_FALSE(log.Has("0:"));
 }
 
 TEST_F(BarCharts, ExportWritesTheChosenChartsInOrder) {
