@@ -51,22 +51,22 @@ wxString linecountlabel(int lines, int kept, bool pointSeparator) {
                             int32tostring(kept, pointSeparator, false));
 }
 
-int sinelength(int count, int largest) {
-    return static_cast<int>(std::sin(count * 1.5707963269 / largest) * 100);
+int sinelength(int count, int largest, int scale) {
+    return static_cast<int>(std::sin(count * 1.5707963269 / largest) * scale);
 }
 
-int fullbarlength(int count, int largest, int shortest) {
+int fullbarlength(int count, int largest, int shortest, int scale) {
     if (count <= 0 || largest == 0)
         return 0;
-    return std::max(sinelength(count, largest), shortest);
+    return std::max(sinelength(count, largest, scale), shortest);
 }
 
-int keptbarlength(int kept, int total, int full, int largest, int shortest) {
+int keptbarlength(int kept, int total, int full, int largest, int shortest, int scale) {
     if (kept < 1 || largest == 0)
         return 0;
     if (kept == total)
         return full;
-    const int length = sinelength(kept, largest);
+    const int length = sinelength(kept, largest, scale);
     return length < shortest ? shortest : std::min(length, full - 4);
 }
 

@@ -36,14 +36,15 @@ int scalelinecount(int index, int entries, int lines);
 // "Number of lines: %s", or "Number of lines: %s -> %s" when some lines are removed.
 wxString linecountlabel(int lines, int kept, bool pointSeparator);
 
-// The length in pixels of a bar of `count` lines when `largest` lines fill 100 pixels: the sine
-// of the share of a quarter turn, so that small classes stay visible.
-int sinelength(int count, int largest);
+// The length of a bar of `count` lines when `largest` lines fill `scale` (100 pixels, or the
+// points of the report's charts): the sine of the share of a quarter turn, so that small classes
+// stay visible.
+int sinelength(int count, int largest, int scale = 100);
 // The bar of a class with lines: never shorter than `shortest`.
-int fullbarlength(int count, int largest, int shortest);
+int fullbarlength(int count, int largest, int shortest, int scale = 100);
 // The part of a bar that stands for the kept lines: nothing without kept lines, the whole bar
-// when all are kept, else at least `shortest` and at least 4 pixels short of the whole.
-int keptbarlength(int kept, int total, int full, int largest, int shortest);
+// when all are kept, else at least `shortest` and at least 4 short of the whole.
+int keptbarlength(int kept, int total, int full, int largest, int shortest, int scale = 100);
 
 // One page's classes: what every page does when a single line is removed or returned.
 class ChartClasses {

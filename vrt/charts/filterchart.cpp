@@ -5,39 +5,33 @@
 #include <algorithm>
 #include <wx/translation.h>
 
-int FilterSequence_compare_for_charts(const FilterSequence* const* a,
-                                      const FilterSequence* const* b) {
-    if ((*a)->bStandard != (*b)->bStandard)
-        return (*a)->bStandard ? -1 : 1;
-    return (*a)->iId < (*b)->iId ? -1 : 1;
-}
-
 FilterBar filterbarwidths(const std::array<int, 2>& totals, const std::array<int, 2>& kept,
-                          int lines) {
+                          int lines, double width) {
     FilterBar bar{};
     if (lines <= 0)
         return bar;
-    std::array<int, 2> widths{totals[0] * 200 / lines, 0};
-    widths[1] = 200 - widths[0];
+    const auto cut = [](double value) { return static_cast<int>(value); };
+    std::array<int, 2> widths{cut(double(totals[0]) * width / lines), 0};
+    widths[1] = cut(width - widths[0]);
     if (widths[0] >= 1 && widths[0] <= 7)
-        widths = {8, 192};
-    else if (widths[1] >= 1 && widths[1] <= 7)
-        widths = {192, 8};
+        widths = {8, cut(width - 8)};
+    if (widths[1] >= 1 && widths[1] <= 7)
+        widths = {cut(width - 8), 8};
     for (int cls = 0; cls < 2; ++cls) {
-        const int width = widths[cls];
-        if (width <= 0 || totals[cls] <= 0)
+        const int part = widths[cls];
+        if (part <= 0 || totals[cls] <= 0)
             continue;
         int keptPart =
-            static_cast<int>(static_cast<unsigned>(kept[cls]) * static_cast<unsigned>(width) /
+            static_cast<int>(static_cast<unsigned>(kept[cls]) * static_cast<unsigned>(part) /
                              static_cast<unsigned>(totals[cls]));
-        int removedPart = width - keptPart;
+        int removedPart = part - keptPart;
         if (keptPart == 1 || keptPart == 2) {
             keptPart = 3;
-            removedPart = width - 3;
+            removedPart = part - 3;
         }
         if (removedPart == 1 || removedPart == 2) {
             removedPart = 3;
-            keptPart = width - 3;
+            keptPart = part - 3;
         }
         bar[2 * cls] = keptPart;
         bar[2 * cls + 1] = removedPart;

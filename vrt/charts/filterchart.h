@@ -13,15 +13,12 @@
 class FilterSequence;
 class TipsDocumentModel;
 
-// Standard-filter sequences before professional ones, each group by its column: -1 or 1.
-int FilterSequence_compare_for_charts(const FilterSequence* const* a,
-                                      const FilterSequence* const* b);
-
-// The parts of a filter bar: kept complying, removed complying, kept not complying, removed
-// not complying. A class with lines gets at least 8 pixels, a part at least 3.
+// The parts of a filter bar `width` long (whole units, fractions cut off): kept complying,
+// removed complying, kept not complying, removed not complying. A class with lines gets at least
+// 8 units, a part at least 3.
 using FilterBar = std::array<int, 4>;
 FilterBar filterbarwidths(const std::array<int, 2>& totals, const std::array<int, 2>& kept,
-                          int lines);
+                          int lines, double width = 200);
 
 // The text cut to `maxWidth` pixels by `measure`, ending in "..." when it was cut.
 wxString cutfiltertext(const wxString& text, int maxWidth,

@@ -65,7 +65,7 @@ void LineCountChart::ComputeKeptLengths() {
         }
 }
 
-TipsPerLineChart::TipsPerLineChart(TipsDocumentModel& doc, bool decimation, int tipKind)
+TipsPerLineChart::TipsPerLineChart(const TipsDocumentModel& doc, bool decimation, int tipKind)
     : LineCountChart(decimation), m_doc(doc), m_tipKind(tipKind) {}
 
 int TipsPerLineChart::Matches() const {

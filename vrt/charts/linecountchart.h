@@ -54,7 +54,7 @@ protected:
 class TipsPerLineChart : public LineCountChart {
 public:
     // Tip kind 0: tips 1, X and 2; 1: favourites, neutrals and outsiders.
-    TipsPerLineChart(TipsDocumentModel& doc, bool decimation, int tipKind);
+    TipsPerLineChart(const TipsDocumentModel& doc, bool decimation, int tipKind);
 
     void Refresh();
     void CountLineChange(int line, bool returned) override;
@@ -71,6 +71,6 @@ private:
     void MarkCondition();
     void MarkResults();
 
-    TipsDocumentModel& m_doc;
+    const TipsDocumentModel& m_doc;
     const int m_tipKind;
 };

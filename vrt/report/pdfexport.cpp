@@ -121,8 +121,35 @@ bool latersectionschosen(const PDFFORMAT& format, bool hasTips) {
     return false;
 }
 
-// The sections after the ticket pages; whether one of them was written. Their writers come
-// with the sections themselves; until then a chosen section is written empty.
+// The sections of the filters, the probabilities, the chances and tips and the charts, in their
+// order; whether a chart or the filter results show conditions or the filter.
+bool writeanalysissections(TipsPdfDocument& report, bool hasTips) {
+    const auto& content = report.format.abContent;
+    if (content[8])
+        report.WriteFilterSection();
+    if (content[1] && hasTips)
+        report.WriteProbabilitiesSection();
+    if (content[3])
+        report.WriteChancesAndTipsSection();
+    if (!hasTips)
+        return false;
+    bool conditionsShown = false;
+    const unsigned charts =
+        (content[5] ? 1u : 0u) | (content[7] ? 2u : 0u) | (content[9] ? 4u : 0u);
+    if (charts != 0)
+        report.PrepareChartData(charts);
+    if (content[5])
+        conditionsShown = report.WriteEqualsDuplicates() || conditionsShown;
+    if (content[7])
+        conditionsShown = report.WriteTipsChart(0) || conditionsShown;
+    if (content[9])
+        conditionsShown = report.WriteTipsChart(1) || conditionsShown;
+    if (content[11] && !report.doc.FiltersInForce().Empty())
+        conditionsShown = report.WriteFilterResults() || conditionsShown;
+    return conditionsShown;
+}
+
+// The sections after the ticket pages; whether one of them was written.
 bool writelatersections(TipsPdfDocument& report, bool hasTips) {
     // The matches, the options and the conditions.
     if (report.format.abContent[2])
@@ -133,8 +160,9 @@ bool writelatersections(TipsPdfDocument& report, bool hasTips) {
         report.WriteConditionsSection();
 
     const bool written = latersectionschosen(report.format, hasTips);
+    const bool conditionsShown = writeanalysissections(report, hasTips);
     if (hasTips && written)
-        report.WriteUpToDateNote(false);
+        report.WriteUpToDateNote(conditionsShown);
     return written;
 }
 

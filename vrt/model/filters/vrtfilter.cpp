@@ -74,8 +74,23 @@ wxString FilterSequence::GetText(int notation) const {
     return text;
 }
 
+const char* FilterSequence::CaptionPrefix() const {
+    return bStandard ? wxTRANSLATE("Fltr. ") : wxTRANSLATE("Prof. Fltr. ");
+}
+
+wxString FilterSequence::Caption(const wxString& prefix) const {
+    return prefix + columnletters(iId) + ": ";
+}
+
 wxString FilterSequence::Caption() const {
-    return (bStandard ? _("Fltr. ") : _("Prof. Fltr. ")) + columnletters(iId) + ": ";
+    return Caption(wxGetTranslation(CaptionPrefix()));
+}
+
+int FilterSequence_compare_for_charts(const FilterSequence* const* a,
+                                      const FilterSequence* const* b) {
+    if ((*a)->bStandard != (*b)->bStandard)
+        return (*a)->bStandard ? -1 : 1;
+    return (*a)->iId < (*b)->iId ? -1 : 1;
 }
 
 int FilterSequence::Write(wxOutputStream& stream) const {

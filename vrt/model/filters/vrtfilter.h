@@ -48,6 +48,10 @@ public:
     wxString GetText(int notation) const;
     // "Fltr. " or "Prof. Fltr. ", translated, the letters of the column and ": ".
     wxString Caption() const;
+    // The same with the prefix as given, for texts that are prepared apart (the PDF report).
+    wxString Caption(const wxString& prefix) const;
+    // The untranslated prefix of the caption.
+    const char* CaptionPrefix() const;
 
     // Grid columns beyond what a 16-bit field holds are not stored.
     bool IsStorable() const { return iId <= 32767; }
@@ -72,6 +76,11 @@ private:
 
 // The order of the merged filter lists: as FilterSequence::Compare.
 int FilterSequence_compare(const FilterSequence& a, const FilterSequence& b);
+
+// The order of the filter chart and the report: standard-filter sequences before professional
+// ones, each group by its column; -1 when a comes first, else 1 (never 0).
+int FilterSequence_compare_for_charts(const FilterSequence* const* a,
+                                      const FilterSequence* const* b);
 
 using ArrayOfFilterSequences = std::vector<FilterSequence>;
 
