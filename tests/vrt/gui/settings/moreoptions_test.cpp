@@ -50,10 +50,6 @@ std::vector<wxCheckBox*> boxes(ButtonPanel* panel) {
     return found;
 }
 
-void choosebox(wxCheckBox* checkBox, bool on) {
-    checkbox(checkBox, on);
-}
-
 void chooseradio(wxRadioBox* radio, int item) {
     radio->SetSelection(item);
     sendcommand(radio, wxEVT_RADIOBOX, item);
@@ -67,14 +63,6 @@ std::vector<bool> applyenabled(MoreOptionsFrame* frame) {
                              ->GetButton(ButtonPanel::buttonApply)
                              ->IsEnabled());
     return states;
-}
-
-int loglines(const wxString& text) {
-    const wxString log = logtext();
-    int count = 0;
-    for (size_t at = log.find(text); at != wxString::npos; at = log.find(text, at + 1))
-        ++count;
-    return count;
 }
 
 const CalculatorSettings& settings() {
@@ -155,8 +143,8 @@ TEST(MoreOptions, ApplyIsSharedDefaultResetsThePageShownAndAChangeIsLoggedOncePe
         EXPECT_EQ(applyenabled(frame), std::vector<bool>(4, true));
         EXPECT_EQ(page(frame, viewPage)->GetButton(ButtonPanel::buttonApply)->GetLabel(),
                   "* a&pply *");
-        choosebox(box(frame, 7673), false);
-        choosebox(box(frame, 7681), true);
+        checkbox(box(frame, 7673), false);
+        checkbox(box(frame, 7681), true);
 
         // "&default" on the first page resets only its boxes.
         pressbutton(page(frame, generalPage), ID_BUTTON_DEFAULT);
@@ -174,7 +162,7 @@ TEST(MoreOptions, ApplyIsSharedDefaultResetsThePageShownAndAChangeIsLoggedOncePe
         EXPECT_EQ(applyenabled(frame), std::vector<bool>(4, false));
         EXPECT_EQ(loglines("Settings changed"), 1);
 
-        choosebox(box(frame, 7682), true);
+        checkbox(box(frame, 7682), true);
         pressbutton(page(frame, calculationPage), ID_BUTTON_APPLY);
         EXPECT_TRUE(settings().bPoolingNoTimeLimit);
         EXPECT_EQ(loglines("Settings changed"), 1) << "once per opening";
@@ -185,8 +173,8 @@ TEST(MoreOptions, ApplyIsSharedDefaultResetsThePageShownAndAChangeIsLoggedOncePe
         frame = openwindow();
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(box(frame, 7682)->GetValue()) << "the window shows the applied values";
-        choosebox(box(frame, 7682), false);
-        choosebox(box(frame, 7682), true);
+        checkbox(box(frame, 7682), false);
+        checkbox(box(frame, 7682), true);
         pressbutton(page(frame, displayPage), ID_BUTTON_APPLY);
         EXPECT_EQ(loglines("Settings changed"), 1);
         // The factory values on the calculation page and an ok apply, and log, again.
@@ -227,7 +215,7 @@ TEST(MoreOptions, EveryBoxReachesItsBitAndTheNextStartsSettingsWaitForTheRestart
         MoreOptionsFrame* frame = openwindow();
         ASSERT_NE(frame, nullptr);
         for (int id : toggled)
-            choosebox(box(frame, id), !box(frame, id)->GetValue());
+            checkbox(box(frame, id), !box(frame, id)->GetValue());
         pressbutton(page(frame, generalPage), ID_BUTTON_OK);
         const ShellSettings& shell = wxGetApp().Shell();
         EXPECT_FALSE(shell.bMenuBitmaps);
@@ -295,12 +283,12 @@ TEST(MoreOptions, TheDecimalCommaShowsAtOnceAndComplianceReevaluatesOnlyThePools
 
         MoreOptionsFrame* frame = openwindow();
         ASSERT_NE(frame, nullptr);
-        choosebox(box(frame, 7679), true);
+        checkbox(box(frame, 7679), true);
         pressbutton(page(frame, generalPage), ID_BUTTON_APPLY);
         EXPECT_EQ(probability->ValueTexts()[0], "25,0%") << "at once in the defaults window";
         EXPECT_TRUE(pools->bComplianceAtOnce) << "no re-evaluation for the decimal comma";
 
-        choosebox(box(frame, 7680), false);
+        checkbox(box(frame, 7680), false);
         pressbutton(page(frame, generalPage), ID_BUTTON_APPLY);
         EXPECT_FALSE(pools->bComplianceAtOnce);
         EXPECT_FALSE(text->IsModified());
@@ -329,11 +317,13 @@ TEST(MoreOptions, TheViewPageShowsItsStyleAndTheViewsAndMenuFollowTheRepresentat
         chooseradio(page3->ColoursBox(), 1);
         EXPECT_EQ(page3->StyleLabel()->GetLabel(), "Style 'Autumn'");
         EXPECT_TRUE(sampleshows(page3, 1, false)) << "before any apply";
+        savescreenshot(frame, "moreoptions-view-autumn");
         EXPECT_EQ(applyenabled(frame), std::vector<bool>(4, true));
         EXPECT_EQ(settings().iTipStyle, 0);
 
         activate(frame, false);
         EXPECT_TRUE(sampleshows(page3, 1, true)) << "grey while inactive";
+        savescreenshot(frame, "moreoptions-view-inactive");
         activate(frame, true);
         EXPECT_TRUE(sampleshows(page3, 1, false));
         pressbutton(page3, ID_BUTTON_APPLY);
@@ -373,7 +363,7 @@ TEST(MoreOptions, AStoredStyleAboveAutumnIsShownAndAppliedAsSummer) {
         EXPECT_EQ(view->ColoursBox()->GetSelection(), 0);
         EXPECT_EQ(view->StyleLabel()->GetLabel(), "Style 'Summer'");
         EXPECT_EQ(applyenabled(frame), std::vector<bool>(4, false));
-        choosebox(box(frame, 7681), true);
+        checkbox(box(frame, 7681), true);
         pressbutton(page(frame, calculationPage), ID_BUTTON_APPLY);
         EXPECT_EQ(settings().iTipStyle, 0);
     });
@@ -405,7 +395,7 @@ TEST(MoreOptions, ClearingFilterRedrawsTheOpenViewsWithoutThatRow) {
         EXPECT_EQ(rows[8]->GetLabel(), "Filter");
         for (wxCheckBox* row : rows)
             EXPECT_TRUE(row->GetValue());
-        choosebox(rows[8], false);
+        checkbox(rows[8], false);
         pressbutton(display, ID_BUTTON_APPLY);
         EXPECT_EQ(wxGetApp().Calculator().lDisplay, 767);
         frame->Close();
@@ -413,6 +403,29 @@ TEST(MoreOptions, ClearingFilterRedrawsTheOpenViewsWithoutThatRow) {
         EXPECT_LT(drawnrows(after), drawnrows(before)) << "drawn again one row shorter";
     });
     EXPECT_EQ(folder.Keys()["Display"], "767");
+}
+
+// The notation chosen for new documents in another defaults window reaches the open window's labels
+// when the defaults windows are refreshed.
+TEST(MoreOptions, TheLabelsFollowTheTipNotationOfNewDocuments) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\n0forX=1\n");
+    runapplication({}, [] {
+        MoreOptionsFrame* frame = openwindow();
+        ASSERT_NE(frame, nullptr);
+        const std::vector<wxCheckBox*> rows = boxes(page(frame, displayPage));
+        EXPECT_EQ(box(frame, 7678)->GetLabel(), "Export to text files: Always sort by 1-0-2.");
+        EXPECT_EQ(rows.at(5)->GetLabel(), "Conditions for 1, 0 and 2");
+        EXPECT_EQ(rows.at(9)->GetLabel(), "1 = Home win, 0 = Draw, 2 = Away win");
+
+        wxGetApp().Calculator().defaults.iTipNotation = 2;
+        g_frame->RefreshDefaultsWindows(ID_DEFAULT_CONDITIONS_WINDOW);
+        EXPECT_EQ(box(frame, 7678)->GetLabel(), "Export to text files: Always sort by 1-N-2.");
+        EXPECT_EQ(rows.at(5)->GetLabel(), "Conditions for 1, N and 2");
+        EXPECT_EQ(rows.at(9)->GetLabel(), "1 = Home win, N = Draw, 2 = Away win");
+        EXPECT_EQ(clippedcontrols(page(frame, generalPage)), std::vector<wxString>{});
+        EXPECT_EQ(applyenabled(frame), std::vector<bool>(4, false)) << "no change marked";
+    });
 }
 
 TEST(MoreOptions, F1OpensTheHelpTopicOnEveryPage) {
