@@ -114,8 +114,14 @@ void ShellSettings::Read(const wxConfigBase& config) {
 
 void ShellSettings::TakeSettingsWord(uint32_t word) {
     ulSettingsAsRead = word;
-    bMenuBitmapsAtStart = bMenuBitmaps = hassettingsbit(word, 0);
-    bMultiDocAtStart = bMultiDoc = hassettingsbit(word, 3);
+    TakeChosenBits(word);
+    bMenuBitmapsAtStart = bMenuBitmaps;
+    bMultiDocAtStart = bMultiDoc;
+}
+
+void ShellSettings::TakeChosenBits(uint32_t word) {
+    bMenuBitmaps = hassettingsbit(word, 0);
+    bMultiDoc = hassettingsbit(word, 3);
     bDecimalComma = hassettingsbit(word, 24);
 }
 

@@ -87,6 +87,8 @@ struct ShellSettings {
     void Read(const wxConfigBase& config);
     // Takes the framework's bits from the settings word (after its migration).
     void TakeSettingsWord(uint32_t word);
+    // Takes the chosen values of the framework's bits; the values in force stay.
+    void TakeChosenBits(uint32_t word);
     // The shell's keys at exit, with the packed settings word.
     void Write(wxConfigBase& config, uint32_t packedSettings) const;
 };

@@ -19,6 +19,8 @@ public:
 
     // Called after every print command that found a view.
     virtual void OnPrintDone() {}
+    // Gives every open document's view the application's default representation.
+    virtual void ApplyDisplayModeToAllViews() {}
     // Opens the document's print preview, or raises its open one; with `refresh` only rebuilds
     // an open preview from new printouts of the document's view.
     void ShowPrintPreview(wxDocument* doc, bool refresh);

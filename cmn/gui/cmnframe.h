@@ -3,6 +3,7 @@
 // calculation window, the document manager or the frame itself.
 #pragma once
 
+#include <functional>
 #include <wx/docview.h>
 
 class wxDialog;
@@ -13,6 +14,8 @@ class CmnDocument;
 class CmnView;
 class PreviewFrame;
 class HelpFrame;
+class MoreOptionsFrame;
+class MoreOptionsNotebook;
 
 // Window ids the routing looks at.
 constexpr int ID_MAIN_FRAME = 7465;
@@ -59,6 +62,8 @@ public:
     // The wildcard of the import dialog; may set the preselected filter index. Empty for the
     // framework's one type, plain text.
     virtual wxString ChooseImportType(int& filterIndex);
+    // Refreshes the open windows of the application's defaults but the sender's (a window id).
+    virtual void RefreshDefaultsWindows(int) {}
 
     // The parent of the frame's dialogs: the frame when it has the keyboard focus, else in
     // multi-document mode the frame of the current view, else the frame.
@@ -97,6 +102,10 @@ public:
     AboutDialog* pAboutDialog = nullptr;
     // The help window while it is open; the window clears it when it goes.
     HelpFrame* pHelpFrame = nullptr;
+    // The More Options window while it is open; the window clears it when it goes.
+    MoreOptionsFrame* pMoreOptionsFrame = nullptr;
+    // Shows the current settings on every page of the open More Options window.
+    void RefreshMoreOptions();
 
 protected:
     // Runs one of the frame's own commands under the busy flag: a command that comes in again
@@ -109,6 +118,9 @@ protected:
         if (!m_frameWasClosed)
             m_busy = false;
     }
+
+    // Opens the More Options window with the program's pages, or raises the open one.
+    void OpenMoreOptions(const std::function<void(MoreOptionsNotebook&)>& addPages);
 
 private:
     void ForwardToDocument(wxCommandEvent& event);

@@ -89,6 +89,15 @@ inline wxString logtext() {
     return log && log->GetFrame() ? log->GetFrame()->Text()->GetValue() : wxString();
 }
 
+// How often the log holds the text so far.
+inline int loglines(const wxString& text) {
+    const wxString log = logtext();
+    int count = 0;
+    for (size_t at = log.find(text); at != wxString::npos; at = log.find(text, at + 1))
+        ++count;
+    return count;
+}
+
 // Records the message boxes and answers each, without showing it, with the next of `answers`
 // (OK once they are used up). A file dialog is shown and answered with OK and `path`, when one
 // is set: GTK's open dialog gives a chosen path only while it is on the screen.

@@ -1,11 +1,13 @@
-// The main frame's windows of the application's defaults for new documents: the default
-// options, the default pooling and the default conditions.
+// The main frame's windows of the application's defaults: the default options, the default
+// pooling and the default conditions for new documents, and the More Options window.
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/moreoptions.h"
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
+#include "vrt/gui/settings/moreoptionspages.h"
 #include "vrt/gui/settings/optionsframe.h"
 #include "vrt/gui/settings/poolingframe.h"
 
@@ -28,6 +30,7 @@ void MainFrame::BindDefaultsCommands() {
     Bind(wxEVT_MENU, &MainFrame::OnDefaultOptions, this, ID_DEFAULT_OPTIONS);
     Bind(wxEVT_MENU, &MainFrame::OnDefaultPooling, this, ID_DEFAULT_POOLING);
     Bind(wxEVT_MENU, &MainFrame::OnDefaultConditions, this, ID_DEFAULT_CONDITIONS);
+    Bind(wxEVT_MENU, &MainFrame::OnMoreOptions, this, ID_MORE_OPTIONS);
 }
 
 void MainFrame::OnDefaultOptions(wxCommandEvent&) {
@@ -65,6 +68,12 @@ void MainFrame::OnDefaultConditions(wxCommandEvent&) {
     RunBusy([] { opendefaultconditions(); });
 }
 
+void MainFrame::OnMoreOptions(wxCommandEvent&) {
+    if (IsBusy())
+        return;
+    OpenMoreOptions(addmoreoptionspages);
+}
+
 void MainFrame::RefreshDefaultsWindows(int senderId) {
     if (pDefaultOptionsFrame && senderId != pDefaultOptionsFrame->GetId())
         pDefaultOptionsFrame->RefreshValues();
@@ -72,5 +81,7 @@ void MainFrame::RefreshDefaultsWindows(int senderId) {
         pDefaultPoolingFrame->RefreshValues();
     if (pDefaultConditions && senderId != pDefaultConditions->GetId())
         pDefaultConditions->RefreshValues();
+    if (pMoreOptionsFrame && senderId != pMoreOptionsFrame->GetId())
+        RefreshMoreOptions();
     refreshformateditor(formatDocManager);
 }

@@ -53,7 +53,7 @@ public:
     void UpdatePrintTicketsLabel();
 
     // Refreshes the open windows of the application's defaults but the sender's (a window id).
-    void RefreshDefaultsWindows(int senderId);
+    void RefreshDefaultsWindows(int senderId) override;
     // The windows of the default options, of the default pooling and of the default
     // conditions, null while closed.
     OptionsFrame* pDefaultOptionsFrame = nullptr;
@@ -65,6 +65,7 @@ private:
     void OnDefaultOptions(wxCommandEvent& event);
     void OnDefaultPooling(wxCommandEvent& event);
     void OnDefaultConditions(wxCommandEvent& event);
+    void OnMoreOptions(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnSelectTicketFormat(wxCommandEvent& event);
 

@@ -17,6 +17,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TipsDocument, wxDocument);
 TipsDocument::TipsDocument()
     : TipsDocumentModel(wxGetApp().Calculator().defaults),
       m_progress(std::make_unique<DialogProgress>(nullptr)) {
+    bComplianceAtOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
     AttachHost(this);
 }
 

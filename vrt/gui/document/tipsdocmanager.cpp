@@ -5,6 +5,8 @@
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
+#include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/document/tipsview.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/formatids.h"
 
@@ -27,6 +29,25 @@ wxEvtHandler* formateditortarget() {
     if (!g_frame || !active || active->GetId() != idFormatEditorFrame)
         return nullptr;
     return g_frame->formatDocManager;
+}
+
+// The open pools documents; plain-text documents are left alone.
+std::vector<TipsDocument*> poolsdocuments(const wxDocManager& manager) {
+    std::vector<TipsDocument*> documents;
+    for (wxDocument* document : manager.GetDocumentsVector())
+        if (auto* pools = dynamic_cast<TipsDocument*>(document))
+            documents.push_back(pools);
+    return documents;
+}
+
+TipsView* mainview(const TipsDocument* document) {
+    return dynamic_cast<TipsView*>(document->GetFirstView());
+}
+
+// The view is measured again and, when it has grown, its frame with it.
+void remeasure(TipsView& view) {
+    view.layout.bRemeasure = true;
+    view.layout.bFitFrame = true;
 }
 
 } // namespace
@@ -80,4 +101,37 @@ void TipsDocManager::OnUpdateRedo(wxUpdateUIEvent& event) {
     }
     event.Enable(false);
     showplainlabel(event);
+}
+
+void TipsDocManager::ApplyDisplayModeToAllViews() {
+    for (TipsDocument* document : poolsdocuments(*this)) {
+        if (TipsView* view = mainview(document))
+            view->LoadDefaultRepresentation();
+        document->RefreshToolWindows();
+    }
+    const CalculatorSettings& settings = wxGetApp().Calculator().settings;
+    const int item =
+        ID_DISPLAY_TIPS + 2 * int(settings.bTipsAsClasses) + int(settings.bTipsColoured);
+    if (wxMenuBar* bar = g_frame ? g_frame->GetMenuBar() : nullptr)
+        bar->Check(item, true);
+}
+
+void TipsDocManager::MarkAllViewsForRedraw() {
+    for (TipsDocument* document : poolsdocuments(*this)) {
+        if (TipsView* view = mainview(document)) {
+            remeasure(*view);
+            document->UpdateAllViews();
+        }
+    }
+}
+
+void TipsDocManager::ReevaluateAllDocuments() {
+    const bool atOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
+    for (TipsDocument* document : poolsdocuments(*this)) {
+        document->bComplianceAtOnce = atOnce;
+        if (TipsView* view = mainview(document))
+            remeasure(*view);
+        document->RecountAfterLoad();
+        document->RefreshToolWindows();
+    }
 }

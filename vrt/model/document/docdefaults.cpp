@@ -194,17 +194,22 @@ void CalculatorConfig::Read(const wxConfigBase& config, int storedVersion, uint3
     ReadPooling(config);
 }
 
+void CalculatorSettings::TakeChosenBits(uint32_t word) {
+    bFixedStart = hassettingsbit(word, 2);
+    bNoProgress = hassettingsbit(word, 5);
+    bCondAsCounts = hassettingsbit(word, 6);
+    bComplianceAtOnce = hassettingsbit(word, 7);
+    bTipsAsClasses = hassettingsbit(word, 12);
+    bTipsColoured = hassettingsbit(word, 13);
+    bExportSorted = hassettingsbit(word, 14);
+    iTipStyle = static_cast<int>((word >> 16) & 0xF);
+    bPoolingNoTimeLimit = hassettingsbit(word, 20);
+}
+
 void CalculatorConfig::ReadSettingsBits(uint32_t word) {
-    CalculatorSettings& s = settings;
-    s.bFixedStartAtStart = s.bFixedStart = hassettingsbit(word, 2);
-    s.bNoProgress = hassettingsbit(word, 5);
-    defaults.bCondAsCounts = s.bCondAsCounts = hassettingsbit(word, 6);
-    s.bComplianceAtOnce = hassettingsbit(word, 7);
-    s.bTipsAsClasses = hassettingsbit(word, 12);
-    s.bTipsColoured = hassettingsbit(word, 13);
-    s.bExportSorted = hassettingsbit(word, 14);
-    s.iTipStyle = static_cast<int>((word >> 16) & 0xF);
-    s.bPoolingNoTimeLimit = hassettingsbit(word, 20);
+    settings.TakeChosenBits(word);
+    settings.bFixedStartAtStart = settings.bFixedStart;
+    defaults.bCondAsCounts = settings.bCondAsCounts;
 }
 
 void CalculatorConfig::ReadConditions(const wxConfigBase& config, bool oldLayout) {

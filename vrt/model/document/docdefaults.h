@@ -50,6 +50,9 @@ struct CalculatorSettings {
     bool bExportSorted = true;        // bit 14
     int iTipStyle = 0;                // bits 16-19, 0..15 as stored
     bool bPoolingNoTimeLimit = false; // bit 20
+
+    // Takes the chosen values from the settings word; the values in force stay.
+    void TakeChosenBits(uint32_t word);
 };
 
 // The settings word as stored, with the bits that older configurations lacked.

@@ -93,14 +93,6 @@ void activate(wxFrame* frame, bool active) {
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
-int loglines(const wxString& text) {
-    const wxString log = logtext();
-    int count = 0;
-    for (size_t at = log.find(text); at != wxString::npos; at = log.find(text, at + 1))
-        ++count;
-    return count;
-}
-
 // Every page of the window as the screen shows it, in $PELLARO_SCREENSHOT_DIR.
 void screenshots(ConditionsFrame* frame, const wxString& role) {
     wxString dir;
