@@ -39,6 +39,12 @@ void CheckRun::RemoveFiles() const {
     }
 }
 
+void EntryChecker::QueueFront(int entry) {
+    std::erase(m_waiting, entry);
+    std::erase(m_splits, std::vector<int>{entry});
+    m_splits.push_front({entry});
+}
+
 void EntryChecker::Clear() {
     m_splits.clear();
     m_waiting.clear();

@@ -47,8 +47,9 @@ public:
 
     // Queues the entry behind the others.
     void QueueBack(int entry) { m_waiting.push_back(entry); }
-    // Queues the entry before all others: it is checked next.
-    void QueueFront(int entry) { m_splits.push_front({entry}); }
+    // Queues the entry before all others: it is checked next, and only once however often it
+    // was queued before.
+    void QueueFront(int entry);
     // Puts a batch that could not run back before all others.
     void Requeue(std::vector<int> batch) { m_splits.push_front(std::move(batch)); }
     // Forgets every waiting entry.

@@ -74,6 +74,10 @@ TEST(EntryChecker, AnEditJumpsTheQueueAndFailedBatchesSplit) {
     for (int entry = 0; entry < 8; ++entry)
         checker.QueueBack(entry);
     checker.QueueFront(8);
+    checker.QueueFront(8);
+    EXPECT_EQ(checker.Waiting(), 9u);
+    checker.QueueFront(3);
+    checker.QueueFront(8);
     EXPECT_EQ(checker.Waiting(), 9u);
     std::unique_ptr<CheckRun> run = checker.Prepare(catalog);
     ASSERT_TRUE(run);
@@ -84,14 +88,17 @@ TEST(EntryChecker, AnEditJumpsTheQueueAndFailedBatchesSplit) {
     EXPECT_FALSE(wxFileExists(run->moFile));
     EXPECT_EQ(catalog[8].GetValidity(), VALIDITY_VALID);
     run = checker.Prepare(catalog);
-    EXPECT_EQ(run->entries, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(run->entries, std::vector<int>{3});
+    checker.Finish(catalog, *run, 0, {});
+    run = checker.Prepare(catalog);
+    EXPECT_EQ(run->entries, (std::vector<int>{0, 1, 2, 4}));
     EXPECT_TRUE(checker.Finish(catalog, *run, 1, {}).empty());
-    EXPECT_EQ(checker.Waiting(), 8u);
+    EXPECT_EQ(checker.Waiting(), 7u);
     run = checker.Prepare(catalog);
     EXPECT_EQ(run->entries, (std::vector<int>{0, 1}));
     checker.Finish(catalog, *run, 0, {});
     run = checker.Prepare(catalog);
-    EXPECT_EQ(run->entries, (std::vector<int>{2, 3}));
+    EXPECT_EQ(run->entries, (std::vector<int>{2, 4}));
     checker.Clear();
     EXPECT_FALSE(checker.HasWork());
     EXPECT_TRUE(checker.Finish(catalog, *run, 0, {}).empty());
