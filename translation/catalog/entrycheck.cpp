@@ -1,6 +1,8 @@
 #include "translation/catalog/entrycheck.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 
@@ -93,8 +95,8 @@ std::unique_ptr<CheckRun> EntryChecker::Prepare(const Catalog& catalog) {
     auto run = std::make_unique<CheckRun>();
     run->poFile = maketempfile();
     run->moFile = maketempfile();
-    const std::optional<std::string> bytes =
-        checkcatalog(catalog, batch)->SaveToBuffer("\n", false);
+    const std::unique_ptr<Catalog> check = checkcatalog(catalog, batch);
+    const std::optional<std::string> bytes = check->SaveToBuffer("\n", false);
     wxFFile file(run->poFile, "wb");
     if (run->poFile.empty() || run->moFile.empty() || !bytes || !file.IsOpened() ||
         !file.Write(bytes->data(), bytes->size()) || !file.Close()) {
@@ -102,6 +104,8 @@ std::unique_ptr<CheckRun> EntryChecker::Prepare(const Catalog& catalog) {
         Requeue(std::move(batch));
         return nullptr;
     }
+    for (size_t i = 0; i < check->GetCount(); ++i)
+        run->lines.push_back((*check)[i].GetLineNumber());
     run->entries = std::move(batch);
     run->command = {"msgfmt", "-c", "-f", "-o", run->moFile, run->poFile};
     return run;
@@ -112,9 +116,7 @@ std::vector<int> EntryChecker::Finish(Catalog& catalog, const CheckRun& run, int
     run.RemoveFiles();
     std::vector<int> bad;
     if (exitCode != 0 && run.entries.size() > 1) {
-        const auto middle = run.entries.begin() + static_cast<long>(run.entries.size() / 2);
-        m_splits.push_front(std::vector<int>(middle, run.entries.end()));
-        m_splits.push_front(std::vector<int>(run.entries.begin(), middle));
+        Split(run, errorLines);
         return bad;
     }
     for (const int entry : run.entries) {
@@ -128,6 +130,46 @@ std::vector<int> EntryChecker::Finish(Catalog& catalog, const CheckRun& run, int
         }
     }
     return bad;
+}
+
+namespace {
+
+// The lines of the PO file that msgfmt's messages name ("file:line: message").
+std::set<unsigned> namedlines(const wxArrayString& errorLines, const wxString& poFile) {
+    std::set<unsigned> lines;
+    for (const wxString& line : errorLines) {
+        wxString rest;
+        unsigned long number = 0;
+        if (line.StartsWith(poFile + ":", &rest) && rest.BeforeFirst(':').ToULong(&number))
+            lines.insert(static_cast<unsigned>(number));
+    }
+    return lines;
+}
+
+} // namespace
+
+void EntryChecker::Split(const CheckRun& run, const wxArrayString& errorLines) {
+    std::vector<int> rest;
+    std::vector<int> suspects;
+    const std::set<unsigned> named = namedlines(errorLines, run.poFile);
+    for (size_t i = 0; i < run.entries.size(); ++i) {
+        const unsigned first = i < run.lines.size() ? run.lines[i] : 0;
+        const unsigned next =
+            i + 1 < run.lines.size() ? run.lines[i + 1] : std::numeric_limits<unsigned>::max();
+        const auto at = named.lower_bound(first);
+        const bool suspect = first > 0 && at != named.end() && *at < next;
+        (suspect ? suspects : rest).push_back(run.entries[i]);
+    }
+    if (suspects.empty()) {
+        const auto middle = run.entries.begin() + static_cast<long>(run.entries.size() / 2);
+        m_splits.push_front(std::vector<int>(middle, run.entries.end()));
+        m_splits.push_front(std::vector<int>(run.entries.begin(), middle));
+        return;
+    }
+    if (!rest.empty())
+        m_splits.push_front(rest);
+    for (auto entry = suspects.rbegin(); entry != suspects.rend(); ++entry)
+        m_splits.push_front({*entry});
 }
 
 void checkentries(Catalog& catalog, const std::vector<int>& entries, size_t batchSize) {

@@ -5,7 +5,9 @@
 // msgfmt accepts it, else 0 with msgfmt's message as its error text. One process per entry
 // costs a process start each, so a run takes a batch of entries at once; a batch that fails is
 // split in halves until every failing entry stands alone, and only such single runs make an
-// entry bad and give its error text. Entries of a batch that passes are good.
+// entry bad and give its error text. Entries of a batch that passes are good. Where msgfmt names
+// the lines of a failed batch, the entries at those lines are checked alone first and the rest
+// again together, which spares most of the halving.
 #pragma once
 
 #include <deque>
@@ -30,6 +32,8 @@ wxString checkerrortext(const wxArrayString& errorLines, const wxString& poFile)
 // One run of msgfmt: its entries, its two temporary files and its command.
 struct CheckRun {
     std::vector<int> entries;
+    // The line of each entry's msgid in the PO file, in the order of `entries`.
+    std::vector<unsigned> lines;
     wxString poFile;
     wxString moFile;
     GettextCommand command;
@@ -69,6 +73,9 @@ public:
 
 private:
     bool IsQueued(int entry) const;
+    // Queues a failed batch again in parts: the entries at the lines msgfmt names alone, the
+    // rest together; halves when it names none.
+    void Split(const CheckRun& run, const wxArrayString& errorLines);
     std::vector<int> TakeBatch(const Catalog& catalog);
 
     size_t m_batchSize;

@@ -105,6 +105,33 @@ TEST(EntryChecker, AnEditJumpsTheQueueAndFailedBatchesSplit) {
     EXPECT_EQ(catalog[2].GetValidity(), VALIDITY_VALID);
 }
 
+TEST(EntryChecker, AFailedBatchChecksTheEntriesAtTheNamedLinesAloneAndTheRestTogether) {
+    Catalog catalog(wxString(CATALOG_FIXTURES) + "/badentries.po");
+    EntryChecker checker(64);
+    for (const int entry : translatedentries(catalog))
+        checker.QueueBack(entry);
+    std::vector<std::vector<int>> batches;
+    while (checker.HasWork()) {
+        const std::unique_ptr<CheckRun> run = checker.Prepare(catalog);
+        ASSERT_TRUE(run);
+        GettextProcessData data;
+        ASSERT_TRUE(RunGettext(run->command, data));
+        batches.push_back(run->entries);
+        checker.Finish(catalog, *run, data.ExitCode, data.Stderr);
+    }
+    // msgfmt names the duplicate first; the format and line-end faults only once the rest is
+    // free of it.
+    EXPECT_EQ(batches, (std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                                      {5},
+                                                      {6},
+                                                      {0, 1, 2, 3, 4, 7, 8},
+                                                      {1},
+                                                      {2},
+                                                      {3},
+                                                      {8},
+                                                      {0, 4, 7}}));
+}
+
 TEST(EntryChecker, AnEntryEditedDuringItsRunKeepsItsStateAndVanishedEntriesAreSkipped) {
     Catalog catalog(wxString(CATALOG_FIXTURES) + "/badentries.po");
     EntryChecker checker(4);
