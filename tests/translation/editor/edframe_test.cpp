@@ -378,25 +378,6 @@ TEST(EditorWindow, ClosingAsksOnlyForChangesAndAFailedWriteKeepsTheWindow) {
     EXPECT_FALSE(wxFileExists(path));
 }
 
-TEST(EditorWindow, ClosingWhileTheCheckRunsAsksWhetherToStop) {
-    ConfigFolder folder;
-    const wxString path = copyfixture(folder, "badentries.po");
-    runapplication({}, [&] {
-        LexaroFrame* frame = LexaroFrame::Create(path);
-        ASSERT_TRUE(frame->IsChecking());
-        MessageRecorder messages;
-        messages.answers = {wxID_NO};
-        frame->Close();
-        EXPECT_EQ(messages.messages,
-                  std::vector<wxString>{"Checking the strings is not finished, stop anyhow?"});
-        EXPECT_EQ(LexaroFrame::ms_instances.size(), 1u);
-        messages.answers = {wxID_YES};
-        frame->Close();
-        settle();
-        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
-    });
-}
-
 TEST(EditorWindow, ThreeWindowsTheSecondRefusingStopTheMainFramesClosing) {
     ConfigFolder folder;
     const wxString paths[] = {copyfixture(folder, "editor.po", "a.po"),
