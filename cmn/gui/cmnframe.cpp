@@ -28,6 +28,7 @@
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
 #include "translation/catalog/gexecute.h"
+#include "translation/editor/edframe.h"
 #include "translation/editor/lexaroapp.h"
 
 CmnParentFrame* g_frame_cmn = nullptr;
@@ -149,6 +150,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     m_frameWasClosed = false;
     modalDialog = nullptr;
     Bind(wxEVT_MENU, &CmnParentFrame::OnShowLog, this, ID_SHOW_LOG);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnRunLexaro, this, ID_RUN_LEXARO);
     Bind(wxEVT_MENU, &CmnParentFrame::OnSaveLog, this, ID_SAVE_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnImportTextFile, this, ID_IMPORT_TEXT);
     Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
@@ -486,6 +488,10 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
         return;
     }
     CloseHelperWindows();
+    if (!m_frameWasClosed && !LexaroFrame::closealllexaroframes() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
     if (!m_frameWasClosed) {
         if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
             lexaro->OnExit();
@@ -502,6 +508,11 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
         return;
     }
     Destroy();
+}
+
+void CmnParentFrame::OnRunLexaro(wxCommandEvent&) {
+    if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
+        lexaro->OpenEditorWindow();
 }
 
 void CmnParentFrame::CloseHelperWindows() {

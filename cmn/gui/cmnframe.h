@@ -24,6 +24,7 @@ constexpr int ID_STANDARD_FILTER_WINDOW = 7572;
 constexpr int ID_PROFESSIONAL_FILTER_WINDOW = 7573;
 // Commands of the frame itself.
 constexpr int ID_SHOW_LOG = 7459;
+constexpr int ID_RUN_LEXARO = 7500;
 constexpr int ID_SAVE_LOG = 7463;
 constexpr int ID_IMPORT_TEXT = 7462;
 constexpr int ID_DEDICATION = 7457;
@@ -59,6 +60,7 @@ public:
     virtual void EnableCalculationMenu(bool) {}
     // The close sequence; the program's frame adds its own refusals first.
     virtual void OnCloseWindow(wxCloseEvent& event);
+    void OnRunLexaro(wxCommandEvent& event);
     // The wildcard of the import dialog; may set the preselected filter index. Empty for the
     // framework's one type, plain text.
     virtual wxString ChooseImportType(int& filterIndex);

@@ -161,12 +161,13 @@ void GettextProcess::OnTerminate(int pid, int status) {
     wxProcess::OnTerminate(pid, status);
 }
 
-bool ExecuteGettext(const GettextCommand& command, const wxString& workingDir) {
+bool RunGettext(const GettextCommand& command, GettextProcessData& data,
+                const wxString& workingDir) {
     const GettextWait wait;
-    GettextProcessData data;
     auto* process = new GettextProcess(&data, nullptr);
     if (startchild(command, process, workingDir) == 0) {
         delete process;
+        data.Running = false;
         logcannotexecute(command);
         return false;
     }
@@ -175,6 +176,13 @@ bool ExecuteGettext(const GettextCommand& command, const wxString& workingDir) {
         wxMilliSleep(POLL_MILLISECONDS);
         yieldnested();
     }
+    return true;
+}
+
+bool ExecuteGettext(const GettextCommand& command, const wxString& workingDir) {
+    GettextProcessData data;
+    if (!RunGettext(command, data, workingDir))
+        return false;
     logerrorlines(data.Stderr, ismsgmerge(command));
     return data.ExitCode == 0;
 }

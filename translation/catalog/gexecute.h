@@ -55,6 +55,11 @@ private:
 // dots and " done.". True when the child started and ended with exit code 0.
 bool ExecuteGettext(const GettextCommand& command, const wxString& workingDir = wxString());
 
+// Runs the command and waits for it as ExecuteGettext does, its outputs and exit code going to
+// `data` and nothing to the log but a failed start. False when the child did not start.
+bool RunGettext(const GettextCommand& command, GettextProcessData& data,
+                const wxString& workingDir = wxString());
+
 // Starts the command and returns at once; `handler` gets wxEVT_END_PROCESS after `data` is
 // complete. Null, with an error logged, when no child could be started.
 GettextProcess* ExecuteGettextNonblocking(const GettextCommand& command, GettextProcessData* data,

@@ -17,6 +17,7 @@
 #include "translation/catalog/progressinfo.h"
 #include "translation/catalog/uilanguage.h"
 #include "translation/editor/artprovider.h"
+#include "translation/editor/edframe.h"
 #include "translation/editor/lexaroresources.h"
 #include "translation/editor/prefsdlg.h"
 #include "translation/editor/progressdlg.h"
@@ -86,4 +87,12 @@ bool LexaroApp::OnExit() {
 
 wxString LexaroApp::GetLexaroAppVersion() {
     return LEXARO_VERSION;
+}
+
+void LexaroApp::OpenEditorWindow() {
+    LexaroFrame::Create(wxString());
+}
+
+void LexaroApp::OpenFile(const wxString& fileName) {
+    LexaroFrame::Create(fileName);
 }

@@ -16,6 +16,10 @@ public:
     // Ends the tool when the main frame closes. Always true.
     bool OnExit();
     static wxString GetLexaroAppVersion();
+    // The main frame's "&Run Lexaro": an empty editor window.
+    void OpenEditorWindow();
+    // The editor window of the catalog file, opened or raised.
+    void OpenFile(const wxString& fileName);
 };
 
 // The application object of the program's own translation window.

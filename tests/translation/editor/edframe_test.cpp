@@ -1,0 +1,432 @@
+// The editor window as a translator works in it: a catalog opened, entries chosen with the
+// keyboard, translations typed, comments, bookmarks and view switches, the background check,
+// find, closing with its questions, and the catalog read back from the disk and checked by
+// msgfmt. Every test starts the whole application once, so each runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
+#include "tests/gui/keyboard.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+#include "tests/translation/editor/dialogscript.h"
+#include "tests/wxprint.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/confbase.h>
+#include <wx/ffile.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+#include <wx/xrc/xmlres.h>
+
+#include "cmn/gui/cmnapp.h"
+#include "translation/catalog/catalog.h"
+#include "translation/catalog/gexecute.h"
+#include "translation/editor/commentdlg.h"
+#include "translation/editor/edframe.h"
+#include "translation/editor/edlistctrl.h"
+#include "translation/editor/findframe.h"
+
+namespace {
+
+// A copy of a catalog fixture in the test's folder.
+wxString copyfixture(const ConfigFolder& folder, const char* name, const char* as = "de.po") {
+    const wxString path = folder.Path(as);
+    EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/" + name, path));
+    return path;
+}
+
+wxString filetext(const wxString& path) {
+    wxString text;
+    wxFFile(path).ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+// msgfmt's judgement of a written catalog: its error output, empty when it passed.
+wxString msgfmtcheck(const wxString& path) {
+    const wxString mo = path + ".check.mo";
+    GettextProcessData data;
+    EXPECT_TRUE(RunGettext({"msgfmt", "--check", "-o", mo, path}, data));
+    wxRemoveFile(mo);
+    const wxString text = wxJoin(data.Stderr, '\n');
+    return data.ExitCode == 0 ? text : wxString::Format("exit %d: ", data.ExitCode) + text;
+}
+
+void command(LexaroFrame* frame, const char* name, bool checked = false) {
+    wxCommandEvent event(wxEVT_MENU, XRCID(name));
+    if (wxMenuItem* item = frame->GetMenuBar()->FindItem(XRCID(name));
+        item && item->IsCheckable()) {
+        item->Check(checked);
+        event.SetInt(checked);
+    }
+    frame->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+void command(LexaroFrame* frame, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+std::vector<wxString> column(const LexaroListCtrl& list, int col) {
+    std::vector<wxString> texts;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        texts.push_back(list.GetItemText(row, col));
+    return texts;
+}
+
+int imageof(LexaroListCtrl& list, int row) {
+    wxListItem item;
+    item.SetId(row);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    list.GetItem(item);
+    return item.GetImage();
+}
+
+const CatalogItem& entry(const LexaroFrame* frame, const char* msgid) {
+    const Catalog& catalog = *frame->GetCatalog();
+    for (size_t i = 0; i < catalog.GetCount(); ++i)
+        if (catalog[i].GetString() == msgid)
+            return catalog[i];
+    ADD_FAILURE() << msgid;
+    return catalog[0];
+}
+
+// Puts the keyboard into the translation field.
+void intofield(wxTextCtrl* field) {
+    pointat(field);
+    field->SetFocus();
+    settle();
+}
+
+// Up to a minute: the machine may be busy.
+void waitforchecks(LexaroFrame* frame) {
+    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
+        runloopuntil([frame] { return !frame->IsChecking(); });
+}
+
+// A key of the written configuration, "(none)" when it is absent.
+wxString storedkey(const ConfigFolder& folder, const char* key) {
+    wxFileInputStream in(folder.File());
+    wxFileConfig config(in);
+    return config.Read(key, "(none)");
+}
+
+TEST(EditorWindow, ATranslatorStepsThroughTheCatalogAndTypesTranslations) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame);
+        LexaroListCtrl& list = *frame->GetList();
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
+        EXPECT_EQ(column(list, 0),
+                  (std::vector<wxString>{"Close", "One file", "Line one\\nLine two", "Quit", "Open",
+                                         "Save the profile file"}));
+        EXPECT_EQ(list.GetFirstSelected(), 0);
+        Keyboard keyboard;
+        intofield(frame->GetTranslationField());
+        keyboard.Type("Schliessen");
+        // In the catalog before the selection moves.
+        EXPECT_EQ(entry(frame, "Close").GetTranslation(0), "Schliessen");
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+        press(WXK_DOWN, wxMOD_CONTROL);
+        EXPECT_EQ(list.GetFirstSelected(), 1);
+        ASSERT_TRUE(frame->GetPluralNotebook()->IsShown());
+        EXPECT_FALSE(frame->GetTranslationField()->IsShown());
+        EXPECT_EQ(frame->GetPluralNotebook()->GetPageText(0), "Form 0 (e.g. \"1\")");
+        EXPECT_EQ(frame->GetPluralNotebook()->GetPageText(1), "Form 1 (e.g. \"2\")");
+        command(frame, "menu_insert_orig");
+        EXPECT_EQ(entry(frame, "One file").GetTranslation(0), "One file");
+        EXPECT_EQ(entry(frame, "One file").GetTranslation(1), "%d files");
+        frame->GetPluralNotebook()->SetSelection(1);
+        intofield(frame->GetPluralFields()[1]);
+        frame->GetPluralFields()[1]->SetInsertionPoint(0);
+        keyboard.Type("Viele ");
+        EXPECT_EQ(entry(frame, "One file").GetTranslation(1), "Viele %d files");
+        EXPECT_TRUE(entry(frame, "One file").IsTranslated());
+        // From a form field the Ctrl keys move the list too.
+        press(WXK_DOWN, wxMOD_CONTROL);
+        EXPECT_EQ(list.GetFirstSelected(), 2);
+        EXPECT_EQ(frame->GetTranslationField()->GetValue(), "");
+        intofield(frame->GetTranslationField());
+        keyboard.Type("Zeile eins");
+        press(WXK_RETURN);
+        keyboard.Type("Zeile zwei");
+        EXPECT_EQ(entry(frame, "Line one\\nLine two").GetTranslation(0), "Zeile einsZeile zwei");
+        // Quit is fuzzy: an edit clears it, unless the fuzzy command came first.
+        press(WXK_DOWN, wxMOD_CONTROL);
+        EXPECT_TRUE(entry(frame, "Quit").IsFuzzy());
+        intofield(frame->GetTranslationField());
+        frame->GetTranslationField()->SetInsertionPointEnd();
+        keyboard.Type("!");
+        EXPECT_FALSE(entry(frame, "Quit").IsFuzzy());
+        EXPECT_EQ(entry(frame, "Quit").GetTranslation(0), "Ende!");
+        command(frame, "menu_fuzzy", true);
+        EXPECT_TRUE(entry(frame, "Quit").IsFuzzy());
+        keyboard.Type("!");
+        EXPECT_TRUE(entry(frame, "Quit").IsFuzzy());
+        // Page Down stops at the last row, Page Up at the first.
+        press(WXK_PAGEDOWN, wxMOD_CONTROL);
+        EXPECT_EQ(list.GetFirstSelected(), 5);
+        press(WXK_PAGEUP, wxMOD_CONTROL);
+        EXPECT_EQ(list.GetFirstSelected(), 0);
+        // A bookmark on a modified entry shows its digit; going to it selects its row.
+        command(frame, 20999 + 3);
+        EXPECT_EQ(imageof(list, 0), 18);
+        press(WXK_PAGEDOWN, wxMOD_CONTROL);
+        EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(19999 + 3));
+        command(frame, 19999 + 3);
+        EXPECT_EQ(list.GetFirstSelected(), 0);
+        command(frame, 20999 + 3);
+        EXPECT_EQ(imageof(list, 0), 2);
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(19999 + 3));
+        savescreenshot(frame, "editorwindow");
+        waitforchecks(frame);
+        MessageRecorder messages;
+        messages.answers = {wxID_YES};
+        frame->Close();
+        settle();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0],
+                  "Lexaro:\n" + path + "\nCatalog modified. Do you want to save changes?");
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        const wxString written = filetext(path);
+        EXPECT_TRUE(written.Contains("msgid \"Close\"\nmsgstr \"Schliessen\"")) << written;
+        EXPECT_TRUE(written.Contains("msgstr[1] \"Viele %d files\"")) << written;
+        EXPECT_TRUE(written.Contains("#, fuzzy\nmsgid \"Quit\"\nmsgstr \"Ende!!\"")) << written;
+        EXPECT_EQ(msgfmtcheck(path), "");
+        Catalog reread(path);
+        EXPECT_TRUE(reread.IsOk());
+        EXPECT_EQ(reread.GetStatistics().untranslated, 0);
+    });
+}
+
+TEST(EditorWindow, QuotesLineNumbersShadingAndTheCommentPane) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncomment_window_editable=1\ndisplay_auto_comments_win=1\n");
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        LexaroListCtrl& list = *frame->GetList();
+        list.SelectRow(list.GetItemIndex(0));
+        settle();
+        EXPECT_EQ(frame->GetTranslationField()->GetValue(), "Öffnen");
+        EXPECT_EQ(frame->GetCommentWindow()->GetValue(), "Keep it short.\n");
+        EXPECT_FALSE(frame->IsModified());
+        command(frame, "menu_quotes", true);
+        EXPECT_EQ(frame->GetTranslationField()->GetValue(), "\"Öffnen\"");
+        command(frame, "menu_lines", true);
+        EXPECT_EQ(list.GetColumnCount(), 3);
+        EXPECT_EQ(list.GetItemText(list.GetItemIndex(0), 2), "14");
+        command(frame, "menu_shaded", false);
+        EXPECT_FALSE(g_shadedList);
+        Keyboard keyboard;
+        intofield(frame->GetCommentWindow());
+        frame->GetCommentWindow()->SetInsertionPointEnd();
+        keyboard.Type("More");
+        EXPECT_EQ(entry(frame, "Open").GetComment(), "# Keep it short.\n# More\n");
+        EXPECT_TRUE(frame->IsModified());
+        EXPECT_FALSE(entry(frame, "Open").IsModified());
+        DialogScript script;
+        script.Then("Edit comment", [](wxDialog& dialog) {
+            XRCCTRL(dialog, "comment", wxTextCtrl)->ChangeValue("From the dialog");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_comment");
+        EXPECT_EQ(entry(frame, "Open").GetComment(), "# From the dialog\n");
+        EXPECT_EQ(frame->GetCommentWindow()->GetValue(), "From the dialog\n");
+        EXPECT_EQ(imageof(list, list.GetItemIndex(0)), 1);
+        waitforchecks(frame);
+        script.messageAnswer = wxID_NO;
+        frame->Close();
+        settle();
+    });
+    EXPECT_EQ(storedkey(folder, "lexaro/display_quotes"), "1");
+    EXPECT_EQ(storedkey(folder, "lexaro/display_lines"), "1");
+    EXPECT_EQ(storedkey(folder, "lexaro/shaded_list"), "0");
+    EXPECT_EQ(filetext(path), filetext(wxString(CATALOG_FIXTURES) + "/editor.po"));
+}
+
+TEST(EditorWindow, TheBackgroundCheckMarksBadEntriesAndItsQueueDrains) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "badentries.po");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("[checking translations: "));
+        waitforchecks(frame);
+        const wxString status = frame->GetStatusBar()->GetStatusText();
+        EXPECT_EQ(status, "40 % translated, 10 strings (1 fuzzy, 4 bad tokens, 0 unchecked, 1 not "
+                          "translated)");
+        LexaroListCtrl& list = *frame->GetList();
+        // A rebuild shows the bad entries as their own group.
+        command(frame, "menu_shaded", true);
+        EXPECT_EQ(column(list, 0)[1], "%d lines");
+        EXPECT_EQ(entry(frame, "%d lines").GetValidity(), VALIDITY_INVALID);
+        MessageRecorder messages;
+        wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list.GetId());
+        activate.m_itemIndex = 1;
+        activate.SetEventObject(&list);
+        list.GetEventHandler()->ProcessEvent(activate);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].StartsWith(" format specifications in"))
+            << messages.messages[0];
+        EXPECT_FALSE(messages.messages[0].Contains("lexaro"));
+        savescreenshot(frame, "editorcheck");
+        frame->Close();
+        settle();
+        EXPECT_TRUE(messages.messages.size() == 1u);
+    });
+}
+
+TEST(EditorWindow, FindStepsBothWaysAndMarksTheHit) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        LexaroListCtrl& list = *frame->GetList();
+        command(frame, "menu_find");
+        FindFrame* find = FindFrame::Of(frame);
+        ASSERT_TRUE(find);
+        auto* next = XRCCTRL(*find, "find_next", wxButton);
+        auto* prev = XRCCTRL(*find, "find_prev", wxButton);
+        EXPECT_FALSE(next->IsEnabled());
+        EXPECT_FALSE(prev->IsEnabled());
+        XRCCTRL(*find, "string_to_find", wxTextCtrl)->SetValue("SPEICHERN");
+        EXPECT_TRUE(next->IsEnabled());
+        EXPECT_TRUE(prev->IsEnabled());
+        pressbutton(find, XRCID("find_next"));
+        EXPECT_EQ(list.GetFirstSelected(), 5);
+        EXPECT_EQ(frame->GetTranslationField()->GetStringSelection(), "speichern");
+        pressbutton(find, XRCID("find_next"));
+        EXPECT_FALSE(next->IsEnabled());
+        EXPECT_EQ(list.GetFirstSelected(), 5);
+        checkbox(XRCCTRL(*find, "whole_words", wxCheckBox), true);
+        XRCCTRL(*find, "string_to_find", wxTextCtrl)->SetValue("file");
+        pressbutton(find, XRCID("find_next"));
+        EXPECT_EQ(list.GetFirstSelected(), 1);
+        // In the automatic comment "the file menu"; "profile file" is passed over.
+        pressbutton(find, XRCID("find_next"));
+        EXPECT_EQ(list.GetFirstSelected(), 4);
+        pressbutton(find, XRCID("find_next"));
+        EXPECT_EQ(list.GetFirstSelected(), 4);
+        EXPECT_FALSE(next->IsEnabled());
+        pressbutton(find, XRCID("find_prev"));
+        EXPECT_EQ(list.GetFirstSelected(), 1);
+        EXPECT_TRUE(next->IsEnabled());
+        pressbutton(find, XRCID("find_prev"));
+        EXPECT_FALSE(prev->IsEnabled());
+        checkbox(XRCCTRL(*find, "case_sensitive", wxCheckBox), true);
+        XRCCTRL(*find, "string_to_find", wxTextCtrl)->SetValue("quit");
+        pressbutton(find, XRCID("find_next"));
+        EXPECT_FALSE(next->IsEnabled());
+        pressbutton(find, wxID_CLOSE);
+        settle();
+        EXPECT_FALSE(FindFrame::Of(frame));
+        frame->Close();
+        settle();
+    });
+    EXPECT_EQ(storedkey(folder, "lexaro/whole_words"), "1");
+    EXPECT_EQ(storedkey(folder, "lexaro/find_case_sensitive"), "1");
+}
+
+TEST(EditorWindow, ClosingAsksOnlyForChangesAndAFailedWriteKeepsTheWindow) {
+    ConfigFolder folder;
+    wxFileName::Mkdir(folder.Path("sub"), 0700);
+    const wxString path = copyfixture(folder, "editor.po", "sub/de.po");
+    runapplication({}, [&] {
+        MessageRecorder messages;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        waitforchecks(frame);
+        frame->Close();
+        settle();
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        frame = LexaroFrame::Create(path);
+        Keyboard keyboard;
+        intofield(frame->GetTranslationField());
+        keyboard.Type("x");
+        waitforchecks(frame);
+        messages.answers = {wxID_CANCEL};
+        frame->Close();
+        settle();
+        EXPECT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        wxFileName::Rmdir(folder.Path("sub"), wxPATH_RMDIR_RECURSIVE);
+        messages.answers = {wxID_YES};
+        frame->Close();
+        settle();
+        wxLog::FlushActive();
+        EXPECT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        EXPECT_TRUE(frame->IsModified());
+        messages.answers = {wxID_NO};
+        frame->Close();
+        settle();
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        const wxString question =
+            "Lexaro:\n" + path + "\nCatalog modified. Do you want to save changes?";
+        EXPECT_EQ(std::count(messages.messages.begin(), messages.messages.end(), question), 3);
+    });
+    EXPECT_FALSE(wxFileExists(path));
+}
+
+TEST(EditorWindow, ThreeWindowsTheSecondRefusingStopTheMainFramesClosing) {
+    ConfigFolder folder;
+    const wxString paths[] = {copyfixture(folder, "editor.po", "a.po"),
+                              copyfixture(folder, "editor.po", "b.po"),
+                              copyfixture(folder, "editor.po", "c.po")};
+    runapplication({}, [&] {
+        std::vector<LexaroFrame*> frames;
+        for (const wxString& path : paths)
+            frames.push_back(LexaroFrame::Create(path));
+        EXPECT_EQ(LexaroFrame::Create(paths[1]), frames[1]);
+        for (LexaroFrame* frame : {frames[1], frames[2]})
+            frame->GetTranslationField()->SetValue("y");
+        for (LexaroFrame* frame : frames)
+            waitforchecks(frame);
+        MessageRecorder messages;
+        messages.answers = {wxID_CANCEL};
+        g_frame->Close();
+        settle();
+        EXPECT_FALSE(CmnParentFrame::m_frameWasClosed);
+        EXPECT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(LexaroFrame::ms_instances, (std::vector<LexaroFrame*>{frames[1], frames[2]}));
+        messages.answers = {wxID_NO, wxID_NO};
+        EXPECT_TRUE(LexaroFrame::closealllexaroframes());
+        settle();
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+    });
+}
+
+TEST(EditorWindow, TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace) {
+    ConfigFolder folder;
+    runapplication({}, [&] {
+        choose(7500);
+        ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        LexaroFrame* frame = LexaroFrame::ms_instances[0];
+        EXPECT_EQ(frame->GetTitle(), "Lexaro");
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_SAVE));
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(19999 + 1));
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(XRCID("menu_auto_translate")));
+        EXPECT_EQ(frame->GetMenuBar()->GetMenuLabelText(4), "Bookmarks");
+        EXPECT_EQ(frame->GetMenuBar()->GetMenuLabelText(6), "Window");
+        frame->SetClientSize(700, 500);
+        frame->Close();
+        settle();
+    });
+    EXPECT_EQ(storedkey(folder, "lexaro/frame_w"), "700");
+    EXPECT_EQ(storedkey(folder, "lexaro/frame_h"), "500");
+    EXPECT_EQ(storedkey(folder, "lexaro/frame_maximized"), "0");
+}
+
+} // namespace
+
+#include "tests/translation/editor/toolmain.h"

@@ -1,0 +1,45 @@
+// What the editor window shows of an entry and how a field's text goes back into the catalog,
+// without windows: the display form of a stored text, the stored form of an edited one, the
+// tabs of the plural forms and the statistics line.
+#pragma once
+
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class Catalog;
+struct CatalogStatistics;
+
+// The stored (escaped) text as a field shows it: a line break after every backslash-n pair,
+// between quotation marks when `displayQuotes` is set.
+wxString displayform(const wxString& stored, bool displayQuotes);
+// The line-break insertion alone, for comments.
+wxString withlinebreaks(const wxString& text);
+
+// A field's text back in the stored form: line feeds removed, the shown quotation marks
+// dropped, inner quotation marks escaped, a single trailing backslash dropped.
+wxString TransformNewval(const wxString& text, bool displayQuotes);
+
+// Plural forms the editor gives a field of its own; a header asking for more gets this many.
+constexpr unsigned MAX_PLURAL_FORMS = 20;
+
+// The tab of one plural form: its label and whether the form takes the number 1.
+struct PluralTab {
+    wxString label;
+    bool takesOne = false;
+};
+// The tabs of the catalog's plural forms (at most MAX_PLURAL_FORMS), labelled with an example
+// number when the header's expression parses and some number of 0 to 999 takes the form.
+std::vector<PluralTab> pluraltabs(const Catalog& catalog);
+// The form that a text for the number 1 goes to: the first that takes 1, else 0; -1 without
+// tabs.
+int formforone(const std::vector<PluralTab>& tabs);
+
+// The statistics line of the status bar; `waiting` entries still wait for their check.
+wxString statusline(const CatalogStatistics& statistics, size_t waiting);
+// The percentage of the statistics line: every fuzzy, bad and untranslated entry subtracted,
+// one that is in two groups twice.
+int statuspercent(const CatalogStatistics& statistics);
+
+// The title of an editor window.
+wxString editortitle(const wxString& fileName, bool modified);

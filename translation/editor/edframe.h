@@ -1,0 +1,191 @@
+// The editor window: one PO catalog with its entry list above, the selected entry's texts and
+// translation field (or one tab per plural form) below, and the comment panes at the right.
+//
+// Every keystroke in a translation field goes into the catalog at once (UpdateFromTextCtrl),
+// before the selection can move. Translated entries are checked with msgfmt in the background:
+// the runs start at idle time and end with the toolkit's process event, so the window never
+// waits for them.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+#include <wx/filehistory.h>
+#include <wx/frame.h>
+
+#include "translation/catalog/entrycheck.h"
+
+class Catalog;
+class CatalogItem;
+class CheckProcess;
+class CmnMenuBar;
+class LexaroListCtrl;
+class wxListEvent;
+class wxNotebook;
+class wxPanel;
+class wxSizer;
+class wxSplitterWindow;
+class wxStaticText;
+class wxTextCtrl;
+
+// The translation field takes the focus from the list.
+extern bool g_focusToText;
+
+class LexaroFrame : public wxFrame {
+public:
+    LexaroFrame();
+    ~LexaroFrame() override;
+
+    // Builds the window's children, menus and geometry and registers it. Once, after the
+    // constructor. False, with the error logged, when its menus cannot be loaded: the window
+    // is then to be destroyed unshown.
+    bool init();
+
+    // The window that shows the file: an open one raised, else a new one that reads it; an
+    // empty name opens an empty window. Null when no window could be built.
+    static LexaroFrame* Create(const wxString& fileName);
+    // The open editor windows, in the order they were built.
+    static std::vector<LexaroFrame*> ms_instances;
+    // The first open window showing the file, or null.
+    static LexaroFrame* Find(const wxString& fileName);
+    // Asks every editor window to close; false at the first refusal.
+    static bool closealllexaroframes();
+
+    // The close request of this window; true when it has been destroyed.
+    bool AskToClose();
+
+    // Reads the catalog file into the window, replacing what it showed; false when it could
+    // not be read (the window is then empty).
+    bool ReadCatalog(const wxString& fileName);
+    // Writes the catalog to the file; false when that failed.
+    bool WriteCatalog(const wxString& fileName);
+
+    Catalog* GetCatalog() const { return m_catalog.get(); }
+    LexaroListCtrl* GetList() const { return m_list; }
+    bool IsModified() const { return m_modified; }
+    const wxString& GetFileName() const { return m_fileName; }
+    // The entries still waiting for their check.
+    size_t CheckWaiting() const { return m_checker.Waiting(); }
+    bool IsChecking() const { return m_checkProcess != nullptr || m_checker.HasWork(); }
+
+    // The current entry: the entry of the selected row, or null.
+    CatalogItem* GetCurrentItem() const;
+
+    void UpdateToTextCtrl();
+    void UpdateFromTextCtrl();
+    void RecreatePluralTextCtrls();
+    void ShowPluralFormUI(bool plural);
+    void RefreshControls();
+    void RefreshSelectedItem();
+    void UpdateTitle();
+    void UpdateStatusBar();
+    void SetCustomFonts();
+    void UpdateMenu();
+    void UpdateCommentWindowEditable();
+    void UpdateDisplayCommentWin();
+
+    void RestartItemsValidation();
+    void CancelItemsValidation();
+
+    // The list navigation of the four Ctrl keys; false when the key is not one of them.
+    bool MoveSelectionByKey(const wxKeyEvent& event);
+    // The editor wrote into a field: its change is not an edit.
+    bool IsShowingEntry() const { return m_showingEntry; }
+
+    wxTextCtrl* GetTranslationField() const { return m_textTrans; }
+    wxTextCtrl* GetCommentWindow() const { return m_textComment; }
+    const std::vector<wxTextCtrl*>& GetPluralFields() const { return m_textTransPlural; }
+    wxNotebook* GetPluralNotebook() const { return m_pluralNotebook; }
+
+private:
+    bool initmenuandtoolbar();
+    void AddBookmarksMenu(wxMenuBar* bar);
+    void CreateLayout();
+    void CreateLeftPanel();
+    void PlaceWindow();
+    void StoreState();
+    void SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor);
+    bool FocusInTranslation() const;
+    void FocusTranslation();
+    wxString CommentOfEntry(const CatalogItem& item) const;
+    bool IsCommentRowSelected() const;
+    int SelectedRow() const;
+    bool TakePluralEdits(CatalogItem& item, bool& allFilled);
+    bool TakeSingularEdit(CatalogItem& item, bool& allFilled);
+
+    void OnQuit(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnFuzzyFlag(wxCommandEvent& event);
+    void OnQuotesFlag(wxCommandEvent& event);
+    void OnLinesFlag(wxCommandEvent& event);
+    void OnCommentWinFlag(wxCommandEvent& event);
+    void OnShadedListFlag(wxCommandEvent& event);
+    void OnFullscreen(wxCommandEvent& event);
+    void OnInsertOriginal(wxCommandEvent& event);
+    void OnReferencesMenu(wxCommandEvent& event);
+    void OnReference(wxCommandEvent& event);
+    void ShowReference(int n);
+    void OnFind(wxCommandEvent& event);
+    void OnEditComment(wxCommandEvent& event);
+    void oncloseframe(wxCommandEvent& event);
+    void OnGoToBookmark(wxCommandEvent& event);
+    void OnSetBookmark(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnCommentWindowText(wxCommandEvent& event);
+    void OnTranslationText(wxCommandEvent& event);
+    void OnFieldKey(wxKeyEvent& event);
+    void OnListSel(wxListEvent& event);
+    void OnListActivated(wxListEvent& event);
+    void OnListRightClick(wxMouseEvent& event);
+    void OnListFocus(wxFocusEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void DoGiveHelp(const wxString& text, bool show) override;
+
+    void BeginItemValidation();
+    // Takes the result of the check that ended.
+    void EndItemValidation(CheckProcess* check);
+    friend class CheckProcess;
+    std::unique_ptr<wxMenu> GetPopupMenu(int entry);
+
+    std::unique_ptr<Catalog> m_catalog;
+    wxString m_fileName;
+    bool m_modified = false;
+    bool m_savedChanges = false;
+    bool m_displayQuotes = false;
+    bool m_displayLines = false;
+    bool m_displayCommentWin = true;
+    bool m_displayAutoCommentsWin = false;
+    bool m_commentWindowEditable = false;
+    bool m_fuzzyByHand = false;
+    bool m_showingEntry = false;
+    int m_uncheckedCount = 0;
+    std::set<int> m_rowsToRedraw;
+
+    CmnMenuBar* m_menuBar = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
+    wxSplitterWindow* m_bottomSplitter = nullptr;
+    LexaroListCtrl* m_list = nullptr;
+    wxPanel* m_bottomLeftPanel = nullptr;
+    wxPanel* m_bottomRightPanel = nullptr;
+    wxStaticText* m_labelSingle = nullptr;
+    wxStaticText* m_labelPlural = nullptr;
+    wxTextCtrl* m_textOrig = nullptr;
+    wxTextCtrl* m_textOrigPlural = nullptr;
+    wxTextCtrl* m_textTrans = nullptr;
+    wxTextCtrl* m_textAutoComments = nullptr;
+    wxTextCtrl* m_textComment = nullptr;
+    wxNotebook* m_pluralNotebook = nullptr;
+    wxSizer* m_origSizer = nullptr;
+    wxSizer* m_transSizer = nullptr;
+    std::vector<wxTextCtrl*> m_textTransPlural;
+    int m_formForOne = -1;
+    wxFileHistory m_history{9, wxID_FILE1};
+    wxMenu* m_fileMenu = nullptr;
+
+    EntryChecker m_checker{CHECK_BATCH_SIZE};
+    // The running check, null between checks.
+    CheckProcess* m_checkProcess = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};
