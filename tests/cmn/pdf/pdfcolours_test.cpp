@@ -2,12 +2,8 @@
 #include "cmn/pdf/pdfcolours.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
-#include <wx/init.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -23,13 +19,3 @@ TEST(PdfColours, MatchTheToolkitsColourDatabase) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return EXIT_FAILURE;
-    const int result = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return result;
-}

@@ -3,9 +3,7 @@
 #include "vrt/gui/formats/formatbitmaps.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include <algorithm>
 #include <string>
@@ -173,13 +171,3 @@ TEST(FormatBitmaps, TheJustificationArrowsStandLeftInTheMiddleAndRight) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return EXIT_FAILURE;
-    const int result = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return result;
-}
