@@ -13,6 +13,7 @@ class CmnDocument;
 class CmnView;
 class PreviewFrame;
 class HelpFrame;
+class PdfDefaultsFrame;
 
 // Window ids the routing looks at.
 constexpr int ID_MAIN_FRAME = 7465;
@@ -27,6 +28,7 @@ constexpr int ID_DEDICATION = 7457;
 constexpr int ID_EXAMPLE = 7458;
 constexpr int ID_EXPORT_TEXT = 7451;
 constexpr int ID_EXPORT_PDF = 7460;
+constexpr int ID_DEFAULT_PDF_OPTIONS = 7455;
 constexpr int ID_LANGUAGE = 7452;
 constexpr int ID_HELP_LANGUAGE = 7453;
 
@@ -97,6 +99,8 @@ public:
     AboutDialog* pAboutDialog = nullptr;
     // The help window while it is open; the window clears it when it goes.
     HelpFrame* pHelpFrame = nullptr;
+    // The window of the default PDF settings while it is open; the window clears it when it goes.
+    PdfDefaultsFrame* pPdfDefaultsFrame = nullptr;
 
 protected:
     // Runs one of the frame's own commands under the busy flag: a command that comes in again
@@ -121,6 +125,7 @@ private:
     void OnDedication(wxCommandEvent& event);
     void OnExample(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+    void OnDefaultPdfOptions(wxCommandEvent& event);
     void OnLanguage(wxCommandEvent& event);
     void OnHelpLanguage(wxCommandEvent& event);
     void forwardtohelpframe(wxCommandEvent& event);

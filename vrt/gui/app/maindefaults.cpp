@@ -1,6 +1,7 @@
 // The main frame's windows of the application's defaults for new documents: the default
 // options, the default pooling and the default conditions.
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
@@ -72,5 +73,7 @@ void MainFrame::RefreshDefaultsWindows(int senderId) {
         pDefaultPoolingFrame->RefreshValues();
     if (pDefaultConditions && senderId != pDefaultConditions->GetId())
         pDefaultConditions->RefreshValues();
+    if (pPdfDefaultsFrame)
+        pPdfDefaultsFrame->RefreshNumberEntries();
     refreshformateditor(formatDocManager);
 }
