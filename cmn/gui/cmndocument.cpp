@@ -113,21 +113,23 @@ bool CmnDocument::ShowPdfFormatDialog(const wxString& fileName, int useDefaults)
     return ExportPdf(fileName, frame);
 }
 
+// When the main frame closes meanwhile, the dialog goes with it and nothing is touched.
 bool CmnDocument::RunPdfFormatDialog(wxWindow* parent) {
-    PdfFormatDialog dialog(_("PDF-File Format"), parent, this, false);
-    pPdfFormatDialog = &dialog;
-    dialog.CreatePages();
-    dialog.LoadSettings();
-    const bool encrypted = dialog.Format().uiEncryption != 0;
-    dialog.SelectPage(encrypted ? pageSecurity : pagePaper);
+    auto* dialog = new PdfFormatDialog(_("PDF-File Format"), parent, this, false);
+    pPdfFormatDialog = dialog;
+    dialog->CreatePages();
+    dialog->LoadSettings();
+    const bool encrypted = dialog->Format().uiEncryption != 0;
+    dialog->SelectPage(encrypted ? pageSecurity : pagePaper);
     if (encrypted)
-        dialog.GetPasswordField()->SetFocus();
-    dialog.Refresh();
-    CmnParentFrame::modalDialog = &dialog;
-    const int code = dialog.ShowModal();
-    CmnParentFrame::modalDialog = nullptr;
+        dialog->GetPasswordField()->SetFocus();
+    dialog->Refresh();
+    CmnParentFrame::modalDialog = dialog;
+    const int code = dialog->ShowModal();
     if (CmnParentFrame::m_frameWasClosed)
         return false;
+    CmnParentFrame::modalDialog = nullptr;
+    dialog->Destroy();
     pPdfFormatDialog = nullptr;
     if (code != 1)
         wipetext(strPdfPassword);

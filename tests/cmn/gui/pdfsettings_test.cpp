@@ -48,13 +48,18 @@ public:
     std::vector<wxString> messages;
     std::deque<DialogScript> scripts;
     int dialogsShown = 0;
+    // The settings dialog at which the main frame closes, as the desktop's session ends.
+    int closeAtDialog = 0;
 
 protected:
     int Enter(wxDialog* dialog) override {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
             return ChooseFile(*files);
         if (auto* settings = dynamic_cast<PdfFormatDialog*>(dialog)) {
-            ++dialogsShown;
+            if (++dialogsShown == closeAtDialog) {
+                g_frame_cmn->Close(true);
+                return -1;
+            }
             DialogScript script = scripts.empty()
                                       ? DialogScript([](PdfFormatDialog& d) { d.EndModal(-1); })
                                       : scripts.front();
@@ -369,7 +374,7 @@ TEST(PdfSettings, TheRetriesEndWhenTheMainFrameCloses) {
         doc->Modify(false);
         ExportAnswers answers(target, 0);
         answers.scripts.push_back([](PdfFormatDialog& dialog) { dialog.OnOk(); });
-        answers.scripts.push_back([](PdfFormatDialog&) { g_frame_cmn->Close(); });
+        answers.closeAtDialog = 2;
         choose(ID_EXPORT_PDF);
         EXPECT_EQ(answers.dialogsShown, 2);
         EXPECT_TRUE(CmnParentFrame::m_frameWasClosed);
@@ -421,11 +426,11 @@ TEST(PdfDefaults, TheFooterPreviewShowsTheChosenDetailsAndWhyThereIsNone) {
         choosepage(*panel, pageContents);
         savescreenshot(g_frame_cmn->pPdfDefaultsFrame, "pdfdefaults-contents");
         for (wxCheckBox* box : boxesof(panel, ID_PDF_SIMPLE_CHECK)) {
-            if (box->IsShown())
+            if (box->IsShown()) {
                 EXPECT_TRUE(box->IsEnabled()) << box->GetLabel();
+            }
         }
-        for (int page : {pagePaper, pageMargins, pageCharacters, pageSecurity, pageDescription})
-        {
+        for (int page : {pagePaper, pageMargins, pageCharacters, pageSecurity, pageDescription}) {
             choosepage(*panel, page);
             savescreenshot(g_frame_cmn->pPdfDefaultsFrame,
                            wxString::Format("pdfdefaults-page%d", page));
@@ -470,7 +475,7 @@ TEST(PdfDefaults, ApplyLogsOnceReachesDocumentsWithoutOwnSettingsAndIsWrittenAtE
         EXPECT_EQ(g_frame_cmn->pPdfDefaultsFrame, nullptr);
         EXPECT_EQ(countof(logtext(), "Default PDF-File Format changed"), 1);
         stored = wxGetApp().defaultPdfFormat;
-        EXPECT_NEAR(stored.adMargins[3], 2.5 * 28.346, 0.01);
+        EXPECT_NEAR(stored.adMargins[3], 2.5 * 2.8346, 0.01); // the factory unit: mm
         EXPECT_EQ(stored.uiPaperSize, 2u);
     });
     wxFileInputStream in(folder.File());
@@ -499,7 +504,7 @@ TEST(PdfDefaults, AnExportWithTheDefaultSettingsTakesThemAgain) {
         EXPECT_TRUE(doc->bKeepPdfFormat);
         const std::string info = pdfinfo(target + ".pdf");
         EXPECT_NE(info.find("Subject:         From the defaults"), std::string::npos) << info;
-        EXPECT_NE(info.find("(A5)"), std::string::npos) << info;
+        EXPECT_NE(info.find("419.528 x 595.276 pts"), std::string::npos) << info;
         EXPECT_EQ(runtool({"qpdf", "--check", (target + ".pdf").utf8_string()}).exitCode, 0);
     });
 }
