@@ -121,6 +121,7 @@ bool CmnDocument::RunPdfFormatDialog(wxWindow* parent) {
     dialog->LoadSettings();
     const bool encrypted = dialog->Format().uiEncryption != 0;
     dialog->SelectPage(encrypted ? pageSecurity : pagePaper);
+    dialog->CentreOnParent();
     if (encrypted)
         dialog->GetPasswordField()->SetFocus();
     dialog->Refresh();

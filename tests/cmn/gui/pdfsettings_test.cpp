@@ -94,6 +94,17 @@ TipsDocument* openexample() {
     return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
 }
 
+// Settings on which the example's tickets do not fit: A5 landscape, the largest font and margins.
+void keeptoosmallsettings(TipsDocument* doc) {
+    PDFFORMAT& format = doc->pdfFormat;
+    format.uiPaperSize = 3;
+    format.bLandscape = 1;
+    format.uiFontStep = 0;
+    for (double& margin : format.adMargins)
+        margin = 90.0;
+    doc->bKeepPdfFormat = true;
+}
+
 std::string pdfinfo(const wxString& file, const std::string& password = "") {
     std::vector<std::string> args{"pdfinfo"};
     if (!password.empty())
@@ -311,13 +322,7 @@ TEST(PdfSettings, SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit) {
     runapplication({}, [target] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        PDFFORMAT& format = doc->pdfFormat;
-        format.uiPaperSize = 3; // A5
-        format.bLandscape = 1;
-        format.uiFontStep = 0;
-        for (double& margin : format.adMargins)
-            margin = 90.0;
-        doc->bKeepPdfFormat = true;
+        keeptoosmallsettings(doc);
         ExportAnswers answers(target, 0);
         answers.scripts.push_back([](PdfFormatDialog& dialog) { dialog.OnOk(); });
         answers.scripts.push_back([](PdfFormatDialog& dialog) {
@@ -365,12 +370,7 @@ TEST(PdfSettings, TheRetriesEndWhenTheMainFrameCloses) {
     runapplication({}, [target] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        doc->pdfFormat.uiPaperSize = 3;
-        doc->pdfFormat.bLandscape = 1;
-        doc->pdfFormat.uiFontStep = 0;
-        for (double& margin : doc->pdfFormat.adMargins)
-            margin = 90.0;
-        doc->bKeepPdfFormat = true;
+        keeptoosmallsettings(doc);
         doc->Modify(false);
         ExportAnswers answers(target, 0);
         answers.scripts.push_back([](PdfFormatDialog& dialog) { dialog.OnOk(); });
@@ -383,7 +383,7 @@ TEST(PdfSettings, TheRetriesEndWhenTheMainFrameCloses) {
 }
 
 PdfDefaultsPanel* opendefaults() {
-    choose(ID_DEFAULT_PDF_OPTIONS);
+    EXPECT_TRUE(processcommand(g_frame_cmn, ID_DEFAULT_PDF_OPTIONS));
     settle();
     PdfDefaultsFrame* frame = g_frame_cmn->pPdfDefaultsFrame;
     return frame ? frame->GetPanel() : nullptr;
