@@ -28,6 +28,7 @@
 #include "tests/gui/uiactions.h"
 #include "tests/shownmessage.h"
 #include "tests/toolrun.h"
+#include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
 
@@ -485,6 +486,31 @@ TEST(PdfDefaults, ApplyLogsOnceReachesDocumentsWithoutOwnSettingsAndIsWrittenAtE
     EXPECT_TRUE(arePDFFORMATsequal(&read, &stored));
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(read.adMargins[i], stored.adMargins[i], 0.05);
+}
+
+TEST(PdfDefaults, TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        wxGetApp().defaultPdfFormat.adMargins[0] = 36.0;
+        PdfDefaultsPanel* panel = opendefaults();
+        ASSERT_NE(panel, nullptr);
+        choosepage(*panel, pageMargins);
+        EXPECT_EQ(margintext(*panel, 0)->GetValue(), "12.7");
+        wxGetApp().Shell().bDecimalComma = true;
+        g_frame->RefreshDefaultsWindows(0);
+        EXPECT_EQ(margintext(*panel, 0)->GetValue(), "12,7");
+        wxGetApp().Shell().bDecimalComma = false;
+        g_frame->RefreshDefaultsWindows(0);
+        EXPECT_EQ(margintext(*panel, 0)->GetValue(), "12.7");
+        g_frame_cmn->Neutralize(true);
+        g_frame_cmn->pPdfDefaultsFrame->Close();
+        settle();
+        EXPECT_NE(g_frame_cmn->pPdfDefaultsFrame, nullptr);
+        g_frame_cmn->Neutralize(false);
+        pressbutton(panel, ID_PDF_CANCEL);
+        settle();
+        EXPECT_EQ(g_frame_cmn->pPdfDefaultsFrame, nullptr);
+    });
 }
 
 TEST(PdfDefaults, AnExportWithTheDefaultSettingsTakesThemAgain) {
