@@ -22,9 +22,11 @@
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
+#include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/cmnview.h"
 #include "cmn/gui/messagebox.h"
 #include "cmn/gui/passworddlg.h"
+#include "cmn/gui/pdfformatdialog.h"
 #include "cmn/gui/windowmenu.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CmnDocument, wxDocument);
@@ -94,17 +96,49 @@ CmnDocument::CmnDocument() {
 
 bool CmnDocument::ShowPdfFormatDialog(const wxString& fileName, int useDefaults) {
     wipetext(strPdfPassword);
+    wxWindow* frame = GetFirstView() ? GetFirstView()->GetFrame() : nullptr;
     if (useDefaults != 0) {
         bKeepPdfFormat = false;
         UseDefaultPdfFormat();
+    } else if (!RunPdfFormatDialog(frame)) {
+        return true;
     }
+    // Settings that ask for encryption without a password write nothing: the user chooses
+    // again in the dialog.
     if (pdfFormat.uiEncryption != 0 && strPdfPassword.empty()) {
-        pdfFormat.uiEncryption = 0;
-        showmessage(_("Error, no password is used."));
+        showmessage(_("Error, no password is used."), frame);
+        return false;
     }
     bKeepPdfFormat = true;
-    wxWindow* frame = GetFirstView() ? GetFirstView()->GetFrame() : nullptr;
     return ExportPdf(fileName, frame);
+}
+
+// When the main frame closes meanwhile, the dialog goes with it and nothing is touched.
+bool CmnDocument::RunPdfFormatDialog(wxWindow* parent) {
+    auto* dialog = new PdfFormatDialog(_("PDF-File Format"), parent, this, false);
+    pPdfFormatDialog = dialog;
+    dialog->CreatePages();
+    dialog->LoadSettings();
+    const bool encrypted = dialog->Format().uiEncryption != 0;
+    dialog->SelectPage(encrypted ? pageSecurity : pagePaper);
+    dialog->CentreOnParent();
+    if (encrypted)
+        dialog->GetPasswordField()->SetFocus();
+    dialog->Refresh();
+    CmnParentFrame::modalDialog = dialog;
+    const int code = dialog->ShowModal();
+    if (CmnParentFrame::m_frameWasClosed)
+        return false;
+    CmnParentFrame::modalDialog = nullptr;
+    dialog->Destroy();
+    pPdfFormatDialog = nullptr;
+    if (code != 1)
+        wipetext(strPdfPassword);
+    return code == 1;
+}
+
+int CmnDocument::TipNotation() const {
+    return gettipnotation();
 }
 
 bool CmnDocument::ExportPdf(const wxString&, wxWindow*) {

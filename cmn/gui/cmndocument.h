@@ -16,9 +16,11 @@
 
 #include "cmn/core/cmncontainer.h"
 #include "cmn/core/pdfformat.h"
+#include "cmn/core/pdfformatedit.h"
 #include "cmn/gui/toolwindowdoc.h"
 
 class wxInputStream;
+class PdfFormatDialog;
 class PreviewFrame;
 class wxOutputStream;
 
@@ -117,9 +119,14 @@ public:
     // (useDefaults) or the document's own, then the export. False when the report did not fit
     // the page.
     bool ShowPdfFormatDialog(const wxString& fileName, int useDefaults);
+    // The settings dialog of the export while it is open.
+    PdfFormatDialog* pPdfFormatDialog = nullptr;
     // Writes the PDF report into the file and tells the user how that went; false only when the
     // report did not fit the page. The document-open password is wiped when it returns.
     virtual bool ExportPdf(const wxString& fileName, wxWindow* parent);
+    // What the document offers the report's contents, and the tip notation its texts show.
+    virtual ContentSource PdfContentSource() const { return {}; }
+    virtual int TipNotation() const;
     // The document-open password of the PDF export under way; empty for none.
     wxString strPdfPassword;
     bool bPdfCompression = false;
@@ -127,6 +134,8 @@ public:
     bool bKeepPdfFormat = false;
 
 protected:
+    // Shows the settings dialog of an export; true when the user confirmed the settings.
+    bool RunPdfFormatDialog(wxWindow* parent);
     // Asks for the name and type of the file to save to; false when the user cancels.
     virtual bool AskSaveAsFile(const SaveAsQuestion& question, SaveAsAnswer& answer);
 

@@ -24,6 +24,7 @@
 #include "cmn/gui/helpframe.h"
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/progressdlg.h"
+#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/toolframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
@@ -156,6 +157,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
     Bind(wxEVT_MENU, &CmnParentFrame::OnExample, this, ID_EXAMPLE);
     Bind(wxEVT_MENU, &CmnParentFrame::OnHelp, this, wxID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnDefaultPdfOptions, this, ID_DEFAULT_PDF_OPTIONS);
     Bind(wxEVT_MENU, &CmnParentFrame::OnLanguage, this, ID_LANGUAGE);
     Bind(wxEVT_MENU, &CmnParentFrame::OnHelpLanguage, this, ID_HELP_LANGUAGE);
     Bind(wxEVT_MENU, &CmnParentFrame::forwardtohelpframe, this, ID_FIRST_HELP_COMMAND,
@@ -342,6 +344,10 @@ void CmnParentFrame::OnDedication(wxCommandEvent&) {
     });
 }
 
+void CmnParentFrame::OnDefaultPdfOptions(wxCommandEvent&) {
+    RunBusy([] { openpdfdefaults(); });
+}
+
 void CmnParentFrame::OnExample(wxCommandEvent&) {
     if (!IsBusy())
         getcmnapp()->GetDocManager()->OpenExample();
@@ -354,6 +360,10 @@ void CmnParentFrame::OnHelp(wxCommandEvent& event) {
     wxFrame* active = GetActiveFrame();
     if (auto* notebook = dynamic_cast<NotebookToolFrame*>(active)) {
         notebook->ShowFrameHelp();
+        return;
+    }
+    if (dynamic_cast<PdfDefaultsFrame*>(active)) {
+        PdfFormatEditor::ShowPdfHelp();
         return;
     }
     if (active && active != this && ShowWindowHelp(active, active->GetId(), event))
@@ -458,6 +468,8 @@ void CmnParentFrame::Neutralize(bool neutralize) {
     if (auto* toolBar = dynamic_cast<CmnToolBar*>(GetToolBar()))
         toolBar->Neutralize(neutralize);
     NeutralizeDocuments(neutralize);
+    if (pPdfDefaultsFrame)
+        pPdfDefaultsFrame->Neutralize(neutralize);
     EnableCalculationMenu(neutralize);
 }
 
@@ -518,6 +530,8 @@ void CmnParentFrame::OnRunLexaro(wxCommandEvent&) {
 void CmnParentFrame::CloseHelperWindows() {
     if (pHelpFrame)
         pHelpFrame->Close();
+    if (pPdfDefaultsFrame)
+        pPdfDefaultsFrame->Close(true);
     LogWindow* log = getcmnapp()->GetLogWindow();
     if (log && log->GetFrame())
         log->GetFrame()->Close();

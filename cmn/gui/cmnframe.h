@@ -16,6 +16,7 @@ class PreviewFrame;
 class HelpFrame;
 class MoreOptionsFrame;
 class MoreOptionsNotebook;
+class PdfDefaultsFrame;
 
 // Window ids the routing looks at.
 constexpr int ID_MAIN_FRAME = 7465;
@@ -31,6 +32,7 @@ constexpr int ID_DEDICATION = 7457;
 constexpr int ID_EXAMPLE = 7458;
 constexpr int ID_EXPORT_TEXT = 7451;
 constexpr int ID_EXPORT_PDF = 7460;
+constexpr int ID_DEFAULT_PDF_OPTIONS = 7455;
 constexpr int ID_LANGUAGE = 7452;
 constexpr int ID_HELP_LANGUAGE = 7453;
 
@@ -108,6 +110,8 @@ public:
     MoreOptionsFrame* pMoreOptionsFrame = nullptr;
     // Shows the current settings on every page of the open More Options window.
     void RefreshMoreOptions();
+    // The window of the default PDF settings while it is open; the window clears it when it goes.
+    PdfDefaultsFrame* pPdfDefaultsFrame = nullptr;
 
 protected:
     // Runs one of the frame's own commands under the busy flag: a command that comes in again
@@ -135,6 +139,7 @@ private:
     void OnDedication(wxCommandEvent& event);
     void OnExample(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+    void OnDefaultPdfOptions(wxCommandEvent& event);
     void OnLanguage(wxCommandEvent& event);
     void OnHelpLanguage(wxCommandEvent& event);
     void forwardtohelpframe(wxCommandEvent& event);

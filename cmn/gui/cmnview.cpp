@@ -175,7 +175,14 @@ void CmnView::OnExportPdf(wxCommandEvent&) {
     dialog.SetFilterIndex(remembered);
     if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty()) {
         app.iPdfFileType = dialog.GetFilterIndex();
-        doc->ShowPdfFormatDialog(pdffilename(dialog.GetPath()), app.iPdfFileType);
+        const wxString fileName = pdffilename(dialog.GetPath());
+        // A report that did not fit the page goes back to the settings dialog, whose cancel
+        // ends the command, and so does the close of the main frame.
+        bool done = doc->ShowPdfFormatDialog(fileName, app.iPdfFileType);
+        while (!done && !CmnParentFrame::m_frameWasClosed)
+            done = doc->ShowPdfFormatDialog(fileName, 0);
+        if (CmnParentFrame::m_frameWasClosed)
+            return;
     }
     m_pdfBusy = false;
 }

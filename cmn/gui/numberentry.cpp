@@ -150,6 +150,11 @@ void NumberEntry::RefreshValues() {
     m_text->ChangeValue(text);
 }
 
+void EnablingNumberEntry::ValueChanged() {
+    if (m_linked)
+        m_linked->Enable();
+}
+
 void NumberEntry::Enable(bool enable) {
     m_text->Enable(enable);
     m_spin->Enable(enable);

@@ -116,6 +116,17 @@ private:
     int m_acceptedValue = 0;
 };
 
+// A NumberEntry that enables a linked window (an apply button) when a step changes its value.
+class EnablingNumberEntry : public NumberEntry {
+public:
+    using NumberEntry::NumberEntry;
+    void ValueChanged() override;
+    void SetLinkedWindow(wxWindow* window) { m_linked = window; }
+
+private:
+    wxWindow* m_linked = nullptr;
+};
+
 // The text field of a NumberEntry: while the text is a valid value, the spin button follows it.
 class NumberTextCtrl : public wxTextCtrl {
 public:

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "cmn/pdf/pdfcontent.h"
+#include "cmn/pdf/pdfdocument.h"
 #include "cmn/pdf/pdffontembed.h"
 #include "cmn/pdf/pdffontfile.h"
 #include "cmn/pdf/pdfobjects.h"
@@ -83,8 +84,7 @@ Object infoobject(QPDF& pdf, const PdfContent& content) {
             info.replaceKey(keys[i], Object::newUnicodeString(pdfutf8(content.info[i])));
     }
     info.replaceKey("/Producer",
-                    Object::newUnicodeString(std::string("Pellaro PdfDocument ") + PELLARO_VERSION +
-                                             " with QPDF " + QPDF::QPDFVersion()));
+                    Object::newUnicodeString(pdfproducer()));
     info.replaceKey("/CreationDate", Object::newString(QUtil::qpdf_time_to_pdf_time(
                                          QUtil::get_current_qpdf_time())));
     return pdf.makeIndirectObject(info);
@@ -137,6 +137,11 @@ std::string write(QPDF& pdf, const PdfContent& content) {
 }
 
 } // namespace
+
+std::string pdfproducer() {
+    return std::string("Pellaro PdfDocument ") + PELLARO_VERSION + " with QPDF " +
+           QPDF::QPDFVersion();
+}
 
 PdfBuildResult buildpdf(const PdfContent& content, const PdfPageProgress& progress,
                         std::string& file, wxString& error) {

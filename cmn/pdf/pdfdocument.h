@@ -74,6 +74,8 @@ enum : int {
 
 // The number of points of a length in millimetres.
 double pdfmmtopoints(double mm);
+// The writer named as the files' producer: the program's writer and QPDF, with their versions.
+std::string pdfproducer();
 
 struct PdfColour {
     bool grey = true;

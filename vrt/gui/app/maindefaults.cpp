@@ -2,6 +2,7 @@
 // pooling and the default conditions for new documents, and the More Options window.
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/moreoptions.h"
+#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
@@ -83,5 +84,7 @@ void MainFrame::RefreshDefaultsWindows(int senderId) {
         pDefaultConditions->RefreshValues();
     if (pMoreOptionsFrame && senderId != pMoreOptionsFrame->GetId())
         RefreshMoreOptions();
+    if (pPdfDefaultsFrame)
+        pPdfDefaultsFrame->RefreshNumberEntries();
     refreshformateditor(formatDocManager);
 }

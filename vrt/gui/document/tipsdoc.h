@@ -33,6 +33,8 @@ public:
     void RefreshToolWindows() override;
     std::span<const unsigned char> GetExample() const override;
     bool ExportPdf(const wxString& fileName, wxWindow* parent) override;
+    ContentSource PdfContentSource() const override;
+    int TipNotation() const override { return iTipNotation; }
 
     // ---- Tool windows ----
     // "&Input...": opens the input window, or raises the open one.

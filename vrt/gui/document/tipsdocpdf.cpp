@@ -33,3 +33,10 @@ bool TipsDocument::ExportPdf(const wxString& fileName, wxWindow* parent) {
                  wxOK | (outcome.bWarning ? wxICON_EXCLAMATION : wxICON_INFORMATION), parent);
     return outcome.result != PdfExportOutcome::Result::TooSmall;
 }
+
+ContentSource TipsDocument::PdfContentSource() const {
+    ContentSource source;
+    source.hasDistribution = bHasDistribution;
+    source.filterEmpty = FiltersInForce().Empty();
+    return source;
+}
