@@ -258,7 +258,16 @@ TEST(ContainerReader, FindsEveryDamage) {
          UnpackStatus::BlobChecksumDiffers},
         {"blob checksum changed", BOTH, [](Bytes& d) { d[5] ^= 0x10; },
          UnpackStatus::BlobChecksumDiffers},
-        {"blob cut short", ENCRYPTED, [](Bytes& d) { d.pop_back(); },
+        {"blob cut short", ENCRYPTED,
+         [](Bytes& d) {
+             // The blob's checksum weighs each byte by its place, so a cut of bytes that weigh
+             // nothing (a zero, or the first of sixteen) would still fit: cut until one counts.
+             uint32_t dropped = 0;
+             while (dropped == 0) {
+                 dropped += static_cast<uint32_t>((d.size() - 5) % 16) * d.back();
+                 d.pop_back();
+             }
+         },
          UnpackStatus::BlobChecksumDiffers},
         {"blob too short for IV and checksum, its checksum fitting", ENCRYPTED,
          [](Bytes& d) {
