@@ -257,7 +257,7 @@ bool LexaroListCtrl::isobsolete(int row) const {
         wxMessageBox("internal error in isobsolete()", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
         return false;
     }
-    return !item->GetMarkerComments().empty() && item->GetMarkerComments()[0] == "# #obsolete";
+    return item->IsMarkedObsolete();
 }
 
 wxListItemAttr* LexaroListCtrl::OnGetItemAttr(long row) const {
