@@ -1,5 +1,7 @@
 #include "cmn/core/languagechoices.h"
 
+#include <algorithm>
+
 #include "cmn/core/cmnconfig.h"
 
 void LanguageChoices::Start(const wxString& dataDir, const wxString& language,
@@ -14,6 +16,17 @@ void LanguageChoices::Start(const wxString& dataDir, const wxString& language,
     m_iStartLanguage = m_iLanguage;
     if (m_lists[m_iLanguage].hasHelp)
         m_iHelpLanguage = m_iChosenHelpLanguage = m_iLanguage;
+}
+
+bool LanguageChoices::AddNewLanguage(const wxString& code) {
+    const int position = m_lists.AddNewLanguage(code);
+    if (position < 0)
+        return false;
+    for (int* index : {&m_iStartLanguage, &m_iHelpLanguage, &m_iChosenHelpLanguage})
+        if (*index >= position)
+            ++*index;
+    m_iLanguage = std::max(m_lists.FindLanguage(code), 0);
+    return true;
 }
 
 int LanguageChoices::SetLanguageIndex(int index) {

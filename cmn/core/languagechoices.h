@@ -26,6 +26,11 @@ public:
     void Start(const wxString& dataDir, const wxString& language, const wxString& helpLanguage,
                const wxString& systemLanguage);
 
+    // Installs the other language of this code (a language just created for translation) and
+    // chooses it as the program language of the next start; the other choices keep naming their
+    // languages. False when no other language has the code.
+    bool AddNewLanguage(const wxString& code);
+
     // Takes a valid index as the chosen program language, else English; returns the stored one.
     int SetLanguageIndex(int index);
     // The chosen program language is installed and not English.

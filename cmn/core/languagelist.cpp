@@ -45,7 +45,9 @@ bool sortsbelow(const LanguageEntry* entry, const LanguageEntry* key) {
 
 size_t ArrayOfLang::Add(LanguageEntry* entry) {
     const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), entry, sortsbelow);
-    return static_cast<size_t>(m_entries.insert(at, entry) - m_entries.begin());
+    const size_t position = static_cast<size_t>(at - m_entries.begin());
+    m_entries.insert(at, entry);
+    return position;
 }
 
 int IndexEx(const ArrayOfLang& array, const LanguageEntry& key) {
@@ -126,6 +128,21 @@ void LanguageLists::OfferOtherLanguages() {
         if (IndexEx(m_pLanguages, *entry) < 0)
             m_pOtherLanguages.Add(Keep(std::move(entry)));
     }
+}
+
+int LanguageLists::AddNewLanguage(const wxString& code) {
+    const LanguageEntry key("", code, "", false);
+    const int other = IndexEx(m_pOtherLanguages, key);
+    if (other < 0)
+        return -1;
+    const LanguageEntry* chosen = m_pOtherLanguages[static_cast<size_t>(other)];
+    const wxString english = chosen->englishName != chosen->displayName ? chosen->englishName : "";
+    LanguageEntry* entry =
+        Keep(std::make_unique<LanguageEntry>(chosen->displayName, chosen->code, english, false));
+    m_pOtherLanguages.RemoveAt(static_cast<size_t>(other));
+    std::erase_if(m_owned, [chosen](const auto& owned) { return owned.get() == chosen; });
+    m_pTranslatableLanguages.Add(entry);
+    return static_cast<int>(m_pLanguages.Add(entry));
 }
 
 int LanguageLists::FindLanguage(const wxString& code) const {

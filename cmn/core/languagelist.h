@@ -42,6 +42,8 @@ class ArrayOfLang {
 public:
     // Inserts the entry before the first one that does not sort below it; returns its position.
     size_t Add(LanguageEntry* entry);
+    // Takes the entry at the index out of the array.
+    void RemoveAt(size_t index) { m_entries.erase(m_entries.begin() + static_cast<long>(index)); }
 
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
@@ -64,6 +66,11 @@ public:
     // Fills the lists from the language directories of the data directory ("." when empty). An
     // unreadable directory leaves English alone installed; nothing is reported.
     void BuildLanguageList(const wxString& dataDir);
+
+    // Makes the other language of this code (exactly) installed and open for translation, without
+    // help, for the rest of the run; its index among the installed languages, -1 when no other
+    // language has the code.
+    int AddNewLanguage(const wxString& code);
 
     // The index of the installed language with this code, whatever its case; -1 for none.
     int FindLanguage(const wxString& code) const;

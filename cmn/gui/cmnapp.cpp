@@ -269,7 +269,7 @@ void CmnApp::InitLanguage(const wxString& language, const wxString& helpLanguage
 }
 
 void CmnApp::ApplyLanguageChoice(int previous, int chosen) {
-    if (!translationTestRunning)
+    if (!m_bTranslationTest)
         m_languages.ApplyLanguageChoice(previous, chosen);
 }
 

@@ -29,6 +29,13 @@ class WindowMenuManager;
 class LexaroApp;
 class TranslatorApp;
 class HelpController;
+class LexaroFrame;
+
+// The translation window's File menu: the first translatable languages' catalogs, then, when there
+// are more, the item that offers all of them.
+constexpr int ID_FIRST_TRANSLATION_FILE = 22004;
+constexpr size_t MAX_TRANSLATION_FILE_ITEMS = 5;
+constexpr int ID_MORE_TRANSLATIONS = 22009;
 
 // Set as the very first step of the application's final clean-up.
 extern bool g_AppIsClosingDown;
@@ -119,8 +126,31 @@ public:
 
     std::unique_ptr<TranslatorApp> pMyTranslatorApp;
     std::unique_ptr<LexaroApp> pMyLexaroApp;
-    // Set while a translation test runs: commands show every message of theirs.
-    bool translationTestRunning = false;
+    // Set while a translation test runs: commands show every message of theirs and take no
+    // effect.
+    bool m_bTranslationTest = false;
+
+    // The translators' side. Its texts are English, not translated, except the menu's "Open %s".
+    // Creates the language directory and catalogs of a language chosen among the uninstalled ones
+    // from the templates in "locale", installs the language for the run and the next start,
+    // renews the translation window's File menu and opens the new catalog in the window.
+    void CreateNewLanguage(LexaroFrame* frame, wxMenu* fileMenu);
+    // Takes the translatable languages' items out of a File menu; before their list changes.
+    void RemoveTranslationMenuItems(wxMenu* menu);
+    // Puts the translatable languages' items at the top of a File menu.
+    void AppendTranslationMenu(wxMenu* menu);
+    // The catalog "vrt.po" of the translatable language at the index; empty, after a message,
+    // for an index out of range.
+    wxString getpofileformenuitem(int index);
+    // Lets the user choose a translatable language; its catalog, empty when cancelled.
+    wxString OpenTranslation(wxWindow* parent);
+    // Adds a catalog that the translation window opened or saved to the locale while the program
+    // runs untranslated; only a file ending in ".po". Whether it was added.
+    bool AddTranslationCatalog(const wxString& path);
+    // Lets every window of the window list re-apply its translated texts.
+    void applytranslatorchanges();
+    // The catalog editor window.
+    void OpenEditorWindow();
 
     // The PDF report's default settings, read at start-up and written at exit.
     void ReadPdfDefaults(wxConfigBase* config);

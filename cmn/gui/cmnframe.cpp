@@ -22,10 +22,11 @@
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/cmnview.h"
 #include "cmn/gui/helpframe.h"
+#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/progressdlg.h"
-#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/toolframe.h"
+#include "cmn/gui/translationtests.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
 #include "translation/catalog/gexecute.h"
@@ -152,6 +153,8 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     modalDialog = nullptr;
     Bind(wxEVT_MENU, &CmnParentFrame::OnShowLog, this, ID_SHOW_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnRunLexaro, this, ID_RUN_LEXARO);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnTranslationTest, this, ID_FIRST_TRANSLATION_TEST,
+         ID_LAST_TRANSLATION_TEST);
     Bind(wxEVT_MENU, &CmnParentFrame::OnSaveLog, this, ID_SAVE_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnImportTextFile, this, ID_IMPORT_TEXT);
     Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
@@ -328,7 +331,8 @@ void CmnParentFrame::OnImportTextFile(wxCommandEvent&) {
     if (m_frameWasClosed)
         return;
     modalDialog = nullptr;
-    if (answer == wxID_OK)
+    // A translation test shows the dialog and imports nothing.
+    if (answer == wxID_OK && !getcmnapp()->m_bTranslationTest)
         getcmnapp()->GetDocManager()->ImportTextFile(dialog->GetPath(), dialog->GetFilterIndex());
     m_busy = false;
     dialog->Destroy();
@@ -439,6 +443,13 @@ void CmnParentFrame::SetTitle(const wxString& title) {
         wxDocParentFrame::SetTitle(title);
 }
 
+void CmnParentFrame::applytranslatorchanges() {
+    if (m_canvas)
+        m_canvas->Refresh(true);
+    if (wxView* view = m_docManager->GetCurrentView(); view && view->GetFrame() == this)
+        view->OnChangeFilename();
+}
+
 // The help text of a highlighted item shows in the status bar of the window the user works in.
 void CmnParentFrame::DoGiveHelp(const wxString& text, bool show) {
     wxFrame* active = GetActiveFrame();
@@ -525,6 +536,17 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
 void CmnParentFrame::OnRunLexaro(wxCommandEvent&) {
     if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
         lexaro->OpenEditorWindow();
+}
+
+// The commands a test runs must not find the frame busy, so the test itself does not make it so;
+// a test does not start while another runs.
+void CmnParentFrame::OnTranslationTest(wxCommandEvent& event) {
+    CmnApp& app = *getcmnapp();
+    if (m_busy || app.m_bTranslationTest)
+        return;
+    app.m_bTranslationTest = true;
+    doontesttranslation(event.GetId());
+    app.m_bTranslationTest = false;
 }
 
 void CmnParentFrame::CloseHelperWindows() {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <wx/docview.h>
 
+#include "cmn/gui/cmnmenu.h"
+
 class wxDialog;
 class wxMenuBar;
 class AboutDialog;
@@ -44,7 +46,7 @@ bool processcommand(wxFrame* frame, int id);
 // commands to the main frame, as if they had been chosen in the main frame's menus.
 void sharemainshortcuts(wxFrame* frame);
 
-class CmnParentFrame : public wxDocParentFrame {
+class CmnParentFrame : public wxDocParentFrame, public TranslatableFrame {
 public:
     CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                    const wxPoint& pos, const wxSize& size, long style);
@@ -63,6 +65,8 @@ public:
     // The close sequence; the program's frame adds its own refusals first.
     virtual void OnCloseWindow(wxCloseEvent& event);
     void OnRunLexaro(wxCommandEvent& event);
+    // The translation tests, ids 7502 to 7508, with the application's test flag set around them.
+    void OnTranslationTest(wxCommandEvent& event);
     // The wildcard of the import dialog; may set the preselected filter index. Empty for the
     // framework's one type, plain text.
     virtual wxString ChooseImportType(int& filterIndex);
@@ -95,6 +99,8 @@ public:
     bool IsFrameBusy() const { return m_busy; }
 
     void SetTitle(const wxString& title) override;
+    // After a live translation change: the drawing in full, and the title from the document.
+    void applytranslatorchanges() override;
     void DoGiveHelp(const wxString& text, bool show) override;
 
     // Set once the main frame's close has been accepted: code that ran a modal loop from one of

@@ -136,7 +136,8 @@ void CmnView::OnExportTextFile(wxCommandEvent&) {
     wxFileDialog dialog(GetFrame(), _("Create a Text File"), "", "", wildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     dialog.SetFilterIndex(type);
-    const bool chosen = dialog.ShowModal() == wxID_OK;
+    // A translation test shows the dialogs and writes nothing.
+    const bool chosen = dialog.ShowModal() == wxID_OK && !getcmnapp()->m_bTranslationTest;
     if (chosen)
         SaveTextFile(dialog.GetPath(), dialog.GetFilterIndex());
     TextExportDone(chosen);
@@ -250,6 +251,14 @@ bool ViewPrintout::ScaleToScreen() {
     }
     dc->SetUserScale(scaleX, scaleY);
     return true;
+}
+
+void DocChildFrame::applytranslatorchanges() {
+    auto* view = dynamic_cast<CmnView*>(GetView());
+    if (view && view->GetCanvas())
+        view->GetCanvas()->Refresh(true);
+    if (GetView())
+        GetView()->OnChangeFilename();
 }
 
 DocChildFrame::DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxWindowID id,

@@ -6,6 +6,8 @@
 #include <wx/docview.h>
 #include <wx/prntbase.h>
 
+#include "cmn/gui/cmnmenu.h"
+
 class wxMenuBar;
 
 class CmnView : public wxView {
@@ -88,11 +90,14 @@ protected:
 };
 
 // The frame of one view in multi-document mode: 7466 for a pools document, 7467 for text.
-class DocChildFrame : public wxDocChildFrame {
+class DocChildFrame : public wxDocChildFrame, public TranslatableFrame {
 public:
     DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxWindowID id,
                   const wxString& title, const wxPoint& pos, const wxSize& size, long style,
                   const wxString& name);
+    // After a live translation change: the view's drawing in full, and the title from the
+    // document.
+    void applytranslatorchanges() override;
 };
 
 // The window id of a pools document's child frame.

@@ -454,4 +454,55 @@ TEST_F(Choices, TopicsAreLookedUpUnderTheHelpLanguageWhileTranslated) {
     EXPECT_EQ(english.HelpTopic("Conditions", translate), "Conditions");
 }
 
+// A language created for translation sorts among the installed ones; the choices keep naming
+// their languages, and the new one is chosen for the next start.
+TEST_F(Choices, ANewLanguageIsInstalledAndTheChoicesKeepTheirLanguages) {
+    LanguageChoices choices = Start("fr", "de");
+    ASSERT_EQ(codesof(choices.Lists().Languages()),
+              (std::vector<wxString>{"en", "de", "fr", "it"}));
+    ASSERT_TRUE(choices.AddNewLanguage("cs"));
+    const LanguageLists& lists = choices.Lists();
+    EXPECT_EQ(codesof(lists.Languages()), (std::vector<wxString>{"en", "cs", "de", "fr", "it"}));
+    EXPECT_EQ(codesof(lists.TranslatableLanguages()), (std::vector<wxString>{"cs"}));
+    EXPECT_EQ(IndexEx(lists.OtherLanguages(), LanguageEntry("", "cs", "", false)), -1);
+    EXPECT_EQ(lists.OtherLanguages().size(), 181u);
+    const LanguageEntry& czech = lists[1];
+    EXPECT_EQ(czech.displayName, wxString::FromUTF8("česky"));
+    EXPECT_EQ(czech.englishName, "Czech");
+    EXPECT_FALSE(czech.hasHelp);
+    EXPECT_EQ(czech.helpIndex, 0);
+    EXPECT_EQ(lists.HelpLanguageCount(), 2);
+    EXPECT_EQ(lists[IndexOf(choices, "de")].helpIndex, 1);
+    EXPECT_EQ(choices.Language(), 1);
+    EXPECT_EQ(choices.LanguageCode(), "cs");
+    EXPECT_EQ(lists[choices.StartLanguage()].code, "fr");
+    EXPECT_EQ(lists[choices.HelpLanguage()].code, "de");
+    EXPECT_EQ(choices.ChosenHelpLanguageCode(), "de");
+    // The restart message still compares with the running language.
+    EXPECT_EQ(choices.ChooseLanguage(1, IndexOf(choices, "fr"), catalogs({})), "");
+}
+
+TEST_F(Choices, ANewLanguageAfterTheOthersAndWithoutANativeName) {
+    LanguageChoices choices = Start("it", "nx");
+    ASSERT_TRUE(choices.AddNewLanguage("cu"));
+    EXPECT_EQ(codesof(choices.Lists().Languages()),
+              (std::vector<wxString>{"en", "cu", "de", "fr", "it"}));
+    EXPECT_EQ(choices.Lists()[1].displayName, "Church Slavic");
+    EXPECT_TRUE(choices.Lists()[1].englishName.empty());
+    ASSERT_TRUE(choices.AddNewLanguage("zu"));
+    EXPECT_EQ(choices.LanguageCode(), "zu");
+    EXPECT_EQ(choices.Lists()[choices.StartLanguage()].code, "it");
+    EXPECT_EQ(codesof(choices.Lists().TranslatableLanguages()),
+              (std::vector<wxString>{"cu", "zu"}));
+}
+
+TEST_F(Choices, OnlyALanguageNotInstalledCanBeAdded) {
+    LanguageChoices choices = Start("de", "nx");
+    for (const char* code : {"de", "en", "xx", "", "CS"})
+        EXPECT_FALSE(choices.AddNewLanguage(code)) << code;
+    EXPECT_EQ(choices.Lists().size(), 4u);
+    EXPECT_EQ(choices.Lists().OtherLanguages().size(), 182u);
+    EXPECT_EQ(choices.LanguageCode(), "de");
+}
+
 } // namespace

@@ -228,13 +228,13 @@ TEST(ProgramLanguage, ATranslationTestTakesNoChoice) {
     folder.Store("Language=en\n");
     DialogSteps steps;
     runapplication({}, [&steps] {
-        wxGetApp().translationTestRunning = true;
+        wxGetApp().m_bTranslationTest = true;
         inlanguagedialog(steps, [](LanguageChoiceDialog& dialog) {
             dialog.SetSelection(1);
             dialog.EndModal(wxID_OK);
         });
         choose(ID_LANGUAGE);
-        wxGetApp().translationTestRunning = false;
+        wxGetApp().m_bTranslationTest = false;
         EXPECT_EQ(steps.dialogs, 1);
         EXPECT_TRUE(steps.messages.empty());
     });

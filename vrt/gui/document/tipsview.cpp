@@ -99,9 +99,11 @@ bool writeexport(wxOutputStream& out, const TipsDocumentModel& doc, int type,
 
 } // namespace
 
+// A translation test asks whatever the document holds.
 bool TipsView::ConfirmRemovedLinesExport() {
     const auto* doc = dynamic_cast<const TipsDocument*>(GetDocument());
-    if (!doc || bHideRemoved || doc->decimation.iKeptLines == doc->iCalcLines)
+    if (!wxGetApp().m_bTranslationTest &&
+        (!doc || bHideRemoved || doc->decimation.iKeptLines == doc->iCalcLines))
         return false;
     return wxMessageBox(_("The distribution was reduced,\nbut the removed lines are currently "
                           "shown\nand will be exported to the text file.\nDo you want to "

@@ -80,7 +80,7 @@ void TipsView::PrintTickets() {
 }
 
 void TipsView::RunTicketPrint() {
-    const bool test = wxGetApp().translationTestRunning;
+    const bool test = wxGetApp().m_bTranslationTest;
     if (!test)
         offertosaveeditedformat();
     TicketFormatDocument* format = TicketPrintFormat();
@@ -103,7 +103,7 @@ void TipsView::RunTicketPrint() {
 }
 
 TicketFormatDocument* TipsView::TicketPrintFormat() {
-    if (!wxGetApp().translationTestRunning)
+    if (!wxGetApp().m_bTranslationTest)
         return loadselectedformat();
     wxGetApp().DiscardPrintFormat();
     return loadexampleformat();
@@ -113,7 +113,7 @@ bool TipsView::FitsPrintFormat(const TicketFormatDocument& format) {
     const auto* doc = dynamic_cast<const TipsDocument*>(GetDocument());
     const bool fits =
         doc && ticketsfitformat(format, doc->iCalcMatches, doc->iCalcLines, doc->iLinesPerTicket);
-    if (!fits || wxGetApp().translationTestRunning)
+    if (!fits || wxGetApp().m_bTranslationTest)
         showmessage(_("The ticket can't be printed:\nThe number of matches or the number of "
                       "lines\nexceeds the maximum values of the Ticketformat.\nPlease adapt the "
                       "options of the document!"),
@@ -124,7 +124,7 @@ bool TipsView::FitsPrintFormat(const TicketFormatDocument& format) {
 bool TipsView::RemovedLinesConfirmed() {
     const auto* doc = dynamic_cast<const TipsDocument*>(GetDocument());
     const bool removedShown = doc && !bHideRemoved && doc->iCalcLines != doc->decimation.iKeptLines;
-    if (!removedShown && !wxGetApp().translationTestRunning)
+    if (!removedShown && !wxGetApp().m_bTranslationTest)
         return true;
     return wxMessageBox(_("The distribution was reduced,\nbut the removed lines are currently "
                           "shown and will be printed.\nDo you want to continue?"),
@@ -141,7 +141,7 @@ void TipsView::PrintEveryTicket() {
     wxMenuBar* bar = g_frame ? g_frame->GetMenuBar() : nullptr;
     if (bar && bar->FindItem(wxID_PRINT))
         bar->Enable(wxID_PRINT, true);
-    if (app.translationTestRunning) {
+    if (app.m_bTranslationTest) {
         app.printingTickets = 0;
         app.DiscardPrintFormat();
         return;

@@ -416,7 +416,7 @@ TEST(TicketPrint, ATranslationTestShowsEveryMessageAndPrintsNothing) {
     ConfigFolder folder;
     runapplication({}, [&] {
         openexampleview();
-        wxGetApp().translationTestRunning = true;
+        wxGetApp().m_bTranslationTest = true;
         PrintAnswers answers(folder.Path("none.ps"));
         int columns = 0;
         answers.onMarks = [&columns](ExtraMarksPrintDialog& dialog) {
@@ -425,7 +425,7 @@ TEST(TicketPrint, ATranslationTestShowsEveryMessageAndPrintsNothing) {
             return 1;
         };
         choose(ID_PRINT_TICKETS);
-        wxGetApp().translationTestRunning = false;
+        wxGetApp().m_bTranslationTest = false;
         ASSERT_EQ(answers.messages.size(), 2u);
         EXPECT_TRUE(answers.messages[0].StartsWith("The ticket can't be printed:"));
         EXPECT_TRUE(answers.messages[1].StartsWith("The distribution was reduced,"));

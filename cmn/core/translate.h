@@ -1,0 +1,41 @@
+// The lookup of the program's texts in the message catalogs, with the live translation.
+//
+// Every lookup asks the translation window first: while it is open it answers with its current
+// translation of a text. A translation is used as a format only when its conversions are those
+// of the English text (the same arguments in number, type and position): a translation that
+// differs would crash the program or print garbage, and the English text stands in for it.
+//
+// The build includes this header before every source file, so that the lookup macro `_` passes
+// through here as well as `TR`.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+#include <wx/string.h>
+#include <wx/translation.h>
+
+// Live translation: the translation window's answer for a text, empty when it has none.
+using NewTranslationSource = std::function<wxString(const wxString& text)>;
+// Installed by the translation window when it opens, cleared (an empty function) when it closes.
+void setnewtranslationsource(NewTranslationSource source);
+// The translation window's translation of the text; empty when it has none or is not open.
+wxString getnewtranslation(const wxString& text);
+// The translation of a text: the translation window's answer when it is not empty, else the
+// message catalogs'; the text itself where the translation's conversions differ from its own. An
+// empty text stays empty.
+wxString translatetext(const wxString& text);
+
+// The arguments that a printf format takes, in the order of their positions: each one its length
+// modifier and the kind of its conversion ("d" for signed, "u" for unsigned integers, "f" for
+// floating point, "s", "c", "p" and "n"), a width or precision given by "*" an "d". Nothing for a
+// text with a malformed conversion, or one that mixes numbered and unnumbered arguments or leaves
+// a numbered argument out.
+std::optional<std::vector<wxString>> formatarguments(const wxString& format);
+// Whether the translation takes the arguments that the English format takes.
+bool formatsmatch(const wxString& english, const wxString& translation);
+
+// The lookup of a literal text, marked for the extraction of the program's texts.
+#define TR(text) translatetext(text)
+#undef _
+#define _(text) translatetext(text)

@@ -1,0 +1,179 @@
+#include "cmn/gui/newlanguage.h"
+
+#include <vector>
+#include <wx/choicdlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnlog.h"
+#include "cmn/core/languagelist.h"
+#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/messagebox.h"
+#include "translation/catalog/catalog.h"
+#include "translation/catalog/uilanguage.h"
+#include "translation/editor/edframe.h"
+
+namespace {
+
+// "fr: Français (French)", or "cu: Church Slavic" where the English name adds nothing.
+wxString otherlabel(const LanguageEntry& entry) {
+    if (!entry.englishName.empty() && entry.englishName != entry.displayName)
+        return wxString::Format("%s: %s (%s)", entry.code, entry.displayName, entry.englishName);
+    return wxString::Format("%s: %s", entry.code, entry.displayName);
+}
+
+bool exists(const wxString& path) {
+    return wxFileName::FileExists(path) || wxFileName::DirExists(path);
+}
+
+// The first of D.bak, D1.bak, D2.bak, ... that names nothing yet, without ".bak".
+wxString backupname(const wxString& dir) {
+    wxString name = dir;
+    for (int number = 1; exists(name + ".bak"); ++number)
+        name = wxString::Format("%s%d", dir, number);
+    return name;
+}
+
+wxString lastcomponent(const wxString& path) {
+    return wxFileName(path).GetFullName();
+}
+
+} // namespace
+
+NewLanguage::NewLanguage(CmnApp& app, LexaroFrame* frame, wxMenu* fileMenu)
+    : m_app(app), m_frame(frame), m_fileMenu(fileMenu) {}
+
+void NewLanguage::Run() {
+    if (!ChooseLanguage())
+        return;
+    const wxString dataDir = m_app.GetDataDir().empty() ? wxString(".") : m_app.GetDataDir();
+    m_dir = dataDir + "/" + m_code;
+    m_templates = dataDir + "/locale/";
+    if (exists(m_dir) && !MoveAside())
+        return;
+    if (!MakeDirectory() || !CopyTemplates())
+        return;
+    MakeCatalogs();
+    Install();
+    Finish();
+}
+
+int NewLanguage::Show(const wxString& text, const wxString& caption, long style) {
+    m_busy.reset();
+    return messagebox(text, caption, style, m_frame);
+}
+
+bool NewLanguage::ChooseLanguage() {
+    const ArrayOfLang& others = m_app.GetLanguages().Lists().OtherLanguages();
+    std::vector<wxString> labels;
+    for (const LanguageEntry* entry : others)
+        labels.push_back(otherlabel(*entry));
+    const int chosen =
+        labels.empty() ? -1
+                       : getsinglechoiceindex("Please select the language\nthat shall be created.",
+                                              "New Language", static_cast<int>(labels.size()),
+                                              labels.data(), m_frame, 0, wxCHOICEDLG_STYLE);
+    if (chosen < 0)
+        return false;
+    m_busy.emplace();
+    m_code = others[static_cast<size_t>(chosen)]->code;
+    m_report << wxString::Format("Language to be created: %s.\n", labels[chosen]);
+    return true;
+}
+
+bool NewLanguage::MoveAside() {
+    const wxString backup = backupname(m_dir);
+    const wxString kind = wxFileName::DirExists(m_dir) ? "directory" : "file";
+    const wxString names =
+        wxString::Format("The %s '%s' already exists and will be renamed to '%s.bak'", kind,
+                         lastcomponent(m_dir), lastcomponent(backup));
+    if (Show(names, strDocProgramName, wxOK | wxCANCEL) != wxOK)
+        return false;
+    m_busy.emplace();
+    if (!wxRenameFile(m_dir, backup + ".bak", false)) {
+        Show("Error renaming the file or directory", "Message", wxOK | wxCENTRE);
+        return false;
+    }
+    m_report << wxString::Format("The %s '%s' was renamed to '%s.bak'.\n", kind,
+                                 lastcomponent(m_dir), lastcomponent(backup));
+    return true;
+}
+
+bool NewLanguage::MakeDirectory() {
+    const wxLogNull quiet;
+    if (!wxMkdir(m_dir, 0777)) {
+        Show(wxString::Format("Error creating the directory '%s'!\nDo you have write access?",
+                              m_dir),
+             "Message", wxOK | wxCENTRE);
+        return false;
+    }
+    m_report << wxString::Format("New language directory '%s' created.\n", m_dir);
+    return true;
+}
+
+bool NewLanguage::CopyTemplates() {
+    const wxLogNull quiet;
+    if (!wxCopyFile(m_templates + "vrt.po", m_dir + "/vrt.po", false) ||
+        !wxCopyFile(m_templates + "wxstd.po", m_dir + "/wxstd.po", false)) {
+        Show("Error copying the files 'vrt.po' and 'wxstd.po'\nto new language directory.",
+             "Message", wxOK | wxCENTRE);
+        return false;
+    }
+    m_report << "Copied files 'vrt.po' and 'wxstd.po' to the new language directory.\n";
+    return true;
+}
+
+// The translations of the translation tool's and the toolkit's texts that exist for the language.
+void NewLanguage::IncludeTranslations(Catalog& catalog) {
+    for (const wxString source : {"lexaro", "wxstd"}) {
+        const wxString path = m_templates + source + "/" + m_code + ".po";
+        if (!wxFileName::FileExists(path))
+            continue;
+        Catalog other(path);
+        unsigned equalMessages = 0;
+        unsigned replaced = 0;
+        unsigned added = 0;
+        unsigned equalTranslations = 0;
+        catalog.includetranslatedstrings(&other, equalMessages, replaced, added, equalTranslations);
+        m_report << wxString::Format(
+            "Included strings from '%s.po': %u translations replaced, %u translations added.\n",
+            source, replaced, added);
+    }
+}
+
+// A catalog that could not be read is not saved: it would replace the copy with an empty one.
+void NewLanguage::MakeCatalogs() {
+    const wxLogNull quiet;
+    Catalog program(m_dir + "/vrt.po");
+    bool compiled = program.IsOk();
+    if (compiled) {
+        IncludeTranslations(program);
+        compiled = program.Save(m_dir + "/vrt.po", true, false) == 1;
+    }
+    Catalog toolkit(m_dir + "/wxstd.po");
+    compiled = toolkit.IsOk() && toolkit.Save(m_dir + "/wxstd.po", true, false) == 1 && compiled;
+    m_report << (compiled ? "Created vrt.mo and wxstd.mo.\n"
+                          : "vrt.mo and wxstd.mo NOT created.\n");
+}
+
+// The menu's items follow the translatable languages, so they go before the list changes.
+void NewLanguage::Install() {
+    m_app.RemoveTranslationMenuItems(m_fileMenu);
+    m_app.GetLanguages().AddNewLanguage(m_code);
+    m_app.AppendTranslationMenu(m_fileMenu);
+}
+
+void NewLanguage::Finish() {
+    const wxString catalog = m_dir + "/vrt.po";
+    SaveUILanguage(wxLANGUAGE_DEFAULT);
+    if (m_frame)
+        m_frame->ReadCatalog(catalog);
+    m_app.AddTranslationCatalog(catalog);
+    m_report << wxString::Format("Opened '%s'", catalog)
+             << "\nThe application will use the new language.";
+    logmessage(m_report);
+    Show(m_report, strDocProgramName, wxOK);
+}

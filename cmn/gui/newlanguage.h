@@ -1,0 +1,49 @@
+// The creation of a new translation language (CmnApp::CreateNewLanguage).
+//
+// The translator chooses one of the uninstalled languages. Its directory D in the data directory
+// is made, after a file or directory of that name is moved aside to the first free backup name
+// (D.bak, D1.bak, D2.bak, ...), with copies of the templates "vrt.po" and "wxstd.po" of "locale".
+// Existing translations of the translation tool's and the toolkit's texts in "locale/lexaro" and
+// "locale/wxstd" are taken into the program's catalog; both catalogs are saved and compiled. The
+// language is then installed for the run and chosen for the next start, the translation window's
+// File menu is renewed and the new catalog opened in it. A report of the steps goes to the log and
+// to a message box. Every failure is told in a message box and ends the creation, keeping what was
+// done so far.
+#pragma once
+
+#include <optional>
+#include <wx/string.h>
+#include <wx/utils.h>
+
+class CmnApp;
+class Catalog;
+struct LanguageEntry;
+class LexaroFrame;
+class wxMenu;
+
+class NewLanguage {
+public:
+    NewLanguage(CmnApp& app, LexaroFrame* frame, wxMenu* fileMenu);
+    void Run();
+
+private:
+    bool ChooseLanguage();
+    bool MoveAside();
+    bool MakeDirectory();
+    bool CopyTemplates();
+    void IncludeTranslations(Catalog& catalog);
+    void MakeCatalogs();
+    void Install();
+    void Finish();
+    // A message box, with the busy cursor ended.
+    int Show(const wxString& text, const wxString& caption, long style);
+
+    CmnApp& m_app;
+    LexaroFrame* m_frame;
+    wxMenu* m_fileMenu;
+    wxString m_report = "Creation of new Language:\n\n";
+    wxString m_code;
+    wxString m_dir;       // the language directory
+    wxString m_templates; // "locale/" in the data directory
+    std::optional<wxBusyCursor> m_busy;
+};

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Writes the templates from which the program creates a new language, into "locale" of the
+data directory, with the gettext tools (run from argument arrays, never through a shell).
+
+  make_locale_templates.py program OUT.po SOURCE_ROOT FILE_LIST KEYWORD...
+      the program's texts extracted with xgettext from the sources named in FILE_LIST (paths
+      relative to SOURCE_ROOT), marked by the keywords given
+  make_locale_templates.py toolkit OUT.po OUT_DIR MO_FILE...
+      the toolkit's texts: every given catalog of Debian's wx3.2-i18n
+      (.../locale/<code>/LC_MESSAGES/wxstd-3.2.mo) is decompiled, those of two-letter codes into
+      OUT_DIR/<code>.po as the existing translations of new languages, and the template holds the
+      messages of all of them without translations
+
+Both templates get the same header: UTF-8, no language yet, two plural forms.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HEADER = (
+    'msgid ""\n'
+    'msgstr ""\n'
+    '"Project-Id-Version: {project}\\n"\n'
+    '"Report-Msgid-Bugs-To: \\n"\n'
+    '"Last-Translator: \\n"\n'
+    '"Language-Team: \\n"\n'
+    '"Language: \\n"\n'
+    '"MIME-Version: 1.0\\n"\n'
+    '"Content-Type: text/plain; charset=UTF-8\\n"\n'
+    '"Content-Transfer-Encoding: 8bit\\n"\n'
+    '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n'
+)
+
+
+def run(*args):
+    subprocess.run(list(args), check=True)
+
+
+def with_header(po_text, project):
+    """The PO text with its header entry (the first entry, of the empty msgid) replaced."""
+    entries = re.split(r"\n\n+", po_text.strip("\n"))
+    body = [e for e in entries if not re.match(r'(#[^\n]*\n)*msgid ""\nmsgstr ', e)]
+    return HEADER.format(project=project) + "\n" + "\n\n".join(body) + "\n"
+
+
+def untranslated(po_text):
+    """The PO text with every translation (each msgstr and msgstr[n]) emptied."""
+    lines = []
+    in_translation = False
+    for line in po_text.split("\n"):
+        if line.startswith("msgstr"):
+            lines.append(line.split(" ", 1)[0] + ' ""')
+            in_translation = True
+        elif not (in_translation and line.startswith('"')):
+            lines.append(line)
+            in_translation = False
+    return "\n".join(lines)
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    temporary = path + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as out:
+        out.write(text)
+    os.replace(temporary, path)
+
+
+def program(out, root, file_list, keywords):
+    with tempfile.TemporaryDirectory() as work:
+        extracted = os.path.join(work, "vrt.pot")
+        run("xgettext", "--language=C++", "--from-code=UTF-8", "--no-wrap", "--sort-by-file",
+            "--directory=" + root, "--files-from=" + file_list, "-k",
+            *["--keyword=" + k for k in keywords], "--output=" + extracted)
+        with open(extracted, encoding="utf-8") as f:
+            write(out, with_header(f.read(), "Pellaro"))
+
+
+def code_of(mo_file):
+    return os.path.basename(os.path.dirname(os.path.dirname(mo_file)))
+
+
+def toolkit(out, out_dir, mo_files):
+    with tempfile.TemporaryDirectory() as work:
+        decompiled = []
+        for mo in sorted(mo_files):
+            code = code_of(mo)
+            po = os.path.join(work, code + ".po")
+            run("msgunfmt", "--no-wrap", "--output-file=" + po, mo)
+            decompiled.append(po)
+            if re.fullmatch(r"[a-z]{2}", code):
+                with open(po, encoding="utf-8") as f:
+                    write(os.path.join(out_dir, code + ".po"), f.read())
+        joined = os.path.join(work, "all.po")
+        run("msgcat", "--use-first", "--no-wrap", "--sort-output", "--output-file=" + joined,
+            *decompiled)
+        with open(joined, encoding="utf-8") as f:
+            write(out, with_header(untranslated(f.read()), "wxWidgets"))
+
+
+def main(argv):
+    if len(argv) >= 5 and argv[1] == "program":
+        program(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) >= 5 and argv[1] == "toolkit":
+        toolkit(argv[2], argv[3], argv[4:])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
