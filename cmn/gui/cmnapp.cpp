@@ -105,11 +105,10 @@ void CmnApp::ReadShellConfig() {
 }
 
 void CmnApp::CreateDocTemplates() {
-    new wxDocTemplate(m_docManager, wxGetTranslation(strDocDescr), strDocFileFilter, "",
-                      strDocFileExt, strDocTypeName, strDocViewName, DocClassInfo(),
-                      ViewClassInfo());
+    new wxDocTemplate(m_docManager, translatetext(strDocDescr), strDocFileFilter, "", strDocFileExt,
+                      strDocTypeName, strDocViewName, DocClassInfo(), ViewClassInfo());
     if (m_shell.bMultiDocAtStart)
-        new wxDocTemplate(m_docManager, wxGetTranslation(strTxtDescr), strTxtFileFilter, "",
+        new wxDocTemplate(m_docManager, translatetext(strTxtDescr), strTxtFileFilter, "",
                           strTxtFileExt, strTxtTypeName, strTxtViewName, wxCLASSINFO(TextDocument),
                           wxCLASSINFO(TextView));
     else

@@ -85,7 +85,7 @@ wxString withextension(const wxString& path, const wxString& extension) {
 
 void logopenfailure(const wxString& file, const wxString& message) {
     wxString line = wxString::Format(_("Error reading the file %s"), file);
-    if (!message.empty() && message != wxGetTranslation(strLogReadErr))
+    if (!message.empty() && message != translatetext(strLogReadErr))
         line += ": " + message;
     logmessage(line);
 }
@@ -284,7 +284,7 @@ bool CmnDocument::OpenContainer(wxInputStream& stream, const wxString& file) {
     ContainerReader reader(Form());
     if (reader.Read(stream) != UnpackStatus::Ok) {
         iLoadFailed = 1;
-        ShowOpenMessage(wxGetTranslation(strLogReadErr));
+        ShowOpenMessage(translatetext(strLogReadErr));
         return false;
     }
     if (Form().encrypted && !DecryptWithPassword(reader))
@@ -308,7 +308,7 @@ bool CmnDocument::DecryptWithPassword(ContainerReader& reader) {
         if (status == UnpackStatus::Ok)
             return true;
         if (status != UnpackStatus::WrongPassword) {
-            ShowOpenMessage(wxGetTranslation(strLogReadErr));
+            ShowOpenMessage(translatetext(strLogReadErr));
             return false;
         }
         ShowOpenMessage(_("Wrong password"));
@@ -401,7 +401,7 @@ void CmnDocument::RaiseFirstView() {
 bool CmnDocument::OnSaveDocument(const wxString& file) {
     if (!wxDocument::OnSaveDocument(file))
         return false;
-    logmessage(wxString::Format(wxGetTranslation(strLogSavedOk), file) + formsuffix(Form()));
+    logmessage(wxString::Format(translatetext(strLogSavedOk), file) + formsuffix(Form()));
     return true;
 }
 
@@ -508,14 +508,14 @@ void CmnDocument::TakeFileType(int fileType) {
 }
 
 void CmnDocument::ReportOpenForSavingError(const wxString& file) {
-    logmessage(wxGetTranslation(strLogSavedErr), file);
+    logmessage(translatetext(strLogSavedErr), file);
     wxMessageBox(_("Sorry, could not open this file for saving."), savecaption(),
                  wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
 }
 
 void CmnDocument::ReportSaveError(const wxString& file, bool log) {
     if (log)
-        logmessage(wxGetTranslation(strLogSavedErr), file);
+        logmessage(translatetext(strLogSavedErr), file);
     wxMessageBox(_("Sorry, could not save this file."), savecaption(), wxOK | wxICON_EXCLAMATION,
                  GetDocumentWindow());
 }

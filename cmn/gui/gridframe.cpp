@@ -429,7 +429,7 @@ void GridFrame::DoEditCommand(int id) {
         DeleteCells(false);
         break;
     case ID_GRID_ADD_COLUMNS:
-        PushCommand(wxGetTranslation(m_strAddLabel), AddColumns, -1,
+        PushCommand(translatetext(m_strAddLabel), AddColumns, -1,
                     m_pGrid->GetNumberCols() - m_iInsertOffset, 0, m_iColumnsPerAdd, nullptr, true);
         break;
     case ID_GRID_ADD_COLUMN_COUNT:

@@ -98,7 +98,7 @@ int GridFrame::DeleteCells(bool cut) {
     if (allempty(current))
         return 0;
     const CellTable empty(block->Rows(), block->Columns());
-    PushCommand(wxGetTranslation(cut ? strCut : strDelete), BlockChange, block->top, block->left,
+    PushCommand(translatetext(cut ? strCut : strDelete), BlockChange, block->top, block->left,
                 block->Rows(), block->Columns(), &empty, true);
     m_pGrid->GetGridWindow()->Refresh();
     return 0;
@@ -130,22 +130,21 @@ void GridFrame::PasteCells() {
         break;
     }
     const CellTable cells = pastedcells(pasted.GetText());
-    PushCommand(wxGetTranslation(strPaste), BlockChange, block->top, block->left, cells.rows,
+    PushCommand(translatetext(strPaste), BlockChange, block->top, block->left, cells.rows,
                 cells.columns, &cells, true);
 }
 
 void GridFrame::AddColumnsByCount() {
     NumberEntry entry(10, "", 1, 1000, 1, 10, 0, 1, false, "", wxSP_ARROW_KEYS);
     NumberEntry* const entries[] = {&entry};
-    NumberEntryDialog dialog(wxString::Format(wxGetTranslation(m_strCountPrompt), 1000),
+    NumberEntryDialog dialog(wxString::Format(translatetext(m_strCountPrompt), 1000),
                              strDocProgramName, entries, this);
     const int changed = dialog.ShowModal();
     if (changed < 0)
         return;
     const int count = changed == 0 ? 10 : entry.GetAcceptedValue();
-    const wxString name = count < 2
-                              ? wxGetTranslation(m_strCountNameSingular)
-                              : wxString::Format(wxGetTranslation(m_strCountNamePlural), count);
+    const wxString name = count < 2 ? translatetext(m_strCountNameSingular)
+                                    : wxString::Format(translatetext(m_strCountNamePlural), count);
     PushCommand(name, AddColumnCount, -1, m_pGrid->GetNumberCols() - m_iInsertOffset, 0, count,
                 nullptr, true);
 }

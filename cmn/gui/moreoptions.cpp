@@ -34,7 +34,7 @@ void MoreOptionsFrame::ClearOwnerReference() {
 }
 
 void MoreOptionsFrame::applytranslatorchanges() {
-    SetTitle(wxGetTranslation(titleKey));
+    SetTitle(translatetext(titleKey));
     GetNotebook()->RefreshValues();
 }
 
@@ -45,7 +45,7 @@ void CmnParentFrame::OpenMoreOptions(const MoreOptionsPages& addPages) {
             return;
         }
         pMoreOptionsFrame =
-            new MoreOptionsFrame(this, ID_MORE_OPTIONS_WINDOW, wxGetTranslation(titleKey),
+            new MoreOptionsFrame(this, ID_MORE_OPTIONS_WINDOW, translatetext(titleKey),
                                  wxPoint(120, 70), wxSize(500, 310), addPages);
         pMoreOptionsFrame->Show();
     });

@@ -56,7 +56,7 @@ void PdfDefaultsFrame::Neutralize(bool on) {
 }
 
 void PdfDefaultsFrame::applytranslatorchanges() {
-    SetTitle(wxGetTranslation(frameTitle));
+    SetTitle(translatetext(frameTitle));
 }
 
 void PdfDefaultsFrame::OnCloseWindow(wxCloseEvent& event) {
@@ -174,7 +174,7 @@ void openpdfdefaults() {
         putframetofront(main->pPdfDefaultsFrame);
         return;
     }
-    auto* frame = new PdfDefaultsFrame(wxGetTranslation(frameTitle), main);
+    auto* frame = new PdfDefaultsFrame(translatetext(frameTitle), main);
     main->pPdfDefaultsFrame = frame;
     PdfDefaultsPanel* panel = frame->GetPanel();
     panel->CreatePages();

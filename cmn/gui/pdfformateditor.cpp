@@ -63,7 +63,7 @@ constexpr int emptyContent = 10;
 template <typename Text> wxArrayString translated(const Text* texts, size_t count) {
     wxArrayString items;
     for (size_t i = 0; i < count; ++i)
-        items.Add(wxGetTranslation(texts[i]));
+        items.Add(translatetext(texts[i]));
     return items;
 }
 
@@ -72,7 +72,7 @@ wxArrayString paperitems(int row) {
     switch (row) {
     case 0:
         for (const PdfPaper& paper : uiPS)
-            items.Add(wxGetTranslation(paper.name));
+            items.Add(translatetext(paper.name));
         break;
     case 1:
         items.Add(_("Portrait"));
@@ -202,7 +202,7 @@ wxSizer* PdfFormatEditor::CreateButtons() {
                                         : _("continues to create a PDF file"));
     auto* cancel =
         NewButton(ID_PDF_CANCEL, _("Cancel"),
-                  m_bDefaults ? wxGetTranslation(strEscapeHelpS) : _("stops creating a PDF file"));
+                  m_bDefaults ? translatetext(strEscapeHelpS) : _("stops creating a PDF file"));
     auto* reset =
         NewButton(ID_PDF_DEFAULT, _("&default"),
                   m_bDefaults ? _("resets the settings of this page to the factory values")
@@ -249,8 +249,8 @@ wxSizer* PdfFormatEditor::CreatePaperPage() {
     auto* page = new wxBoxSizer(wxVERTICAL);
     for (int row = 0; row < 4; ++row) {
         m_apPaperChoices[row] = NewChoice(ID_PDF_SIMPLE_CHOICE, paperitems(row));
-        page->Add(LabelledRow(wxGetTranslation(astrPapersizeChoicesLabels[row]),
-                              m_apPaperChoices[row], 40, 60),
+        page->Add(LabelledRow(translatetext(astrPapersizeChoicesLabels[row]), m_apPaperChoices[row],
+                              40, 60),
                   0, wxEXPAND | wxBOTTOM, 4);
     }
     return page;
@@ -261,7 +261,7 @@ wxSizer* PdfFormatEditor::CreateMarginsPage() {
     auto* page = new wxBoxSizer(wxVERTICAL);
     wxArrayString units;
     for (const MeasurementUnit& unit : MU)
-        units.Add(wxGetTranslation(unit.label));
+        units.Add(translatetext(unit.label));
     m_pUnitChoice = NewChoice(ID_PDF_UNITS, units);
     page->Add(LabelledRow(_("Measurement Units"), m_pUnitChoice, 50, 50), 0, wxEXPAND);
     page->AddSpacer(10);
@@ -273,7 +273,7 @@ wxSizer* PdfFormatEditor::CreateMarginsPage() {
                                       wxSP_VERTICAL | wxSP_ARROW_KEYS);
         m_apMarginTexts[i] = text;
         m_apMarginSpins[i] = spin;
-        wxString label = wxGetTranslation(zMC_Labels[i]);
+        wxString label = translatetext(zMC_Labels[i]);
         label.Replace("&", "");
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(new wxStaticText(win, wxID_ANY, label), 50, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
@@ -304,7 +304,7 @@ wxSizer* PdfFormatEditor::CreateCharactersPage() {
 wxSizer* PdfFormatEditor::CreateSecurityPage() {
     wxWindow* win = getthiswin();
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_pSecurityInfo = new wxStaticText(win, wxID_ANY, wxGetTranslation(zAcrobatInfo[0]));
+    m_pSecurityInfo = new wxStaticText(win, wxID_ANY, translatetext(zAcrobatInfo[0]));
     page->Add(m_pSecurityInfo, 0, wxBOTTOM, 6);
     const wxString permissions[4] = {_("Allow Printing"), _("Allow Content Copying"),
                                      _("Allow Changing"), _("Allow Commenting")};
@@ -316,12 +316,12 @@ wxSizer* PdfFormatEditor::CreateSecurityPage() {
     page->Add(grid, 0, wxEXPAND | wxBOTTOM, 6);
     wxArrayString methods;
     for (const PdfEncryptionChoice& method : EncMeth)
-        methods.Add(wxGetTranslation(method.label));
+        methods.Add(translatetext(method.label));
     m_pEncryption = NewChoice(ID_PDF_ENCRYPTION, methods);
     page->Add(LabelledRow(_("Document Open Password"), m_pEncryption, 50, 50), 0, wxEXPAND);
     if (m_bDefaults)
         return page;
-    m_pPasswordLabel = new wxStaticText(win, wxID_ANY, wxGetTranslation(zLabelPassword[0]));
+    m_pPasswordLabel = new wxStaticText(win, wxID_ANY, translatetext(zLabelPassword[0]));
     m_pPassword =
         new wxTextCtrl(win, ID_PDF_PASSWORD, "", wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -336,7 +336,7 @@ wxSizer* PdfFormatEditor::CreateDescriptionPage() {
     auto* page = new wxBoxSizer(wxVERTICAL);
     for (int i = 0; i < 4; ++i) {
         m_apInfo[i] = new wxTextCtrl(win, ID_PDF_DESCRIPTION, "");
-        page->Add(LabelledRow(wxGetTranslation(zLabelDescription[i]), m_apInfo[i], 33, 67), 0,
+        page->Add(LabelledRow(translatetext(zLabelDescription[i]), m_apInfo[i], 33, 67), 0,
                   wxEXPAND | wxBOTTOM, 4);
     }
     page->AddSpacer(10);
@@ -359,8 +359,7 @@ wxSizer* PdfFormatEditor::CreateFooterPage() {
     page->Add(new wxStaticText(win, wxID_ANY, _("Details for Footer:")), 0, wxBOTTOM, 4);
     auto* grid = new wxGridSizer(2, 4, 4);
     for (int i = 0; i < 4; ++i) {
-        m_apFooterDetails[i] =
-            NewCheck(ID_PDF_FOOTER_DETAIL + i, wxGetTranslation(zFooterOptions[i]));
+        m_apFooterDetails[i] = NewCheck(ID_PDF_FOOTER_DETAIL + i, translatetext(zFooterOptions[i]));
         grid->Add(m_apFooterDetails[i]);
     }
     page->Add(grid, 0, wxEXPAND | wxBOTTOM, 6);
@@ -385,7 +384,7 @@ void pdf_fillcontentpage(PdfFormatEditor* editor, wxSizer* page) {
     auto* grid = new wxGridSizer(2, 4, 8);
     for (int k = 0; k < PDF_CONTENTS; ++k) {
         const ContentLabel& content = zContentLabels[k];
-        wxString label = k == emptyContent ? wxString() : wxGetTranslation(content.text);
+        wxString label = k == emptyContent ? wxString() : translatetext(content.text);
         if (content.chart)
             label = charts + ": " + label;
         replace102(label, notation, true);
@@ -669,11 +668,11 @@ void PdfFormatEditor::UpdateSecurity() {
     for (int i = 0; i < 4; ++i)
         m_format.abPermissions[i] = m_apPermissions[i]->IsChecked() ? 1 : 0;
     m_format.uiEncryption = static_cast<uint32_t>(std::max(0, m_pEncryption->GetSelection()));
-    m_pSecurityInfo->SetLabel(wxGetTranslation(zAcrobatInfo[securityinfo(m_format)]));
+    m_pSecurityInfo->SetLabel(translatetext(zAcrobatInfo[securityinfo(m_format)]));
     if (!m_pPassword)
         return;
     const bool encrypted = m_format.uiEncryption != 0;
-    m_pPasswordLabel->SetLabel(wxGetTranslation(zLabelPassword[encrypted ? 1 : 0]));
+    m_pPasswordLabel->SetLabel(translatetext(zLabelPassword[encrypted ? 1 : 0]));
     m_pPasswordLabel->Enable(encrypted);
     if (!encrypted)
         m_pPassword->ChangeValue("");

@@ -117,7 +117,7 @@ void PreviewFrame::HideCommandsItem() {
 void PreviewFrame::SetTitle(const wxString&) {
     if (m_document && m_document->GetDocumentWindow())
         wxPreviewFrame::SetTitle(m_document->GetUserReadableName() + ": " +
-                                 wxGetTranslation("Print Preview"));
+                                 translatetext("Print Preview"));
 }
 
 // The zoom is set before the control bar is made, which shows it.

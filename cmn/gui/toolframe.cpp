@@ -186,7 +186,7 @@ ButtonPanel::ButtonPanel(ToolNotebook* notebook, wxWindowID id, const wxPoint& p
       m_markedOkLabel("* " + m_labels[buttonOk] + " *"),
       m_markedApplyLabel("* " + m_labels[buttonApply] + " *") {
     const std::array<wxString, 4> helpTexts{
-        _("applies all changes, closes the window"), wxGetTranslation(strEscapeHelpS),
+        _("applies all changes, closes the window"), translatetext(strEscapeHelpS),
         _("applies all changes"), _("resets the options of this panel to the default values")};
     const std::array<int, 4> ids{ID_BUTTON_OK, wxID_CANCEL, ID_BUTTON_APPLY, ID_BUTTON_DEFAULT};
     for (size_t i = 0; i < m_buttons.size(); ++i) {

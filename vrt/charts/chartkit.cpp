@@ -122,7 +122,7 @@ wxString chartpagetitle(int tab, int notation) {
     static const char* const titles[] = {
         wxTRANSLATE("Probabilities"),    wxTRANSLATE("Tips"),       wxTRANSLATE("Duplicates"),
         wxTRANSLATE("?1?, ?X? and ?2?"), wxTRANSLATE("Favourites"), wxTRANSLATE("Filter")};
-    wxString title = wxGetTranslation(titles[tab]);
+    wxString title = translatetext(titles[tab]);
     replace102(title, notation, false);
     return title;
 }

@@ -199,7 +199,7 @@ wxString EqualsChart::Header(int column) const {
         return _("All matches");
     if (column != 1)
         return wxEmptyString;
-    wxString title = wxGetTranslation(strCondDbl);
+    wxString title = translatetext(strCondDbl);
     if (DuplicateMatches() < Matches())
         title += "\n" + _("Matches") + " " + m_doc.DuplicateMatchesText(m_doc.bComplianceAtOnce);
     return title;

@@ -154,7 +154,7 @@ wxString TipsPerLineChart::Header(int column) const {
     static const char* const headers[] = {wxTRANSLATE("Tip ?1?"),  wxTRANSLATE("Tip ?X?"),
                                           wxTRANSLATE("Tip ?2?"),  wxTRANSLATE("Favourites"),
                                           wxTRANSLATE("Neutrals"), wxTRANSLATE("Outsiders")};
-    wxString text = wxGetTranslation(headers[3 * m_tipKind + column]);
+    wxString text = translatetext(headers[3 * m_tipKind + column]);
     replace102(text, m_doc.iTipNotation, false);
     return text;
 }
@@ -163,7 +163,7 @@ std::array<wxString, 4> TipsPerLineChart::Tooltips(int column, int n) const {
     static const char* const names[] = {wxTRANSLATE("Favourites"), wxTRANSLATE("Neutrals"),
                                         wxTRANSLATE("Outsiders")};
     const wxString name =
-        m_tipKind == 0 ? m_doc.TipClassLabel(column, 0) : wxGetTranslation(names[column]);
+        m_tipKind == 0 ? m_doc.TipClassLabel(column, 0) : translatetext(names[column]);
     if (n == 0)
         return {wxString::Format(_("Remove lines with no tip '%s'"), name),
                 wxString::Format(_("Remove one line with no tip '%s'"), name),

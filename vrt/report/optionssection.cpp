@@ -53,7 +53,7 @@ private:
             labels[row] = pdf.PrepareText(optionLabels[row], true);
         std::array<wxString, 4> names;
         for (std::size_t kind = 0; kind < 4; ++kind) {
-            names[kind] = pdf.PrepareText(wxGetTranslation(sortingNames[kind]), true);
+            names[kind] = pdf.PrepareText(translatetext(sortingNames[kind]), true);
             for (std::size_t detail = 0; detail < sortingDetails[kind]; ++detail) {
                 wxString& text = pdf.m_astrSortDetails[kind][detail];
                 text = pdf.PrepareText(text, true);

@@ -212,9 +212,8 @@ wxString TicketPages::Heading(int ticket) const {
     const bool comma = pdf.source.bDecimalComma;
     const wxString number = int32tostring(ticket + 1, comma, true);
     const wxString total = int32tostring(tickets, comma, true);
-    const wxString format = headingFormat == 3
-                                ? astrMainWindowTitel[3]
-                                : wxGetTranslation(astrMainWindowTitel[headingFormat]);
+    const wxString format = headingFormat == 3 ? astrMainWindowTitel[3]
+                                               : translatetext(astrMainWindowTitel[headingFormat]);
     if (headingFormat == 0) {
         const int firstLine = ticket * doc.iLinesPerTicket + 1;
         const int lastLine = std::min((ticket + 1) * doc.iLinesPerTicket, n);

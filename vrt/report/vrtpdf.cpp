@@ -183,8 +183,8 @@ void TipsPdfDocument::FirstPass() {
     const int notation = doc.iTipNotation;
     auto collect = [&](const auto& texts) {
         for (const PassText& entry : texts)
-            CollectText(entry.notation ? withnotation(wxGetTranslation(entry.text), notation)
-                                       : wxGetTranslation(entry.text),
+            CollectText(entry.notation ? withnotation(translatetext(entry.text), notation)
+                                       : translatetext(entry.text),
                         false);
     };
     collect(firstTexts);
@@ -195,16 +195,16 @@ void TipsPdfDocument::FirstPass() {
         CollectText(match.strNotes, false);
     }
     for (const wxString* title : pstrConds)
-        CollectText(withnotation(wxGetTranslation(*title), notation), false);
-    CollectText(wxGetTranslation(astrMainWindowTitel[0]), false);
-    CollectText(wxGetTranslation(astrMainWindowTitel[1]), false);
+        CollectText(withnotation(translatetext(*title), notation), false);
+    CollectText(translatetext(astrMainWindowTitel[0]), false);
+    CollectText(translatetext(astrMainWindowTitel[1]), false);
     collect(laterTexts);
     for (const auto& kind : m_astrSortDetails)
         for (const wxString& detail : kind)
             CollectText(detail, true);
-    CollectText(wxGetTranslation("Conditions"), false);
+    CollectText(translatetext("Conditions"), false);
     for (const wxString* title : pstrConds)
-        CollectText(wxGetTranslation(*title), false);
+        CollectText(translatetext(*title), false);
     collect(closingTexts);
 }
 
@@ -213,7 +213,7 @@ void TipsPdfDocument::CollectText(const wxString& text, bool translate) {
         return;
     unsigned unsupported = 0;
     unsigned similar = 0;
-    remove_nonpc1252_chars(source.tables->cp1252, translate ? wxGetTranslation(text) : text,
+    remove_nonpc1252_chars(source.tables->cp1252, translate ? translatetext(text) : text,
                            unsupported, similar, cReplacementChar[format.uiReplacementChar],
                            format.bSimilarChars != 0);
     m_nSimilar += similar;
@@ -254,7 +254,7 @@ wxString TipsPdfDocument::Convert(const wxString& text, unsigned& u, unsigned& s
 wxString TipsPdfDocument::PrepareText(const wxString& text, bool count) {
     unsigned unsupported = 0;
     unsigned similar = 0;
-    const wxString converted = Convert(wxGetTranslation(text), unsupported, similar);
+    const wxString converted = Convert(translatetext(text), unsupported, similar);
     if (unsupported > 0 && format.bEnglish != 0) {
         if (count)
             ++m_nEnglish;

@@ -43,7 +43,7 @@ void MainFrame::OnSelectTicketFormat(wxCommandEvent&) {
     RunBusy([this] {
         const wxString filter = strVrxFileFilter;
         const wxString wildcard =
-            wxString::Format("%s (%s)|%s", wxGetTranslation(strVrxDescr), filter, filter);
+            wxString::Format("%s (%s)|%s", translatetext(strVrxDescr), filter, filter);
         const wxString& selected = wxGetApp().Calculator().strTicketFormat;
         const wxFileName shown =
             selected.empty() ? wxFileName(wxGetApp().GetDataDir() + "/formats", "example.vrx")
@@ -71,7 +71,7 @@ void MainFrame::OnAbout(wxCommandEvent&) {
     if (IsBusy() || pAboutDialog)
         return;
     RunBusy([this] {
-        wxString title = wxGetTranslation("&About");
+        wxString title = translatetext("&About");
         title.Replace("&", "");
         auto* dialog = new AboutDialog(GetDialogParent(), title);
         pAboutDialog = dialog;
@@ -102,7 +102,7 @@ void MainFrame::OnFormatEditor(wxCommandEvent&) {
         formatDocManager = new FormatDocManager;
         FormatDocManager::RestoreMainManager(wxGetApp().GetDocManager());
         formatEditor = new FormatEditorFrame(formatDocManager, this, idFormatEditorFrame,
-                                             wxGetTranslation(strFeFrameTitle), wxPoint(100, 50),
+                                             translatetext(strFeFrameTitle), wxPoint(100, 50),
                                              wxSize(780, 550));
         formatEditor->Show();
     });

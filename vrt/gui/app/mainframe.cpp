@@ -306,7 +306,7 @@ bool MainFrame::ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent&) {
 // take their idle states.
 void MainFrame::EnableCalculationMenu(bool neutralize) {
     auto* menuBar = dynamic_cast<CmnMenuBar*>(GetMenuBar());
-    const int index = menuBar ? menuBar->FindMenu(wxGetTranslation("&Calculation")) : wxNOT_FOUND;
+    const int index = menuBar ? menuBar->FindMenu(translatetext("&Calculation")) : wxNOT_FOUND;
     if (index != wxNOT_FOUND) {
         if (auto* menu = dynamic_cast<CmnMenu*>(menuBar->GetMenu(index)))
             menu->Neutralize(!neutralize);

@@ -9,7 +9,7 @@
 
 void DocumentToolWindow::applytranslatorchanges() {
     if (!m_titleKey.empty())
-        Frame().SetTitle(wxGetTranslation(m_titleKey));
+        Frame().SetTitle(translatetext(m_titleKey));
 }
 
 WindowCommandGuard::WindowCommandGuard(CmnDocument& document)

@@ -142,7 +142,7 @@ CalculationFrame::~CalculationFrame() {
 void CalculationFrame::SetTitle(const wxString&) {
     if (m_document)
         ToolFrame::SetTitle(m_document->GetUserReadableName() +
-                            wxGetTranslation(": Calculation of Distribution"));
+                            translatetext(": Calculation of Distribution"));
 }
 
 void CalculationFrame::BuildToolBar() {
@@ -297,7 +297,7 @@ void CalculationFrame::BuildConditionNames(const Geometry& g) {
     const long right = wxALIGN_RIGHT | wxST_NO_AUTORESIZE;
     for (size_t p = 0; p < g.order.size(); ++p) {
         const int c = g.order[p];
-        wxString name = wxGetTranslation(*pstrCondsShort[c]);
+        wxString name = translatetext(*pstrCondsShort[c]);
         replace102(name, m_document->iTipNotation, true);
         const int y = m_conditionsTop + g.offset + m_rowHeight * static_cast<int>(p);
         m_conditionRows[c].name =
@@ -442,7 +442,7 @@ void CalculationFrame::DrawGroupBoxes(wxDC& dc) {
     for (int box = 0; box < BoxCount(); ++box) {
         const int top = LeftBoxTop(box);
         dc.DrawRectangle(20, top, 201 + m_extraLeftWidth, leftBoxHeight);
-        dc.DrawText(wxGetTranslation(boxTitles[box]), 32, top + 10);
+        dc.DrawText(translatetext(boxTitles[box]), 32, top + 10);
     }
     const int height = (HasPooledBox() ? 457 : 363) + m_extraHeight;
     dc.DrawRectangle(233 + m_extraLeftWidth, 50, 2 * m_numberWidth + 409 + m_extraNameWidth,

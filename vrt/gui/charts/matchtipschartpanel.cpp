@@ -69,7 +69,7 @@ void MatchTipsChartPanel::SetHeaderTexts() {
         }
         static const char* const headers[] = {wxTRANSLATE("Tip ?1?"), wxTRANSLATE("Tip ?X?"),
                                               wxTRANSLATE("Tip ?2?")};
-        wxString text = wxGetTranslation(headers[tip]);
+        wxString text = translatetext(headers[tip]);
         replace102(text, pDocument->iTipNotation, false);
         pHeaders[tip]->SetLabel(text);
     }

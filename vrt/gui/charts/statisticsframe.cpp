@@ -113,7 +113,7 @@ void StatisticsPanel::OnPaint(wxPaintEvent&) {
     if (DrawSummary(dc, y)) {
         dc.SetFont(m_normal);
         if (m_figures.fromTextImport)
-            dc.DrawText(wxGetTranslation(strSourceImportedTextFile), m_lengths.nameX,
+            dc.DrawText(translatetext(strSourceImportedTextFile), m_lengths.nameX,
                         y + m_lengths.row + m_lengths.gap);
         DrawChart(dc);
         DrawMarkers(dc);

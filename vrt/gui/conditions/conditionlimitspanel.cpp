@@ -37,7 +37,7 @@ ConditionLimitsPanel::ConditionLimitsPanel(ToolNotebook* notebook) : ConditionsP
     auto* label =
         new wxStaticText(this, wxID_ANY, _("&Limits for Conditions:"), wxPoint(20, 74 + e));
     for (size_t k = 0; k < 5; ++k) {
-        m_titles[k] = new wxStaticText(this, wxID_ANY, wxGetTranslation(*pstrAllConds[k]));
+        m_titles[k] = new wxStaticText(this, wxID_ANY, translatetext(*pstrAllConds[k]));
         const wxString items[1] = {"pPpP"};
         m_choices[k] =
             new wxChoice(this, ID_LIMIT_CHOICE, wxDefaultPosition, wxDefaultSize, 1, items);
@@ -74,7 +74,7 @@ std::span<int, 5> ConditionLimitsPanel::StoredOrder() const {
 }
 
 void ConditionLimitsPanel::SetTipsTitle() {
-    wxString title = wxGetTranslation(*pstrAllConds[1]);
+    wxString title = translatetext(*pstrAllConds[1]);
     replace102(title, Notation(), true);
     m_titles[1]->SetLabel(title);
 }

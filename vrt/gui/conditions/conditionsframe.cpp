@@ -85,7 +85,7 @@ ConditionsNotebook::ConditionsNotebook(ConditionsFrame* frame)
     const int notation = frame->Document() ? frame->Document()->iTipNotation
                                            : wxGetApp().Calculator().defaults.iTipNotation;
     const auto title = [notation](int condition) {
-        wxString text = wxGetTranslation(*pstrCondsChartsPanel[condition]);
+        wxString text = translatetext(*pstrCondsChartsPanel[condition]);
         replace102(text, notation, false);
         return text;
     };
@@ -226,7 +226,7 @@ void opendefaultconditions() {
     }
     const wxString title = wxTRANSLATE("+++ Default Conditions +++");
     auto* frame = new ConditionsFrame(nullptr, g_frame, ID_DEFAULT_CONDITIONS_WINDOW,
-                                      wxGetTranslation(title), wxPoint(100, 50), wxSize(802, 312));
+                                      translatetext(title), wxPoint(100, 50), wxSize(802, 312));
     g_frame->pDefaultConditions = frame;
     frame->Show();
 }

@@ -54,7 +54,7 @@ ProbabilityPanel::ProbabilityPanel(ToolNotebook* notebook)
         m_columnLabels[c]->Move(
             shift + columnX[c] + (columnWidth - m_columnLabels[c]->GetSize().x) / 2, 84);
     }
-    m_title = new wxStaticText(this, ID_TITLE, wxGetTranslation(strTitleRight[3]));
+    m_title = new wxStaticText(this, ID_TITLE, translatetext(strTitleRight[3]));
     for (wxStaticText*& label : m_valueLabels)
         label = new wxStaticText(this, wxID_ANY, "99.9%");
     m_labelWidth = m_valueLabels[0]->GetSize().x;
@@ -134,7 +134,7 @@ void ProbabilityPanel::RefreshValues() {
     if (changed || m_examplePending) {
         m_examplePending = false;
         BuildCurve();
-        m_title->SetLabel(wxGetTranslation(strTitleRight[static_cast<int>(m_scale.state)]));
+        m_title->SetLabel(translatetext(strTitleRight[static_cast<int>(m_scale.state)]));
         PlaceRightSide(m_origin);
         ShowScaleLabels();
     }

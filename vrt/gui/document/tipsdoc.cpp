@@ -60,7 +60,7 @@ int TipsDocument::ReadHeader(wxInputStream& stream) {
     case VrtHeaderStatus::Ok:
         break;
     case VrtHeaderStatus::ReadError:
-        ShowOpenMessage(wxGetTranslation(strLogReadErr));
+        ShowOpenMessage(translatetext(strLogReadErr));
         return 1;
     case VrtHeaderStatus::NotOurs:
         ShowOpenMessage(wxString::Format(_("File %s is not a Pellaro-File!"), GetFilename()));
@@ -108,7 +108,7 @@ int TipsDocument::LoadBody(wxInputStream& stream) {
 void TipsDocument::ReportLoadError(int result) {
     wxString message;
     if (result == importReadError) {
-        message = wxGetTranslation(strLogReadErr);
+        message = translatetext(strLogReadErr);
     } else if (result == importNotSuitable) {
         const wxString kind = iImportType == importTotocalcio ? _("a Totocalcio-File")
                               : iImportType % 2 == 1          ? _("a suitable text file")

@@ -188,7 +188,7 @@ void TipsView::SaveTextFile(const wxString& file, int type) {
     if (!written)
         wxMessageBox(_("Sorry, could not save this file."), strDocProgramName,
                      wxOK | wxICON_EXCLAMATION, GetFrame());
-    const wxString saved = wxGetTranslation(written ? strLogSavedOk : strLogSavedErr);
+    const wxString saved = translatetext(written ? strLogSavedOk : strLogSavedErr);
     logmessage(_("Text File for %s: %s"), exporttypename(type), wxString::Format(saved, name));
     wxGetApp().Shell().strTextFileFormat = exporttypekey(type);
 }

@@ -97,9 +97,9 @@ wxSizer* ExtraMarksDialog::Row(wxWindow* label, wxWindow* field, wxWindow* spin)
 }
 
 void ExtraMarksDialog::BuildControls() {
-    const std::array<wxString, 3> labels{wxGetTranslation(astrSidePrompt[0]),
-                                         wxGetTranslation(astrSidePrompt[3]),
-                                         wxGetTranslation(strSizeOfX)};
+    const std::array<wxString, 3> labels{translatetext(astrSidePrompt[0]),
+                                         translatetext(astrSidePrompt[3]),
+                                         translatetext(strSizeOfX)};
     const std::array<FormatRange, 3> ranges{extraMarkPlaceRange, extraMarkPlaceRange,
                                             extraMarkSizeRange};
     const std::array<int, 3> steps{10, 10, 5};
@@ -189,9 +189,9 @@ void ExtraMarksDialog::BuildControls() {
     sizer->AddSpacer(9);
     okButton = AddButton(idOk, _("* o&k *"), _("applies all changes, closes the window"));
     applyButton = AddButton(idApply, _("* a&pply *"), _("applies all changes"));
-    buttonRow({okButton, AddButton(wxID_CANCEL, _("Cancel"), wxGetTranslation(strEscapeHelpS)),
-               applyButton},
-              1);
+    buttonRow(
+        {okButton, AddButton(wxID_CANCEL, _("Cancel"), translatetext(strEscapeHelpS)), applyButton},
+        1);
     sizer->AddSpacer(10);
     SetSizerAndFit(sizer);
 }
@@ -549,7 +549,7 @@ void EMG_removeemptygroups(ArrayOfEMGs& groups, wxWindow* parent) {
 void editextramarks(TicketFormatDocument& document, wxWindow* parent, const wxPoint& position,
                     ExtraMarksDialog*& open) {
     document.setdisplay(1);
-    open = new ExtraMarksDialog(wxGetTranslation(strFeFrameTitle), parent, &document, position);
+    open = new ExtraMarksDialog(translatetext(strFeFrameTitle), parent, &document, position);
     document.shownGroups = &open->WorkingGroups();
     open->ShowModal();
     document.shownGroups = &document.groups;

@@ -166,7 +166,7 @@ void ExtraMarksPrintDialog::BuildControls(bool pageButtons) {
                                           : _("continues the printing process"));
     std::vector<wxButton*> ends{
         AddButton(wxID_CANCEL, _("Cancel"),
-                  defaultsMode ? wxGetTranslation(strEscapeHelpS) : _("stops printing"))};
+                  defaultsMode ? translatetext(strEscapeHelpS) : _("stops printing"))};
     if (!defaultsMode)
         ends.push_back(
             AddButton(idDefault, _("&default"), _("resets all extra marks to the default values")));

@@ -101,7 +101,7 @@ void FormatCanvas::dochangevalue(TicketFormatDocument* doc, const wxPoint& point
     const auto hits = [&](int rect) { return hitRects[rect].Contains(point.x, point.y); };
     const auto submit = [&](const ClickedValue& value, int index) {
         const int current = doc->Editor().Value(value.kind, index);
-        doc->SubmitValueCommand(wxGetTranslation(*value.name), value.kind,
+        doc->SubmitValueCommand(translatetext(*value.name), value.kind,
                                 current + raise * value.step, nullptr, index);
     };
     for (const ClickedValue& value : singleValues) {
@@ -114,7 +114,7 @@ void FormatCanvas::dochangevalue(TicketFormatDocument* doc, const wxPoint& point
         wxMessageBox(_("\"Total Height\" and \"Total Length\" display the current\ndimensions of "
                        "the ticket. These values can't be changed\ndirectly, change their "
                        "components instead."),
-                     wxGetTranslation(strFE), wxOK | wxCENTRE, this);
+                     translatetext(strFE), wxOK | wxCENTRE, this);
         return;
     }
     const auto submitfirsthit = [&](int firstRect, int count, const ClickedValue& value) {

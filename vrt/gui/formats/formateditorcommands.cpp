@@ -29,7 +29,7 @@ wxString mm(int length) {
 wxArrayString translated(std::initializer_list<const char*> texts) {
     wxArrayString result;
     for (const char* text : texts)
-        result.Add(wxGetTranslation(text));
+        result.Add(translatetext(text));
     return result;
 }
 
@@ -37,7 +37,7 @@ wxArrayString translated(std::initializer_list<const char*> texts) {
 std::vector<NumberRow> spacerows(const wxString& rowFormat, const int* spaces, int count,
                                  int minimum) {
     std::vector<NumberRow> rows;
-    const wxString format = wxGetTranslation(rowFormat);
+    const wxString format = translatetext(rowFormat);
     for (int i = 0; i < count; ++i)
         rows.push_back({wxString::Format(format, i + 1, i + 2), spaces[i], minimum, maxSpace, 5, 20,
                         2, 100, false, ""});
@@ -52,9 +52,9 @@ void FormatEditorFrame::ChooseValue(const wxString& message, const wxString& box
         TicketFormatDocument* format = Format();
         if (!format)
             return;
-        const wxString label = wxGetTranslation(boxLabel);
-        const int index = getsinglechoiceindex(wxGetTranslation(message), wxGetTranslation(strFE),
-                                               label, choices, this, selection);
+        const wxString label = translatetext(boxLabel);
+        const int index = getsinglechoiceindex(translatetext(message), translatetext(strFE), label,
+                                               choices, this, selection);
         if (index != -1)
             format->SubmitValueCommand(label, kind, index, nullptr, -1);
     });
@@ -70,17 +70,17 @@ void FormatEditorFrame::EnterValues(const wxString& message, const wxString& nam
         std::vector<NumberEntry*> pointers;
         for (const NumberRow& row : rows) {
             entries.push_back(std::make_unique<NumberEntry>(
-                row.value, wxGetTranslation(row.label), row.minimum, row.maximum, row.step,
+                row.value, translatetext(row.label), row.minimum, row.maximum, row.step,
                 row.largeStep, row.decimals, row.divisor, row.showRange, row.unit));
             pointers.push_back(entries.back().get());
         }
-        NumberEntryDialog dialog(message, wxGetTranslation(strFE), pointers, this);
+        NumberEntryDialog dialog(message, translatetext(strFE), pointers, this);
         if (dialog.ShowModal() <= 0)
             return;
         std::vector<int> values;
         for (const NumberEntry* entry : pointers)
             values.push_back(entry->GetAcceptedValue());
-        const wxString translatedName = wxGetTranslation(name);
+        const wxString translatedName = translatetext(name);
         if (values.size() == 1 && kind != KindSideSpaces)
             format->SubmitValueCommand(translatedName, kind, values[0], nullptr, -1);
         else
@@ -128,13 +128,13 @@ void FormatEditorFrame::OnOutputRatio(wxCommandEvent&) {
 
 void FormatEditorFrame::OnMatches(wxCommandEvent&) {
     if (const TicketFormatDocument* format = Format())
-        EnterValues(wxGetTranslation(strCtMatches), strCtM, KindMatches,
+        EnterValues(translatetext(strCtMatches), strCtM, KindMatches,
                     {{wxTRANSLATE("Matches"), format->maxMatches, 2, 20, 1, 1, 0, 1, true, ""}});
 }
 
 void FormatEditorFrame::OnLines(wxCommandEvent&) {
     if (const TicketFormatDocument* format = Format())
-        EnterValues(wxGetTranslation(strCtLines), strCtL, KindLines,
+        EnterValues(translatetext(strCtLines), strCtL, KindLines,
                     {{wxTRANSLATE("Lines"), format->maxLines, 2, 14, 1, 1, 0, 1, true, ""}});
 }
 
@@ -151,7 +151,7 @@ void FormatEditorFrame::OnXSize(wxCommandEvent&) {
 void FormatEditorFrame::OnXSpace(wxCommandEvent&) {
     if (const TicketFormatDocument* format = Format())
         EnterValues(
-            wxString::Format(_("%s\n(in millimetre, %s - %s):"), wxGetTranslation(strSpaceTips),
+            wxString::Format(_("%s\n(in millimetre, %s - %s):"), translatetext(strSpaceTips),
                              mm(format->xSize), mm(maxSpace)),
             strSpaceX, KindXSpace,
             {{strSpaceX, format->xSpace, format->xSize, maxSpace, 5, 20, 2, 100, false, ""}});
@@ -178,8 +178,7 @@ void FormatEditorFrame::OnMatchSpaces(wxCommandEvent&) {
         return;
     EnterValues(wxString::Format(_("%s,\nmeasured from the centres of the 'X'\n(in millimetre, %s "
                                    "- %s):"),
-                                 wxGetTranslation(strSpaceMatches), mm(format->xSize),
-                                 mm(maxSpace)),
+                                 translatetext(strSpaceMatches), mm(format->xSize), mm(maxSpace)),
                 strSpaceM, KindMatchSpaces,
                 spacerows(wxTRANSLATE("Matches %d - %d"), format->matchSpaces.data(),
                           format->maxMatches - 1, format->xSize));
@@ -191,7 +190,7 @@ void FormatEditorFrame::OnLineSpaces(wxCommandEvent&) {
         return;
     EnterValues(wxString::Format(_("%s,\nmeasured from the centres of the\nneighbouring 'X' (in "
                                    "mm, %s - %s):"),
-                                 wxGetTranslation(strSpaceLines), mm(format->xSize), mm(maxSpace)),
+                                 translatetext(strSpaceLines), mm(format->xSize), mm(maxSpace)),
                 strSpaceL, KindLineSpaces,
                 spacerows(wxTRANSLATE("Lines %d - %d"), format->lineSpaces.data(),
                           format->maxLines - 1, format->xSize));
@@ -226,8 +225,8 @@ void FormatEditorFrame::OnDefaultExtraMarks(wxCommandEvent&) {
         ArrayOfEMGs defaults;
         set_em_g_array(defaults, format->groups);
         {
-            ExtraMarksPrintDialog dialog(wxGetTranslation(strFeFrameTitle), this, defaults, 1,
-                                         format, true, DialogPosition());
+            ExtraMarksPrintDialog dialog(translatetext(strFeFrameTitle), this, defaults, 1, format,
+                                         true, DialogPosition());
             defaultMarksDialog = &dialog;
             format->shownGroups = &dialog.WorkingGroups();
             dialog.ShowModal();

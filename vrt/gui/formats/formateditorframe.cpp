@@ -153,7 +153,7 @@ const wxString& tipsordertext(int order) {
 FormatEditorFrame::FormatEditorFrame(FormatDocManager* manager, wxFrame* parent, wxWindowID id,
                                      const wxString& title, const wxPoint& pos, const wxSize& size)
     : wxDocParentFrame(manager, parent, id, title, pos, size) {
-    new wxDocTemplate(manager, wxGetTranslation(strVrxDescr), strVrxFileFilter, "", strVrxFileExt,
+    new wxDocTemplate(manager, translatetext(strVrxDescr), strVrxFileFilter, "", strVrxFileExt,
                       strVrxTypeName, strVrxViewName, wxCLASSINFO(TicketFormatDocument),
                       wxCLASSINFO(TicketFormatView), wxTEMPLATE_VISIBLE);
     manager->SetMaxDocsOpen(1);
@@ -219,7 +219,7 @@ void FormatEditorFrame::applytranslatorchanges() {
     if (wxView* view = GetDocumentManager()->GetCurrentView())
         view->OnChangeFilename();
     else
-        SetTitle(wxGetTranslation(strFeFrameTitle));
+        SetTitle(translatetext(strFeFrameTitle));
 }
 
 // A calculation in the main program keeps the editor open; a forced close still asks to save,

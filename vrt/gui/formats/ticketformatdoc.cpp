@@ -64,10 +64,10 @@ bool TicketFormatDocument::DoSaveDocument(const wxString& file) {
 void TicketFormatDocument::FinishSave(const wxString& file, bool saved) {
     if (saved) {
         TakeSavedState();
-        logmessage(wxGetTranslation(strLogSavedOk), file);
+        logmessage(translatetext(strLogSavedOk), file);
     } else {
-        logmessage(wxGetTranslation(strLogSavedErr), file);
-        wxLogError(wxGetTranslation(strLogSavedErr), file);
+        logmessage(translatetext(strLogSavedErr), file);
+        wxLogError(translatetext(strLogSavedErr), file);
     }
     TipsApp& app = wxGetApp();
     if (app.printFormat.get() != this && !file.empty() && file == app.Calculator().strTicketFormat)
@@ -79,7 +79,7 @@ bool TicketFormatDocument::DoOpenDocument(const wxString& file) {
     SetFilename(file, false);
     FileInput input(file);
     if (!input.IsOpened()) {
-        wxLogError("%s", wxGetTranslation(strLogReadErr));
+        wxLogError("%s", translatetext(strLogReadErr));
         loadFailed = true;
         return false;
     }
@@ -107,7 +107,7 @@ wxInputStream& TicketFormatDocument::LoadObject(wxInputStream& stream) {
                    file);
         break;
     default:
-        wxLogError("%s", wxGetTranslation(strLogReadErr));
+        wxLogError("%s", translatetext(strLogReadErr));
         break;
     }
     loadFailed = true;

@@ -54,7 +54,7 @@ void TicketFormatView::OnUpdate(wxView*, wxObject*) {
 
 void TicketFormatView::OnChangeFilename() {
     if (auto* frame = dynamic_cast<wxTopLevelWindow*>(GetFrame()); frame && GetDocument())
-        frame->SetTitle(wxString::Format("%s - %s", wxGetTranslation(strFE),
+        frame->SetTitle(wxString::Format("%s - %s", translatetext(strFE),
                                          GetDocument()->GetUserReadableName()));
     relabelwindowlist();
 }
@@ -74,7 +74,7 @@ bool TicketFormatView::OnClose(bool) {
         canvas = nullptr;
     }
     if (editorFrame)
-        editorFrame->SetTitle(wxGetTranslation(strFeFrameTitle));
+        editorFrame->SetTitle(translatetext(strFeFrameTitle));
     SetFrame(nullptr);
     Activate(false);
     relabelwindowlist();
@@ -89,7 +89,7 @@ void TicketFormatView::OfferAsPrintFormat() {
     const wxString question =
         wxString::Format(_("Shall \"%s\" be selected\nas the new format used to print tickets?"),
                          findfilename(doc->GetFilename().wc_str()));
-    if (wxMessageBox(question, wxGetTranslation(strFE), wxYES_NO | wxICON_QUESTION | wxCENTRE,
+    if (wxMessageBox(question, translatetext(strFE), wxYES_NO | wxICON_QUESTION | wxCENTRE,
                      GetFrame()) != wxYES)
         return;
     selected = doc->GetFilename();

@@ -87,8 +87,8 @@ void TicketNumbersDialog::BuildControls() {
     formatChoice->Append("123");
     formatChoice->Append("123/456");
     row(formatLabel, formatChoice, nullptr);
-    const std::array<wxString, 2> labels{wxGetTranslation(astrSidePrompt[0]),
-                                         wxGetTranslation(astrSidePrompt[3])};
+    const std::array<wxString, 2> labels{translatetext(astrSidePrompt[0]),
+                                         translatetext(astrSidePrompt[3])};
     for (std::size_t i = 0; i < 2; ++i) {
         valueEntries[i] = std::make_unique<NumberEntry>(10, labels[i], numberingPlaceRange.min,
                                                         numberingPlaceRange.max, 10, 50, 2, 100,
@@ -105,9 +105,9 @@ void TicketNumbersDialog::BuildControls() {
     sizer->AddSpacer(9);
     okButton = AddButton(idOk, _("* o&k *"), _("applies all changes, closes the window"));
     applyButton = AddButton(idApply, _("* a&pply *"), _("applies all changes"));
-    buttonRow(okButton, AddButton(wxID_CANCEL, _("Cancel"), wxGetTranslation(strEscapeHelpS)));
+    buttonRow(okButton, AddButton(wxID_CANCEL, _("Cancel"), translatetext(strEscapeHelpS)));
     sizer->AddSpacer(4);
-    buttonRow(applyButton, AddButton(idDefault, _("&default"), wxGetTranslation(strDefaultHelpS)));
+    buttonRow(applyButton, AddButton(idDefault, _("&default"), translatetext(strDefaultHelpS)));
     sizer->AddSpacer(10);
     SetSizerAndFit(sizer);
 }
@@ -285,7 +285,7 @@ void TicketNumbersDialog::oncharhook(wxKeyEvent& event) {
 void editticketnumbers(TicketFormatDocument& document, wxWindow* parent, const wxPoint& position,
                        TicketNumbersDialog*& open) {
     document.setdisplay(3);
-    open = new TicketNumbersDialog(wxGetTranslation(strFeFrameTitle), parent, &document, position);
+    open = new TicketNumbersDialog(translatetext(strFeFrameTitle), parent, &document, position);
     document.shownNumbering = &open->workingData;
     open->ShowModal();
     document.shownNumbering = &document.numbering;

@@ -65,7 +65,7 @@ void offertosaveeditedformat() {
                                         "are applied only after saving the file.\nShall \"%s\" "
                                         "be saved now?"),
                                       name, name),
-                     wxGetTranslation(strFeFrameTitle), wxYES_NO) == wxYES)
+                     translatetext(strFeFrameTitle), wxYES_NO) == wxYES)
         edited->Save();
 }
 

@@ -47,7 +47,7 @@ StandardFilterFrame::StandardFilterFrame(TipsDocument* document, FilterSet& filt
 
 void StandardFilterFrame::SetTitle(const wxString&) {
     if (m_document)
-        GridFrame::SetTitle(m_document->GetUserReadableName() + wxGetTranslation(m_titleSuffix));
+        GridFrame::SetTitle(m_document->GetUserReadableName() + translatetext(m_titleSuffix));
 }
 
 void StandardFilterFrame::applytranslatorchanges() {

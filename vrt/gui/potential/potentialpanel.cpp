@@ -58,7 +58,7 @@ bool decimalcomma() {
 
 // A label without its "&".
 wxString plainlabel(const wxString& label) {
-    wxString text = wxGetTranslation(label);
+    wxString text = translatetext(label);
     text.Replace("&", "");
     return text;
 }
@@ -180,9 +180,9 @@ void PotentialPanel::InitTexts() {
     m_search->SetLabel(_("&Search"));
     m_ok->SetToolTip(_("applies all changes, closes the window"));
     m_cancel->SetLabel(_("Cancel"));
-    m_cancel->SetToolTip(wxGetTranslation(strEscapeHelpS));
+    m_cancel->SetToolTip(translatetext(strEscapeHelpS));
     m_apply->SetToolTip(_("applies all changes"));
-    m_default->SetToolTip(wxGetTranslation(strDefaultHelpS));
+    m_default->SetToolTip(translatetext(strDefaultHelpS));
     m_search->SetToolTip(_("starts the search"));
     m_log->SetLabel(_("-> &Log"));
     m_log->SetToolTip(_("writes the results into the log"));
@@ -569,7 +569,7 @@ void PotentialPanel::UpdateTableAndButtons() {
         SetDefaultButton(m_ok, enterOk);
     wxString status;
     if (m_doc->iPotentialStatus >= 1 && m_doc->iPotentialStatus <= 8) {
-        status = wxGetTranslation(strGuaranteeStatusText[m_doc->iPotentialStatus]);
+        status = translatetext(strGuaranteeStatusText[m_doc->iPotentialStatus]);
         if (m_bSearchNeeded)
             status += ": " + _("Click 'Search' to update");
     }

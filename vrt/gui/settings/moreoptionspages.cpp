@@ -37,7 +37,7 @@ constexpr uint64_t bitof(int bit) {
 
 // A translated text with the tip markers in the notation of new documents.
 wxString withnotation(const wxString& untranslated) {
-    wxString text = wxGetTranslation(untranslated);
+    wxString text = translatetext(untranslated);
     replace102(text, wxGetApp().Calculator().defaults.iTipNotation, false);
     return text;
 }
@@ -97,7 +97,7 @@ GeneralSettingsPage::GeneralSettingsPage(MoreOptionsNotebook* notebook)
         y += 20;
     }
     m_exportSorted = dynamic_cast<wxCheckBox*>(FindWindow(ID_EXPORT_SORTED));
-    auto* note = new wxStaticText(this, wxID_ANY, wxGetTranslation(restartNote), wxPoint(20, 205));
+    auto* note = new wxStaticText(this, wxID_ANY, translatetext(restartNote), wxPoint(20, 205));
     Notebook()->UpdateNeededSize(note->GetBestSize().x + 40,
                                  GetButton(buttonOk)->GetBestSize().y + 330);
     InitControls();
@@ -134,10 +134,10 @@ CalculationSettingsPage::CalculationSettingsPage(MoreOptionsNotebook* notebook)
     };
     int y = 50;
     for (const BitBox& box : boxes) {
-        AddCheckBox(box.id, wxGetTranslation(box.label), box.bit, wxPoint(20, y));
+        AddCheckBox(box.id, translatetext(box.label), box.bit, wxPoint(20, y));
         y += 20;
     }
-    new wxStaticText(this, wxID_ANY, wxGetTranslation(restartNote), wxPoint(20, 145));
+    new wxStaticText(this, wxID_ANY, translatetext(restartNote), wxPoint(20, 145));
     InitControls();
 }
 
@@ -149,8 +149,8 @@ DisplaySettingsPage::DisplaySettingsPage(MoreOptionsNotebook* notebook)
     new wxStaticText(this, wxID_ANY, _("Contents of the main page:"), wxPoint(20, 30));
     for (int row = 0; row < displayRows; ++row) {
         const wxString label = row < 4   ? astrSortCorrectSub[row]
-                               : row < 9 ? wxGetTranslation(*pstrAllConds[row - 4])
-                                         : wxGetTranslation(legendLabel);
+                               : row < 9 ? translatetext(*pstrAllConds[row - 4])
+                                         : translatetext(legendLabel);
         wxCheckBox* box = AddCheckBox(wxID_ANY, label, row, wxPoint(20, 50 + 20 * row));
         if (row == 5)
             m_tipsCondition = box;

@@ -189,9 +189,9 @@ wxSizer* OptionsPanel::CreateGeneralBox() {
         Bind(wxEVT_CHOICE, &OptionsPanel::OnSelectionChanged, this, id);
         return control;
     };
-    m_matches = choice(ID_MATCHES, numberchoices(20, 2), wxGetTranslation(strZlSpiele));
+    m_matches = choice(ID_MATCHES, numberchoices(20, 2), translatetext(strZlSpiele));
     m_linesPerTicket =
-        choice(ID_LINES_PER_TICKET, numberchoices(14, 2), wxGetTranslation(strTipsProSeite));
+        choice(ID_LINES_PER_TICKET, numberchoices(14, 2), translatetext(strTipsProSeite));
     wxArrayString notations;
     for (const wxString& notation : astr102)
         notations.Add(notation);
@@ -203,13 +203,13 @@ wxSizer* OptionsPanel::CreateGeneralBox() {
         sizer->Add(window);
         return sizer;
     };
-    addrow(_("&Number of Matches"), wrap(m_matches), wxGetTranslation(strZlSpiele));
+    addrow(_("&Number of Matches"), wrap(m_matches), translatetext(strZlSpiele));
     const wxString linesTip = _("Specify the number of lines you want to bet.");
     addrow(
         _("Number of &Lines"),
         CreateNumberEntry(entryLines, parent, textIds[entryLines], spinIds[entryLines], linesTip),
         linesTip);
-    addrow(_("L&ines per Ticket"), wrap(m_linesPerTicket), wxGetTranslation(strTipsProSeite));
+    addrow(_("L&ines per Ticket"), wrap(m_linesPerTicket), translatetext(strTipsProSeite));
     addrow(_("Representation of tips"), wrap(m_notation), notationTip);
     box->Add(grid, 0, wxALL, 10);
     return box;
@@ -309,10 +309,10 @@ wxSizer* OptionsPanel::CreateButtons() {
         sizer->Add(b, 1, wxRIGHT, 8);
         return b;
     };
-    m_ok = button(ID_OK, _("* o&k *"), wxGetTranslation(strReceiveAndQuitHelpS));
-    button(wxID_CANCEL, _("Cancel"), wxGetTranslation(strEscapeHelpS));
-    m_apply = button(ID_APPLY, _("a&pply"), wxGetTranslation(strReceiveHelpS));
-    button(ID_DEFAULT, _("&default"), wxGetTranslation(strDefaultHelpS));
+    m_ok = button(ID_OK, _("* o&k *"), translatetext(strReceiveAndQuitHelpS));
+    button(wxID_CANCEL, _("Cancel"), translatetext(strEscapeHelpS));
+    m_apply = button(ID_APPLY, _("a&pply"), translatetext(strReceiveHelpS));
+    button(ID_DEFAULT, _("&default"), translatetext(strDefaultHelpS));
     Bind(wxEVT_BUTTON, &OptionsPanel::OnOk, this, ID_OK);
     Bind(wxEVT_BUTTON, &OptionsPanel::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &OptionsPanel::OnApply, this, ID_APPLY);
@@ -458,7 +458,7 @@ bool OptionsPanel::CheckEntry(Entry entry, bool silent) {
     }
     if (!silent) {
         field.text->SetFocus();
-        wxMessageBox(InvalidEntryMessage(wxGetTranslation(entryNames[entry]), range),
+        wxMessageBox(InvalidEntryMessage(translatetext(entryNames[entry]), range),
                      strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
     }
     return false;

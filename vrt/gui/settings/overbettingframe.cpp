@@ -217,7 +217,7 @@ void OverbettingPanel::UpdateValues(bool changed) {
         MarkChanged();
     wxString label = _("&Enable Over- and Underbetting");
     if (doc.bFromTextImport && doc.iImportCheck != 0 && IsUnchanged())
-        label += "     (" + wxGetTranslation(strSourceImportedTextFile) + ")";
+        label += "     (" + translatetext(strSourceImportedTextFile) + ")";
     m_enable->SetLabel(label);
 }
 

@@ -322,7 +322,7 @@ void PoolingPanel::UpdateValues(bool changed) {
     }
     wxString label = _("&Enable Pooling");
     if (m_document && m_document->bFromTextImport && m_document->iImportCheck != 0 && IsUnchanged())
-        label += "     (" + wxGetTranslation(strSourceImportedTextFile) + ")";
+        label += "     (" + translatetext(strSourceImportedTextFile) + ")";
     m_enable->SetLabel(label);
     const PooledState all = pooledstate(m_settings.pooled, m_edit.count);
     m_all[all == PooledState::allFixed ? 0 : all == PooledState::allPooled ? 1 : 2]->SetValue(true);

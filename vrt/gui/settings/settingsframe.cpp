@@ -47,7 +47,7 @@ void SettingsFrame::SetPanel(SettingsPanel* panel) {
 
 void SettingsFrame::SetTitle(const wxString& title) {
     if (m_document)
-        ToolFrame::SetTitle(m_document->GetUserReadableName() + wxGetTranslation(m_titleSuffix));
+        ToolFrame::SetTitle(m_document->GetUserReadableName() + translatetext(m_titleSuffix));
     else if (GetTitle().empty())
         ToolFrame::SetTitle(title);
 }
@@ -108,8 +108,8 @@ void SettingsPanel::CreateButtons(const wxString& okTip, const wxString& applyTi
                                                            {wxID_CANCEL, _("Cancel")},
                                                            {ID_BUTTON_APPLY, _("a&pply")},
                                                            {ID_BUTTON_DEFAULT, _("&default")}}};
-    const std::array<wxString, 4> tips{okTip, wxGetTranslation(strEscapeHelpS), applyTip,
-                                       wxGetTranslation(strDefaultHelpS)};
+    const std::array<wxString, 4> tips{okTip, translatetext(strEscapeHelpS), applyTip,
+                                       translatetext(strDefaultHelpS)};
     for (int b = 0; b < 4; ++b) {
         m_buttons[b] = new wxButton(this, buttons[b].first, buttons[b].second);
         m_buttons[b]->SetToolTip(tips[b]);

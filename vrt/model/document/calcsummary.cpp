@@ -11,7 +11,7 @@ namespace {
 constexpr int patienceLines = 240;
 
 wxString noeffect(const wxString& title, int notation) {
-    wxString text = wxGetTranslation(title);
+    wxString text = translatetext(title);
     replace102(text, notation, true);
     return text + _(": no effect");
 }
@@ -27,7 +27,7 @@ wxString duplicatespart(const TipsDocumentModel& doc) {
 
 wxString countlabel(int row, int notation) {
     wxString label =
-        row < 3 ? _("Tip ") + astrRawTip[row] + ":" : wxGetTranslation(*pstrModCondVar[row]);
+        row < 3 ? _("Tip ") + astrRawTip[row] + ":" : translatetext(*pstrModCondVar[row]);
     replace102(label, notation, true);
     return label;
 }

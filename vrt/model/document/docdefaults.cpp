@@ -18,9 +18,9 @@ wxString withoutampersands(const wxString& text) {
 }
 
 wxString updatenote(const wxString& valueName, int oldValue) {
-    return wxString::Format(
-        _("%s - '%s': Value updated from %d to %d"), withoutampersands(_("Default &Options")),
-        withoutampersands(wxGetTranslation(valueName)), oldValue, ITEM_UPDATED_TO);
+    return wxString::Format(_("%s - '%s': Value updated from %d to %d"),
+                            withoutampersands(_("Default &Options")),
+                            withoutampersands(translatetext(valueName)), oldValue, ITEM_UPDATED_TO);
 }
 
 // A value of the newer layout, or else the older key's value, lowered to 10 with a note.

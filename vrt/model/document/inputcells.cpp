@@ -28,7 +28,7 @@ const char* const chancesSum = wxTRANSLATE("Invalid 'Chances': The sum is not 10
 const char* const oddsIncomplete = wxTRANSLATE("'Odds' incomplete: need three entries");
 
 InputError cellerror(const char* message, int top, int left, int bottom, int right) {
-    return {wxGetTranslation(message), {top, bottom, left, right}};
+    return {translatetext(message), {top, bottom, left, right}};
 }
 
 // A number within the limits, in units of 10^-decimals.

@@ -232,7 +232,7 @@ void TipsDocumentModel::CheckImportedTipCounts() {
         if (counts != match.aiImportCount) {
             iImportCheck = 1;
             const wxString title = pHost != nullptr ? pHost->Title() : wxString();
-            logmessage(title + ": " + wxGetTranslation(strSourceImportedTextFile));
+            logmessage(title + ": " + translatetext(strSourceImportedTextFile));
             break;
         }
     }

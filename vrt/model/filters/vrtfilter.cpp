@@ -83,7 +83,7 @@ wxString FilterSequence::Caption(const wxString& prefix) const {
 }
 
 wxString FilterSequence::Caption() const {
-    return Caption(wxGetTranslation(CaptionPrefix()));
+    return Caption(translatetext(CaptionPrefix()));
 }
 
 int FilterSequence_compare_for_charts(const FilterSequence* const* a,

@@ -118,7 +118,7 @@ std::vector<XSizeRaise> FormatEditor::XSizeRaises(int size) const {
     for (int side = 0; side < 4; ++side)
         if (format.sideSpaces[static_cast<std::size_t>(side)] < (size + 1) / 2)
             raises.push_back({KindSideSpace, side,
-                              wxGetTranslation(astrSidePrompt[static_cast<std::size_t>(side)])});
+                              translatetext(astrSidePrompt[static_cast<std::size_t>(side)])});
     const auto below = [size](const int* spaces, int count) {
         for (int i = 0; i < count; ++i)
             if (spaces[i] < size)

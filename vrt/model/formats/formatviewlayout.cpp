@@ -25,7 +25,7 @@ const char* const justificationPictograms[] = {"insertleft", "insertcentre", "in
 
 // A label of the editor without its first "&".
 wxString headerlabel(const wxString& label) {
-    wxString text = wxGetTranslation(label) + ": ";
+    wxString text = translatetext(label) + ": ";
     text.Replace("&", "", false);
     return text;
 }
@@ -84,16 +84,16 @@ void FormatViewLayout::DrawHeader() {
 
     wxString ratio;
     makeperzentstring(&ratio, format.outputRatio, 10, false, !options.decimalComma, 1);
-    wxString text = wxString::Format("%s: %s", wxGetTranslation(strAdapt), ratio);
+    wxString text = wxString::Format("%s: %s", translatetext(strAdapt), ratio);
     drawfeitems(text, rects[hitOutputRatio], justified);
-    text = wxString::Format("%s: %d", wxGetTranslation(strCtM), format.maxMatches);
+    text = wxString::Format("%s: %d", translatetext(strCtM), format.maxMatches);
     drawfeitems(text, rects[hitMatches], rects[hitOutputRatio]);
-    text = wxString::Format("%s: %d", wxGetTranslation(strCtL), format.maxLines);
+    text = wxString::Format("%s: %d", translatetext(strCtL), format.maxLines);
     drawfeitems(text, rects[hitLines], rects[hitMatches]);
 
     HitRect secondRow = justified;
     secondRow.top += secondRow.height + rowGap;
-    text = wxString::Format("%s: %s -> ", wxGetTranslation(strOrd), options.tipsOrderText);
+    text = wxString::Format("%s: %s -> ", translatetext(strOrd), options.tipsOrderText);
     drawfeitems(text, rects[hitTipsOrder], secondRow);
     sampleStart = rects[hitTipsOrder].left + rects[hitTipsOrder].width;
     rects[hitTipsOrder].width += format.xSpace * 3 / unit;
@@ -230,19 +230,19 @@ void FormatViewLayout::DrawDimensions() {
     const int sampleReach = (format.xSize / 2) * 3 / unit;
     const int sizeMarkX = xRight + std::max(sampleReach, 2 * half + sizeMarkClearance);
     drawIvert(sizeMarkX, 22 - half + th / 2 + 20, format.xSize, half, rects[hitXSize],
-              wxGetTranslation(strSizeOfX), 2, 0);
+              translatetext(strSizeOfX), 2, 0);
     drawIhoriz(xMid, 22 + sampleReach + 20 - half + th / 2, -format.xSpace, half, rects[hitXSpace],
-               wxGetTranslation(strSpaceX), 0, true);
+               translatetext(strSpaceX), 0, true);
 
     const auto& sides = format.sideSpaces;
     drawIvert(g.firstX / unit - q, g.firstY / unit, -sides[0], q, rects[hitFirstSide],
-              wxGetTranslation(astrSidePrompt[0]), -1, -1);
+              translatetext(astrSidePrompt[0]), -1, -1);
     drawIhoriz(g.lastX / unit, g.firstY / unit - q, sides[1], q, rects[hitFirstSide + 1],
-               wxGetTranslation(astrSidePrompt[1]), 1, true);
+               translatetext(astrSidePrompt[1]), 1, true);
     drawIvert(g.lastX / unit + q, g.lastY / unit, sides[2], q, rects[hitFirstSide + 2],
-              wxGetTranslation(astrSidePrompt[2]), 1, 1);
+              translatetext(astrSidePrompt[2]), 1, 1);
     drawIhoriz(g.firstX / unit, g.lastY / unit + q, -sides[3], q, rects[hitFirstSide + 3],
-               wxGetTranslation(astrSidePrompt[3]), -1, true);
+               translatetext(astrSidePrompt[3]), -1, true);
 
     DrawMatchSpaces(half);
     DrawLineSpaces(half, q);
@@ -370,7 +370,7 @@ void FormatViewLayout::drawIhoriz(int x, int y, int length, int tick, HitRect& r
 
 wxString FormatViewLayout::Millimetres(int value, bool withUnit) const {
     wxString text;
-    return int2stringwithunit(&text, value, withUnit ? wxGetTranslation("mm") : wxString(), 2, 100,
+    return int2stringwithunit(&text, value, withUnit ? translatetext("mm") : wxString(), 2, 100,
                               !options.decimalComma);
 }
 

@@ -303,7 +303,7 @@ wxString LineSorter::PassText(const Pass& pass) const {
         name = _("Probability");
         break;
     default:
-        name = wxGetTranslation(astrSort1x2Sub[tipsOrder]);
+        name = translatetext(astrSort1x2Sub[tipsOrder]);
         replace102(name, doc.iTipNotation, false);
         break;
     }

@@ -275,7 +275,7 @@ void TicketDrawing::DrawHeader(int ticket, int first, int top) {
     const int headerY = top + geometry.headerY;
     const wxString header =
         !HasTips() ? _("Ticket (no tips calculated yet)")
-                   : wxString::Format(wxGetTranslation(strMainWindowTitel), Grouped(ticket + 1),
+                   : wxString::Format(translatetext(strMainWindowTitel), Grouped(ticket + 1),
                                       Grouped(tickets), Grouped(first + 1),
                                       Grouped(layout.iLastLine + 1), Grouped(position.iLinesShown));
     painter.DrawText(header, x, headerY);
@@ -507,7 +507,7 @@ void TicketDrawing::DrawLabels(int top) {
         rowY += belowStep;
     }
     if (rows.bFilter) {
-        painter.DrawText(wxGetTranslation(strCondFilter), conditionX, rowY);
+        painter.DrawText(translatetext(strCondFilter), conditionX, rowY);
         const int failing = kept ? doc.iFilterFailKeptLines : doc.iFilterFailLines;
         DrawSummary(failing == 0    ? _("(+)")
                     : failing == -1 ? wxString::Format(_("(%c)"), lozenge)
@@ -547,12 +547,12 @@ bool TicketDrawing::DrawLegend() {
 void TicketDrawing::DrawLegendEntries(const wxString& suffix, int x) {
     const std::size_t first = display.bFavourites ? 3 : 0;
     const int textY =
-        y + (bitmapHeight - painter.Measure(wxGetTranslation(legendEntries[first])).iHeight) / 2;
+        y + (bitmapHeight - painter.Measure(translatetext(legendEntries[first])).iHeight) / 2;
     for (int e = 0; e < 3; ++e) {
         const int column = tipbitmapcolumn(doc.iTipNotation, e + static_cast<int>(first));
         for (int group = 0; group < 3; ++group)
             painter.DrawTipBitmap(column, group, x + 17 * group, y);
-        wxString text = wxGetTranslation(legendEntries[first + static_cast<std::size_t>(e)]);
+        wxString text = translatetext(legendEntries[first + static_cast<std::size_t>(e)]);
         if (e == 2)
             text += suffix;
         painter.DrawText(text, x + 49, textY);
@@ -591,12 +591,12 @@ void TicketDrawing::DrawSourceLine(bool legendShown) {
     y += 20;
     if (!legendShown)
         NormalFont();
-    painter.DrawText(wxGetTranslation(strSourceImportedTextFile), X(geometry.x0 + 15), y);
+    painter.DrawText(translatetext(strSourceImportedTextFile), X(geometry.x0 + 15), y);
     NormalFont();
 }
 
 wxString TicketDrawing::ConditionLabel(int condition) const {
-    wxString label = wxGetTranslation(*pstrConds[condition]);
+    wxString label = translatetext(*pstrConds[condition]);
     if (condition == 1)
         replace102(label, doc.iTipNotation, true);
     return label;
