@@ -407,7 +407,9 @@ TEST(CarveXml, ReportsAStreamError) {
 
 class TranslatedTexts : public testing::Test {
 protected:
-    static void SetUpTestSuite() { translations = new MemoryTranslations({{"n.a.%", "k. A.%"}}); }
+    static void SetUpTestSuite() {
+        translations = new MemoryTranslations(CatalogEntries{{"n.a.%", "k. A.%"}});
+    }
     static void TearDownTestSuite() {
         delete translations;
         translations = nullptr;

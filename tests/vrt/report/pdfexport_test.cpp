@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "cmn/core/cmntext.h"
+#include "tests/filesizelimit.h"
 #include "tests/memorycatalog.h"
 #include "vrt/model/filters/filtervalue.h"
 
@@ -231,6 +232,23 @@ TEST_F(PdfExport, UnwritableTargetIsReported) {
     const PdfExportOutcome missing = exportpdf(source, Path("no/such/folder.pdf"), "");
     EXPECT_EQ(missing.result, PdfExportOutcome::Result::NotSaved);
     EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
+}
+
+// A disk that fills while the report is saved: the earlier file stays.
+TEST_F(PdfExport, ADiskFullWhileSavingKeepsTheEarlierFile) {
+    const std::string path = Path("full.pdf");
+    std::ofstream(path) << "earlier file";
+    PdfExportOutcome outcome;
+    {
+        const FileSizeLimit limit(1000);
+        outcome = Write("full.pdf");
+    }
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_TRUE(outcome.bWarning);
+    EXPECT_EQ(outcome.strMessage, "Sorry, could not save this file.");
+    EXPECT_TRUE(outcome.strLog.empty());
+    EXPECT_EQ(readfile(path), "earlier file");
+    EXPECT_EQ(host.progress.busy, 0);
 }
 
 TEST_F(PdfExport, NoContentGivesOnePage) {
