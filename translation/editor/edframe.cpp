@@ -21,6 +21,7 @@
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
 #include "translation/catalog/catalog.h"
+#include "translation/catalog/gexecute.h"
 #include "translation/catalog/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/edtextctrl.h"
@@ -306,7 +307,14 @@ bool LexaroFrame::AskToClose() {
     return true;
 }
 
-void LexaroFrame::OnCloseWindow(wxCloseEvent&) {
+void LexaroFrame::OnCloseWindow(wxCloseEvent& event) {
+    // A catalog that a gettext tool works on must outlive the wait for it.
+    if (IsGettextWaiting()) {
+        wxBell();
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
     AskToClose();
 }
 
