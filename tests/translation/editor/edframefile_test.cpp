@@ -343,7 +343,9 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
     const wxString path = folder.Path("po/de.po");
     writefile(path, germanCatalog);
     writefile(folder.Path("po/new.pot"), templateText);
-    writefile(folder.Path("po/broken.pot"), "msgid \"a\"\nmsgid \"b\"\n");
+    // Not UTF-8 text, which its header names.
+    writefile(folder.Path("po/broken.pot"), "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                            "charset=UTF-8\\n\"\n\nmsgid \"\xff\"\nmsgstr \"\"\n");
     runapplication({}, [&] {
         Answers answers;
         LexaroFrame* frame = LexaroFrame::Create(path);
