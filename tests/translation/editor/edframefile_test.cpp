@@ -8,7 +8,7 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
-#include "tests/shownmessage.h"
+#include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
 #include <deque>
@@ -41,26 +41,14 @@ namespace {
 
 // Answers every dialog as a user does. A message box gets the next of `answers` (OK once they
 // are used up). A file dialog gets the next of `files` on the screen; an empty one cancels it.
-// Another dialog runs the step given for its title on the screen, or is closed with OK. All are
-// recorded in `shown`: "caption|text", "title|folder|name" and "title"; the boxes of the log go
-// to `logged` instead.
-class Answers : public wxModalDialogHook {
+// Another dialog runs the script's step for its title. All are recorded in `shown`:
+// "caption|text", "title|folder|name" and "title"; the boxes of the log go to `logged` instead
+// and are closed with OK.
+class Answers : public DialogScript {
 public:
-    using Step = std::function<void(wxDialog&)>;
-
-    Answers() { Register(); }
     // The log shows what it still holds while the answers are given.
-    ~Answers() override {
-        wxLog::FlushActive();
-        Unregister();
-    }
-    Answers(const Answers&) = delete;
-    Answers& operator=(const Answers&) = delete;
+    ~Answers() override { wxLog::FlushActive(); }
 
-    void Then(const wxString& title, Step step) { m_steps.push_back({title, std::move(step)}); }
-
-    std::vector<wxString> shown;
-    // The boxes of the log.
     std::vector<wxString> logged;
     std::deque<int> answers;
     std::deque<wxString> files;
@@ -71,7 +59,7 @@ protected:
             return wxID_NONE;
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             const wxString text = message->GetTitle() + "|" + message->GetMessage();
-            if (text.StartsWith("Pellaro ")) {
+            if (text.StartsWith(LOG_CAPTION)) {
                 logged.push_back(text);
                 return wxID_OK;
             }
@@ -80,21 +68,22 @@ protected:
         }
         if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
             return ChooseFile(*chooser);
-        (dialog->GetTitle().StartsWith("Pellaro ") ? logged : shown).push_back(dialog->GetTitle());
+        if (!dialog->GetTitle().StartsWith(LOG_CAPTION))
+            return DialogScript::Enter(dialog);
+        logged.push_back(dialog->GetTitle());
         m_current = dialog;
-        if (m_steps.empty() || m_steps.front().title != dialog->GetTitle())
-            return m_onScreen.Run(*dialog, [dialog] { onscreen::end(*dialog, wxID_OK); });
-        Step step = std::move(m_steps.front().step);
-        m_steps.pop_front();
-        return m_onScreen.Run(*dialog, [dialog, step] { step(*dialog); });
+        return m_onScreen.Run(*dialog, [dialog] { onscreen::end(*dialog, wxID_OK); });
     }
     void Exit(wxDialog* dialog) override {
+        DialogScript::Exit(dialog);
         m_onScreen.Ended(dialog);
         if (dialog == m_current)
             m_current = nullptr;
     }
 
 private:
+    static inline const wxString LOG_CAPTION = "Pellaro ";
+
     template <typename T> static T next(std::deque<T>& queue, T otherwise) {
         if (queue.empty())
             return otherwise;
@@ -112,11 +101,6 @@ private:
         return m_onScreen.File(chooser, path);
     }
 
-    struct TitledStep {
-        wxString title;
-        Step step;
-    };
-    std::deque<TitledStep> m_steps;
     OnScreenAnswers m_onScreen;
     wxDialog* m_current = nullptr;
 };
