@@ -147,7 +147,8 @@ bool LexaroFrame::ExportCatalog(const wxString& fileName) {
 
 // The settings are taken into the new catalog as soon as the dialog closes with OK, so that
 // the proposed file name follows the language chosen there; the catalog is dropped unsaved when
-// no file is chosen.
+// no file is chosen. Once it replaces the old catalog every part of the window shows it, also
+// when its first write fails.
 void LexaroFrame::OnNew(wxCommandEvent& event) {
     if (!AskSaveChanges())
         return;
@@ -177,6 +178,7 @@ void LexaroFrame::OnNew(wxCommandEvent& event) {
         m_catalog = std::move(catalog);
         m_modified = true;
         RecreatePluralTextCtrls();
+        RefreshControls();
         m_fileName = name;
         WriteCatalog(name);
         if (!fromTemplate) {
