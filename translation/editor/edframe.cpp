@@ -263,10 +263,7 @@ LexaroFrame* LexaroFrame::Create(const wxString& fileName) {
     }
     frame->Show();
     frame->Raise();
-    if (g_focusToText)
-        frame->FocusTranslation();
-    else
-        frame->m_list->SetFocus();
+    frame->FocusAfterOpening();
     return frame;
 }
 
@@ -412,31 +409,40 @@ void LexaroFrame::OnSetBookmark(wxCommandEvent& event) {
     UpdateMenu();
 }
 
-wxBEGIN_EVENT_TABLE(LexaroFrame, wxFrame) EVT_MENU(wxID_EXIT, LexaroFrame::OnQuit)
-    EVT_MENU(XRCID("menu_help"), LexaroFrame::OnHelp) EVT_MENU(wxID_ABOUT, LexaroFrame::OnAbout)
-        EVT_MENU(XRCID("menu_fuzzy"), LexaroFrame::OnFuzzyFlag) EVT_MENU(XRCID("menu_quotes"),
-                                                                         LexaroFrame::OnQuotesFlag)
-            EVT_MENU(XRCID("menu_lines"), LexaroFrame::OnLinesFlag)
-                EVT_MENU(XRCID("menu_comment_win"), LexaroFrame::OnCommentWinFlag)
-                    EVT_MENU(XRCID("menu_auto_comments_win"),
-                             LexaroFrame::OnCommentWinFlag) EVT_MENU(XRCID("menu_shaded"),
-                                                                     LexaroFrame::OnShadedListFlag)
-                        EVT_MENU(XRCID("menu_fullscreen"),
-                                 LexaroFrame::OnFullscreen) EVT_MENU(XRCID("menu_insert_orig"),
-                                                                     LexaroFrame::OnInsertOriginal)
-                            EVT_MENU(XRCID("menu_references"), LexaroFrame::OnReferencesMenu)
-                                EVT_MENU(XRCID("menu_find"),
-                                         LexaroFrame::OnFind) EVT_MENU(XRCID("menu_comment"),
-                                                                       LexaroFrame::OnEditComment)
-                                    EVT_MENU(XRCID("close_frame"), LexaroFrame::oncloseframe)
-                                        EVT_MENU_RANGE(ID_REFERENCE, ID_REFERENCE + 999,
-                                                       LexaroFrame::OnReference)
-                                            EVT_MENU_RANGE(ID_BOOKMARK_GO, ID_BOOKMARK_GO + 9,
-                                                           LexaroFrame::OnGoToBookmark)
-                                                EVT_MENU_RANGE(ID_BOOKMARK_SET, ID_BOOKMARK_SET + 9,
-                                                               LexaroFrame::OnSetBookmark)
-                                                    EVT_CLOSE(LexaroFrame::OnCloseWindow)
-                                                        EVT_TEXT(22003,
-                                                                 LexaroFrame::OnCommentWindowText)
-                                                            EVT_IDLE(LexaroFrame::OnIdle)
-                                                                wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(LexaroFrame, wxFrame)
+    EVT_MENU(wxID_EXIT, LexaroFrame::OnQuit)
+    EVT_MENU(XRCID("menu_help"), LexaroFrame::OnHelp)
+    EVT_MENU(wxID_ABOUT, LexaroFrame::OnAbout)
+    EVT_MENU(XRCID("menu_new"), LexaroFrame::OnNew)
+    EVT_MENU(XRCID("menu_new_from_pot"), LexaroFrame::OnNew)
+    EVT_MENU(wxID_OPEN, LexaroFrame::OnOpen)
+    EVT_MENU(wxID_SAVE, LexaroFrame::OnSave)
+    EVT_MENU(wxID_SAVEAS, LexaroFrame::OnSaveAs)
+    EVT_MENU(XRCID("menu_export"), LexaroFrame::OnExport)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, LexaroFrame::OnOpenHist)
+    EVT_MENU(XRCID("menu_catsettings"), LexaroFrame::OnSettings)
+    EVT_MENU(wxID_PREFERENCES, LexaroFrame::OnPreferences)
+    EVT_MENU(XRCID("menu_update"), LexaroFrame::OnUpdate)
+    EVT_MENU(XRCID("menu_update_from_pot"), LexaroFrame::OnUpdate)
+    EVT_MENU(XRCID("menu_purge_deleted"), LexaroFrame::OnPurgeDeleted)
+    EVT_MENU(XRCID("menu_fuzzy"), LexaroFrame::OnFuzzyFlag)
+    EVT_MENU(XRCID("menu_quotes"), LexaroFrame::OnQuotesFlag)
+    EVT_MENU(XRCID("menu_lines"), LexaroFrame::OnLinesFlag)
+    EVT_MENU(XRCID("menu_comment_win"), LexaroFrame::OnCommentWinFlag)
+    EVT_MENU(XRCID("menu_auto_comments_win"), LexaroFrame::OnCommentWinFlag)
+    EVT_MENU(XRCID("menu_shaded"), LexaroFrame::OnShadedListFlag)
+    EVT_MENU(XRCID("menu_fullscreen"), LexaroFrame::OnFullscreen)
+    EVT_MENU(XRCID("menu_insert_orig"), LexaroFrame::OnInsertOriginal)
+    EVT_MENU(XRCID("menu_references"), LexaroFrame::OnReferencesMenu)
+    EVT_MENU(XRCID("menu_find"), LexaroFrame::OnFind)
+    EVT_MENU(XRCID("menu_comment"), LexaroFrame::OnEditComment)
+    EVT_MENU(XRCID("close_frame"), LexaroFrame::oncloseframe)
+    EVT_MENU_RANGE(ID_REFERENCE, ID_REFERENCE + 999, LexaroFrame::OnReference)
+    EVT_MENU_RANGE(ID_BOOKMARK_GO, ID_BOOKMARK_GO + 9, LexaroFrame::OnGoToBookmark)
+    EVT_MENU_RANGE(ID_BOOKMARK_SET, ID_BOOKMARK_SET + 9, LexaroFrame::OnSetBookmark)
+    EVT_CLOSE(LexaroFrame::OnCloseWindow)
+    EVT_TEXT(22003, LexaroFrame::OnCommentWindowText)
+    EVT_IDLE(LexaroFrame::OnIdle)
+wxEND_EVENT_TABLE()
+    // clang-format on

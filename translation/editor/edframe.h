@@ -55,15 +55,29 @@ public:
     bool AskToClose();
 
     // Reads the catalog file into the window, replacing what it showed; false when it could
-    // not be read (the window is then empty).
+    // not be read (the reader said why, and the window keeps what it showed).
     bool ReadCatalog(const wxString& fileName);
-    // Writes the catalog to the file; false when that failed.
+    // The program's new-language command: reads the file (nothing for an empty name), remembers
+    // its folder and puts the focus where the translator works.
+    void readcatalog(wxString& fileName);
+    // Writes the catalog to the file, with the translator of the preferences and after asking
+    // whether entries that failed their check shall go out; false when nothing was written.
     bool WriteCatalog(const wxString& fileName);
+    // Asks for the file to save the catalog in, starting at `current` or, for a catalog never
+    // saved, at the proposed name in the last folder used; empty when cancelled.
+    wxString GetSaveAsFilename(Catalog* catalog, const wxString& current);
+    // Writes the catalog as a web page; false when that failed.
+    bool ExportCatalog(const wxString& fileName);
+    // Brings the catalog up to date with its sources (empty `potFile`) or with the template,
+    // after the summary; a failed or refused update leaves the catalog as it was and says so.
+    void UpdateCatalog(const wxString& potFile);
 
     Catalog* GetCatalog() const { return m_catalog.get(); }
     LexaroListCtrl* GetList() const { return m_list; }
     bool IsModified() const { return m_modified; }
     const wxString& GetFileName() const { return m_fileName; }
+    // The recent catalogs of the File menu.
+    const wxFileHistory& GetHistory() const { return m_history; }
     // The entries still waiting for their check.
     size_t CheckWaiting() const { return m_checker.Waiting(); }
     bool IsChecking() const { return m_checkProcess != nullptr || m_checker.HasWork(); }
@@ -80,12 +94,18 @@ public:
     void UpdateTitle();
     void UpdateStatusBar();
     void SetCustomFonts();
-    void UpdateMenu();
+    // Enables the commands for the window's state.
+    virtual void UpdateMenu();
     void UpdateCommentWindowEditable();
     void UpdateDisplayCommentWin();
 
     void RestartItemsValidation();
     void CancelItemsValidation();
+    // Queues the entries for the check again once a catalog was read.
+    virtual void RecheckTranslations();
+    // Told the file chosen by every open command, empty when none was; the editor window
+    // does nothing with it.
+    virtual void AddTranslationCatalog(const wxString& fileName);
 
     // The list navigation of the four Ctrl keys; false when the key is not one of them.
     bool MoveSelectionByKey(const wxKeyEvent& event);
@@ -97,7 +117,26 @@ public:
     const std::vector<wxTextCtrl*>& GetPluralFields() const { return m_textTransPlural; }
     wxNotebook* GetPluralNotebook() const { return m_pluralNotebook; }
 
+protected:
+    // The file commands.
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenHist(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    virtual void OnPreferences(wxCommandEvent& event);
+    void OnUpdate(wxCommandEvent& event);
+    void OnPurgeDeleted(wxCommandEvent& event);
+
 private:
+    // The question before a command replaces a modified catalog; false when the command ends.
+    bool AskSaveChanges();
+    // Where the open dialogs start: the catalog's folder, else the last folder used.
+    wxString StartDirectory() const;
+    // Where the translator works after a catalog was opened.
+    void FocusAfterOpening();
     bool initmenuandtoolbar();
     void AddBookmarksMenu(wxMenuBar* bar);
     void CreateLayout();
