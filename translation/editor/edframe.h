@@ -78,14 +78,24 @@ public:
     void RefreshControls();
     void RefreshSelectedItem();
     void UpdateTitle();
+    // Writes the statistics line; once no translated entry waits for its check, carries out an
+    // apply that waits for that (ApplyTranslations).
     void UpdateStatusBar();
     void SetCustomFonts();
-    void UpdateMenu();
+    virtual void UpdateMenu();
     void UpdateCommentWindowEditable();
     void UpdateDisplayCommentWin();
 
     void RestartItemsValidation();
     void CancelItemsValidation();
+    // After a catalog was read: the translated entries are checked again.
+    virtual void RecheckTranslations() { RestartItemsValidation(); }
+    // After an open command read the file (an empty name when none was chosen).
+    virtual void AddTranslationCatalog(const wxString& fileName);
+    // The translated entries whose check result is open.
+    int UncheckedCount() const { return m_uncheckedCount; }
+    // A msgfmt run is under way.
+    bool IsCheckRunning() const { return m_checkProcess != nullptr; }
 
     // The list navigation of the four Ctrl keys; false when the key is not one of them.
     bool MoveSelectionByKey(const wxKeyEvent& event);
@@ -97,8 +107,32 @@ public:
     const std::vector<wxTextCtrl*>& GetPluralFields() const { return m_textTransPlural; }
     wxNotebook* GetPluralNotebook() const { return m_pluralNotebook; }
 
+protected:
+    virtual bool initmenuandtoolbar();
+    virtual void SetFrameIcon();
+    // The View menu has the item of the automatic-comments pane.
+    virtual bool hasautocommentswin_menuitem() const { return true; }
+    // The automatic-comments pane is shown.
+    virtual bool getdisplayautocommentswin() const { return m_displayAutoCommentsWin; }
+    // The menu bar `menubar` of the resource file `resourceFile` with the Bookmarks menu, the
+    // recent files in the File menu, and the toolbar `toolbar`; false when the menus are missing.
+    bool LoadMenusAndToolbar(const wxString& resourceFile, const wxString& menubar,
+                             const wxString& toolbar);
+    // Called by UpdateStatusBar once no translated entry waits for its check, after
+    // `m_applyPending` was set; the editor window has nothing to apply.
+    virtual void ApplyTranslations() {}
+    // The fields, the list, "menu_purge_deleted" and the Bookmarks menu as a catalog is open
+    // or not.
+    void EnableCatalogControls(bool open);
+    bool HasSavedChanges() const { return m_savedChanges; }
+    void SetSavedChanges(bool saved) { m_savedChanges = saved; }
+    void SetModified() { m_modified = true; }
+    bool m_applyPending = false;
+    // The list's two modes, copied into it when it is built.
+    bool m_groupByState = true;
+    bool m_showCommentRows = false;
+
 private:
-    bool initmenuandtoolbar();
     void AddBookmarksMenu(wxMenuBar* bar);
     void CreateLayout();
     void CreateLeftPanel();
