@@ -42,6 +42,8 @@ bool confirmed(LexaroFrame* owner, MergeSummaryKind kind, const wxArrayString& f
 } // namespace
 
 bool TranslationFrame::domergewitholdpo(bool merge) {
+    if (!GetCatalog())
+        return false;
     Catalog& catalog = *GetCatalog();
     wxString startDir = wxFileName(GetFileName()).GetPath();
     if (startDir.empty())
