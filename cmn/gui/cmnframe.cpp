@@ -22,9 +22,9 @@
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/cmnview.h"
 #include "cmn/gui/helpframe.h"
+#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/previewframe.h"
 #include "cmn/gui/progressdlg.h"
-#include "cmn/gui/pdfdefaultsframe.h"
 #include "cmn/gui/toolframe.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
@@ -152,6 +152,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     modalDialog = nullptr;
     Bind(wxEVT_MENU, &CmnParentFrame::OnShowLog, this, ID_SHOW_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnRunLexaro, this, ID_RUN_LEXARO);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnTranslateProgram, this, ID_TRANSLATE_PROGRAM);
     Bind(wxEVT_MENU, &CmnParentFrame::OnSaveLog, this, ID_SAVE_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnImportTextFile, this, ID_IMPORT_TEXT);
     Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
@@ -525,6 +526,11 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
 void CmnParentFrame::OnRunLexaro(wxCommandEvent&) {
     if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
         lexaro->OpenEditorWindow();
+}
+
+void CmnParentFrame::OnTranslateProgram(wxCommandEvent&) {
+    if (TranslatorApp* translator = getcmnapp()->pMyTranslatorApp.get())
+        translator->OpenTranslationWindow();
 }
 
 void CmnParentFrame::CloseHelperWindows() {

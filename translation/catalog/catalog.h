@@ -156,6 +156,27 @@ public:
     // without asking when "lexaro/show_summary" is 0 or no summary is installed.
     virtual bool ShowMergeSummary(Catalog* reference);
 
+    // Taking over the translations of another catalog (an older translation of the same
+    // program, say). Entries match when their msgids are equal; only the first entry of a msgid
+    // in the other catalog counts, and only the first form of a translation is compared and
+    // taken.
+    //
+    // Appends the msgids of the entries that includetranslatedstrings would translate from
+    // scratch (`newTranslations`) and of those whose translation a translation that is not
+    // fuzzy would replace (`replacedTranslations`). The lists are not emptied first.
+    void getinclusionsummary(Catalog* other, wxArrayString& newTranslations,
+                             wxArrayString& replacedTranslations);
+    // Takes the other catalog's translations: an entry with an equal translation loses its fuzzy
+    // flag when the other entry has none; a different translation replaces this one's with the
+    // other entry's fuzzy flag, unless it is fuzzy and this entry is translated. Then each entry
+    // still untranslated takes, marked fuzzy, the translation of every translated entry of the
+    // other catalog with the same stripped text (the last one stays). The four counters are set.
+    void includetranslatedstrings(Catalog* other, unsigned& equalMessages, unsigned& replaced,
+                                  unsigned& added, unsigned& equalTranslations);
+    // Empties the first translation of every entry marked obsolete ("# #obsolete"); their
+    // number.
+    int removeobsoletestrings();
+
     // Writes the catalog as a web page; true when it was written.
     bool ExportToHTML(const wxString& file);
     // The locale code of the header's language and country, else of the file name; may be

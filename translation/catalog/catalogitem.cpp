@@ -125,3 +125,7 @@ wxString CatalogItem::GetComment() const {
         comment << marker << "\n";
     return comment + GetPlainComment();
 }
+
+bool CatalogItem::IsMarkedObsolete() const {
+    return !GetMarkerComments().empty() && GetMarkerComments()[0] == "# #obsolete";
+}

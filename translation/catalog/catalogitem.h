@@ -122,6 +122,9 @@ public:
 
     // The comment as written to a file: the marker lines first when there are any.
     wxString GetComment() const;
+    // The first marker line is "# #obsolete": the translation window appended the entry from an
+    // older translation, and it is not saved.
+    bool IsMarkedObsolete() const;
 
     int GetValidity() const { return m_validity; }
     void SetValidity(int validity) { m_validity = validity; }

@@ -63,10 +63,6 @@ private:
     std::vector<wxString> m_lines;
 };
 
-bool isobsoletemarked(const CatalogItem& item) {
-    return !item.GetMarkerComments().empty() && item.GetMarkerComments()[0] == "# #obsolete";
-}
-
 // The lines above an entry's texts.
 void writenotes(PoLines& lines, const wxString& comment, const CatalogEntryNotes& notes,
                 const wxString& flags) {
@@ -251,7 +247,7 @@ wxString Catalog::PoText(const wxString& lineEnd, bool withObsoleteMarked) {
         lines.Add("\"" + HeaderData::EntryLine(entry) + "\"");
     lines.Add(wxString());
     for (CatalogItem& item : m_items) {
-        if (withObsoleteMarked || !isobsoletemarked(item))
+        if (withObsoleteMarked || !item.IsMarkedObsolete())
             writeitem(lines, item);
     }
     for (size_t index = 0; index < m_deletedItems.size(); ++index) {

@@ -62,7 +62,7 @@ bool LexaroFrame::init() {
     m_commentWindowEditable = lexarokey::commentWindowEditable.ReadFlag(cfg);
     g_focusToText = lexarokey::focusToText.ReadFlag(cfg);
     g_shadedList = lexarokey::shadedList.ReadFlag(cfg);
-    SetIcon(wxIcon(lexaro_xpm));
+    SetFrameIcon();
     if (!initmenuandtoolbar())
         return false;
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0, "status_line");
@@ -90,9 +90,22 @@ void LexaroFrame::PlaceWindow() {
         Maximize();
 }
 
+void LexaroFrame::SetFrameIcon() {
+    SetIcon(wxIcon(lexaro_xpm));
+}
+
 bool LexaroFrame::initmenuandtoolbar() {
+    if (!LoadMenusAndToolbar("menus.xrc", "mainmenu", "toolbar"))
+        return false;
+    m_menuBar->Enable(XRCID("menu_auto_translate"), false);
+    m_menuBar->Check(XRCID("menu_auto_comments_win"), m_displayAutoCommentsWin);
+    return true;
+}
+
+bool LexaroFrame::LoadMenusAndToolbar(const wxString& resourceFile, const wxString& menubar,
+                                      const wxString& toolbar) {
     // The Window menu's "&Close" carries Ctrl+W for this window already.
-    m_menuBar = loadcmnmenubar("menus.xrc", "mainmenu", {XRCID("close_frame")});
+    m_menuBar = loadcmnmenubar(resourceFile, menubar, {XRCID("close_frame")});
     if (!m_menuBar) {
         wxLogError("Cannot load main menu from resource, something must have went terribly "
                    "wrong.");
@@ -111,14 +124,12 @@ bool LexaroFrame::initmenuandtoolbar() {
     cfg.SetPath("/lexaro");
     m_history.Load(cfg);
     cfg.SetPath(path);
-    m_menuBar->Enable(XRCID("menu_auto_translate"), false);
     AddBookmarksMenu(m_menuBar);
-    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, "toolbar"))
+    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar))
         SetToolBar(tools);
     m_menuBar->Check(XRCID("menu_quotes"), m_displayQuotes);
     m_menuBar->Check(XRCID("menu_lines"), m_displayLines);
     m_menuBar->Check(XRCID("menu_comment_win"), m_displayCommentWin);
-    m_menuBar->Check(XRCID("menu_auto_comments_win"), m_displayAutoCommentsWin);
     m_menuBar->Check(XRCID("menu_shaded"), g_shadedList);
     return true;
 }
@@ -144,8 +155,8 @@ void LexaroFrame::CreateLayout() {
     m_list = new LexaroListCtrl(m_splitter, ID_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_SINGLE_SEL, m_displayLines, wxDefaultValidator,
                                 "listctrl");
-    m_list->m_groupByState = true;
-    m_list->m_showCommentRows = false;
+    m_list->m_groupByState = m_groupByState;
+    m_list->m_showCommentRows = m_showCommentRows;
     m_bottomSplitter =
         new wxSplitterWindow(m_splitter, wxID_ANY, wxDefaultPosition, wxSize(400, 200),
                              wxSP_3D | wxSP_LIVE_UPDATE, "splitter");
@@ -364,21 +375,26 @@ void LexaroFrame::UpdateMenu() {
             tools->EnableTool(id, ok);
     }
     bar->EnableTop(2, ok);
+    const bool sources = ok && !m_catalog->Header().SearchPaths.empty();
+    bar->Enable(XRCID("menu_update"), sources);
+    if (tools)
+        tools->EnableTool(XRCID("menu_update"), sources);
+    EnableCatalogControls(ok);
+}
+
+void LexaroFrame::EnableCatalogControls(bool open) {
     for (wxWindow* window :
          {static_cast<wxWindow*>(m_textTrans), static_cast<wxWindow*>(m_textOrig),
           static_cast<wxWindow*>(m_textOrigPlural), static_cast<wxWindow*>(m_textComment),
           static_cast<wxWindow*>(m_textAutoComments), static_cast<wxWindow*>(m_list)})
         if (window)
-            window->Enable(ok);
-    bar->Enable(XRCID("menu_purge_deleted"), ok && m_catalog->HasDeletedItems());
-    const bool sources = ok && !m_catalog->Header().SearchPaths.empty();
-    bar->Enable(XRCID("menu_update"), sources);
-    if (tools)
-        tools->EnableTool(XRCID("menu_update"), sources);
-    bar->EnableTop(4, ok);
+            window->Enable(open);
+    wxMenuBar* bar = GetMenuBar();
+    bar->Enable(XRCID("menu_purge_deleted"), open && m_catalog->HasDeletedItems());
+    bar->EnableTop(4, open);
     for (int i = 0; i < 10; ++i) {
-        bar->Enable(ID_BOOKMARK_SET + i, ok);
-        bar->Enable(ID_BOOKMARK_GO + i, ok && m_catalog->Header().Bookmarks[i] != -1);
+        bar->Enable(ID_BOOKMARK_SET + i, open);
+        bar->Enable(ID_BOOKMARK_GO + i, open && m_catalog->Header().Bookmarks[i] != -1);
     }
 }
 

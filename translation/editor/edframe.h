@@ -92,6 +92,8 @@ public:
     void RefreshControls();
     void RefreshSelectedItem();
     void UpdateTitle();
+    // Writes the statistics line; once no translated entry waits for its check, carries out an
+    // apply that waits for that (ApplyTranslations).
     void UpdateStatusBar();
     void SetCustomFonts();
     // Enables the commands for the window's state.
@@ -106,6 +108,10 @@ public:
     // Told the file chosen by every open command, empty when none was; the editor window
     // does nothing with it.
     virtual void AddTranslationCatalog(const wxString& fileName);
+    // The translated entries whose check result is open.
+    int UncheckedCount() const { return m_uncheckedCount; }
+    // A msgfmt run is under way.
+    bool IsCheckRunning() const { return m_checkProcess != nullptr; }
 
     // The list navigation of the four Ctrl keys; false when the key is not one of them.
     bool MoveSelectionByKey(const wxKeyEvent& event);
@@ -130,6 +136,30 @@ protected:
     void OnUpdate(wxCommandEvent& event);
     void OnPurgeDeleted(wxCommandEvent& event);
 
+    virtual bool initmenuandtoolbar();
+    virtual void SetFrameIcon();
+    // The View menu has the item of the automatic-comments pane.
+    virtual bool hasautocommentswin_menuitem() const { return true; }
+    // The automatic-comments pane is shown.
+    virtual bool getdisplayautocommentswin() const { return m_displayAutoCommentsWin; }
+    // The menu bar `menubar` of the resource file `resourceFile` with the Bookmarks menu, the
+    // recent files in the File menu, and the toolbar `toolbar`; false when the menus are missing.
+    bool LoadMenusAndToolbar(const wxString& resourceFile, const wxString& menubar,
+                             const wxString& toolbar);
+    // Called by UpdateStatusBar once no translated entry waits for its check, after
+    // `m_applyPending` was set; the editor window has nothing to apply.
+    virtual void ApplyTranslations() {}
+    // The fields, the list, "menu_purge_deleted" and the Bookmarks menu as a catalog is open
+    // or not.
+    void EnableCatalogControls(bool open);
+    bool HasSavedChanges() const { return m_savedChanges; }
+    void SetSavedChanges(bool saved) { m_savedChanges = saved; }
+    void SetModified() { m_modified = true; }
+    bool m_applyPending = false;
+    // The list's two modes, copied into it when it is built.
+    bool m_groupByState = true;
+    bool m_showCommentRows = false;
+
 private:
     // The question before a command replaces a modified catalog; false when the command ends.
     bool AskSaveChanges();
@@ -137,7 +167,6 @@ private:
     wxString StartDirectory() const;
     // Where the translator works after a catalog was opened.
     void FocusAfterOpening();
-    bool initmenuandtoolbar();
     void AddBookmarksMenu(wxMenuBar* bar);
     void CreateLayout();
     void CreateLeftPanel();

@@ -89,7 +89,7 @@ void LexaroFrame::UpdateToTextCtrl() {
     }
     if (m_displayCommentWin && m_textComment)
         SetEditorText(m_textComment, comment, false);
-    if (m_displayAutoCommentsWin)
+    if (getdisplayautocommentswin())
         SetEditorText(m_textAutoComments, commentRow ? wxString() : joinedautocomments(*item),
                       false);
     m_fuzzyByHand = false;
@@ -244,6 +244,10 @@ void LexaroFrame::UpdateStatusBar() {
     const CatalogStatistics statistics = m_catalog->GetStatistics();
     m_uncheckedCount = statistics.unchecked;
     SetStatusText(statusline(statistics, m_checker.Waiting()));
+    if (m_uncheckedCount == 0 && m_applyPending) {
+        m_applyPending = false;
+        ApplyTranslations();
+    }
 }
 
 void LexaroFrame::SetCustomFonts() {

@@ -215,6 +215,13 @@ void LexaroListCtrl::SelectRow(int row) {
     Focus(row);
 }
 
+int LexaroListCtrl::getnextuntranslateditem(int start, bool forward, bool untranslated, bool fuzzy,
+                                            bool bad) const {
+    if (!m_catalog)
+        return -1;
+    return nextunfinishedrow(m_rows, *m_catalog, start, forward, untranslated, fuzzy, bad);
+}
+
 const CatalogItem* LexaroListCtrl::EntryOfRow(long row) const {
     const int entry = m_rows.GetIndexInCatalog(static_cast<int>(row));
     if (!m_catalog || entry < 0 || static_cast<size_t>(entry) >= m_catalog->GetCount())
@@ -257,7 +264,7 @@ bool LexaroListCtrl::isobsolete(int row) const {
         wxMessageBox("internal error in isobsolete()", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
         return false;
     }
-    return !item->GetMarkerComments().empty() && item->GetMarkerComments()[0] == "# #obsolete";
+    return item->IsMarkedObsolete();
 }
 
 wxListItemAttr* LexaroListCtrl::OnGetItemAttr(long row) const {

@@ -22,6 +22,7 @@
 #include "translation/editor/prefsdlg.h"
 #include "translation/editor/progressdlg.h"
 #include "translation/editor/summarydlg.h"
+#include "translation/editor/transframe.h"
 
 namespace {
 
@@ -95,4 +96,12 @@ void LexaroApp::OpenEditorWindow() {
 
 void LexaroApp::OpenFile(const wxString& fileName) {
     LexaroFrame::Create(fileName);
+}
+
+void TranslatorApp::OpenTranslationWindow() {
+    OpenNewFile();
+}
+
+void TranslatorApp::OpenNewFile() {
+    m_translationFrame = TranslationFrame::Create(wxString());
 }

@@ -22,5 +22,19 @@ public:
     void OpenFile(const wxString& fileName);
 };
 
-// The application object of the program's own translation window.
-class TranslatorApp : public LexaroApp {};
+class TranslationFrame;
+
+// The application object of the program's own translation window, of which there is one at most.
+class TranslatorApp : public LexaroApp {
+public:
+    // The main frame's "&Translate Pellaro": the translation window raised, or a new one.
+    void OpenTranslationWindow();
+    void OpenNewFile();
+    // The open translation window, null while there is none.
+    TranslationFrame* GetTranslationFrame() const { return m_translationFrame; }
+    // The translation window goes.
+    void ForgetTranslationFrame() { m_translationFrame = nullptr; }
+
+private:
+    TranslationFrame* m_translationFrame = nullptr;
+};

@@ -1,0 +1,25 @@
+// The first entry of every msgid of a catalog, found without walking the entries.
+#pragma once
+
+#include <unordered_map>
+#include <wx/string.h>
+
+class Catalog;
+
+class EntryIndex {
+public:
+    // How the msgids are keyed: as stored (escaped, as in the file), or with their escapes
+    // undone, as the program looks its texts up.
+    enum class Keys { Stored, Unescaped };
+
+    EntryIndex() = default;
+    // Indexes the entries of the catalog as they are now; a later change of its set of entries
+    // needs a new index.
+    explicit EntryIndex(const Catalog& catalog, Keys keys = Keys::Stored);
+
+    // The first entry with the msgid, -1 when none has it.
+    int Find(const wxString& msgid) const;
+
+private:
+    std::unordered_map<wxString, int> m_first;
+};
