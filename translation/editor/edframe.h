@@ -59,6 +59,9 @@ public:
     bool ReadCatalog(const wxString& fileName);
     // Writes the catalog to the file; false when that failed.
     bool WriteCatalog(const wxString& fileName);
+    // Brings the catalog up to date with its sources (an empty name) or with the template
+    // `potFile`, after the summary; the change is left unsaved.
+    void UpdateCatalog(const wxString& potFile);
 
     Catalog* GetCatalog() const { return m_catalog.get(); }
     LexaroListCtrl* GetList() const { return m_list; }
@@ -114,6 +117,7 @@ private:
     bool TakeSingularEdit(CatalogItem& item, bool& allFilled);
 
     void OnQuit(wxCommandEvent& event);
+    void OnManager(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnFuzzyFlag(wxCommandEvent& event);

@@ -21,6 +21,7 @@
 #include "translation/catalog/translatorcomment.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/findframe.h"
+#include "translation/editor/managerframe.h"
 
 namespace {
 
@@ -362,5 +363,26 @@ bool LexaroFrame::WriteCatalog(const wxString& fileName) {
     m_modified = false;
     UpdateTitle();
     m_list->Refresh();
+    if (ManagerFrame::ms_instance)
+        ManagerFrame::ms_instance->NotifyFileChanged(fileName);
     return true;
+}
+
+void LexaroFrame::UpdateCatalog(const wxString& potFile) {
+    if (!m_catalog)
+        return;
+    const wxBusyCursor busy;
+    CancelItemsValidation();
+    m_list->Freeze();
+    const bool updated =
+        potFile.empty() ? m_catalog->Update(true) : m_catalog->UpdateFromPOT(potFile, true, false);
+    m_list->CatalogChanged(m_catalog.get());
+    RestartItemsValidation();
+    if (updated) {
+        m_modified = true;
+    } else {
+        wxLogWarning(_("Entries in the catalog are probably incorrect."));
+        wxLogError(_("Updating the catalog failed. Click on 'More>>' for details."));
+    }
+    m_list->Thaw();
 }
