@@ -20,6 +20,7 @@
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -263,6 +264,11 @@ TEST(CatalogsManager, StoredProjectsShowAtTheNextStart) {
                                          catalog->GetCatalog()->Header().RevisionDate + "|2");
         command(manager, wxID_EXIT);
         EXPECT_FALSE(ManagerFrame::ms_instance);
+        // The editor windows may still be checking their entries.
+        MessageRecorder messages;
+        EXPECT_TRUE(LexaroFrame::closealllexaroframes());
+        settle();
+        wxLog::FlushActive();
     });
 }
 
@@ -444,6 +450,10 @@ TEST(CatalogsManager, TheMassUpdateLeavesAnUnreadableCatalogByteForByte) {
         EXPECT_FALSE(wxFileExists(demo.Path("po/de.mo")));
         EXPECT_EQ(rows(*manager), (std::vector<wxString>{demo.Path("po/broken.po") + "|0|0|0|0|?|0",
                                                          demo.Path("po/de.po") + "|2|1|0|0||0"}));
+        // The reader tells why the file was left alone.
+        wxLog::FlushActive();
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_NE(messages.messages[1].Find("broken.po"), wxNOT_FOUND) << messages.messages[1];
     });
 }
 
