@@ -342,17 +342,19 @@ wxString storedname(int project) {
                                      "(none)");
 }
 
-// Projects 0 and 2, each with a catalog; project 2 shown.
-const wxString twoprojects = "[lexaro]\nmanager_last_selected=2\n"
-                             "[lexaro/Manager]\nmax_project_num=2\n"
-                             "[lexaro/Manager/project_0]\nName=Zero\nDirs=%s\n"
-                             "[lexaro/Manager/project_2]\nName=Two\nDirs=%s\n";
+// Projects 0 and 2, each with a catalog in a folder of its own; project 2 shown.
+void storetwoprojects(const ConfigFolder& folder) {
+    writebytes(folder.Path("zero/de.po"), countedcatalog(1, 0).ToStdString());
+    writebytes(folder.Path("two/fr.po"), countedcatalog(1, 0).ToStdString());
+    folder.Store("[lexaro]\nmanager_last_selected=2\n[lexaro/Manager]\nmax_project_num=2\n"
+                 "[lexaro/Manager/project_0]\nName=Zero\nDirs=" +
+                 folder.Path("zero") +
+                 "\n[lexaro/Manager/project_2]\nName=Two\nDirs=" + folder.Path("two") + "\n");
+}
 
 TEST(CatalogsManager, DeletingTheShownProjectShowsProjectZeroAndThenNothing) {
     ConfigFolder folder;
-    writebytes(folder.Path("zero/de.po"), countedcatalog(1, 0).ToStdString());
-    writebytes(folder.Path("two/fr.po"), countedcatalog(1, 0).ToStdString());
-    folder.Store(wxString::Format(twoprojects, folder.Path("zero"), folder.Path("two")));
+    storetwoprojects(folder);
     runapplication({}, [&] {
         ManagerFrame* manager = ManagerFrame::Create();
         EXPECT_EQ(manager->GetCurrentProject(), 2);
@@ -389,9 +391,7 @@ TEST(CatalogsManager, DeletingTheShownProjectShowsProjectZeroAndThenNothing) {
 
 TEST(CatalogsManager, CancellingANewProjectTakesItsIndexBack) {
     ConfigFolder folder;
-    writebytes(folder.Path("zero/de.po"), countedcatalog(1, 0).ToStdString());
-    writebytes(folder.Path("two/fr.po"), countedcatalog(1, 0).ToStdString());
-    folder.Store(wxString::Format(twoprojects, folder.Path("zero"), folder.Path("two")));
+    storetwoprojects(folder);
     runapplication({}, [&] {
         ManagerFrame* manager = ManagerFrame::Create();
         DialogScript script;
