@@ -27,6 +27,7 @@
 #include "translation/editor/edtextctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/lexaroimages.h"
+#include "translation/editor/managerframe.h"
 #include "translation/editor/resourcemenubar.h"
 
 bool g_focusToText = false;
@@ -124,6 +125,8 @@ bool LexaroFrame::LoadMenusAndToolbar(const wxString& resourceFile, const wxStri
     cfg.SetPath("/lexaro");
     m_history.Load(cfg);
     cfg.SetPath(path);
+    m_menuBar->Enable(XRCID("menu_auto_translate"), false);
+    Bind(wxEVT_MENU, &LexaroFrame::OnManager, this, XRCID("menu_manager"));
     AddBookmarksMenu(m_menuBar);
     if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar))
         SetToolBar(tools);
@@ -333,6 +336,10 @@ void LexaroFrame::oncloseframe(wxCommandEvent&) {
 void LexaroFrame::OnQuit(wxCommandEvent&) {
     if (CmnParentFrame* frame = getmainframe_cmn())
         frame->Close();
+}
+
+void LexaroFrame::OnManager(wxCommandEvent&) {
+    ManagerFrame::Create()->Raise();
 }
 
 void LexaroFrame::OnHelp(wxCommandEvent&) {

@@ -182,6 +182,7 @@ private:
     bool TakeSingularEdit(CatalogItem& item, bool& allFilled);
 
     void OnQuit(wxCommandEvent& event);
+    void OnManager(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnFuzzyFlag(wxCommandEvent& event);

@@ -17,6 +17,7 @@
 #include "translation/catalog/catalogsettings.h"
 #include "translation/catalog/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
+#include "translation/editor/managerframe.h"
 #include "translation/editor/prefsdlg.h"
 #include "translation/editor/settingsdlg.h"
 
@@ -126,6 +127,8 @@ bool LexaroFrame::WriteCatalog(const wxString& fileName) {
     m_history.AddFileToHistory(fileName);
     UpdateTitle();
     RefreshControls();
+    if (ManagerFrame::ms_instance)
+        ManagerFrame::ms_instance->NotifyFileChanged(fileName);
     return true;
 }
 

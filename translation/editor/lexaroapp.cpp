@@ -19,6 +19,7 @@
 #include "translation/editor/artprovider.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/lexaroresources.h"
+#include "translation/editor/managerframe.h"
 #include "translation/editor/prefsdlg.h"
 #include "translation/editor/progressdlg.h"
 #include "translation/editor/summarydlg.h"
@@ -83,6 +84,8 @@ bool LexaroApp::OnInit() {
 }
 
 bool LexaroApp::OnExit() {
+    if (ManagerFrame::ms_instance)
+        ManagerFrame::ms_instance->Close(true);
     return true;
 }
 
@@ -91,7 +94,17 @@ wxString LexaroApp::GetLexaroAppVersion() {
 }
 
 void LexaroApp::OpenEditorWindow() {
-    LexaroFrame::Create(wxString());
+    OpenNewFile();
+}
+
+void LexaroApp::OpenNewFile() {
+    if (!lexarokey::managerStartup.ReadFlag(*wxConfigBase::Get())) {
+        LexaroFrame::Create(wxString());
+        return;
+    }
+    ManagerFrame* manager = ManagerFrame::Create();
+    manager->Show();
+    manager->Raise();
 }
 
 void LexaroApp::OpenFile(const wxString& fileName) {

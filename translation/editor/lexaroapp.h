@@ -13,11 +13,13 @@ public:
     // behind the catalogs' progress and summary, and on the very first run the question for
     // the translator's name and address. Always true.
     bool OnInit();
-    // Ends the tool when the main frame closes. Always true.
+    // Ends the tool when the main frame closes: the catalogs manager closes. Always true.
     bool OnExit();
     static wxString GetLexaroAppVersion();
-    // The main frame's "&Run Lexaro": an empty editor window.
+    // The main frame's "&Run Lexaro": OpenNewFile.
     void OpenEditorWindow();
+    // The catalogs manager when "lexaro/manager_startup" is set, else an empty editor window.
+    void OpenNewFile();
     // The editor window of the catalog file, opened or raised.
     void OpenFile(const wxString& fileName);
 };
