@@ -136,14 +136,7 @@ void TranslationCatalog::GetMergeSummary(Catalog* reference, wxArrayString& newS
 }
 
 bool TranslationCatalog::ShowMergeSummary(Catalog* reference) {
-    MergeSummary* summary = MergeSummary::Get();
-    if (!summary)
-        return true;
-    wxArrayString newStrings;
-    wxArrayString obsoleteStrings;
-    GetMergeSummary(reference, newStrings, obsoleteStrings);
-    return summary->Confirm(GetOwner(), MergeSummaryKind::OlderTranslation, newStrings,
-                            obsoleteStrings);
+    return ConfirmMerge(reference, MergeSummaryKind::OlderTranslation);
 }
 
 std::vector<wxString> entrycontents(const Catalog& catalog) {

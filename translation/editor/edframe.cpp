@@ -100,6 +100,7 @@ bool LexaroFrame::initmenuandtoolbar() {
         return false;
     m_menuBar->Enable(XRCID("menu_auto_translate"), false);
     m_menuBar->Check(XRCID("menu_auto_comments_win"), m_displayAutoCommentsWin);
+    Bind(wxEVT_MENU, &LexaroFrame::OnManager, this, XRCID("menu_manager"));
     return true;
 }
 
@@ -125,8 +126,6 @@ bool LexaroFrame::LoadMenusAndToolbar(const wxString& resourceFile, const wxStri
     cfg.SetPath("/lexaro");
     m_history.Load(cfg);
     cfg.SetPath(path);
-    m_menuBar->Enable(XRCID("menu_auto_translate"), false);
-    Bind(wxEVT_MENU, &LexaroFrame::OnManager, this, XRCID("menu_manager"));
     AddBookmarksMenu(m_menuBar);
     if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar))
         SetToolBar(tools);

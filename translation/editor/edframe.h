@@ -20,6 +20,7 @@ class CatalogItem;
 class CheckProcess;
 class CmnMenuBar;
 class LexaroListCtrl;
+class PreferencesDialog;
 class wxListEvent;
 class wxNotebook;
 class wxPanel;
@@ -133,6 +134,9 @@ protected:
     void OnExport(wxCommandEvent& event);
     void OnSettings(wxCommandEvent& event);
     virtual void OnPreferences(wxCommandEvent& event);
+    // Shows the preferences filled from the configuration and, after OK, stores them and applies
+    // the focus rule, the fonts and the comment pane.
+    void EditPreferences(PreferencesDialog& dialog);
     void OnUpdate(wxCommandEvent& event);
     void OnPurgeDeleted(wxCommandEvent& event);
 

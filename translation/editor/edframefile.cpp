@@ -271,6 +271,10 @@ void LexaroFrame::OnSettings(wxCommandEvent&) {
 void LexaroFrame::OnPreferences(wxCommandEvent&) {
     PreferencesDialog dialog;
     dialog.init(this);
+    EditPreferences(dialog);
+}
+
+void LexaroFrame::EditPreferences(PreferencesDialog& dialog) {
     wxConfigBase* cfg = wxConfigBase::Get();
     dialog.TransferTo(cfg);
     if (dialog.ShowModal() != wxID_OK)

@@ -137,15 +137,7 @@ void TranslationFrame::dogoto(bool forward, bool untranslated, bool fuzzy, bool 
 void TranslationFrame::OnPreferences(wxCommandEvent&) {
     TranslationPreferencesDialog dialog;
     dialog.init(nullptr);
-    wxConfigBase* cfg = wxConfigBase::Get();
-    dialog.TransferTo(cfg);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    dialog.TransferFrom(cfg);
-    g_focusToText = lexarokey::focusToText.ReadFlag(*cfg);
-    SetCustomFonts();
-    GetList()->Refresh();
-    UpdateCommentWindowEditable();
+    EditPreferences(dialog);
 }
 
 void TranslationFrame::ongotonextuntranslateditem(wxCommandEvent&) {
