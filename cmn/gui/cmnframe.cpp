@@ -155,6 +155,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
     Bind(wxEVT_MENU, &CmnParentFrame::OnRunLexaro, this, ID_RUN_LEXARO);
     Bind(wxEVT_MENU, &CmnParentFrame::OnTranslationTest, this, ID_FIRST_TRANSLATION_TEST,
          ID_LAST_TRANSLATION_TEST);
+    Bind(wxEVT_MENU, &CmnParentFrame::OnTranslateProgram, this, ID_TRANSLATE_PROGRAM);
     Bind(wxEVT_MENU, &CmnParentFrame::OnSaveLog, this, ID_SAVE_LOG);
     Bind(wxEVT_MENU, &CmnParentFrame::OnImportTextFile, this, ID_IMPORT_TEXT);
     Bind(wxEVT_MENU, &CmnParentFrame::OnDedication, this, ID_DEDICATION);
@@ -547,6 +548,11 @@ void CmnParentFrame::OnTranslationTest(wxCommandEvent& event) {
     app.m_bTranslationTest = true;
     doontesttranslation(event.GetId());
     app.m_bTranslationTest = false;
+}
+
+void CmnParentFrame::OnTranslateProgram(wxCommandEvent&) {
+    if (TranslatorApp* translator = getcmnapp()->pMyTranslatorApp.get())
+        translator->OpenTranslationWindow();
 }
 
 void CmnParentFrame::CloseHelperWindows() {

@@ -28,6 +28,7 @@ constexpr int ID_PROFESSIONAL_FILTER_WINDOW = 7573;
 // Commands of the frame itself.
 constexpr int ID_SHOW_LOG = 7459;
 constexpr int ID_RUN_LEXARO = 7500;
+constexpr int ID_TRANSLATE_PROGRAM = 7501;
 constexpr int ID_SAVE_LOG = 7463;
 constexpr int ID_IMPORT_TEXT = 7462;
 constexpr int ID_DEDICATION = 7457;
@@ -67,6 +68,8 @@ public:
     void OnRunLexaro(wxCommandEvent& event);
     // The translation tests, ids 7502 to 7508, with the application's test flag set around them.
     void OnTranslationTest(wxCommandEvent& event);
+    // "&Translate Pellaro": the translation window opened or raised.
+    void OnTranslateProgram(wxCommandEvent& event);
     // The wildcard of the import dialog; may set the preselected filter index. Empty for the
     // framework's one type, plain text.
     virtual wxString ChooseImportType(int& filterIndex);

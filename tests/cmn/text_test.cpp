@@ -1,6 +1,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
 #include "tests/fulloutputstream.h"
+#include "tests/memorycatalog.h"
 
 #include <algorithm>
 #include <climits>
@@ -404,59 +405,18 @@ TEST(CarveXml, ReportsAStreamError) {
 
 // --- Translated texts -----------------------------------------------------------------------
 
-// A message catalog in the binary MO form with the given originals and translations.
-std::string mocatalog(std::vector<std::pair<std::string, std::string>> entries) {
-    entries.emplace_back("", "Content-Type: text/plain; charset=UTF-8\n");
-    std::sort(entries.begin(), entries.end());
-    const auto count = static_cast<uint32_t>(entries.size());
-    const uint32_t originalsAt = 28;
-    const uint32_t translationsAt = originalsAt + 8 * count;
-    const uint32_t textsAt = translationsAt + 8 * count;
-    auto put = [](std::string& out, uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            out += static_cast<char>(value >> shift & 0xFF);
-    };
-    std::string header, originals, translations, texts;
-    for (const uint32_t value : {0x950412DEu, 0u, count, originalsAt, translationsAt, 0u, textsAt})
-        put(header, value);
-    auto addtext = [&](std::string& table, const std::string& text) {
-        put(table, static_cast<uint32_t>(text.size()));
-        put(table, textsAt + static_cast<uint32_t>(texts.size()));
-        texts += text;
-        texts += '\0';
-    };
-    for (const auto& entry : entries)
-        addtext(originals, entry.first);
-    for (const auto& entry : entries)
-        addtext(translations, entry.second);
-    return header + originals + translations + texts;
-}
-
-class MemoryCatalogLoader : public wxTranslationsLoader {
-public:
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
-        static const std::string data = mocatalog({{"n.a.%", "k. A.%"}});
-        return wxMsgCatalog::CreateFromData(
-            wxScopedCharBuffer::CreateNonOwned(data.data(), data.size()), domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override {
-        wxArrayString languages;
-        languages.Add("de");
-        return languages;
-    }
-};
-
 class TranslatedTexts : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto* translations = new wxTranslations;
-        translations->SetLoader(new MemoryCatalogLoader);
-        translations->SetLanguage("de");
-        translations->AddCatalog("pellaro");
-        wxTranslations::Set(translations);
+        translations = new MemoryTranslations(CatalogEntries{{"n.a.%", "k. A.%"}});
     }
-    static void TearDownTestSuite() { wxTranslations::Set(nullptr); }
+    static void TearDownTestSuite() {
+        delete translations;
+        translations = nullptr;
+    }
+    static MemoryTranslations* translations;
 };
+MemoryTranslations* TranslatedTexts::translations = nullptr;
 
 TEST_F(TranslatedTexts, UnsetPercentageIsTranslatedAndKeepsItsPoints) {
     for (const bool decimalPoint : {true, false}) {

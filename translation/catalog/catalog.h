@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include "translation/catalog/catalogitem.h"
+#include "translation/catalog/mergesummary.h"
 
 class LexaroFrame;
 
@@ -155,6 +156,9 @@ public:
     // Asks the installed merge summary whether the merge of `reference` may go ahead; true
     // without asking when "lexaro/show_summary" is 0 or no summary is installed.
     virtual bool ShowMergeSummary(Catalog* reference);
+    // Asks the installed merge summary of the kind `kind` whether the merge of `reference` may go
+    // ahead; true when no summary is installed.
+    bool ConfirmMerge(Catalog* reference, MergeSummaryKind kind);
 
     // Taking over the translations of another catalog (an older translation of the same
     // program, say). Entries match when their msgids are equal; only the first entry of a msgid

@@ -60,6 +60,9 @@ bool asciicompatible(const wxMBConv& conv) {
 
 void splitlines(const wxString& text, CatalogLines& lines) {
     const std::wstring_view all(text.wc_str(), text.length());
+    lines.reserve(
+        std::count_if(all.begin(), all.end(), [](wchar_t c) { return c == '\n' || c == '\r'; }) +
+        1);
     size_t start = 0;
     while (start < all.size()) {
         const size_t end = all.find_first_of(L"\r\n", start);
@@ -71,6 +74,13 @@ void splitlines(const wxString& text, CatalogLines& lines) {
         const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
         start = end + (crlf ? 2 : 1);
     }
+}
+
+// ISO-8859-1 maps each byte to the code point of its value, which the toolkit's own converter
+// does without looking the charset up each time.
+bool islatin1(const wxString& charset) {
+    const wxString lower = charset.Lower();
+    return lower == "iso-8859-1" || lower == "iso8859-1" || lower == "latin1";
 }
 
 } // namespace
@@ -104,6 +114,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     std::optional<wxString> text;
     if (isutf8(charset)) {
         text = decodetext(wxMBConvUTF8(), bytes);
+    } else if (islatin1(charset)) {
+        text = decodetext(wxConvISO8859_1, bytes);
     } else {
         const wxCSConv conv(charset);
         if (!conv.IsOk() || !asciicompatible(conv))
@@ -119,6 +131,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {
     if (isutf8(charset))
         return encodewith(wxMBConvUTF8(), text);
+    if (islatin1(charset))
+        return encodewith(wxConvISO8859_1, text);
     const wxCSConv conv(charset);
     if (!conv.IsOk() || !asciicompatible(conv))
         return std::nullopt;

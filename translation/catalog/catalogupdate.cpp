@@ -115,13 +115,17 @@ bool Catalog::ShowMergeSummary(Catalog* reference) {
     const wxConfigBase* config = wxConfigBase::Get(false);
     if (config && !lexarokey::showSummary.ReadFlag(*config))
         return true;
+    return ConfirmMerge(reference, MergeSummaryKind::Update);
+}
+
+bool Catalog::ConfirmMerge(Catalog* reference, MergeSummaryKind kind) {
     MergeSummary* summary = MergeSummary::Get();
     if (!summary)
         return true;
     wxArrayString newStrings;
     wxArrayString obsoleteStrings;
     GetMergeSummary(reference, newStrings, obsoleteStrings);
-    return summary->Confirm(m_owner, MergeSummaryKind::Update, newStrings, obsoleteStrings);
+    return summary->Confirm(m_owner, kind, newStrings, obsoleteStrings);
 }
 
 wxString Catalog::BaseDirectory() const {

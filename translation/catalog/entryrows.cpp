@@ -1,5 +1,6 @@
 #include "translation/catalog/entryrows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "translation/catalog/catalog.h"
@@ -57,4 +58,23 @@ int EntryRows::GetRowKind(int row) const {
     if (m_rowKinds.empty() || row < 0 || row >= static_cast<int>(m_rowKinds.size()))
         return ROW_WITHOUT_COMMENT_ROWS;
     return m_rowKinds[row];
+}
+
+int nextunfinishedrow(const EntryRows& rows, const Catalog& catalog, int start, bool forward,
+                      bool untranslated, bool fuzzy, bool bad) {
+    const int count = rows.GetRowCount();
+    if (count == 0)
+        return -1;
+    const int first = std::clamp(start, 0, count - 1);
+    for (int row = first;;) {
+        row = forward ? (row + 1) % count : (row + count - 1) % count;
+        if (row == first)
+            return first;
+        if (rows.IsCommentRow(row))
+            continue;
+        const CatalogItem& item = catalog[static_cast<size_t>(rows.GetIndexInCatalog(row))];
+        if ((untranslated && !item.IsTranslated()) || (fuzzy && item.IsFuzzy()) ||
+            (bad && item.GetValidity() == VALIDITY_INVALID))
+            return row;
+    }
 }

@@ -37,6 +37,14 @@ private:
     std::vector<int> m_rowKinds;
 };
 
+// The translation window's search for unfinished entries: the next row after `start` (held
+// within the rows) in the direction, wrapping around at either end, whose entry is untranslated
+// (with `untranslated`), fuzzy (with `fuzzy`) or failed its check (with `bad`). Comment rows are
+// passed over, so the entry's own row is found. `start` itself when no other row qualifies; -1
+// without rows.
+int nextunfinishedrow(const EntryRows& rows, const Catalog& catalog, int start, bool forward,
+                      bool untranslated, bool fuzzy, bool bad);
+
 // The entry's group in the editor window: 0 untranslated, 1 failed check, 2 fuzzy, 3 the rest.
 int entrygroup(const CatalogItem& item);
 

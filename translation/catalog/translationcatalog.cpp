@@ -8,6 +8,8 @@
 #include "translation/catalog/entryindex.h"
 #include "translation/catalog/mergesummary.h"
 
+#include <wx/translation.h>
+
 namespace {
 
 // The entry of `other` that matches `item`, or null.
@@ -134,12 +136,86 @@ void TranslationCatalog::GetMergeSummary(Catalog* reference, wxArrayString& newS
 }
 
 bool TranslationCatalog::ShowMergeSummary(Catalog* reference) {
-    MergeSummary* summary = MergeSummary::Get();
-    if (!summary)
-        return true;
-    wxArrayString newStrings;
-    wxArrayString obsoleteStrings;
-    GetMergeSummary(reference, newStrings, obsoleteStrings);
-    return summary->Confirm(GetOwner(), MergeSummaryKind::OlderTranslation, newStrings,
-                            obsoleteStrings);
+    return ConfirmMerge(reference, MergeSummaryKind::OlderTranslation);
+}
+
+std::vector<wxString> entrycontents(const Catalog& catalog) {
+    std::vector<wxString> contents;
+    for (size_t i = 0; i < catalog.GetCount(); ++i) {
+        const CatalogItem& item = catalog[i];
+        wxString text;
+        text << item.GetContext() << '\x1' << item.GetString() << '\x1' << item.GetPluralString()
+             << '\x1' << wxJoin(item.GetTranslations(), '\x2', '\0') << '\x1' << item.GetFlags()
+             << '\x1' << item.GetComment() << '\x1' << wxJoin(item.GetReferences(), '\x2', '\0');
+        contents.push_back(text);
+    }
+    return contents;
+}
+
+CatalogFigures figuresof(const Catalog& catalog, bool fuzzyOnlyTranslated) {
+    CatalogFigures figures;
+    for (size_t i = 0; i < catalog.GetCount(); ++i) {
+        const CatalogItem& item = catalog[i];
+        ++figures.messages;
+        figures.translated += item.IsTranslated();
+        figures.fuzzy += item.IsFuzzy() && (item.IsTranslated() || !fuzzyOnlyTranslated);
+    }
+    return figures;
+}
+
+int equalmessages(const Catalog& catalog, const Catalog& other) {
+    const EntryIndex index(other);
+    int equal = 0;
+    for (size_t i = 0; i < catalog.GetCount(); ++i)
+        equal += index.Find(catalog[i].GetString()) >= 0;
+    return equal;
+}
+
+int appendobsolete(Catalog& catalog, const Catalog& older) {
+    const EntryIndex index(catalog);
+    int added = 0;
+    for (size_t i = 0; i < older.GetCount(); ++i) {
+        const CatalogItem& item = older[i];
+        if (!item.IsTranslated() || index.Find(item.GetString()) >= 0)
+            continue;
+        CatalogItem copy = item;
+        copy.SetFullComment("# #obsolete\n");
+        copy.SetMarkerComments(wxArrayString(1, "# #obsolete"));
+        catalog.AddItem(copy);
+        ++added;
+    }
+    return added;
+}
+
+namespace {
+
+wxString yesorno(bool yes) {
+    return yes ? _("Yes") : _("No");
+}
+
+} // namespace
+
+wxString inclusionreport(const CatalogFigures& own, const CatalogFigures& other,
+                         unsigned equalTranslations, unsigned replaced, unsigned added) {
+    return wxString::Format(
+        _("Messages in this file: %d\nTranslations before including: %d\nMessages in the other "
+          "po-file %d\nTranslations in the other po-file: %d\n\nEqual translations in both "
+          "files: %d\nTranslations replaced: %d\nTranslations added: %d"),
+        own.messages, own.translated, other.messages, other.translated,
+        static_cast<int>(equalTranslations), static_cast<int>(replaced), static_cast<int>(added));
+}
+
+wxString mergereport(const MergeFigures& f) {
+    return wxString::Format(
+        _("Before merging: -----\n\nIn this catalog:\nMessages: %d\nTranslations: %d\nFuzzy "
+          "translations: %d\nDeleted strings in po-file: %s\nObsolete translations: %d\n\nIn "
+          "the other catalog:\nMessages: %d\nTranslations: %d\nFuzzy translations: %d\n\nEqual "
+          "messages in both catalogs %d\n\nMerging: -----\n\nRemoved deleted strings from this "
+          "po-file: %s\nObsolete translations removed: %d\nObsolete translations added: "
+          "%d\n\nAfter merging: -----\n\nMessages: %d\nTranslations: %d\nFuzzy translations: "
+          "%d\nDeleted strings in po-file: %s\nObsolete translations: %d"),
+        f.own.messages, f.own.translated, f.own.fuzzy, yesorno(f.hadDeleted), f.removed,
+        f.other.messages, f.other.translated, f.other.fuzzy, f.equal, yesorno(f.hadDeleted),
+        f.removed, f.added, f.after.messages, f.after.translated, f.after.fuzzy,
+        yesorno(f.hasDeleted), f.added);
 }

@@ -21,11 +21,13 @@
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
 #include "translation/catalog/catalog.h"
+#include "translation/catalog/gexecute.h"
 #include "translation/catalog/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/edtextctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/lexaroimages.h"
+#include "translation/editor/managerframe.h"
 #include "translation/editor/resourcemenubar.h"
 
 bool g_focusToText = false;
@@ -61,7 +63,7 @@ bool LexaroFrame::init() {
     m_commentWindowEditable = lexarokey::commentWindowEditable.ReadFlag(cfg);
     g_focusToText = lexarokey::focusToText.ReadFlag(cfg);
     g_shadedList = lexarokey::shadedList.ReadFlag(cfg);
-    SetIcon(wxIcon(lexaro_xpm));
+    SetFrameIcon();
     if (!initmenuandtoolbar())
         return false;
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0, "status_line");
@@ -89,9 +91,23 @@ void LexaroFrame::PlaceWindow() {
         Maximize();
 }
 
+void LexaroFrame::SetFrameIcon() {
+    SetIcon(wxIcon(lexaro_xpm));
+}
+
 bool LexaroFrame::initmenuandtoolbar() {
+    if (!LoadMenusAndToolbar("menus.xrc", "mainmenu", "toolbar"))
+        return false;
+    m_menuBar->Enable(XRCID("menu_auto_translate"), false);
+    m_menuBar->Check(XRCID("menu_auto_comments_win"), m_displayAutoCommentsWin);
+    Bind(wxEVT_MENU, &LexaroFrame::OnManager, this, XRCID("menu_manager"));
+    return true;
+}
+
+bool LexaroFrame::LoadMenusAndToolbar(const wxString& resourceFile, const wxString& menubar,
+                                      const wxString& toolbar) {
     // The Window menu's "&Close" carries Ctrl+W for this window already.
-    m_menuBar = loadcmnmenubar("menus.xrc", "mainmenu", {XRCID("close_frame")});
+    m_menuBar = loadcmnmenubar(resourceFile, menubar, {XRCID("close_frame")});
     if (!m_menuBar) {
         wxLogError("Cannot load main menu from resource, something must have went terribly "
                    "wrong.");
@@ -110,14 +126,12 @@ bool LexaroFrame::initmenuandtoolbar() {
     cfg.SetPath("/lexaro");
     m_history.Load(cfg);
     cfg.SetPath(path);
-    m_menuBar->Enable(XRCID("menu_auto_translate"), false);
     AddBookmarksMenu(m_menuBar);
-    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, "toolbar"))
+    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar))
         SetToolBar(tools);
     m_menuBar->Check(XRCID("menu_quotes"), m_displayQuotes);
     m_menuBar->Check(XRCID("menu_lines"), m_displayLines);
     m_menuBar->Check(XRCID("menu_comment_win"), m_displayCommentWin);
-    m_menuBar->Check(XRCID("menu_auto_comments_win"), m_displayAutoCommentsWin);
     m_menuBar->Check(XRCID("menu_shaded"), g_shadedList);
     return true;
 }
@@ -143,8 +157,8 @@ void LexaroFrame::CreateLayout() {
     m_list = new LexaroListCtrl(m_splitter, ID_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_SINGLE_SEL, m_displayLines, wxDefaultValidator,
                                 "listctrl");
-    m_list->m_groupByState = true;
-    m_list->m_showCommentRows = false;
+    m_list->m_groupByState = m_groupByState;
+    m_list->m_showCommentRows = m_showCommentRows;
     m_bottomSplitter =
         new wxSplitterWindow(m_splitter, wxID_ANY, wxDefaultPosition, wxSize(400, 200),
                              wxSP_3D | wxSP_LIVE_UPDATE, "splitter");
@@ -262,10 +276,7 @@ LexaroFrame* LexaroFrame::Create(const wxString& fileName) {
     }
     frame->Show();
     frame->Raise();
-    if (g_focusToText)
-        frame->FocusTranslation();
-    else
-        frame->m_list->SetFocus();
+    frame->FocusAfterOpening();
     return frame;
 }
 
@@ -306,7 +317,14 @@ bool LexaroFrame::AskToClose() {
     return true;
 }
 
-void LexaroFrame::OnCloseWindow(wxCloseEvent&) {
+void LexaroFrame::OnCloseWindow(wxCloseEvent& event) {
+    // A catalog that a gettext tool works on must outlive the wait for it.
+    if (IsGettextWaiting()) {
+        wxBell();
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
     AskToClose();
 }
 
@@ -317,6 +335,10 @@ void LexaroFrame::oncloseframe(wxCommandEvent&) {
 void LexaroFrame::OnQuit(wxCommandEvent&) {
     if (CmnParentFrame* frame = getmainframe_cmn())
         frame->Close();
+}
+
+void LexaroFrame::OnManager(wxCommandEvent&) {
+    ManagerFrame::Create()->Raise();
 }
 
 void LexaroFrame::OnHelp(wxCommandEvent&) {
@@ -359,21 +381,26 @@ void LexaroFrame::UpdateMenu() {
             tools->EnableTool(id, ok);
     }
     bar->EnableTop(2, ok);
+    const bool sources = ok && !m_catalog->Header().SearchPaths.empty();
+    bar->Enable(XRCID("menu_update"), sources);
+    if (tools)
+        tools->EnableTool(XRCID("menu_update"), sources);
+    EnableCatalogControls(ok);
+}
+
+void LexaroFrame::EnableCatalogControls(bool open) {
     for (wxWindow* window :
          {static_cast<wxWindow*>(m_textTrans), static_cast<wxWindow*>(m_textOrig),
           static_cast<wxWindow*>(m_textOrigPlural), static_cast<wxWindow*>(m_textComment),
           static_cast<wxWindow*>(m_textAutoComments), static_cast<wxWindow*>(m_list)})
         if (window)
-            window->Enable(ok);
-    bar->Enable(XRCID("menu_purge_deleted"), ok && m_catalog->HasDeletedItems());
-    const bool sources = ok && !m_catalog->Header().SearchPaths.empty();
-    bar->Enable(XRCID("menu_update"), sources);
-    if (tools)
-        tools->EnableTool(XRCID("menu_update"), sources);
-    bar->EnableTop(4, ok);
+            window->Enable(open);
+    wxMenuBar* bar = GetMenuBar();
+    bar->Enable(XRCID("menu_purge_deleted"), open && m_catalog->HasDeletedItems());
+    bar->EnableTop(4, open);
     for (int i = 0; i < 10; ++i) {
-        bar->Enable(ID_BOOKMARK_SET + i, ok);
-        bar->Enable(ID_BOOKMARK_GO + i, ok && m_catalog->Header().Bookmarks[i] != -1);
+        bar->Enable(ID_BOOKMARK_SET + i, open);
+        bar->Enable(ID_BOOKMARK_GO + i, open && m_catalog->Header().Bookmarks[i] != -1);
     }
 }
 
@@ -404,31 +431,40 @@ void LexaroFrame::OnSetBookmark(wxCommandEvent& event) {
     UpdateMenu();
 }
 
-wxBEGIN_EVENT_TABLE(LexaroFrame, wxFrame) EVT_MENU(wxID_EXIT, LexaroFrame::OnQuit)
-    EVT_MENU(XRCID("menu_help"), LexaroFrame::OnHelp) EVT_MENU(wxID_ABOUT, LexaroFrame::OnAbout)
-        EVT_MENU(XRCID("menu_fuzzy"), LexaroFrame::OnFuzzyFlag) EVT_MENU(XRCID("menu_quotes"),
-                                                                         LexaroFrame::OnQuotesFlag)
-            EVT_MENU(XRCID("menu_lines"), LexaroFrame::OnLinesFlag)
-                EVT_MENU(XRCID("menu_comment_win"), LexaroFrame::OnCommentWinFlag)
-                    EVT_MENU(XRCID("menu_auto_comments_win"),
-                             LexaroFrame::OnCommentWinFlag) EVT_MENU(XRCID("menu_shaded"),
-                                                                     LexaroFrame::OnShadedListFlag)
-                        EVT_MENU(XRCID("menu_fullscreen"),
-                                 LexaroFrame::OnFullscreen) EVT_MENU(XRCID("menu_insert_orig"),
-                                                                     LexaroFrame::OnInsertOriginal)
-                            EVT_MENU(XRCID("menu_references"), LexaroFrame::OnReferencesMenu)
-                                EVT_MENU(XRCID("menu_find"),
-                                         LexaroFrame::OnFind) EVT_MENU(XRCID("menu_comment"),
-                                                                       LexaroFrame::OnEditComment)
-                                    EVT_MENU(XRCID("close_frame"), LexaroFrame::oncloseframe)
-                                        EVT_MENU_RANGE(ID_REFERENCE, ID_REFERENCE + 999,
-                                                       LexaroFrame::OnReference)
-                                            EVT_MENU_RANGE(ID_BOOKMARK_GO, ID_BOOKMARK_GO + 9,
-                                                           LexaroFrame::OnGoToBookmark)
-                                                EVT_MENU_RANGE(ID_BOOKMARK_SET, ID_BOOKMARK_SET + 9,
-                                                               LexaroFrame::OnSetBookmark)
-                                                    EVT_CLOSE(LexaroFrame::OnCloseWindow)
-                                                        EVT_TEXT(22003,
-                                                                 LexaroFrame::OnCommentWindowText)
-                                                            EVT_IDLE(LexaroFrame::OnIdle)
-                                                                wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(LexaroFrame, wxFrame)
+    EVT_MENU(wxID_EXIT, LexaroFrame::OnQuit)
+    EVT_MENU(XRCID("menu_help"), LexaroFrame::OnHelp)
+    EVT_MENU(wxID_ABOUT, LexaroFrame::OnAbout)
+    EVT_MENU(XRCID("menu_new"), LexaroFrame::OnNew)
+    EVT_MENU(XRCID("menu_new_from_pot"), LexaroFrame::OnNew)
+    EVT_MENU(wxID_OPEN, LexaroFrame::OnOpen)
+    EVT_MENU(wxID_SAVE, LexaroFrame::OnSave)
+    EVT_MENU(wxID_SAVEAS, LexaroFrame::OnSaveAs)
+    EVT_MENU(XRCID("menu_export"), LexaroFrame::OnExport)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, LexaroFrame::OnOpenHist)
+    EVT_MENU(XRCID("menu_catsettings"), LexaroFrame::OnSettings)
+    EVT_MENU(wxID_PREFERENCES, LexaroFrame::OnPreferences)
+    EVT_MENU(XRCID("menu_update"), LexaroFrame::OnUpdate)
+    EVT_MENU(XRCID("menu_update_from_pot"), LexaroFrame::OnUpdate)
+    EVT_MENU(XRCID("menu_purge_deleted"), LexaroFrame::OnPurgeDeleted)
+    EVT_MENU(XRCID("menu_fuzzy"), LexaroFrame::OnFuzzyFlag)
+    EVT_MENU(XRCID("menu_quotes"), LexaroFrame::OnQuotesFlag)
+    EVT_MENU(XRCID("menu_lines"), LexaroFrame::OnLinesFlag)
+    EVT_MENU(XRCID("menu_comment_win"), LexaroFrame::OnCommentWinFlag)
+    EVT_MENU(XRCID("menu_auto_comments_win"), LexaroFrame::OnCommentWinFlag)
+    EVT_MENU(XRCID("menu_shaded"), LexaroFrame::OnShadedListFlag)
+    EVT_MENU(XRCID("menu_fullscreen"), LexaroFrame::OnFullscreen)
+    EVT_MENU(XRCID("menu_insert_orig"), LexaroFrame::OnInsertOriginal)
+    EVT_MENU(XRCID("menu_references"), LexaroFrame::OnReferencesMenu)
+    EVT_MENU(XRCID("menu_find"), LexaroFrame::OnFind)
+    EVT_MENU(XRCID("menu_comment"), LexaroFrame::OnEditComment)
+    EVT_MENU(XRCID("close_frame"), LexaroFrame::oncloseframe)
+    EVT_MENU_RANGE(ID_REFERENCE, ID_REFERENCE + 999, LexaroFrame::OnReference)
+    EVT_MENU_RANGE(ID_BOOKMARK_GO, ID_BOOKMARK_GO + 9, LexaroFrame::OnGoToBookmark)
+    EVT_MENU_RANGE(ID_BOOKMARK_SET, ID_BOOKMARK_SET + 9, LexaroFrame::OnSetBookmark)
+    EVT_CLOSE(LexaroFrame::OnCloseWindow)
+    EVT_TEXT(22003, LexaroFrame::OnCommentWindowText)
+    EVT_IDLE(LexaroFrame::OnIdle)
+wxEND_EVENT_TABLE()
+    // clang-format on

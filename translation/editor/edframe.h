@@ -20,6 +20,7 @@ class CatalogItem;
 class CheckProcess;
 class CmnMenuBar;
 class LexaroListCtrl;
+class PreferencesDialog;
 class wxListEvent;
 class wxNotebook;
 class wxPanel;
@@ -55,15 +56,29 @@ public:
     bool AskToClose();
 
     // Reads the catalog file into the window, replacing what it showed; false when it could
-    // not be read (the window is then empty).
+    // not be read (the reader said why, and the window keeps what it showed).
     bool ReadCatalog(const wxString& fileName);
-    // Writes the catalog to the file; false when that failed.
+    // The program's new-language command: reads the file (nothing for an empty name), remembers
+    // its folder and puts the focus where the translator works.
+    void readcatalog(wxString& fileName);
+    // Writes the catalog to the file, with the translator of the preferences and after asking
+    // whether entries that failed their check shall go out; false when nothing was written.
     bool WriteCatalog(const wxString& fileName);
+    // Asks for the file to save the catalog in, starting at `current` or, for a catalog never
+    // saved, at the proposed name in the last folder used; empty when cancelled.
+    wxString GetSaveAsFilename(Catalog* catalog, const wxString& current);
+    // Writes the catalog as a web page; false when that failed.
+    bool ExportCatalog(const wxString& fileName);
+    // Brings the catalog up to date with its sources (empty `potFile`) or with the template,
+    // after the summary; a failed or refused update leaves the catalog as it was and says so.
+    void UpdateCatalog(const wxString& potFile);
 
     Catalog* GetCatalog() const { return m_catalog.get(); }
     LexaroListCtrl* GetList() const { return m_list; }
     bool IsModified() const { return m_modified; }
     const wxString& GetFileName() const { return m_fileName; }
+    // The recent catalogs of the File menu.
+    const wxFileHistory& GetHistory() const { return m_history; }
     // The entries still waiting for their check.
     size_t CheckWaiting() const { return m_checker.Waiting(); }
     bool IsChecking() const { return m_checkProcess != nullptr || m_checker.HasWork(); }
@@ -78,14 +93,26 @@ public:
     void RefreshControls();
     void RefreshSelectedItem();
     void UpdateTitle();
+    // Writes the statistics line; once no translated entry waits for its check, carries out an
+    // apply that waits for that (ApplyTranslations).
     void UpdateStatusBar();
     void SetCustomFonts();
-    void UpdateMenu();
+    // Enables the commands for the window's state.
+    virtual void UpdateMenu();
     void UpdateCommentWindowEditable();
     void UpdateDisplayCommentWin();
 
     void RestartItemsValidation();
     void CancelItemsValidation();
+    // Queues the entries for the check again once a catalog was read.
+    virtual void RecheckTranslations();
+    // Told the file chosen by every open command, empty when none was; the editor window
+    // does nothing with it.
+    virtual void AddTranslationCatalog(const wxString& fileName);
+    // The translated entries whose check result is open.
+    int UncheckedCount() const { return m_uncheckedCount; }
+    // A msgfmt run is under way.
+    bool IsCheckRunning() const { return m_checkProcess != nullptr; }
 
     // The list navigation of the four Ctrl keys; false when the key is not one of them.
     bool MoveSelectionByKey(const wxKeyEvent& event);
@@ -97,8 +124,53 @@ public:
     const std::vector<wxTextCtrl*>& GetPluralFields() const { return m_textTransPlural; }
     wxNotebook* GetPluralNotebook() const { return m_pluralNotebook; }
 
+protected:
+    // The file commands.
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenHist(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    virtual void OnPreferences(wxCommandEvent& event);
+    // Shows the preferences filled from the configuration and, after OK, stores them and applies
+    // the focus rule, the fonts and the comment pane.
+    void EditPreferences(PreferencesDialog& dialog);
+    void OnUpdate(wxCommandEvent& event);
+    void OnPurgeDeleted(wxCommandEvent& event);
+
+    virtual bool initmenuandtoolbar();
+    virtual void SetFrameIcon();
+    // The View menu has the item of the automatic-comments pane.
+    virtual bool hasautocommentswin_menuitem() const { return true; }
+    // The automatic-comments pane is shown.
+    virtual bool getdisplayautocommentswin() const { return m_displayAutoCommentsWin; }
+    // The menu bar `menubar` of the resource file `resourceFile` with the Bookmarks menu, the
+    // recent files in the File menu, and the toolbar `toolbar`; false when the menus are missing.
+    bool LoadMenusAndToolbar(const wxString& resourceFile, const wxString& menubar,
+                             const wxString& toolbar);
+    // Called by UpdateStatusBar once no translated entry waits for its check, after
+    // `m_applyPending` was set; the editor window has nothing to apply.
+    virtual void ApplyTranslations() {}
+    // The fields, the list, "menu_purge_deleted" and the Bookmarks menu as a catalog is open
+    // or not.
+    void EnableCatalogControls(bool open);
+    bool HasSavedChanges() const { return m_savedChanges; }
+    void SetSavedChanges(bool saved) { m_savedChanges = saved; }
+    void SetModified() { m_modified = true; }
+    bool m_applyPending = false;
+    // The list's two modes, copied into it when it is built.
+    bool m_groupByState = true;
+    bool m_showCommentRows = false;
+
 private:
-    bool initmenuandtoolbar();
+    // The question before a command replaces a modified catalog; false when the command ends.
+    bool AskSaveChanges();
+    // Where the open dialogs start: the catalog's folder, else the last folder used.
+    wxString StartDirectory() const;
+    // Where the translator works after a catalog was opened.
+    void FocusAfterOpening();
     void AddBookmarksMenu(wxMenuBar* bar);
     void CreateLayout();
     void CreateLeftPanel();
@@ -114,6 +186,7 @@ private:
     bool TakeSingularEdit(CatalogItem& item, bool& allFilled);
 
     void OnQuit(wxCommandEvent& event);
+    void OnManager(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnFuzzyFlag(wxCommandEvent& event);

@@ -56,8 +56,9 @@ void LexaroFrame::UpdateCommentWindowEditable() {
 
 void LexaroFrame::UpdateDisplayCommentWin() {
     m_displayCommentWin = GetMenuBar()->IsChecked(XRCID("menu_comment_win"));
-    m_displayAutoCommentsWin = GetMenuBar()->IsChecked(XRCID("menu_auto_comments_win"));
-    if (m_displayCommentWin || m_displayAutoCommentsWin) {
+    if (hasautocommentswin_menuitem())
+        m_displayAutoCommentsWin = GetMenuBar()->IsChecked(XRCID("menu_auto_comments_win"));
+    if (m_displayCommentWin || getdisplayautocommentswin()) {
         if (!m_bottomSplitter->IsSplit())
             m_bottomSplitter->SplitVertically(
                 m_bottomLeftPanel, m_bottomRightPanel,
@@ -69,7 +70,7 @@ void LexaroFrame::UpdateDisplayCommentWin() {
         sizer->Add(m_textAutoComments, 1, wxEXPAND);
         sizer->Add(m_textComment, 1, wxEXPAND);
         sizer->Show(m_textComment, m_displayCommentWin);
-        sizer->Show(m_textAutoComments, m_displayAutoCommentsWin);
+        sizer->Show(m_textAutoComments, getdisplayautocommentswin());
         sizer->Layout();
         m_bottomRightPanel->Layout();
     } else {

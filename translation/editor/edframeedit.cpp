@@ -89,7 +89,7 @@ void LexaroFrame::UpdateToTextCtrl() {
     }
     if (m_displayCommentWin && m_textComment)
         SetEditorText(m_textComment, comment, false);
-    if (m_displayAutoCommentsWin)
+    if (getdisplayautocommentswin())
         SetEditorText(m_textAutoComments, commentRow ? wxString() : joinedautocomments(*item),
                       false);
     m_fuzzyByHand = false;
@@ -244,6 +244,10 @@ void LexaroFrame::UpdateStatusBar() {
     const CatalogStatistics statistics = m_catalog->GetStatistics();
     m_uncheckedCount = statistics.unchecked;
     SetStatusText(statusline(statistics, m_checker.Waiting()));
+    if (m_uncheckedCount == 0 && m_applyPending) {
+        m_applyPending = false;
+        ApplyTranslations();
+    }
 }
 
 void LexaroFrame::SetCustomFonts() {
@@ -323,44 +327,4 @@ void LexaroFrame::OnFind(wxCommandEvent&) {
                              m_textAutoComments);
     find->Show();
     find->Raise();
-}
-
-bool LexaroFrame::ReadCatalog(const wxString& fileName) {
-    CancelItemsValidation();
-    auto catalog = std::make_unique<Catalog>(fileName, this);
-    m_list->CatalogChanged(nullptr);
-    if (!catalog->IsOk()) {
-        wxLogError(_("Error loading message catalog file '%s'."), fileName);
-        m_catalog.reset();
-        m_fileName.clear();
-        UpdateMenu();
-        UpdateTitle();
-        return false;
-    }
-    m_catalog = std::move(catalog);
-    m_fileName = fileName;
-    m_modified = false;
-    m_savedChanges = false;
-    RefreshControls();
-    RecreatePluralTextCtrls();
-    RestartItemsValidation();
-    if (g_focusToText)
-        FocusTranslation();
-    else
-        m_list->SetFocus();
-    return true;
-}
-
-bool LexaroFrame::WriteCatalog(const wxString& fileName) {
-    if (!m_catalog || fileName.empty() || m_catalog->Save(fileName, true, false) == 0)
-        return false;
-    m_fileName = fileName;
-    for (size_t entry = 0; entry < m_catalog->GetCount(); ++entry)
-        (*m_catalog)[entry].SetModified(false);
-    if (m_modified)
-        m_savedChanges = true;
-    m_modified = false;
-    UpdateTitle();
-    m_list->Refresh();
-    return true;
 }

@@ -215,6 +215,13 @@ void LexaroListCtrl::SelectRow(int row) {
     Focus(row);
 }
 
+int LexaroListCtrl::getnextuntranslateditem(int start, bool forward, bool untranslated, bool fuzzy,
+                                            bool bad) const {
+    if (!m_catalog)
+        return -1;
+    return nextunfinishedrow(m_rows, *m_catalog, start, forward, untranslated, fuzzy, bad);
+}
+
 const CatalogItem* LexaroListCtrl::EntryOfRow(long row) const {
     const int entry = m_rows.GetIndexInCatalog(static_cast<int>(row));
     if (!m_catalog || entry < 0 || static_cast<size_t>(entry) >= m_catalog->GetCount())

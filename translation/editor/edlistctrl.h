@@ -36,6 +36,9 @@ public:
     bool isobsolete(int row) const;
     // Keeps the selection off comment rows; true when it moved it.
     bool choosenextseliftitle(int hint);
+    // The next row of an unfinished entry from `start` (nextunfinishedrow); -1 without rows.
+    int getnextuntranslateditem(int start, bool forward, bool untranslated, bool fuzzy,
+                                bool bad) const;
     // Selects the row alone, scrolled into view and focused.
     void SelectRow(int row);
 

@@ -19,9 +19,11 @@
 #include "translation/editor/artprovider.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/lexaroresources.h"
+#include "translation/editor/managerframe.h"
 #include "translation/editor/prefsdlg.h"
 #include "translation/editor/progressdlg.h"
 #include "translation/editor/summarydlg.h"
+#include "translation/editor/transframe.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ bool LexaroApp::OnInit() {
 }
 
 bool LexaroApp::OnExit() {
+    if (ManagerFrame::ms_instance)
+        ManagerFrame::ms_instance->Close(true);
     return true;
 }
 
@@ -90,9 +94,27 @@ wxString LexaroApp::GetLexaroAppVersion() {
 }
 
 void LexaroApp::OpenEditorWindow() {
-    LexaroFrame::Create(wxString());
+    OpenNewFile();
+}
+
+void LexaroApp::OpenNewFile() {
+    if (!lexarokey::managerStartup.ReadFlag(*wxConfigBase::Get())) {
+        LexaroFrame::Create(wxString());
+        return;
+    }
+    ManagerFrame* manager = ManagerFrame::Create();
+    manager->Show();
+    manager->Raise();
 }
 
 void LexaroApp::OpenFile(const wxString& fileName) {
     LexaroFrame::Create(fileName);
+}
+
+void TranslatorApp::OpenTranslationWindow() {
+    OpenNewFile();
+}
+
+void TranslatorApp::OpenNewFile() {
+    m_translationFrame = TranslationFrame::Create(wxString());
 }

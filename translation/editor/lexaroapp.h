@@ -13,14 +13,30 @@ public:
     // behind the catalogs' progress and summary, and on the very first run the question for
     // the translator's name and address. Always true.
     bool OnInit();
-    // Ends the tool when the main frame closes. Always true.
+    // Ends the tool when the main frame closes: the catalogs manager closes. Always true.
     bool OnExit();
     static wxString GetLexaroAppVersion();
-    // The main frame's "&Run Lexaro": an empty editor window.
+    // The main frame's "&Run Lexaro": OpenNewFile.
     void OpenEditorWindow();
+    // The catalogs manager when "lexaro/manager_startup" is set, else an empty editor window.
+    void OpenNewFile();
     // The editor window of the catalog file, opened or raised.
     void OpenFile(const wxString& fileName);
 };
 
-// The application object of the program's own translation window.
-class TranslatorApp : public LexaroApp {};
+class TranslationFrame;
+
+// The application object of the program's own translation window, of which there is one at most.
+class TranslatorApp : public LexaroApp {
+public:
+    // The main frame's "&Translate Pellaro": the translation window raised, or a new one.
+    void OpenTranslationWindow();
+    void OpenNewFile();
+    // The open translation window, null while there is none.
+    TranslationFrame* GetTranslationFrame() const { return m_translationFrame; }
+    // The translation window goes.
+    void ForgetTranslationFrame() { m_translationFrame = nullptr; }
+
+private:
+    TranslationFrame* m_translationFrame = nullptr;
+};

@@ -10,14 +10,15 @@
 namespace {
 
 // Content entries, in the order of their sections after the ticket pages, and whether they need
-// calculated tips; entry 10 has no section.
+// calculated tips, and a filter sequence; entry 10 has no section.
 struct ContentSection {
     int entry;
     bool needsTips;
+    bool needsFilter;
 };
-constexpr ContentSection laterSections[] = {{2, false}, {4, false}, {6, false}, {8, false},
-                                            {1, true},  {3, false}, {5, true},  {7, true},
-                                            {9, true},  {11, true}};
+constexpr ContentSection laterSections[] = {
+    {2, false, false}, {4, false, false}, {6, false, false}, {8, false, false}, {1, true, false},
+    {3, false, false}, {5, true, false},  {7, true, false},  {9, true, false},  {11, true, true}};
 
 // The protection the settings ask for; false with the reason when the password cannot be used.
 bool protect(TipsPdfDocument& report, const PDFFORMAT& format, const wxString& password,
@@ -112,10 +113,11 @@ PdfExportOutcome success(const TipsPdfDocument& report, const wxString& fileName
 }
 
 // Whether a section after the ticket pages is chosen that applies to the document.
-bool latersectionschosen(const PDFFORMAT& format, bool hasTips) {
+bool latersectionschosen(const TipsPdfDocument& report, bool hasTips) {
+    const bool hasFilter = !report.doc.FiltersInForce().Empty();
     for (const ContentSection& section : laterSections) {
-        if (format.abContent[static_cast<std::size_t>(section.entry)] &&
-            (hasTips || !section.needsTips))
+        if (report.format.abContent[static_cast<std::size_t>(section.entry)] &&
+            (hasTips || !section.needsTips) && (hasFilter || !section.needsFilter))
             return true;
     }
     return false;
@@ -159,7 +161,7 @@ bool writelatersections(TipsPdfDocument& report, bool hasTips) {
     if (report.format.abContent[6])
         report.WriteConditionsSection();
 
-    const bool written = latersectionschosen(report.format, hasTips);
+    const bool written = latersectionschosen(report, hasTips);
     const bool conditionsShown = writeanalysissections(report, hasTips);
     if (hasTips && written)
         report.WriteUpToDateNote(conditionsShown);

@@ -83,6 +83,7 @@ private:
     int perRow = 1;
     int pages = 1;
     int headingFormat = 3;
+    wxString headingText = astrMainWindowTitel[3];
     wxString warning;
     wxString strMatches;
     wxString strRes;
@@ -191,7 +192,6 @@ int TicketPages::RowsOnPage() const {
 
 // The longest of the heading formats that fits a ticket with the largest numbers.
 void TicketPages::PrepareHeading() {
-    headingFormat = 3;
     pdf.SelectFont(PDF_BOLD, Size(0));
     const wxString largestTicket = int32tostring(tickets, pdf.source.bDecimalComma, true);
     const wxString largestLine = int32tostring(n, pdf.source.bDecimalComma, true);
@@ -201,7 +201,7 @@ void TicketPages::PrepareHeading() {
                                                         largestLine, largestLine)
                                      : wxString::Format(format, largestTicket, largestTicket);
         if (pdf.GetStringWidth(text) <= B) {
-            pdf.PrepareText(astrMainWindowTitel[k], true);
+            headingText = pdf.PrepareText(astrMainWindowTitel[k], true);
             headingFormat = k;
             return;
         }
@@ -212,17 +212,15 @@ wxString TicketPages::Heading(int ticket) const {
     const bool comma = pdf.source.bDecimalComma;
     const wxString number = int32tostring(ticket + 1, comma, true);
     const wxString total = int32tostring(tickets, comma, true);
-    const wxString format = headingFormat == 3 ? astrMainWindowTitel[3]
-                                               : translatetext(astrMainWindowTitel[headingFormat]);
     if (headingFormat == 0) {
         const int firstLine = ticket * doc.iLinesPerTicket + 1;
         const int lastLine = std::min((ticket + 1) * doc.iLinesPerTicket, n);
-        return wxString::Format(format, number, total, int32tostring(firstLine, comma, true),
+        return wxString::Format(headingText, number, total, int32tostring(firstLine, comma, true),
                                 int32tostring(lastLine, comma, true));
     }
     if (headingFormat == 3)
-        return wxString::Format(format, number);
-    return wxString::Format(format, number, total);
+        return wxString::Format(headingText, number);
+    return wxString::Format(headingText, number, total);
 }
 
 wxString TicketPages::Legend() {

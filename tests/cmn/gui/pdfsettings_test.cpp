@@ -95,6 +95,19 @@ TipsDocument* openexample() {
     return dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
 }
 
+// Runs the program on a fresh configuration with the example document open; the body gets the
+// document and a path for an export in the configuration's folder.
+void withexample(const char* name,
+                 const std::function<void(TipsDocument*, const wxString&)>& body) {
+    ConfigFolder folder;
+    const wxString target = folder.Path(name);
+    runapplication({}, [&] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        body(doc, target);
+    });
+}
+
 // Settings on which the example's tickets do not fit: A5 landscape, the largest font and margins.
 void keeptoosmallsettings(TipsDocument* doc) {
     PDFFORMAT& format = doc->pdfFormat;
@@ -168,11 +181,7 @@ void typemargin(PdfFormatEditor& editor, int margin, const wxString& text) {
 }
 
 TEST(PdfSettings, MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("margins");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("margins", [](TipsDocument* doc, const wxString& target) {
         doc->pdfFormat.adMargins[0] = 36.0;
         doc->pdfFormat.uiUnits = 0;
         ExportAnswers answers(target, 0);
@@ -216,11 +225,7 @@ TEST(PdfSettings, MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage) 
 }
 
 TEST(PdfSettings, SecurityTextsAndTheRefusedOkWithoutPassword) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("secret");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("secret", [](TipsDocument* doc, const wxString& target) {
         ExportAnswers answers(target, 0);
         answers.scripts.push_back([&answers](PdfFormatDialog& dialog) {
             choosepage(dialog, pageSecurity);
@@ -267,11 +272,7 @@ TEST(PdfSettings, SecurityTextsAndTheRefusedOkWithoutPassword) {
 }
 
 TEST(PdfSettings, AnAesExportWithItsPasswordAndTheDescriptionReachTheFile) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("protected");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("protected", [](TipsDocument* doc, const wxString& target) {
         doc->pdfFormat.uiEncryption = 3;
         doc->bKeepPdfFormat = true;
         ExportAnswers answers(target, 0);
@@ -318,11 +319,7 @@ TEST(PdfSettings, AnAesExportWithItsPasswordAndTheDescriptionReachTheFile) {
 }
 
 TEST(PdfSettings, SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("small");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("small", [](TipsDocument* doc, const wxString& target) {
         keeptoosmallsettings(doc);
         ExportAnswers answers(target, 0);
         answers.scripts.push_back([](PdfFormatDialog& dialog) { dialog.OnOk(); });
@@ -348,11 +345,7 @@ TEST(PdfSettings, SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit) {
 
 // The settings of the export's first step ask for encryption, but no dialog gave a password.
 TEST(PdfSettings, EncryptingDefaultsWithoutPasswordWriteNothing) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("nothing.pdf");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("nothing.pdf", [](TipsDocument* doc, const wxString& target) {
         wxGetApp().defaultPdfFormat.uiEncryption = 1;
         MessageRecorder recorder;
         EXPECT_FALSE(doc->ShowPdfFormatDialog(target, 1));
@@ -366,11 +359,7 @@ TEST(PdfSettings, EncryptingDefaultsWithoutPasswordWriteNothing) {
 // However often the report does not fit, every retry waits in the dialog, and closing the main
 // frame there ends the command.
 TEST(PdfSettings, TheRetriesEndWhenTheMainFrameCloses) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("closed");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("closed", [](TipsDocument* doc, const wxString& target) {
         keeptoosmallsettings(doc);
         doc->Modify(false);
         ExportAnswers answers(target, 0);
@@ -514,11 +503,7 @@ TEST(PdfDefaults, TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma) {
 }
 
 TEST(PdfDefaults, AnExportWithTheDefaultSettingsTakesThemAgain) {
-    ConfigFolder folder;
-    const wxString target = folder.Path("defaults");
-    runapplication({}, [target] {
-        TipsDocument* doc = openexample();
-        ASSERT_NE(doc, nullptr);
+    withexample("defaults", [](TipsDocument* doc, const wxString& target) {
         doc->bKeepPdfFormat = true;
         doc->pdfFormat.uiPaperSize = 1;
         wxGetApp().defaultPdfFormat.uiPaperSize = 3; // A5

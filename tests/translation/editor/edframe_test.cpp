@@ -9,6 +9,7 @@
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
@@ -18,6 +19,7 @@
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/fs_mem.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
@@ -378,6 +380,106 @@ TEST(EditorWindow, ClosingAsksOnlyForChangesAndAFailedWriteKeepsTheWindow) {
     EXPECT_FALSE(wxFileExists(path));
 }
 
+TEST(EditorWindow, ABookmarkMovesToAnotherEntryAndIsSavedWithTheCatalog) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        LexaroListCtrl& list = *frame->GetList();
+        waitforchecks(frame);
+        // Row 1 is "One file", row 4 "Open" with its comment.
+        list.SelectRow(1);
+        settle();
+        command(frame, 20999 + 3);
+        EXPECT_EQ(imageof(list, 1), 16);
+        EXPECT_TRUE(frame->IsModified());
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+        list.SelectRow(4);
+        settle();
+        command(frame, 20999 + 3);
+        EXPECT_EQ(imageof(list, 1), 0);
+        EXPECT_EQ(imageof(list, 4), 17);
+        EXPECT_EQ(entry(frame, "One file").GetBookmark(), NO_BOOKMARK);
+        EXPECT_EQ(entry(frame, "Open").GetBookmark(), 3);
+        // Another number replaces the entry's first one.
+        command(frame, 20999 + 5);
+        EXPECT_EQ(imageof(list, 4), 25);
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(19999 + 3));
+        EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(19999 + 5));
+        list.SelectRow(0);
+        settle();
+        command(frame, 19999 + 3);
+        EXPECT_EQ(list.GetFirstSelected(), 0);
+        command(frame, 19999 + 5);
+        EXPECT_EQ(list.GetFirstSelected(), 4);
+        MessageRecorder messages;
+        messages.answers = {wxID_YES};
+        frame->Close();
+        settle();
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+    });
+    EXPECT_TRUE(
+        filetext(path).Contains("\"X-Lexaro-Bookmarks: -1,-1,-1,-1,-1,0,-1,-1,-1,-1\\n\"\n"))
+        << filetext(path);
+    Catalog reread(path);
+    ASSERT_TRUE(reread.IsOk());
+    EXPECT_EQ(reread[0].GetString(), "Open");
+    EXPECT_EQ(reread[0].GetBookmark(), 5);
+    for (size_t i = 1; i < reread.GetCount(); ++i)
+        EXPECT_EQ(reread[i].GetBookmark(), NO_BOOKMARK) << i;
+}
+
+TEST(EditorWindow, ClosingWhileTheCheckRunsAsksWhetherToStop) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "badentries.po");
+    // Each check takes its time, so that closing finds it running.
+    gettexttesting::FakeTools tools;
+    tools.Add("msgfmt", "sleep 2\nexec /usr/bin/msgfmt \"$@\"");
+    const gettexttesting::TempDirForRuns temporary;
+    runapplication({}, [&] {
+        // The catalog's MO file fails msgfmt's checks: its lines go to the log.
+        const catalogtesting::LoggedLines log;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame->IsChecking());
+        MessageRecorder messages;
+        // While a gettext tool is waited for, the window stays without asking.
+        {
+            const GettextWait wait;
+            frame->Close();
+            settle();
+        }
+        EXPECT_TRUE(messages.messages.empty());
+        ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        // The questions come in turn: saving first, then stopping the check.
+        Keyboard keyboard;
+        intofield(frame->GetTranslationField());
+        keyboard.Type("x");
+        ASSERT_TRUE(frame->IsModified());
+        const wxString save =
+            "Lexaro:\n" + path + "\nCatalog modified. Do you want to save changes?";
+        const wxString stop = "Checking the strings is not finished, stop anyhow?";
+        messages.answers = {wxID_YES, wxID_NO};
+        frame->Close();
+        settle();
+        EXPECT_EQ(messages.messages, (std::vector<wxString>{save, stop}));
+        ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_TRUE(frame->IsChecking());
+        const wxString written = filetext(path);
+        messages.messages.clear();
+        messages.answers = {wxID_YES};
+        frame->Close();
+        settle();
+        EXPECT_EQ(messages.messages, std::vector<wxString>{stop});
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        EXPECT_NE(written, filetext(wxString(CATALOG_FIXTURES) + "/badentries.po"));
+        EXPECT_EQ(filetext(path), written);
+        // The stopped run ends on its own and removes its files.
+        runloopuntil([&] { return temporary.Left().empty(); });
+        EXPECT_EQ(temporary.Left(), std::vector<std::string>());
+    });
+}
+
 TEST(EditorWindow, ThreeWindowsTheSecondRefusingStopTheMainFramesClosing) {
     ConfigFolder folder;
     const wxString paths[] = {copyfixture(folder, "editor.po", "a.po"),
@@ -425,6 +527,42 @@ TEST(EditorWindow, TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace) 
     EXPECT_EQ(storedkey(folder, "lexaro/frame_w"), "700");
     EXPECT_EQ(storedkey(folder, "lexaro/frame_h"), "500");
     EXPECT_EQ(storedkey(folder, "lexaro/frame_maximized"), "0");
+}
+
+TEST(EditorWindow, AFullScreenWindowLeavesItsStoredPlaceAsItWas) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\nframe_w=640\nframe_h=480\nframe_maximized=1\n");
+    runapplication({}, [&] {
+        choose(7500);
+        ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        LexaroFrame* frame = LexaroFrame::ms_instances[0];
+        command(frame, "menu_fullscreen", true);
+        EXPECT_TRUE(frame->IsFullScreen());
+        frame->Close();
+        settle();
+    });
+    EXPECT_EQ(storedkey(folder, "lexaro/frame_w"), "640");
+    EXPECT_EQ(storedkey(folder, "lexaro/frame_h"), "480");
+    EXPECT_EQ(storedkey(folder, "lexaro/frame_maximized"), "1");
+}
+
+TEST(EditorWindow, AMenuResourceThatFailsToLoadOpensNoWindowAndKeepsTheProgram) {
+    ConfigFolder folder;
+    runapplication({}, [&] {
+        wxMemoryFSHandler::RemoveFile("XRC_resource/lexaroresources.cpp$menus.xrc");
+        const catalogtesting::LoggedLines log;
+        EXPECT_EQ(LexaroFrame::Create(""), nullptr);
+        settle();
+        const std::vector<wxString> errors = log.errors();
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            "Cannot load main menu from resource, something must have went "
+                            "terribly wrong."),
+                  errors.end())
+            << testing::PrintToString(errors);
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        EXPECT_FALSE(CmnParentFrame::m_frameWasClosed);
+        EXPECT_TRUE(g_frame->IsShown());
+    });
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 
 #include "cmn/core/cmntext.h"
+#include "tests/filesizelimit.h"
+#include "tests/memorycatalog.h"
+#include "vrt/model/filters/filtervalue.h"
 
 namespace reporttest {
 namespace {
@@ -231,6 +234,23 @@ TEST_F(PdfExport, UnwritableTargetIsReported) {
     EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
 }
 
+// A disk that fills while the report is saved: the earlier file stays.
+TEST_F(PdfExport, ADiskFullWhileSavingKeepsTheEarlierFile) {
+    const std::string path = Path("full.pdf");
+    std::ofstream(path) << "earlier file";
+    PdfExportOutcome outcome;
+    {
+        const FileSizeLimit limit(1000);
+        outcome = Write("full.pdf");
+    }
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_TRUE(outcome.bWarning);
+    EXPECT_EQ(outcome.strMessage, "Sorry, could not save this file.");
+    EXPECT_TRUE(outcome.strLog.empty());
+    EXPECT_EQ(readfile(path), "earlier file");
+    EXPECT_EQ(host.progress.busy, 0);
+}
+
 TEST_F(PdfExport, NoContentGivesOnePage) {
     format.abContent[0] = 0;
     format.uiFooter = 1;
@@ -289,6 +309,73 @@ TEST_F(PdfExport, ProtectsTheFile) {
     ASSERT_EQ(Write("open.pdf", "ignored").result, PdfExportOutcome::Result::Written);
     EXPECT_NE(Tool({"qpdf", "--show-encryption", Path("open.pdf")}).find("File is not encrypted"),
               std::string::npos);
+}
+
+// A document without calculated tips and every content chosen: the sections that need no tips.
+TEST_F(PdfExport, WithoutTipsOnlyTheSectionsThatNeedNoneAreWritten) {
+    TipsDocumentModel fresh{DocumentDefaults{}};
+    fresh.AttachHost(&host);
+    source.doc = &fresh;
+    for (uint8_t& entry : format.abContent)
+        entry = 1;
+    const PdfExportOutcome outcome = Write("fresh.pdf");
+    ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written);
+    EXPECT_FALSE(outcome.bWarning);
+    EXPECT_EQ(outcome.strLog, "PDF '" + Path("fresh.pdf") + "' successfully created.");
+    const std::string text = Layout(Path("fresh.pdf"));
+    std::size_t at = 0;
+    for (const char* written : {"Ticket (no tips calculated yet)", "Options", "Conditions",
+                                "No filter", "Chances and Tips"}) {
+        at = text.find(written, at);
+        ASSERT_NE(at, std::string::npos) << written << "\n" << text;
+    }
+    for (const char* left :
+         {"Ticket No.", "\nProbabilities", "\nEquals", "Tips are not up-to-date!"})
+        EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
+}
+
+// The filter with results is written only while the filters in force hold a sequence.
+TEST_F(PdfExport, FilterResultsAloneNeedASequence) {
+    format.abContent[0] = 0;
+    format.abContent[11] = 1;
+    const wxString success = "PDF '" + Path("results.pdf") + "' successfully created.";
+    PdfExportOutcome outcome = Write("results.pdf");
+    EXPECT_TRUE(outcome.bWarning);
+    EXPECT_EQ(outcome.strLog, success + "\nNo data was exported because no content was chosen.");
+
+    doc.bComplianceAtOnce = true;
+    doc.filterStandard.Sequences().emplace_back(
+        true, 0, std::vector<FilterValue>{FilterValue(filterTip1), FilterValue(filterTip1)});
+    doc.UpdateFilterList(true);
+    outcome = Write("results.pdf");
+    EXPECT_FALSE(outcome.bWarning);
+    EXPECT_EQ(outcome.strLog, success);
+    EXPECT_NE(Layout(Path("results.pdf")).find("Fltr. A:"), std::string::npos);
+}
+
+// A German heading with a letter that no font of the report holds (U+4E2D).
+class TranslatedExport : public PdfExport {
+protected:
+    MemoryTranslations translations{
+        {{"Ticket No. %s of %s (Line %s-%s)", "Schein %s/%s (%s-%s) \xE4\xB8\xAD"}}};
+};
+
+TEST_F(TranslatedExport, AHeadingThatLosesALetterIsPrintedInEnglishOrWithTheReplacement) {
+    const wxString success = "PDF '" + Path("de.pdf") + "' successfully created.";
+    format.bEnglish = 1;
+    PdfExportOutcome outcome = Write("de.pdf");
+    ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written);
+    EXPECT_EQ(outcome.strLog,
+              success + " One message printed in English to avoid unsupported characters.");
+    std::string text = Layout(Path("de.pdf"));
+    EXPECT_NE(text.find("Ticket No. 5 of 5 (Line 49-50)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Schein"), std::string::npos) << text;
+
+    format.bEnglish = 0;
+    outcome = Write("de.pdf");
+    EXPECT_EQ(outcome.strLog, success + " One unsupported character replaced with '?'.");
+    text = Layout(Path("de.pdf"));
+    EXPECT_NE(text.find("Schein 5/5 (49-50) ?"), std::string::npos) << text;
 }
 
 } // namespace

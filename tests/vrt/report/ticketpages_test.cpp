@@ -2,6 +2,8 @@
 // that the files show are read back in pdfexport_test.cpp.
 #include "tests/vrt/report/reportfixture.h"
 
+#include "vrt/model/filters/filtervalue.h"
+
 namespace reporttest {
 namespace {
 
@@ -144,6 +146,56 @@ TEST_F(TicketPages, ShowsTheConditionRowsInForce) {
     ASSERT_FALSE(Draw()->m_bTooSmall);
     EXPECT_TRUE(Has("Dupl.") || Has(wxString("Dupl") + wxUniChar(0x2026)));
     EXPECT_FALSE(Has("Conditions for Duplicates"));
+}
+
+// The filter row stands below the tickets while the filters in force hold a sequence.
+TEST_F(TicketPages, ShowsTheFilterRowWhileAFilterIsInForce) {
+    doc.bComplianceAtOnce = true;
+    Draw();
+    EXPECT_FALSE(Has("Filter"));
+    doc.filterStandard.Sequences().emplace_back(
+        true, 0, std::vector<FilterValue>{FilterValue(filterTip1), FilterValue(filterTip1)});
+    doc.UpdateFilterList(false);
+    for (int line = 0; line < doc.iCalcLines; ++line)
+        doc.apLines[static_cast<std::size_t>(line)]->bFailsFilter = 0;
+    doc.apLines[static_cast<std::size_t>(doc.LineAtRow(1, true, false))]->bFailsFilter = 1;
+    doc.iFilterFailLines = 1;
+    Draw();
+    // Label, summary and two tickets of twelve lines; the second line fails.
+    const auto row = Row("Filter");
+    ASSERT_EQ(row.size(), 26u);
+    EXPECT_EQ(row[1], "(-1)");
+    EXPECT_EQ(row[3], "-");
+    EXPECT_EQ(std::count(row.begin(), row.end(), "-"), 1);
+    EXPECT_EQ(std::count(row.begin(), row.end(), "+"), 23);
+    EXPECT_EQ(Cells("Filter")[0].textColour, PdfColour::Rgb(0, 0, 255));
+    // Without compliance at once the filter of the last calculation decides: it has none.
+    doc.bComplianceAtOnce = false;
+    Draw();
+    EXPECT_FALSE(Has("Filter"));
+}
+
+// Font step 2: rows 12 high with 4 more before the 4th, 7th and 10th match; line columns 12
+// wide with 5 more before the 3rd, 5th ... column and 10 between two tickets.
+TEST_F(TicketPages, SpacesTheMatchesInThreesAndTheLinesInPairs) {
+    Draw();
+    double previous = Cells("1:")[0].y;
+    for (int match = 2; match <= 12; ++match) {
+        const double y = Cells(wxString::Format("%d:", match))[0].y;
+        EXPECT_NEAR(y - previous, match % 3 == 1 ? 16 : 12, 1e-9) << match;
+        previous = y;
+    }
+    const PdfDrawnItem res = Cells("Res.")[0];
+    std::vector<double> columns;
+    for (const PdfDrawnItem& cell : cells) {
+        if (cell.page == 1 && cell.y == res.y && cell.x > res.x && !cell.text.empty())
+            columns.push_back(cell.x);
+    }
+    ASSERT_EQ(columns.size(), 24u);
+    EXPECT_NEAR(columns[0], res.x + res.w, 1e-9);
+    for (std::size_t k = 1; k < 12; ++k)
+        EXPECT_NEAR(columns[k] - columns[k - 1], k % 2 == 0 ? 17 : 12, 1e-9) << k;
+    EXPECT_NEAR(columns[12] - columns[11], 22, 1e-9);
 }
 
 TEST_F(TicketPages, TooWideForOneTicketDrawsNothing) {

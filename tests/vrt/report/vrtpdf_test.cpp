@@ -115,9 +115,11 @@ TEST_F(ReportDocument, FitsTextsToAWidth) {
     }
 }
 
+// A header on the first page only leaves the second page without the header's 48 points.
 TEST_F(ReportDocument, BeginsSectionsBelowTheHeaderOrOnANewPage) {
-    for (const bool header : {true, false}) {
-        format.uiHeader = header ? 1 : 0;
+    for (const uint32_t uiHeader : {1u, 2u, 0u}) {
+        const bool header = uiHeader != 0;
+        format.uiHeader = uiHeader;
         TipsPdfDocument report(source);
         report.SetPageGeometry();
         report.AddPage();
@@ -131,7 +133,8 @@ TEST_F(ReportDocument, BeginsSectionsBelowTheHeaderOrOnANewPage) {
         EXPECT_FALSE(report.BeginSection(room + 1));
         EXPECT_EQ(report.PageNo(), 2);
         EXPECT_FALSE(report.m_bSharedPage);
-        EXPECT_DOUBLE_EQ(report.GetY(), 36 + (header ? 48 : 0));
+        EXPECT_DOUBLE_EQ(report.GetY(), 36 + (uiHeader == 1 ? 48 : 0));
+        EXPECT_EQ(report.m_bHeaderOnPage, uiHeader == 1);
     }
 }
 
@@ -162,7 +165,11 @@ TEST_F(ReportDocument, BuildsTheFooterText) {
         format.uiFooter = c.footer;
         TipsPdfDocument report(source);
         EXPECT_EQ(report.m_strFooter, c.text) << c.path;
-        EXPECT_EQ(report.m_bFooterDue, std::string(c.text) != "") << c.path;
+        const bool footer = std::string(c.text) != "";
+        EXPECT_EQ(report.m_bFooterDue, footer) << c.path;
+        // The footer's room above the bottom margin is kept only for a footer that is printed.
+        report.SetPageGeometry();
+        EXPECT_DOUBLE_EQ(report.m_dBottom, report.GetPageHeight() - 28 - (footer ? 20 : 0));
     }
 }
 

@@ -1,0 +1,726 @@
+// The editor window's file commands as a translator uses them, with a small source tree and
+// gettext's own tools: new catalogs through the settings and the save-as question, updates with
+// their summary, purge, open, the recent files, save, save as and export, and the catalog
+// settings dialog. Every test starts the whole application once, so each runs in a process of
+// its own.
+#include <gtest/gtest.h>
+
+#include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+#include "tests/translation/editor/dialogscript.h"
+#include "tests/wxprint.h"
+
+#include <deque>
+#include <functional>
+#include <wx/combobox.h>
+#include <wx/confbase.h>
+#include <wx/editlbox.h>
+#include <wx/ffile.h>
+#include <wx/fileconf.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+#include <wx/xrc/xmlres.h>
+
+#include "translation/catalog/catalog.h"
+#include "translation/catalog/gexecute.h"
+#include "translation/catalog/lexarokeys.h"
+#include "translation/editor/edframe.h"
+#include "translation/editor/settingsdlg.h"
+
+namespace {
+
+// Answers every dialog as a user does. A message box gets the next of `answers` (OK once they
+// are used up). A file dialog gets the next of `files` on the screen; an empty one cancels it.
+// Another dialog runs the script's step for its title. All are recorded in `shown`:
+// "caption|text", "title|folder|name" and "title"; the boxes of the log go to `logged` instead
+// and are closed with OK.
+class Answers : public DialogScript {
+public:
+    // The log shows what it still holds while the answers are given.
+    ~Answers() override { wxLog::FlushActive(); }
+
+    std::vector<wxString> logged;
+    std::deque<int> answers;
+    std::deque<wxString> files;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dialog == m_current)
+            return wxID_NONE;
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            const wxString text = message->GetTitle() + "|" + message->GetMessage();
+            if (text.StartsWith(LOG_CAPTION)) {
+                logged.push_back(text);
+                return wxID_OK;
+            }
+            shown.push_back(text);
+            return next(answers, int(wxID_OK));
+        }
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
+            return ChooseFile(*chooser);
+        if (!dialog->GetTitle().StartsWith(LOG_CAPTION))
+            return DialogScript::Enter(dialog);
+        logged.push_back(dialog->GetTitle());
+        m_current = dialog;
+        return m_onScreen.Run(*dialog, [dialog] { onscreen::end(*dialog, wxID_OK); });
+    }
+    void Exit(wxDialog* dialog) override {
+        DialogScript::Exit(dialog);
+        m_onScreen.Ended(dialog);
+        if (dialog == m_current)
+            m_current = nullptr;
+    }
+
+private:
+    static inline const wxString LOG_CAPTION = "Pellaro ";
+
+    template <typename T> static T next(std::deque<T>& queue, T otherwise) {
+        if (queue.empty())
+            return otherwise;
+        T first = queue.front();
+        queue.pop_front();
+        return first;
+    }
+    int ChooseFile(wxFileDialog& chooser) {
+        shown.push_back(chooser.GetMessage() + "|" + chooser.GetDirectory() + "|" +
+                        chooser.GetFilename());
+        const wxString path = next(files, wxString());
+        if (path.empty())
+            return wxID_CANCEL;
+        m_current = &chooser;
+        return m_onScreen.File(chooser, path);
+    }
+
+    OnScreenAnswers m_onScreen;
+    wxDialog* m_current = nullptr;
+};
+
+void writefile(const wxString& path, const std::string& bytes) {
+    wxFileName::Mkdir(wxPathOnly(path), 0700, wxPATH_MKDIR_FULL);
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+std::string filebytes(const wxString& path) {
+    std::string bytes;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return bytes;
+    bytes.resize(static_cast<size_t>(file.Length()));
+    file.Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+wxString filetext(const wxString& path) {
+    return wxString::FromUTF8(filebytes(path));
+}
+
+// msgfmt's judgement of a written catalog: its errors, empty when it passed. Its warnings about
+// header fields the program does not write are left out.
+wxString msgfmtcheck(const wxString& path) {
+    const wxString mo = path + ".check.mo";
+    GettextProcessData data;
+    EXPECT_TRUE(RunGettext({"msgfmt", "--check", "-o", mo, path}, data));
+    wxRemoveFile(mo);
+    wxString text;
+    for (const wxString& line : data.Stderr)
+        text << (line.Contains(": warning: ") ? "" : line);
+    return data.ExitCode == 0 ? text : wxString::Format("exit %d: ", data.ExitCode) + text;
+}
+
+// The program whose strings the catalogs translate.
+const std::string sourceText = "#include <libintl.h>\n#define _(s) gettext(s)\n"
+                               "int main() {\n    puts(_(\"Hello\"));\n    puts(_(\"New\"));\n}\n";
+
+// A German catalog of the program in its folder "po", its sources in "src"; "Old" is no longer
+// in the sources.
+const std::string germanCatalog = "msgid \"\"\nmsgstr \"\"\n"
+                                  "\"Project-Id-Version: Pools 1\\n\"\n"
+                                  "\"Last-Translator: Old <old@example.org>\\n\"\n"
+                                  "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                  "\"X-Lexaro-Basepath: ..\\n\"\n"
+                                  "\"X-Lexaro-SearchPath-0: src\\n\"\n\n"
+                                  "#: src/main.cpp:4\nmsgid \"Hello\"\nmsgstr \"Hallo\"\n\n"
+                                  "#: src/main.cpp:9\nmsgid \"Old\"\nmsgstr \"Alt\"\n";
+
+const std::string templateText = "msgid \"\"\nmsgstr \"\"\n"
+                                 "\"Project-Id-Version: Pools 9\\n\"\n"
+                                 "\"Report-Msgid-Bugs-To: bugs@example.org\\n\"\n"
+                                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                 "#: src/main.cpp:4\nmsgid \"Hello\"\nmsgstr \"\"\n\n"
+                                 "#: src/other.cpp:2\nmsgid \"From the template\"\nmsgstr \"\"\n";
+
+void command(LexaroFrame* frame, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+void command(LexaroFrame* frame, const char* name) {
+    command(frame, XRCID(name));
+}
+
+std::vector<wxString> msgids(const LexaroFrame* frame) {
+    std::vector<wxString> texts;
+    const Catalog* catalog = frame->GetCatalog();
+    for (size_t i = 0; catalog && i < catalog->GetCount(); ++i)
+        texts.push_back((*catalog)[i].GetString());
+    return texts;
+}
+
+std::vector<wxString> liststrings(wxDialog& dialog, const char* name) {
+    const wxArrayString strings = XRCCTRL(dialog, name, wxListBox)->GetStrings();
+    return {strings.begin(), strings.end()};
+}
+
+// Up to a minute: the machine may be busy.
+void waitforchecks(LexaroFrame* frame) {
+    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
+        runloopuntil([frame] { return !frame->IsChecking(); });
+}
+
+void closewithoutsaving(LexaroFrame* frame, Answers& answers) {
+    waitforchecks(frame);
+    answers.answers = {wxID_NO};
+    frame->Close();
+    settle();
+}
+
+wxArrayString strings(std::initializer_list<const char*> texts) {
+    wxArrayString result;
+    for (const char* text : texts)
+        result.Add(text);
+    return result;
+}
+
+wxComboBox* combo(wxDialog& dialog, const char* name) {
+    return XRCCTRL(dialog, name, wxComboBox);
+}
+
+wxTextCtrl* field(wxDialog& dialog, const char* name) {
+    return XRCCTRL(dialog, name, wxTextCtrl);
+}
+
+wxString stored(const LexaroKey& key) {
+    return key.ReadText(*wxConfigBase::Get());
+}
+
+TEST(FileCommands, ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings) {
+    ConfigFolder folder;
+    writefile(folder.Path("src/main.cpp"), sourceText);
+    wxFileName::Mkdir(folder.Path("po"), 0700);
+    folder.Store("[lexaro]\nlast_file_path=" + folder.Path("po") + "\n");
+    const wxString path = folder.Path("po/de.po");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create("");
+        answers.Then("Settings", [](wxDialog& dialog) {
+            combo(dialog, "language")->SetValue("German");
+            field(dialog, "prj_name")->SetValue("Pools 1");
+            field(dialog, "basepath")->SetValue("..");
+            dynamic_cast<SettingsDialog&>(dialog).GetPathsList()->SetStrings(strings({"src/"}));
+            dialog.EndModal(wxID_OK);
+        });
+        answers.files = {path};
+        std::vector<wxString> newStrings;
+        answers.Then("Update summary", [&newStrings](wxDialog& dialog) {
+            newStrings = liststrings(dialog, "new_strings");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_new");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Settings", "Save as...|" + folder.Path("po") + "|de.po",
+                                         "Update summary"}));
+        EXPECT_EQ(newStrings, (std::vector<wxString>{"Hello", "New"}));
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "New"}));
+        EXPECT_EQ(frame->GetFileName(), path);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+        // Written once before the update: the header alone, and its MO file beside it.
+        const wxString first = filetext(path);
+        EXPECT_TRUE(first.Contains("\"X-Lexaro-SearchPath-0: src\\n\"")) << first;
+        EXPECT_TRUE(first.Contains("\"X-Lexaro-Basepath: ..\\n\"")) << first;
+        EXPECT_TRUE(first.Contains("\"X-Lexaro-Language: German\\n\"")) << first;
+        EXPECT_TRUE(first.Contains("\"Last-Translator: Tester\\n\"")) << first;
+        EXPECT_FALSE(first.Contains("Hello")) << first;
+        EXPECT_TRUE(wxFileExists(folder.Path("po/de.mo")));
+        command(frame, wxID_SAVE);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
+        const wxString saved = filetext(path);
+        EXPECT_TRUE(saved.Contains("#: src/main.cpp:4\nmsgid \"Hello\"")) << saved;
+        EXPECT_EQ(msgfmtcheck(path), "");
+
+        // Without a language the proposal is "default.po"; cancelled there, the window keeps
+        // its catalog and title.
+        const Catalog* before = frame->GetCatalog();
+        answers.shown.clear();
+        answers.Then("Settings", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
+        answers.files = {""};
+        command(frame, "menu_new");
+        EXPECT_EQ(
+            answers.shown,
+            (std::vector<wxString>{"Settings", "Save as...|" + folder.Path("po") + "|default.po"}));
+        EXPECT_EQ(frame->GetCatalog(), before);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
+        closewithoutsaving(frame, answers);
+    });
+}
+
+TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindow) {
+    ConfigFolder folder;
+    const wxString pot = folder.Path("tpl/pools.pot");
+    writefile(pot, templateText);
+    writefile(folder.Path("po/de.po"), germanCatalog);
+    const wxString path = folder.Path("po/de.po");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        frame->GetTranslationField()->SetValue("Hallo!");
+        ASSERT_TRUE(frame->IsModified());
+        const Catalog* before = frame->GetCatalog();
+        answers.answers = {wxID_NO};
+        answers.files = {""};
+        command(frame, "menu_new_from_pot");
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{
+                                     "Save changes|Catalog modified. Do you want to save changes?",
+                                     "Open catalog template|" + folder.Path("po") + "|"}));
+        EXPECT_EQ(frame->GetCatalog(), before);
+        EXPECT_TRUE(frame->IsModified());
+
+        answers.shown.clear();
+        answers.answers = {wxID_NO};
+        answers.files = {pot, folder.Path("tpl/fr.po")};
+        answers.Then("Settings", [](wxDialog& dialog) {
+            EXPECT_EQ(field(dialog, "prj_name")->GetValue(), "Pools 9");
+            EXPECT_EQ(field(dialog, "team_name")->GetValue(), "");
+            combo(dialog, "language")->SetValue("French");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_new_from_pot");
+        ASSERT_EQ(answers.shown.size(), 4u);
+        EXPECT_EQ(answers.shown[3], "Save as...|" + folder.Path("tpl") + "|fr.po");
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "From the template"}));
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + folder.Path("tpl/fr.po"));
+        const wxString written = filetext(folder.Path("tpl/fr.po"));
+        EXPECT_TRUE(written.Contains("\"Project-Id-Version: Pools 9\\n\"")) << written;
+        EXPECT_TRUE(written.Contains("\"Report-Msgid-Bugs-To: bugs@example.org\\n\"")) << written;
+        EXPECT_TRUE(written.Contains("\"X-Lexaro-Language: French\\n\"")) << written;
+        EXPECT_TRUE(written.Contains("msgid \"From the template\"")) << written;
+        EXPECT_EQ(msgfmtcheck(folder.Path("tpl/fr.po")), "");
+        EXPECT_EQ(filetext(path), wxString::FromUTF8(germanCatalog));
+        closewithoutsaving(frame, answers);
+    });
+}
+
+TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
+    ConfigFolder folder;
+    writefile(folder.Path("src/main.cpp"), sourceText);
+    const wxString path = folder.Path("po/de.po");
+    writefile(path, germanCatalog);
+    writefile(folder.Path("po/new.pot"), templateText);
+    // Not UTF-8 text, which its header names.
+    writefile(folder.Path("po/broken.pot"), "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                            "charset=UTF-8\\n\"\n\nmsgid \"\xff\"\nmsgstr \"\"\n");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        waitforchecks(frame);
+        std::vector<wxString> newStrings;
+        std::vector<wxString> obsoleteStrings;
+        answers.Then("Update summary", [&](wxDialog& dialog) {
+            newStrings = liststrings(dialog, "new_strings");
+            obsoleteStrings = liststrings(dialog, "obsolete_strings");
+            dialog.EndModal(wxID_CANCEL);
+        });
+        command(frame, "menu_update");
+        EXPECT_EQ(newStrings, (std::vector<wxString>{"New"}));
+        EXPECT_EQ(obsoleteStrings, (std::vector<wxString>{"Old"}));
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
+        EXPECT_FALSE(frame->IsModified());
+        const wxString log = logtext();
+        const size_t warning = log.find("Entries in the catalog are probably incorrect.");
+        const size_t error =
+            log.find("Updating the catalog failed. Click on 'More>>' for details.");
+        ASSERT_NE(warning, wxString::npos) << log;
+        ASSERT_NE(error, wxString::npos) << log;
+        EXPECT_LT(warning, error);
+
+        answers.Then("Update summary", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
+        command(frame, "menu_update");
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "New"}));
+        EXPECT_EQ((*frame->GetCatalog())[0].GetTranslation(0), "Hallo");
+        ASSERT_EQ(frame->GetCatalog()->GetDeletedCount(), 1u);
+        EXPECT_TRUE(frame->IsModified());
+        EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(XRCID("menu_purge_deleted")));
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+
+        answers.shown.clear();
+        answers.files = {folder.Path("po/new.pot")};
+        answers.Then("Update summary", [&](wxDialog& dialog) {
+            newStrings = liststrings(dialog, "new_strings");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_update_from_pot");
+        EXPECT_EQ(answers.shown[0], "Open catalog template|" + folder.Path("po") + "|");
+        EXPECT_EQ(newStrings, (std::vector<wxString>{"From the template"}));
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "From the template"}));
+        EXPECT_EQ((*frame->GetCatalog())[0].GetTranslation(0), "Hallo");
+
+        const std::vector<wxString> entries = msgids(frame);
+        answers.files = {folder.Path("po/broken.pot")};
+        command(frame, "menu_update_from_pot");
+        EXPECT_EQ(msgids(frame), entries);
+        EXPECT_EQ(loglines("' is not a valid POT file."), 1);
+        EXPECT_EQ(loglines("Updating the catalog failed."), 2);
+        closewithoutsaving(frame, answers);
+    });
+}
+
+TEST(FileCommands, PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("de.po");
+    writefile(path, germanCatalog + "\n#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        waitforchecks(frame);
+        ASSERT_TRUE(frame->GetMenuBar()->IsEnabled(XRCID("menu_purge_deleted")));
+        answers.answers = {wxID_NO};
+        command(frame, "menu_purge_deleted");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{
+                      "Purge deleted translations|Do you really want to remove all translations "
+                      "that are no longer used from the catalog?\nIf you continue with purging, "
+                      "you will have to translate them again if they are added back in the "
+                      "future."}));
+        EXPECT_TRUE(frame->GetCatalog()->HasDeletedItems());
+        EXPECT_FALSE(frame->IsModified());
+        answers.answers = {wxID_YES};
+        command(frame, "menu_purge_deleted");
+        EXPECT_FALSE(frame->GetCatalog()->HasDeletedItems());
+        EXPECT_TRUE(frame->IsModified());
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(XRCID("menu_purge_deleted")));
+        answers.shown.clear();
+        answers.answers = {wxID_YES};
+        frame->Close();
+        settle();
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{"Save changes|Lexaro:\n" + path +
+                                                        "\nCatalog modified. Do you want to save "
+                                                        "changes?"}));
+    });
+    const wxString written = filetext(path);
+    EXPECT_FALSE(written.Contains("Gone")) << written;
+    EXPECT_TRUE(written.Contains("msgid \"Old\"")) << written;
+}
+
+TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ntranslator_email=tester@example.org\n");
+    const wxString first = folder.Path("first.po");
+    const wxString second = folder.Path("second.po");
+    const wxString dir = wxPathOnly(first);
+    std::string crlf;
+    for (const char c : germanCatalog)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    writefile(first, crlf);
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create("");
+        answers.files = {first};
+        command(frame, wxID_OPEN);
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{"Open catalog||"}));
+        ASSERT_TRUE(frame->GetCatalog());
+        EXPECT_EQ(frame->GetFileName(), first);
+        EXPECT_EQ(stored(lexarokey::lastFilePath), dir);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first);
+        frame->GetTranslationField()->SetValue("Hallo!");
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first + " (modified)");
+
+        // A modified catalog: Cancel in the save question ends the command before its dialog.
+        answers.shown.clear();
+        answers.answers = {wxID_CANCEL};
+        command(frame, wxID_OPEN);
+        EXPECT_EQ(
+            answers.shown,
+            (std::vector<wxString>{"Save changes|Catalog modified. Do you want to save changes?"}));
+        EXPECT_TRUE(frame->IsModified());
+
+        command(frame, wxID_SAVE);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first);
+        const std::string written = filebytes(first);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'),
+                  std::count(written.begin(), written.end(), '\r'));
+        EXPECT_NE(written.find("Last-Translator: Tester <tester@example.org>\\n\"\r\n"),
+                  std::string::npos)
+            << written;
+        EXPECT_NE(written.find("msgstr \"Hallo!\"\r\n"), std::string::npos) << written;
+        EXPECT_TRUE(wxFileExists(folder.Path("first.mo")));
+
+        answers.shown.clear();
+        answers.files = {second};
+        command(frame, wxID_SAVEAS);
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{"Save as...|" + dir + "|first.po"}));
+        EXPECT_EQ(frame->GetFileName(), second);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + second);
+        EXPECT_TRUE(filetext(second).Contains("msgstr \"Hallo!\"\n"));
+        EXPECT_TRUE(wxFileExists(folder.Path("second.mo")));
+        const wxFileHistory& history = frame->GetHistory();
+        ASSERT_EQ(history.GetCount(), 2u);
+        EXPECT_EQ(history.GetHistoryFile(0), second);
+        EXPECT_EQ(history.GetHistoryFile(1), first);
+
+        // A vanished file is reported and stays listed; the window keeps its catalog.
+        wxRemoveFile(first);
+        answers.shown.clear();
+        command(frame, wxID_FILE1 + 1);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(loglines("File '" + first + "' doesn't exist."), 1);
+        EXPECT_TRUE(answers.shown.empty());
+        EXPECT_FALSE(answers.logged.empty());
+        EXPECT_EQ(history.GetCount(), 2u);
+        EXPECT_EQ(frame->GetFileName(), second);
+        closewithoutsaving(frame, answers);
+    });
+    wxFileInputStream in(folder.File());
+    const wxFileConfig config(in);
+    EXPECT_EQ(config.Read("lexaro/file1", ""), second);
+    EXPECT_EQ(config.Read("lexaro/file2", ""), first);
+}
+
+TEST(FileCommands, EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("de.po");
+    EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/badentries.po", path));
+    const std::string original = filebytes(path);
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        waitforchecks(frame);
+        ASSERT_GT(frame->GetCatalog()->GetStatistics().badTokens, 0);
+        answers.answers = {wxID_NO};
+        command(frame, wxID_SAVE);
+        const wxString question = "Save catalog|+++ There are bad tokens and this will\n+++ cause "
+                                  "errors while the mo-file is created!\n\n+++ Save anyhow?";
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{question}));
+        EXPECT_EQ(filebytes(path), original);
+        EXPECT_FALSE(wxFileExists(folder.Path("de.mo")));
+        answers.shown.clear();
+        answers.answers = {wxID_YES};
+        command(frame, wxID_SAVE);
+        ASSERT_FALSE(answers.shown.empty());
+        EXPECT_EQ(answers.shown[0], question);
+        EXPECT_TRUE(filetext(path).Contains("Last-Translator: Tester\\n"));
+
+        lexarokey::compileMo.WriteFlag(*wxConfigBase::Get(), false);
+        wxRemoveFile(path);
+        answers.shown.clear();
+        command(frame, wxID_SAVE);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(answers.shown, std::vector<wxString>{});
+        EXPECT_TRUE(wxFileExists(path));
+        EXPECT_FALSE(wxFileExists(folder.Path("de.mo")));
+        closewithoutsaving(frame, answers);
+    });
+}
+
+TEST(FileCommands, TheExportProposesTheCatalogsNameWithHtmlInItsFolder) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("x/de.po");
+    writefile(path, germanCatalog);
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        answers.files = {folder.Path("x/de.po.html")};
+        command(frame, "menu_export");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Export as...|" + folder.Path("x") + "|de.po.html"}));
+        EXPECT_TRUE(filetext(folder.Path("x/de.po.html")).Contains("Hallo"));
+        EXPECT_EQ(stored(lexarokey::lastFilePath), folder.Path("x"));
+        EXPECT_FALSE(frame->IsModified());
+        closewithoutsaving(frame, answers);
+    });
+}
+
+// One run of the settings dialog over a catalog with the header `header`.
+struct SettingsCase {
+    const char* name;
+    std::string header;
+    // Acts on the dialog before it closes.
+    std::function<void(SettingsDialog&)> edit;
+    int button;
+    // Header entries afterwards, "(none)" for one that is absent.
+    std::vector<std::pair<wxString, wxString>> entries;
+    // "lexaro/used_charsets" afterwards; "(default)" for the untouched default list.
+    wxString usedCharsets;
+};
+
+TEST(SettingsDialogTable, FieldsShowTheHeaderAndOnlyOkWritesThemBack) {
+    const std::string filled =
+        "\"Project-Id-Version: Pools 2\\n\"\n\"Language-Team: Team <team@example.org>\\n\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"
+        "\"X-Lexaro-Language: Polish\\n\"\n\"X-Lexaro-Country: POLAND\\n\"\n"
+        "\"X-Lexaro-SourceCharset: iso-8859-2\\n\"\n\"X-Lexaro-Basepath: ..\\n\"\n"
+        "\"X-Lexaro-KeywordsList: _;tr\\n\"\n\"X-Lexaro-SearchPath-0: src\\n\"\n"
+        "\"X-Other: kept\\n\"\n";
+    const auto settext = [](const char* name, const char* text) {
+        return [name, text](SettingsDialog& dialog) {
+            if (auto* box = dynamic_cast<wxComboBox*>(dialog.FindWindow(XRCID(name))))
+                box->SetValue(text);
+            else
+                field(dialog, name)->SetValue(text);
+        };
+    };
+    const SettingsCase cases[] = {
+        {"the fields show the header",
+         filled,
+         [](SettingsDialog& dialog) {
+             EXPECT_EQ(field(dialog, "prj_name")->GetValue(), "Pools 2");
+             EXPECT_EQ(field(dialog, "team_name")->GetValue(), "Team");
+             EXPECT_EQ(field(dialog, "team_email")->GetValue(), "team@example.org");
+             EXPECT_EQ(combo(dialog, "language")->GetValue(), "Polish");
+             EXPECT_EQ(combo(dialog, "country")->GetValue(), "POLAND");
+             EXPECT_EQ(combo(dialog, "charset")->GetValue(), "UTF-8");
+             EXPECT_EQ(combo(dialog, "source_code_charset")->GetValue(), "iso-8859-2");
+             EXPECT_EQ(field(dialog, "plural_forms")->GetValue(), "nplurals=2; plural=(n != 1);");
+             EXPECT_EQ(field(dialog, "basepath")->GetValue(), "..");
+             wxArrayString strings;
+             dialog.GetPathsList()->GetStrings(strings);
+             EXPECT_EQ(strings, wxArrayString(1, "src"));
+             dialog.GetKeywordsList()->GetStrings(strings);
+             EXPECT_EQ(wxJoin(strings, ';'), "_;tr");
+             field(dialog, "prj_name")->SetValue("Changed");
+             combo(dialog, "charset")->SetValue("Big5");
+         },
+         wxID_CANCEL,
+         {{"Project-Id-Version", "Pools 2"}, {"Content-Type", "text/plain; charset=UTF-8"}},
+         "(default)"},
+        {"a new header shows empty fields and the lists",
+         "",
+         [](SettingsDialog& dialog) {
+             for (const char* name : {"prj_name", "team_name", "team_email", "plural_forms"})
+                 EXPECT_EQ(field(dialog, name)->GetValue(), "") << name;
+             EXPECT_EQ(field(dialog, "basepath")->GetValue(), ".");
+             EXPECT_EQ(combo(dialog, "language")->GetCount(), 166u);
+             EXPECT_EQ(combo(dialog, "language")->GetString(0), "");
+             EXPECT_EQ(combo(dialog, "language")->GetString(1), "Abkhazian");
+             EXPECT_EQ(combo(dialog, "country")->GetCount(), 240u);
+             EXPECT_EQ(combo(dialog, "country")->GetString(0), "");
+             EXPECT_EQ(combo(dialog, "charset")->GetCount(), 25u);
+             EXPECT_EQ(combo(dialog, "charset")->GetString(16), "koi8-r");
+             EXPECT_EQ(combo(dialog, "source_code_charset")->GetCount(), 16u);
+         },
+         wxID_OK,
+         {{"Plural-Forms", "(none)"}, {"X-Lexaro-Language", "(none)"}},
+         "(default)"},
+        {"a charset the list holds in capitals",
+         filled,
+         settext("charset", "KOI8-R"),
+         wxID_OK,
+         {{"Content-Type", "text/plain; charset=KOI8-R"}},
+         "(default)"},
+        {"a charset the list lacks",
+         filled,
+         settext("charset", "Big5"),
+         wxID_OK,
+         {{"Content-Type", "text/plain; charset=Big5"}},
+         ":big5(default)"},
+        {"one trailing slash goes, and an empty base path becomes the catalog's folder",
+         filled,
+         [](SettingsDialog& dialog) {
+             field(dialog, "basepath")->SetValue("");
+             dialog.GetPathsList()->SetStrings(strings({"src/", "lib//", "win\\"}));
+         },
+         wxID_OK,
+         {{"X-Lexaro-Basepath", "."},
+          {"X-Lexaro-SearchPath-0", "src"},
+          {"X-Lexaro-SearchPath-1", "lib/"},
+          {"X-Lexaro-SearchPath-2", "win"}},
+         "(default)"},
+        {"an emptied Plural-Forms field removes the entry",
+         filled,
+         settext("plural_forms", ""),
+         wxID_OK,
+         {{"Plural-Forms", "(none)"},
+          {"X-Other", "kept"},
+          {"Project-Id-Version", "Pools 2"},
+          {"X-Lexaro-KeywordsList", "_;tr"}},
+         "(default)"},
+    };
+    ConfigFolder folder;
+    runapplication({}, [&] {
+        Answers answers;
+        for (const SettingsCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            wxConfigBase::Get()->DeleteEntry(lexarokey::usedCharsets.path);
+            Catalog catalog;
+            if (c.header.empty())
+                catalog.CreateNewHeader();
+            else
+                ASSERT_TRUE(catalog.LoadFromBuffer("msgid \"\"\nmsgstr \"\"\n" + c.header));
+            SettingsDialog dialog(nullptr);
+            dialog.TransferTo(&catalog);
+            answers.Then("Settings", [&c](wxDialog& shown) {
+                c.edit(dynamic_cast<SettingsDialog&>(shown));
+                shown.EndModal(c.button);
+            });
+            if (dialog.ShowModal() == wxID_OK)
+                dialog.TransferFrom(&catalog);
+            catalog.Header().UpdateDict();
+            for (const auto& [key, value] : c.entries) {
+                const Catalog::HeaderData::Entry* entry = catalog.Header().Find(key);
+                EXPECT_EQ(entry ? entry->Value : wxString("(none)"), value) << key;
+            }
+            wxString used = stored(lexarokey::usedCharsets);
+            used.Replace(lexarokey::usedCharsets.text, "(default)");
+            EXPECT_EQ(used, c.usedCharsets);
+        }
+    });
+}
+
+TEST(FileCommands, TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("de.po");
+    EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/editor.po", path));
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_EQ(frame->GetPluralFields().size(), 2u);
+        answers.Then("Settings", [](wxDialog& dialog) { dialog.EndModal(wxID_CANCEL); });
+        command(frame, "menu_catsettings");
+        EXPECT_FALSE(frame->IsModified());
+        answers.Then("Settings", [](wxDialog& dialog) {
+            field(dialog, "plural_forms")
+                ->SetValue("nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 ? 1 : 2);");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(frame->GetPluralFields().size(), 3u);
+        EXPECT_TRUE(frame->IsModified());
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+        answers.Then("Settings", [](wxDialog& dialog) {
+            field(dialog, "plural_forms")->SetValue("");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_TRUE(frame->GetPluralFields().empty());
+        EXPECT_FALSE(frame->GetCatalog()->Header().HasHeader("Plural-Forms"));
+        closewithoutsaving(frame, answers);
+    });
+}
+
+} // namespace
+
+#include "tests/translation/editor/toolmain.h"

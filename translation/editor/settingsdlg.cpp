@@ -1,0 +1,86 @@
+#include "translation/editor/settingsdlg.h"
+
+#include <wx/combobox.h>
+#include <wx/confbase.h>
+#include <wx/editlbox.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "translation/catalog/catalog.h"
+#include "translation/catalog/catalogsettings.h"
+#include "translation/catalog/isocodes.h"
+#include "translation/catalog/lexarokeys.h"
+
+namespace {
+
+template <size_t N> void fillnames(wxComboBox* box, const std::array<IsoCode, N>& table) {
+    box->Append(wxString());
+    for (const IsoCode& row : table)
+        box->Append(row.name);
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(wxWindow* parent) {
+    wxXmlResource::Get()->LoadDialog(this, parent, "settings");
+    m_team = XRCCTRL(*this, "team_name", wxTextCtrl);
+    m_teamEmail = XRCCTRL(*this, "team_email", wxTextCtrl);
+    m_project = XRCCTRL(*this, "prj_name", wxTextCtrl);
+    m_charset = XRCCTRL(*this, "charset", wxComboBox);
+    m_language = XRCCTRL(*this, "language", wxComboBox);
+    m_country = XRCCTRL(*this, "country", wxComboBox);
+    m_sourceCodeCharset = XRCCTRL(*this, "source_code_charset", wxComboBox);
+    m_pluralForms = XRCCTRL(*this, "plural_forms", wxTextCtrl);
+    m_basePath = XRCCTRL(*this, "basepath", wxTextCtrl);
+    fillnames(m_language, isoLanguages);
+    fillnames(m_country, isoCountries);
+    m_keywords = AttachList("keywords", _("Keywords"));
+    m_paths = AttachList("paths", _("Paths"));
+    SetSize(GetSize() + wxSize(1, 1));
+}
+
+wxEditableListBox* SettingsDialog::AttachList(const char* placeholder, const wxString& label) {
+    auto* list = new wxEditableListBox(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
+                                       wxEL_ALLOW_NEW | wxEL_ALLOW_EDIT | wxEL_ALLOW_DELETE);
+    wxXmlResource::Get()->AttachUnknownControl(placeholder, list, this);
+    return list;
+}
+
+void SettingsDialog::TransferTo(Catalog* catalog) {
+    const wxArrayString used = usedcharsets(lexarokey::usedCharsets.ReadText(*wxConfigBase::Get()));
+    m_charset->Append(used);
+    m_sourceCodeCharset->Append(sourcecodecharsets(used));
+    const CatalogSettings settings = CatalogSettings::Of(catalog->Header());
+    m_team->SetValue(settings.team);
+    m_teamEmail->SetValue(settings.teamEmail);
+    m_project->SetValue(settings.project);
+    m_basePath->SetValue(settings.basePath);
+    m_language->SetValue(settings.language);
+    m_country->SetValue(settings.country);
+    m_charset->SetValue(settings.charset);
+    m_sourceCodeCharset->SetValue(settings.sourceCodeCharset);
+    m_pluralForms->SetValue(settings.pluralForms);
+    m_paths->SetStrings(settings.searchPaths);
+    m_keywords->SetStrings(settings.keywords);
+}
+
+void SettingsDialog::TransferFrom(Catalog* catalog) {
+    CatalogSettings settings;
+    settings.language = m_language->GetValue();
+    settings.country = m_country->GetValue();
+    settings.charset = m_charset->GetValue();
+    settings.team = m_team->GetValue();
+    settings.teamEmail = m_teamEmail->GetValue();
+    settings.project = m_project->GetValue();
+    settings.basePath = m_basePath->GetValue();
+    settings.sourceCodeCharset = m_sourceCodeCharset->GetValue();
+    settings.pluralForms = m_pluralForms->GetValue();
+    m_paths->GetStrings(settings.searchPaths);
+    m_keywords->GetStrings(settings.keywords);
+    settings.ApplyTo(catalog->Header());
+    wxConfigBase& cfg = *wxConfigBase::Get();
+    const wxString stored = lexarokey::usedCharsets.ReadText(cfg);
+    const wxString used = withusedcharset(stored, settings.charset);
+    if (used != stored)
+        lexarokey::usedCharsets.WriteText(cfg, used);
+}

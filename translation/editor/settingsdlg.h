@@ -1,0 +1,44 @@
+// The catalog's settings as its header keeps them: project, team, language and country,
+// charsets, Plural-Forms, base path, search paths and keywords. The dialog changes the catalog
+// only in TransferFrom, which the caller runs after OK; that also puts a charset not used
+// before in front of the configuration's list of used charsets.
+//
+// Use: construct, TransferTo, show modally, TransferFrom after OK.
+#pragma once
+
+#include <wx/dialog.h>
+
+class Catalog;
+class wxComboBox;
+class wxEditableListBox;
+class wxTextCtrl;
+
+class SettingsDialog : public wxDialog {
+public:
+    // Loads the layout "settings" with the language and country lists and the two editable
+    // lists.
+    explicit SettingsDialog(wxWindow* parent);
+
+    // Fills the charset lists from the configuration and every field from the catalog's header.
+    void TransferTo(Catalog* catalog);
+    // Writes every field back into the catalog's header, and the charset into the used list.
+    void TransferFrom(Catalog* catalog);
+
+    wxEditableListBox* GetPathsList() const { return m_paths; }
+    wxEditableListBox* GetKeywordsList() const { return m_keywords; }
+
+private:
+    wxEditableListBox* AttachList(const char* placeholder, const wxString& label);
+
+    wxTextCtrl* m_team = nullptr;
+    wxTextCtrl* m_teamEmail = nullptr;
+    wxTextCtrl* m_project = nullptr;
+    wxComboBox* m_charset = nullptr;
+    wxComboBox* m_language = nullptr;
+    wxComboBox* m_country = nullptr;
+    wxComboBox* m_sourceCodeCharset = nullptr;
+    wxTextCtrl* m_pluralForms = nullptr;
+    wxTextCtrl* m_basePath = nullptr;
+    wxEditableListBox* m_paths = nullptr;
+    wxEditableListBox* m_keywords = nullptr;
+};
