@@ -26,7 +26,7 @@ wxString translatetext(const wxString& text) {
         return text;
     wxString translation = getnewtranslation(text);
     if (translation.empty())
-        translation = translatetext(text);
+        translation = wxGetTranslation(text);
     return formatsmatch(text, translation) ? translation : text;
 }
 
