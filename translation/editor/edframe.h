@@ -157,6 +157,8 @@ protected:
     // or not.
     void EnableCatalogControls(bool open);
     bool HasSavedChanges() const { return m_savedChanges; }
+    // The File menu found by LoadMenusAndToolbar; null when the menu bar has none.
+    wxMenu* GetFileMenu() const { return m_fileMenu; }
     void SetSavedChanges(bool saved) { m_savedChanges = saved; }
     void SetModified() { m_modified = true; }
     bool m_applyPending = false;

@@ -1,6 +1,5 @@
 #include "translation/editor/transframe.h"
 
-#include <wx/busyinfo.h>
 #include <wx/confbase.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -11,7 +10,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "cmn/gui/cmnapp.h"
-#include "cmn/gui/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
 #include "translation/catalog/catalog.h"
 #include "translation/catalog/lexarokeys.h"
@@ -61,8 +59,11 @@ TranslationFrame* TranslationFrame::Create(const wxString&) {
 }
 
 bool TranslationFrame::initmenuandtoolbar() {
-    return LoadMenusAndToolbar("menus_translationframe.xrc", "menutranslationframe",
-                               "toolbar_translator");
+    if (!LoadMenusAndToolbar("menus_translationframe.xrc", "menutranslationframe",
+                             "toolbar_translator"))
+        return false;
+    getcmnapp()->AppendTranslationMenu(GetFileMenu());
+    return true;
 }
 
 void TranslationFrame::SetFrameIcon() {
@@ -84,8 +85,11 @@ void TranslationFrame::RecheckTranslations() {
 }
 
 void TranslationFrame::ApplyTranslations() {
-    const wxBusyCursor busy;
-    getcmnapp()->GetWindowMenuManager()->applytranslatorchanges();
+    getcmnapp()->applytranslatorchanges();
+}
+
+void TranslationFrame::AddTranslationCatalog(const wxString& fileName) {
+    getcmnapp()->AddTranslationCatalog(fileName);
 }
 
 void TranslationFrame::UpdateMenu() {
@@ -140,6 +144,20 @@ void TranslationFrame::OnPreferences(wxCommandEvent&) {
     EditPreferences(dialog);
 }
 
+void TranslationFrame::createlanguage(wxCommandEvent&) {
+    getcmnapp()->CreateNewLanguage(this, GetFileMenu());
+}
+
+void TranslationFrame::onopenlanguage(wxCommandEvent& event) {
+    doopenlexarofile(getcmnapp()->getpofileformenuitem(event.GetId() - ID_FIRST_TRANSLATION_FILE));
+}
+
+void TranslationFrame::chooselanguage(wxCommandEvent&) {
+    const wxString fileName = getcmnapp()->OpenTranslation(this);
+    if (!fileName.empty())
+        doopenlexarofile(fileName);
+}
+
 void TranslationFrame::ongotonextuntranslateditem(wxCommandEvent&) {
     dogoto(true, true, true, true);
 }
@@ -182,7 +200,11 @@ void TranslationFrame::onupdateUI_Apply(wxUpdateUIEvent& event) {
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(TranslationFrame, LexaroFrame)
-    EVT_MENU(wxID_PREFERENCES, TranslationFrame::OnPreferences)
+    EVT_MENU(XRCID("menu_createlanguage"), TranslationFrame::createlanguage)
+    EVT_MENU_RANGE(ID_FIRST_TRANSLATION_FILE,
+                   ID_FIRST_TRANSLATION_FILE + int(MAX_TRANSLATION_FILE_ITEMS) - 1,
+                   TranslationFrame::onopenlanguage)
+    EVT_MENU(ID_MORE_TRANSLATIONS, TranslationFrame::chooselanguage)
     EVT_MENU(XRCID("menu_gotonext"), TranslationFrame::ongotonextuntranslateditem)
     EVT_MENU(XRCID("menu_gotoprev"), TranslationFrame::ongotopreviousuntranslateditem)
     EVT_MENU(XRCID("menu_gotonextbad"), TranslationFrame::ongotonextbaditem)

@@ -48,6 +48,7 @@ protected:
     bool hasautocommentswin_menuitem() const override { return false; }
     bool getdisplayautocommentswin() const override { return false; }
     void ApplyTranslations() override;
+    void AddTranslationCatalog(const wxString& fileName) override;
 
 private:
     // The list, plural fields and controls after the catalog's entries changed.
@@ -59,7 +60,10 @@ private:
                     const TempDirectory& folder, MergeFigures& figures);
     // Reads the catalog back from its backup; false.
     bool RestoreBackup(const wxString& backup);
-    void OnPreferences(wxCommandEvent& event);
+    void OnPreferences(wxCommandEvent& event) override;
+    void createlanguage(wxCommandEvent& event);
+    void onopenlanguage(wxCommandEvent& event);
+    void chooselanguage(wxCommandEvent& event);
     void ongotonextuntranslateditem(wxCommandEvent& event);
     void ongotopreviousuntranslateditem(wxCommandEvent& event);
     void ongotonextbaditem(wxCommandEvent& event);

@@ -7,6 +7,7 @@
 
 #include "tests/wxprint.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <wx/ffile.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmnapp.h"
@@ -24,8 +26,11 @@
 #include "cmn/lang/languagedialog.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/languagesteps.h"
+#include "tests/gui/uiactions.h"
 #include "tests/toolrun.h"
 #include "translation/editor/edframe.h"
+#include "translation/editor/lexaroapp.h"
+#include "translation/editor/transframe.h"
 
 namespace {
 
@@ -457,6 +462,54 @@ TEST(NewLanguage, FailuresLeaveWhatTheyHadDone) {
             EXPECT_TRUE(watcher.messages.back().Contains("vrt.mo and wxstd.mo NOT created.\n"));
             EXPECT_FALSE(wxFileName::FileExists(folder.Path("fr/vrt.mo")));
             EXPECT_EQ(lists.FindLanguage("fr"), 1);
+        },
+        usedata(folder.data));
+}
+
+// The translation window's own File menu: its languages' items open their catalogs in the window,
+// "More languages..." opens the chosen one, and a language created from it joins the items.
+TEST(TranslationMenu, TheTranslationWindowOpensAndCreatesLanguagesFromItsFileMenu) {
+    NewLanguageData folder;
+    const std::vector<const char*> codes = {"de", "es", "it", "nl", "pl", "sv"};
+    for (const char* code : codes) {
+        translatable(folder.data, code);
+        std::filesystem::copy_file(folder.Path("locale/vrt.po").ToStdString(),
+                                   folder.Path(wxString(code) + "/vrt.po").ToStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    runapplication(
+        {},
+        [&] {
+            choose(7501);
+            TranslationFrame* frame = wxGetApp().pMyTranslatorApp->GetTranslationFrame();
+            ASSERT_TRUE(frame);
+            wxMenuBar* bar = frame->GetMenuBar();
+            ASSERT_TRUE(bar->FindItem(22004));
+            EXPECT_EQ(bar->GetLabel(22004), "Open Deutsch (German)");
+            EXPECT_EQ(bar->GetLabel(22008), "Open polski (Polish)");
+            EXPECT_EQ(bar->GetLabel(22009), "More languages...");
+            const auto command = [frame](int id) {
+                wxCommandEvent event(wxEVT_MENU, id);
+                frame->GetEventHandler()->ProcessEvent(event);
+                settle();
+            };
+            command(22005);
+            EXPECT_EQ(frame->GetFileName(), folder.Path("es/vrt.po"));
+            DialogWatcher watcher;
+            watcher.choose = labelstarting("Open svenska");
+            command(22009);
+            EXPECT_EQ(frame->GetFileName(), folder.Path("sv/vrt.po"));
+            watcher.choose = [](const wxArrayString&) { return -1; };
+            command(22009);
+            EXPECT_EQ(frame->GetFileName(), folder.Path("sv/vrt.po")) << "cancelled";
+            watcher.choose = labelstarting("fr: ");
+            command(XRCID("menu_createlanguage"));
+            EXPECT_EQ(frame->GetFileName(), folder.Path("fr/vrt.po"));
+            EXPECT_EQ(bar->GetLabel(22006), wxString::FromUTF8("Open français (French)"));
+            EXPECT_EQ(bar->GetLabel(22008), "Open Nederlands (Dutch)");
+            EXPECT_EQ(bar->GetLabel(22009), "More languages...");
+            frame->Close();
+            settle();
         },
         usedata(folder.data));
 }
