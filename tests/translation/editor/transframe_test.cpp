@@ -9,12 +9,16 @@
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
 #include <filesystem>
+#include <wx/checkbox.h>
+#include <wx/confbase.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -434,6 +438,42 @@ TEST(TranslationWindow, AMergeThatChangesOnlyTranslationsMarksTheWindowModified)
         frame->Close();
         settle();
         EXPECT_TRUE(filetext(path).Contains("msgid \"Close\"\nmsgstr \"Schließen\""));
+    });
+}
+
+// The translation window's preferences have no translation memory and show the parsers and the
+// settings only the editor window uses disabled; what is changed is stored.
+TEST(TranslationWindow, ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings) {
+    ConfigFolder folder;
+    folder.Store(withoutmofiles);
+    runapplication({}, [] {
+        choose(ID_TRANSLATE_PROGRAM);
+        TranslationFrame* frame = translationwindow();
+        ASSERT_TRUE(frame);
+        DialogScript script;
+        script.Then("Preferences", [](wxDialog& dialog) {
+            const auto* notebook =
+                dynamic_cast<wxNotebook*>(dialog.FindWindow(XRCID("notebook_translator")));
+            ASSERT_TRUE(notebook);
+            ASSERT_EQ(notebook->GetPageCount(), 3u);
+            EXPECT_EQ(notebook->GetPageText(2), "Parsers");
+            EXPECT_FALSE(dialog.FindWindow(XRCID("tm_page")));
+            EXPECT_FALSE(dialog.FindWindow(XRCID("parsers_page"))->IsEnabled());
+            for (const char* name :
+                 {"show_summary", "manager_startup", "ext_editor", "open_editor_immediately"})
+                EXPECT_FALSE(dialog.FindWindow(XRCID(name))->IsEnabled()) << name;
+            EXPECT_FALSE(dialog.FindWindow(XRCID("enable_spellchecking"))->IsShown());
+            auto* focus = dynamic_cast<wxCheckBox*>(dialog.FindWindow(XRCID("focus_to_text")));
+            ASSERT_TRUE(focus && focus->IsEnabled());
+            focus->SetValue(!focus->GetValue());
+            dialog.EndModal(wxID_OK);
+        });
+        const bool before = wxConfigBase::Get()->ReadBool("/lexaro/focus_to_text", false);
+        command(frame, "wxID_PREFERENCES");
+        EXPECT_EQ(script.shown, std::vector<wxString>{"Preferences"});
+        EXPECT_EQ(wxConfigBase::Get()->ReadBool("/lexaro/focus_to_text", before), !before);
+        frame->Close();
+        settle();
     });
 }
 
