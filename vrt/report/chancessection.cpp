@@ -111,7 +111,7 @@ ChancesRow ChancesTable::MatchRow(int m) {
     row.texts[1] = pdf.ConvertText(match.strName);
     row.placeholder = row.texts[1].empty();
     if (row.placeholder)
-        row.texts[1] = wxString::Format(pdf.PrepareText(wxTRANSLATE("Match %d"), true), m + 1);
+        row.texts[1] = wxString::Format(pdf.PrepareFormat(wxTRANSLATE("Match %d"), true), m + 1);
     const bool chances = match.HasChances(0);
     row.result = chances && match.HasFinalResult() ? match.iResult : -1;
     row.overbet = doc.bOverbettingCalc && match.iOverbettingCalc != 0;

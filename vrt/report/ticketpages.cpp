@@ -135,7 +135,7 @@ double TicketPages::PrepareLabels() {
         const wxString& name = doc.aMatches[static_cast<std::size_t>(i)].strName;
         placeholder.push_back(name.empty());
         if (name.empty() && matchFormat.empty())
-            matchFormat = pdf.PrepareText(wxTRANSLATE("Match %d"), true);
+            matchFormat = pdf.PrepareFormat(wxTRANSLATE("Match %d"), true);
         names.push_back(name.empty() ? wxString::Format(matchFormat, i + 1)
                                      : pdf.ConvertText(name));
         wanted = std::max(wanted, pdf.GetStringWidth(names.back()));
@@ -196,12 +196,12 @@ void TicketPages::PrepareHeading() {
     const wxString largestTicket = int32tostring(tickets, pdf.source.bDecimalComma, true);
     const wxString largestLine = int32tostring(n, pdf.source.bDecimalComma, true);
     for (int k = 0; k < 3; ++k) {
-        const wxString format = pdf.PrepareText(astrMainWindowTitel[k], false);
+        const wxString format = pdf.PrepareFormat(astrMainWindowTitel[k], false);
         const wxString text = k == 0 ? wxString::Format(format, largestTicket, largestTicket,
                                                         largestLine, largestLine)
                                      : wxString::Format(format, largestTicket, largestTicket);
         if (pdf.GetStringWidth(text) <= B) {
-            headingText = pdf.PrepareText(astrMainWindowTitel[k], true);
+            headingText = pdf.PrepareFormat(astrMainWindowTitel[k], true);
             headingFormat = k;
             return;
         }
@@ -235,7 +235,7 @@ wxString TicketPages::Legend() {
     if (removed == 1)
         text += pdf.PrepareText(wxTRANSLATE(", *) one removed line"), true);
     else if (removed > 1)
-        text += wxString::Format(pdf.PrepareText(wxTRANSLATE(", *) %s removed lines"), true),
+        text += wxString::Format(pdf.PrepareFormat(wxTRANSLATE(", *) %s removed lines"), true),
                                  int32tostring(removed, pdf.source.bDecimalComma, false));
     return text;
 }

@@ -267,6 +267,11 @@ wxString TipsPdfDocument::PrepareText(const wxString& text, bool count) {
     return converted;
 }
 
+wxString TipsPdfDocument::PrepareFormat(const wxString& text, bool count) {
+    const wxString prepared = PrepareText(text, count);
+    return formatsmatch(text, prepared) ? prepared : text;
+}
+
 wxString TipsPdfDocument::ConvertText(const wxString& text) {
     unsigned unsupported = 0;
     unsigned similar = 0;

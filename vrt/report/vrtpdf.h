@@ -138,6 +138,9 @@ public:
     // Program texts: translated, then converted for the selected font (counted with `count`);
     // the English text when the translation loses a character and the settings prefer English.
     wxString PrepareText(const wxString& text, bool count);
+    // A program text used as a format, prepared as above; the English format when the
+    // replaced characters changed its conversions (a replacement character "%").
+    wxString PrepareFormat(const wxString& text, bool count);
     // Texts typed by the user and texts already translated: converted and counted.
     wxString ConvertText(const wxString& text);
     void SelectFont(int style, double size);

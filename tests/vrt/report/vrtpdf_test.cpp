@@ -50,6 +50,32 @@ TEST_F(ReportDocument, ConvertsUserTextsForTheCoreFont) {
     EXPECT_EQ(starred.ConvertText(wxString::FromUTF8("\xD0\xA1")), "*");
 }
 
+// A translated format whose replaced characters became conversions is not used: the English one
+// stands in.
+TEST_F(ReportDocument, PreparedFormatsKeepTheirConversions) {
+    const wxString german = wxString::FromUTF8("Spiel \xD0\x94%d"); // a Cyrillic De
+    const auto translate = [&german](const wxString& text) {
+        return text == "Match %d" ? german : wxString();
+    };
+    const struct {
+        unsigned replacement; // index of the replacement character
+        const char* format;
+    } cases[] = {{0, "Spiel ?%d"}, {8, "Spiel *%d"}, {5, "Match %d"}};
+    format.bEnglish = 0; // the translation, whatever it loses
+    for (const auto& c : cases) {
+        format.uiReplacementChar = c.replacement;
+        TipsPdfDocument report(source);
+        ASSERT_FALSE(report.m_bAddedFonts);
+        setnewtranslationsource(translate);
+        EXPECT_EQ(report.PrepareFormat("Match %d", false), c.format) << c.replacement;
+        EXPECT_EQ(report.PrepareFormat("Res.", false), "Res.") << c.replacement;
+        if (c.replacement == 5) {
+            EXPECT_EQ(report.PrepareText("Match %d", false), "Spiel %%d") << "not as a format";
+        }
+        setnewtranslationsource({});
+    }
+}
+
 // With the added fonts, italic falls back to the regular font and bold italic to the bold one.
 TEST_F(ReportDocument, SelectsTheAddedFonts) {
     doc.aMatches[0].strName =
