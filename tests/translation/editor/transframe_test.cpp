@@ -13,6 +13,7 @@
 #include "tests/wxprint.h"
 
 #include <filesystem>
+#include <functional>
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
 #include <wx/ffile.h>
@@ -92,6 +93,21 @@ TranslationFrame* openwindow(const wxString& path) {
     return frame;
 }
 
+// The application with the translation window opened from the menu on a copy of the fixture;
+// `body` gets the window, the copy's path and the recorder of the messages shown from the start.
+void withcatalogwindow(
+    ConfigFolder& folder, const char* fixture,
+    const std::function<void(TranslationFrame*, const wxString&, MessageRecorder&)>& body) {
+    folder.Store(withoutmofiles);
+    const wxString path = copyfixture(folder, fixture);
+    runapplication({}, [&] {
+        MessageRecorder messages;
+        TranslationFrame* frame = openwindow(path);
+        ASSERT_TRUE(frame);
+        body(frame, path, messages);
+    });
+}
+
 const CatalogItem& entry(const LexaroFrame* frame, const char* msgid) {
     const Catalog& catalog = *frame->GetCatalog();
     for (size_t i = 0; i < catalog.GetCount(); ++i)
@@ -110,65 +126,62 @@ std::vector<wxString> firstcolumn(const LexaroListCtrl& list) {
 
 TEST(TranslationWindow, TheMainFramesMenusShowATypedTranslationOnceItIsChecked) {
     ConfigFolder folder;
-    folder.Store(withoutmofiles);
-    const wxString path = copyfixture(folder, "translationframe.po");
-    runapplication({}, [&] {
-        TranslationFrame* frame = openwindow(path);
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
-        choose(ID_TRANSLATE_PROGRAM);
-        EXPECT_EQ(translationwindow(), frame) << "the second command raises the same window";
-        EXPECT_EQ(LexaroFrame::ms_instances.size(), 1u);
-        wxMenuBar* bar = g_frame->GetMenuBar();
-        EXPECT_EQ(bar->GetMenuLabel(0), "&Datei") << "reading the catalog applied it";
-        EXPECT_EQ(bar->GetMenuLabel(1), "&Edit") << "a fuzzy entry answers nothing";
-        EXPECT_EQ(bar->GetMenuLabel(3), "&Berechnung");
-        EXPECT_EQ(translatetext("%d lines"), "%d Zeilen") << "a checked c-format entry answers";
-        EXPECT_EQ(translatetext("%d files"), "%d files") << "a failed c-format entry does not";
-        EXPECT_EQ(translatetext("Line one\nLine two"), "Zeile eins\nZeile zwei");
+    withcatalogwindow(
+        folder, "translationframe.po",
+        [](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
+            choose(ID_TRANSLATE_PROGRAM);
+            EXPECT_EQ(translationwindow(), frame) << "the second command raises the same window";
+            EXPECT_EQ(LexaroFrame::ms_instances.size(), 1u);
+            wxMenuBar* bar = g_frame->GetMenuBar();
+            EXPECT_EQ(bar->GetMenuLabel(0), "&Datei") << "reading the catalog applied it";
+            EXPECT_EQ(bar->GetMenuLabel(1), "&Edit") << "a fuzzy entry answers nothing";
+            EXPECT_EQ(bar->GetMenuLabel(3), "&Berechnung");
+            EXPECT_EQ(translatetext("%d lines"), "%d Zeilen") << "a checked c-format entry answers";
+            EXPECT_EQ(translatetext("%d files"), "%d files") << "a failed c-format entry does not";
+            EXPECT_EQ(translatetext("Line one\nLine two"), "Zeile eins\nZeile zwei");
 
-        LexaroListCtrl& list = *frame->GetList();
-        list.SelectRow(list.GetItemIndex(3));
-        settle();
-        Keyboard keyboard;
-        pointat(frame->GetTranslationField());
-        frame->GetTranslationField()->SetFocus();
-        settle();
-        keyboard.Type("Ansicht");
-        EXPECT_EQ(entry(frame, "&View").GetTranslation(0), "Ansicht");
-        EXPECT_EQ(bar->GetMenuLabel(4), "&View") << "not before the command";
-        EXPECT_EQ(translatetext("&View"), "Ansicht") << "every later lookup asks the window";
-        // An unchecked c-format entry answers nothing until its check has passed.
-        CatalogItem& lines = const_cast<CatalogItem&>(entry(frame, "%d lines"));
-        lines.SetValidity(VALIDITY_UNKNOWN);
-        EXPECT_EQ(translatetext("%d lines"), "%d lines");
-        press('r', wxMOD_CONTROL);
-        waitforchecks(frame);
-        EXPECT_EQ(lines.GetValidity(), VALIDITY_VALID);
-        EXPECT_EQ(translatetext("%d lines"), "%d Zeilen");
-        EXPECT_EQ(bar->GetMenuLabel(4), "Ansicht");
-        EXPECT_EQ(bar->GetMenuLabel(0), "&Datei");
-        savescreenshot(frame, "translationwindow");
-        frame->Hide();
-        savescreenshot(g_frame, "translationwindow-mainframe");
-        frame->Show();
+            LexaroListCtrl& list = *frame->GetList();
+            list.SelectRow(list.GetItemIndex(3));
+            settle();
+            Keyboard keyboard;
+            pointat(frame->GetTranslationField());
+            frame->GetTranslationField()->SetFocus();
+            settle();
+            keyboard.Type("Ansicht");
+            EXPECT_EQ(entry(frame, "&View").GetTranslation(0), "Ansicht");
+            EXPECT_EQ(bar->GetMenuLabel(4), "&View") << "not before the command";
+            EXPECT_EQ(translatetext("&View"), "Ansicht") << "every later lookup asks the window";
+            // An unchecked c-format entry answers nothing until its check has passed.
+            CatalogItem& lines = const_cast<CatalogItem&>(entry(frame, "%d lines"));
+            lines.SetValidity(VALIDITY_UNKNOWN);
+            EXPECT_EQ(translatetext("%d lines"), "%d lines");
+            press('r', wxMOD_CONTROL);
+            waitforchecks(frame);
+            EXPECT_EQ(lines.GetValidity(), VALIDITY_VALID);
+            EXPECT_EQ(translatetext("%d lines"), "%d Zeilen");
+            EXPECT_EQ(bar->GetMenuLabel(4), "Ansicht");
+            EXPECT_EQ(bar->GetMenuLabel(0), "&Datei");
+            savescreenshot(frame, "translationwindow");
+            frame->Hide();
+            savescreenshot(g_frame, "translationwindow-mainframe");
+            frame->Show();
 
-        MessageRecorder messages;
-        messages.answers = {wxID_NO};
-        frame->Close();
-        settle();
-        EXPECT_EQ(messages.messages.size(), 1u);
-        EXPECT_FALSE(translationwindow());
-        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
-        EXPECT_EQ(getnewtranslation("&View"), "") << "the closed window is not asked";
-        EXPECT_EQ(translatetext("&Calculation"), "&Calculation");
-        choose(ID_TRANSLATE_PROGRAM);
-        ASSERT_TRUE(translationwindow()) << "a new window after the old one closed";
-        EXPECT_EQ(translationwindow()->GetTitle(), "Translation of Pellaro");
-        EXPECT_EQ(getnewtranslation("&Calculation"), "") << "a window without a catalog";
-        translationwindow()->Close();
-        settle();
-    });
+            messages.answers = {wxID_NO};
+            frame->Close();
+            settle();
+            EXPECT_EQ(messages.messages.size(), 1u);
+            EXPECT_FALSE(translationwindow());
+            EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+            EXPECT_EQ(getnewtranslation("&View"), "") << "the closed window is not asked";
+            EXPECT_EQ(translatetext("&Calculation"), "&Calculation");
+            choose(ID_TRANSLATE_PROGRAM);
+            ASSERT_TRUE(translationwindow()) << "a new window after the old one closed";
+            EXPECT_EQ(translationwindow()->GetTitle(), "Translation of Pellaro");
+            EXPECT_EQ(getnewtranslation("&Calculation"), "") << "a window without a catalog";
+            translationwindow()->Close();
+            settle();
+        });
 }
 
 TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
@@ -219,36 +232,34 @@ TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
 
 TEST(TranslationWindow, CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog) {
     ConfigFolder folder;
-    folder.Store(withoutmofiles);
-    const wxString path = copyfixture(folder, "translationframe.po");
-    runapplication({}, [&] {
-        MessageRecorder messages;
-        TranslationFrame* frame = openwindow(path);
-        EXPECT_FALSE(commandenabled(frame, "menu_checktranslations")) << "every result is in";
-        EXPECT_FALSE(commandenabled(frame, "menu_apply")) << "nothing changed";
-        LexaroListCtrl& list = *frame->GetList();
-        list.SelectRow(list.GetItemIndex(2));
-        settle();
-        frame->GetTranslationField()->SetValue("%d Zeilen insgesamt");
-        EXPECT_TRUE(commandenabled(frame, "menu_apply"));
-        frame->CancelItemsValidation();
-        frame->UpdateStatusBar();
-        EXPECT_TRUE(commandenabled(frame, "menu_checktranslations"));
-        command(frame, "menu_checktranslations");
-        if (frame->IsCheckRunning()) {
-            EXPECT_FALSE(commandenabled(frame, "menu_checktranslations")) << "while checking";
-        }
-        waitforchecks(frame);
-        EXPECT_FALSE(commandenabled(frame, "menu_checktranslations"));
-        EXPECT_TRUE(frame->WriteCatalog(path));
-        EXPECT_TRUE(commandenabled(frame, "menu_apply")) << "saved, not yet applied";
-        command(frame, "menu_apply");
-        waitforchecks(frame);
-        EXPECT_FALSE(commandenabled(frame, "menu_apply"));
-        frame->Close();
-        settle();
-        EXPECT_EQ(messages.messages, std::vector<wxString>{});
-    });
+    withcatalogwindow(
+        folder, "translationframe.po",
+        [](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            EXPECT_FALSE(commandenabled(frame, "menu_checktranslations")) << "every result is in";
+            EXPECT_FALSE(commandenabled(frame, "menu_apply")) << "nothing changed";
+            LexaroListCtrl& list = *frame->GetList();
+            list.SelectRow(list.GetItemIndex(2));
+            settle();
+            frame->GetTranslationField()->SetValue("%d Zeilen insgesamt");
+            EXPECT_TRUE(commandenabled(frame, "menu_apply"));
+            frame->CancelItemsValidation();
+            frame->UpdateStatusBar();
+            EXPECT_TRUE(commandenabled(frame, "menu_checktranslations"));
+            command(frame, "menu_checktranslations");
+            if (frame->IsCheckRunning()) {
+                EXPECT_FALSE(commandenabled(frame, "menu_checktranslations")) << "while checking";
+            }
+            waitforchecks(frame);
+            EXPECT_FALSE(commandenabled(frame, "menu_checktranslations"));
+            EXPECT_TRUE(frame->WriteCatalog(path));
+            EXPECT_TRUE(commandenabled(frame, "menu_apply")) << "saved, not yet applied";
+            command(frame, "menu_apply");
+            waitforchecks(frame);
+            EXPECT_FALSE(commandenabled(frame, "menu_apply"));
+            frame->Close();
+            settle();
+            EXPECT_EQ(messages.messages, std::vector<wxString>{});
+        });
 }
 
 // The summaries of the two commands, answered without being shown.
@@ -291,154 +302,152 @@ private:
 
 TEST(TranslationWindow, IncludingTakesTranslationsAndReportsTheFigures) {
     ConfigFolder folder;
-    folder.Store(withoutmofiles);
-    const wxString path = copyfixture(folder, "including.po");
     const wxString other = copyfixture(folder, "included.po", "older.po");
-    runapplication({}, [&] {
-        TranslationFrame* frame = openwindow(path);
-        RecordedSummary summary;
-        MessageRecorder messages;
-        messages.path = other;
-        summary.answer = false;
-        EXPECT_FALSE(frame->domergewitholdpo(false));
-        EXPECT_EQ(entry(frame, "Close").GetTranslation(0), "") << "declined: nothing changes";
-        EXPECT_FALSE(frame->IsModified());
-        summary.answer = true;
-        EXPECT_TRUE(frame->domergewitholdpo(false));
-        EXPECT_EQ(summary.shown, (std::vector<wxString>{"2: Close | ", "2: Close | "}));
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0],
-                  "Messages in this file: 4\nTranslations before including: 2\nMessages in the "
-                  "other po-file 5\nTranslations in the other po-file: 5\n\nEqual translations "
-                  "in both files: 1\nTranslations replaced: 0\nTranslations added: 2");
-        EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
-        EXPECT_EQ(entry(frame, "Quit").GetTranslation(0), "Ende") << "a fuzzy one never replaces";
-        EXPECT_FALSE(entry(frame, "Quit").IsFuzzy());
-        EXPECT_EQ(entry(frame, "&Save...").GetTranslation(0), "Speichern");
-        EXPECT_TRUE(entry(frame, "&Save...").IsFuzzy()) << "similar text is taken fuzzy";
-        EXPECT_TRUE(frame->IsModified());
-        EXPECT_EQ(frame->GetFileName(), path);
-        EXPECT_EQ(frame->GetCatalog()->GetFileName(), path);
-        waitforchecks(frame);
-        EXPECT_EQ(translatetext("Close"), wxString::FromUTF8("Schließen"))
-            << "the lookup finds the new translation";
-        messages.answers = {wxID_NO};
-        frame->Close();
-        settle();
-    });
+    withcatalogwindow(
+        folder, "including.po",
+        [&other](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            RecordedSummary summary;
+            messages.path = other;
+            summary.answer = false;
+            EXPECT_FALSE(frame->domergewitholdpo(false));
+            EXPECT_EQ(entry(frame, "Close").GetTranslation(0), "") << "declined: nothing changes";
+            EXPECT_FALSE(frame->IsModified());
+            summary.answer = true;
+            EXPECT_TRUE(frame->domergewitholdpo(false));
+            EXPECT_EQ(summary.shown, (std::vector<wxString>{"2: Close | ", "2: Close | "}));
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0],
+                      "Messages in this file: 4\nTranslations before including: 2\nMessages in the "
+                      "other po-file 5\nTranslations in the other po-file: 5\n\nEqual translations "
+                      "in both files: 1\nTranslations replaced: 0\nTranslations added: 2");
+            EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
+            EXPECT_EQ(entry(frame, "Quit").GetTranslation(0), "Ende")
+                << "a fuzzy one never replaces";
+            EXPECT_FALSE(entry(frame, "Quit").IsFuzzy());
+            EXPECT_EQ(entry(frame, "&Save...").GetTranslation(0), "Speichern");
+            EXPECT_TRUE(entry(frame, "&Save...").IsFuzzy()) << "similar text is taken fuzzy";
+            EXPECT_TRUE(frame->IsModified());
+            EXPECT_EQ(frame->GetFileName(), path);
+            EXPECT_EQ(frame->GetCatalog()->GetFileName(), path);
+            waitforchecks(frame);
+            EXPECT_EQ(translatetext("Close"), wxString::FromUTF8("Schließen"))
+                << "the lookup finds the new translation";
+            messages.answers = {wxID_NO};
+            frame->Close();
+            settle();
+        });
 }
 
 TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores) {
     ConfigFolder folder;
-    folder.Store(withoutmofiles);
     const TemporaryFolder temporary(folder);
-    const wxString path = copyfixture(folder, "including.po");
     const wxString older = copyfixture(folder, "included.po", "older.po");
     const wxString current = copyfixture(folder, "including.po", "current.po");
-    runapplication({}, [&] {
-        TranslationFrame* frame = openwindow(path);
-        RecordedSummary summary;
-        MessageRecorder messages;
-        messages.path = older;
-        ASSERT_TRUE(frame->domergewitholdpo(true));
-        EXPECT_TRUE(temporary.IsEmpty());
-        ASSERT_EQ(summary.shown.size(), 1u);
-        EXPECT_EQ(summary.shown[0], "1: Close | save,Print");
-        ASSERT_EQ(messages.messages.size(), 1u);
-        const wxString& report = messages.messages[0];
-        EXPECT_TRUE(report.StartsWith("Before merging: -----\n\nIn this catalog:\nMessages: "
-                                      "4\nTranslations: 2\nFuzzy translations: 0\nDeleted "
-                                      "strings in po-file: Yes\nObsolete translations: 0\n\nIn "
-                                      "the other catalog:\nMessages: 5\nTranslations: 5\nFuzzy "
-                                      "translations: 1\n\nEqual messages in both catalogs "
-                                      "3\n\nMerging: -----\n\nRemoved deleted strings from this "
-                                      "po-file: Yes\nObsolete translations removed: "
-                                      "0\nObsolete translations added: 2\n\nAfter merging: "
-                                      "-----\n\nMessages: 6\n"))
-            << report;
-        EXPECT_TRUE(report.EndsWith("Deleted strings in po-file: Yes\nObsolete translations: 2"))
-            << report;
-        EXPECT_EQ(entry(frame, "Open").GetTranslation(0), wxString::FromUTF8("Öffnen"));
-        EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
-        EXPECT_TRUE(entry(frame, "Print").IsMarkedObsolete());
-        LexaroListCtrl& list = *frame->GetList();
-        const std::vector<wxString> rows = firstcolumn(list);
-        ASSERT_GE(rows.size(), 4u);
-        EXPECT_EQ(std::vector<wxString>(rows.end() - 4, rows.end()),
-                  (std::vector<wxString>{"obsolete", "save", "obsolete", "Print"}));
-        EXPECT_TRUE(list.isobsolete(static_cast<int>(rows.size()) - 2));
-        EXPECT_TRUE(frame->IsModified());
-        EXPECT_EQ(frame->GetCatalog()->GetFileName(), path) << "the catalog keeps its name";
-        savescreenshot(frame, "translationwindow-merged");
+    withcatalogwindow(
+        folder, "including.po",
+        [&](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            RecordedSummary summary;
+            messages.path = older;
+            ASSERT_TRUE(frame->domergewitholdpo(true));
+            EXPECT_TRUE(temporary.IsEmpty());
+            ASSERT_EQ(summary.shown.size(), 1u);
+            EXPECT_EQ(summary.shown[0], "1: Close | save,Print");
+            ASSERT_EQ(messages.messages.size(), 1u);
+            const wxString& report = messages.messages[0];
+            EXPECT_TRUE(
+                report.StartsWith("Before merging: -----\n\nIn this catalog:\nMessages: "
+                                  "4\nTranslations: 2\nFuzzy translations: 0\nDeleted "
+                                  "strings in po-file: Yes\nObsolete translations: 0\n\nIn "
+                                  "the other catalog:\nMessages: 5\nTranslations: 5\nFuzzy "
+                                  "translations: 1\n\nEqual messages in both catalogs "
+                                  "3\n\nMerging: -----\n\nRemoved deleted strings from this "
+                                  "po-file: Yes\nObsolete translations removed: "
+                                  "0\nObsolete translations added: 2\n\nAfter merging: "
+                                  "-----\n\nMessages: 6\n"))
+                << report;
+            EXPECT_TRUE(
+                report.EndsWith("Deleted strings in po-file: Yes\nObsolete translations: 2"))
+                << report;
+            EXPECT_EQ(entry(frame, "Open").GetTranslation(0), wxString::FromUTF8("Öffnen"));
+            EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
+            EXPECT_TRUE(entry(frame, "Print").IsMarkedObsolete());
+            LexaroListCtrl& list = *frame->GetList();
+            const std::vector<wxString> rows = firstcolumn(list);
+            ASSERT_GE(rows.size(), 4u);
+            EXPECT_EQ(std::vector<wxString>(rows.end() - 4, rows.end()),
+                      (std::vector<wxString>{"obsolete", "save", "obsolete", "Print"}));
+            EXPECT_TRUE(list.isobsolete(static_cast<int>(rows.size()) - 2));
+            EXPECT_TRUE(frame->IsModified());
+            EXPECT_EQ(frame->GetCatalog()->GetFileName(), path) << "the catalog keeps its name";
+            savescreenshot(frame, "translationwindow-merged");
 
-        // Undo leaves the catalog as it was, obsolete-marked entries included.
-        const std::vector<wxString> merged = entrycontents(*frame->GetCatalog());
-        summary.answer = false;
-        EXPECT_FALSE(frame->domergewitholdpo(true));
-        EXPECT_EQ(entrycontents(*frame->GetCatalog()), merged);
-        EXPECT_EQ(entry(frame, "Print").GetTranslation(0), "Drucken");
-        EXPECT_EQ(frame->GetCatalog()->GetFileName(), path);
-        EXPECT_TRUE(temporary.IsEmpty());
-        EXPECT_EQ(messages.messages.size(), 1u) << "no report";
+            // Undo leaves the catalog as it was, obsolete-marked entries included.
+            const std::vector<wxString> merged = entrycontents(*frame->GetCatalog());
+            summary.answer = false;
+            EXPECT_FALSE(frame->domergewitholdpo(true));
+            EXPECT_EQ(entrycontents(*frame->GetCatalog()), merged);
+            EXPECT_EQ(entry(frame, "Print").GetTranslation(0), "Drucken");
+            EXPECT_EQ(frame->GetCatalog()->GetFileName(), path);
+            EXPECT_TRUE(temporary.IsEmpty());
+            EXPECT_EQ(messages.messages.size(), 1u) << "no report";
 
-        EXPECT_TRUE(frame->WriteCatalog(path));
-        const wxString written = filetext(path);
-        EXPECT_FALSE(written.Contains("# #obsolete")) << written;
-        EXPECT_FALSE(written.Contains("\nmsgid \"Print\"")) << written;
-        Catalog reread(path);
-        EXPECT_TRUE(reread.IsOk());
+            EXPECT_TRUE(frame->WriteCatalog(path));
+            const wxString written = filetext(path);
+            EXPECT_FALSE(written.Contains("# #obsolete")) << written;
+            EXPECT_FALSE(written.Contains("\nmsgid \"Print\"")) << written;
+            Catalog reread(path);
+            EXPECT_TRUE(reread.IsOk());
 
-        // A merge with a file without them removes them.
-        summary.answer = true;
-        messages.path = current;
-        ASSERT_TRUE(frame->domergewitholdpo(true));
-        ASSERT_EQ(messages.messages.size(), 2u) << joined(messages.messages);
-        EXPECT_TRUE(messages.messages[1].Contains("Obsolete translations removed: 2\nObsolete "
-                                                  "translations added: 0"))
-            << joined(messages.messages);
-        for (const wxString& row : firstcolumn(list))
-            EXPECT_NE(row, "obsolete");
-        EXPECT_TRUE(temporary.IsEmpty());
-        messages.answers = {wxID_NO};
-        frame->Close();
-        settle();
-    });
+            // A merge with a file without them removes them.
+            summary.answer = true;
+            messages.path = current;
+            ASSERT_TRUE(frame->domergewitholdpo(true));
+            ASSERT_EQ(messages.messages.size(), 2u) << joined(messages.messages);
+            EXPECT_TRUE(messages.messages[1].Contains("Obsolete translations removed: 2\nObsolete "
+                                                      "translations added: 0"))
+                << joined(messages.messages);
+            for (const wxString& row : firstcolumn(list))
+                EXPECT_NE(row, "obsolete");
+            EXPECT_TRUE(temporary.IsEmpty());
+            messages.answers = {wxID_NO};
+            frame->Close();
+            settle();
+        });
 }
 
 TEST(TranslationWindow, AMergeThatChangesOnlyTranslationsMarksTheWindowModified) {
     ConfigFolder folder;
-    folder.Store(withoutmofiles);
-    const wxString path = copyfixture(folder, "including.po");
-    runapplication({}, [&] {
-        MessageRecorder messages;
-        TranslationFrame* frame = openwindow(path);
-        frame->GetCatalog()->RemoveDeletedItems();
-        ASSERT_TRUE(frame->WriteCatalog(path));
-        const wxString older = copyfixture(folder, "including.po", "older.po");
-        Catalog olderCatalog(older);
-        olderCatalog.RemoveDeletedItems();
-        olderCatalog[1].SetTranslation(wxString::FromUTF8("Schließen"));
-        ASSERT_NE(olderCatalog.Save(older, false, false), 0);
-        frame->ReadCatalog(path);
-        waitforchecks(frame);
-        ASSERT_FALSE(frame->IsModified());
-        EXPECT_EQ(messages.messages, std::vector<wxString>{});
-        messages.messages.clear();
-        RecordedSummary summary;
-        messages.path = older;
-        ASSERT_TRUE(frame->domergewitholdpo(true));
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_TRUE(messages.messages[0].Contains("Obsolete translations removed: 0\nObsolete "
-                                                  "translations added: 0"))
-            << messages.messages[0];
-        EXPECT_TRUE(messages.messages[0].Contains("Removed deleted strings from this po-file: No"));
-        EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
-        EXPECT_TRUE(frame->IsModified()) << "closing asks before the translation is lost";
-        messages.answers = {wxID_YES};
-        frame->Close();
-        settle();
-        EXPECT_TRUE(filetext(path).Contains("msgid \"Close\"\nmsgstr \"Schließen\""));
-    });
+    withcatalogwindow(
+        folder, "including.po",
+        [&folder](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            frame->GetCatalog()->RemoveDeletedItems();
+            ASSERT_TRUE(frame->WriteCatalog(path));
+            const wxString older = copyfixture(folder, "including.po", "older.po");
+            Catalog olderCatalog(older);
+            olderCatalog.RemoveDeletedItems();
+            olderCatalog[1].SetTranslation(wxString::FromUTF8("Schließen"));
+            ASSERT_NE(olderCatalog.Save(older, false, false), 0);
+            frame->ReadCatalog(path);
+            waitforchecks(frame);
+            ASSERT_FALSE(frame->IsModified());
+            EXPECT_EQ(messages.messages, std::vector<wxString>{});
+            messages.messages.clear();
+            RecordedSummary summary;
+            messages.path = older;
+            ASSERT_TRUE(frame->domergewitholdpo(true));
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_TRUE(messages.messages[0].Contains("Obsolete translations removed: 0\nObsolete "
+                                                      "translations added: 0"))
+                << messages.messages[0];
+            EXPECT_TRUE(
+                messages.messages[0].Contains("Removed deleted strings from this po-file: No"));
+            EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
+            EXPECT_TRUE(frame->IsModified()) << "closing asks before the translation is lost";
+            messages.answers = {wxID_YES};
+            frame->Close();
+            settle();
+            EXPECT_TRUE(filetext(path).Contains("msgid \"Close\"\nmsgstr \"Schließen\""));
+        });
 }
 
 // The translation window's preferences have no translation memory and show the parsers and the
