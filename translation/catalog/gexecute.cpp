@@ -57,8 +57,10 @@ long startchild(const GettextCommand& command, GettextProcess* process,
     argv.push_back(nullptr);
     const wxExecuteEnv env = clocaleenvironment(workingDir);
     const long pid = wxExecute(argv.data(), wxEXEC_ASYNC, process, &env);
-    if (pid != 0)
+    if (pid != 0) {
         process->CloseOutput(); // a tool that reads its input finds it ended at once
+        process->Started();
+    }
     return pid;
 }
 
@@ -151,7 +153,25 @@ void GettextProcess::FlushPending() {
     m_pendingErr.clear();
 }
 
+// The toolkit may report a child that ends at once already inside its start, before the starter
+// has the object back.
 void GettextProcess::OnTerminate(int pid, int status) {
+    if (m_starting) {
+        m_endedWhileStarting = true;
+        m_endPid = pid;
+        m_endStatus = status;
+        return;
+    }
+    Finish(pid, status);
+}
+
+void GettextProcess::Started() {
+    m_starting = false;
+    if (m_endedWhileStarting)
+        CallAfter([this] { Finish(m_endPid, m_endStatus); });
+}
+
+void GettextProcess::Finish(int pid, int status) {
     m_drainTimer.Stop();
     while (HasInput()) {
     }

@@ -37,16 +37,25 @@ public:
     // never blocks on a full pipe.
     void DrainWhileRunning();
     void OnTerminate(int pid, int status) override;
+    // The start has returned. A child that ended during the start is finished from the event
+    // loop, so that the starter always gets a live object and the end always comes afterwards.
+    void Started();
 
 private:
     bool ReadStream(wxInputStream* stream, std::string& pending, wxArrayString& lines);
     // The rest of each output after the last line end, as a last line.
     void FlushPending();
+    // Reads what is left, completes the data and tells the handler; may delete this object.
+    void Finish(int pid, int status);
 
     GettextProcessData* m_data;
     std::string m_pendingOut;
     std::string m_pendingErr;
     wxTimer m_drainTimer;
+    bool m_starting = true;
+    bool m_endedWhileStarting = false;
+    int m_endPid = 0;
+    int m_endStatus = 0;
 };
 
 // Runs the command in `workingDir` (empty: the program's) and waits for it, polling its outputs

@@ -138,6 +138,37 @@ void expectnumberedlines(const wxArrayString& lines, const wxString& prefix) {
     EXPECT_EQ(lines.back(), prefix + "100000");
 }
 
+// A child that ends at once may be reported inside the toolkit's start, before the starter has
+// the process object back: its end waits for the start and then comes from the event loop.
+TEST(EarlyEnd, AChildEndedDuringTheStartEndsAfterItFromTheLoop) {
+    GettextProcessData data;
+    EndRecorder handler(data);
+    auto* process = new GettextProcess(&data, &handler);
+    process->OnTerminate(4242, 5);
+    EXPECT_TRUE(data.Running) << "not before the start has returned";
+    EXPECT_FALSE(handler.ended);
+    process->Started();
+    EXPECT_FALSE(handler.ended) << "not inside the starter either";
+    ASSERT_TRUE(yielduntil([&handler] { return handler.ended; }));
+    EXPECT_FALSE(data.Running);
+    EXPECT_EQ(data.ExitCode, 5);
+    EXPECT_EQ(handler.exitCode, 5);
+}
+
+// Children that end at once, many times over: every run reports its end and exit code.
+TEST(EarlyEnd, ManyShortRunsEachReportTheirEnd) {
+    FakeTools tools;
+    tools.Add("msgfmt", "exit 7");
+    for (int run = 0; run < 40; ++run) {
+        GettextProcessData data;
+        EndRecorder handler(data);
+        ASSERT_NE(ExecuteGettextNonblocking({"msgfmt"}, &data, &handler), nullptr);
+        ASSERT_TRUE(yielduntil([&handler] { return handler.ended; })) << run;
+        EXPECT_EQ(data.ExitCode, 7) << run;
+        EXPECT_FALSE(ExecuteGettext({"msgfmt"})) << run;
+    }
+}
+
 TEST(ChattyChild, AWaitingRunReadsAMegabyteOfErrorLinesAndEnds) {
     FakeTools tools;
     tools.Add("xgettext", chattyBody);
