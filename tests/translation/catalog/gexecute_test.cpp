@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 
@@ -117,13 +118,15 @@ private:
 };
 
 // Runs an event loop until `done` holds or half a minute has passed, as the program's main loop
-// runs while a background run goes on.
+// runs while a background run goes on: the system's events, then the queued ones.
 bool yielduntil(const std::function<bool()>& done) {
     wxEventLoop loop;
     const wxEventLoopActivator active(&loop);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < deadline)
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
         loop.DispatchTimeout(5);
+        wxTheApp->ProcessPendingEvents();
+    }
     return done();
 }
 
