@@ -3,6 +3,7 @@
 #include "cmn/core/cmnprogress.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/lines/linesort.h"
+#include "vrt/model/tips/processorfeatures.h"
 #include "vrt/model/tips/tipbits.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ template <class Plane>
 template <class Planes>
 [[gnu::always_inline]] inline void countagreeing(const typename Planes::Plane* block,
                                                  const std::uint16_t* planes,
-                                                 typename Planes::Plane* counters) {
+                                                 typename Planes::Counter* counters) {
     using Plane = typename Planes::Plane;
     Plane agreeing[maxMatches];
 #pragma GCC unroll 32
@@ -181,7 +182,7 @@ template <class Planes>
 countrow(const std::uint64_t* blocks, std::size_t blockCount, const std::uint16_t* equalPlanes,
          const std::uint16_t* duplicatePlanes, std::uint64_t* counts) {
     using Plane = typename Planes::Plane;
-    Plane counters[2 * countSize] = {};
+    typename Planes::Counter counters[2 * countSize] = {};
     for (std::size_t b = 0; b < blockCount; ++b) {
         const auto* block =
             reinterpret_cast<const Plane*>(blocks + b * blockPlanes * Planes::words);
@@ -194,26 +195,45 @@ countrow(const std::uint64_t* blocks, std::size_t blockCount, const std::uint16_
     }
 }
 
+// A plane of one word or of a vector of words, and how the set lanes of planes are counted.
 struct WordPlanes {
     using Plane = std::uint64_t;
+    using Counter = std::uint64_t;
     static constexpr int words = 1;
 
-    static void Count(const Plane& lanes, Plane& counter) {
-        counter += __builtin_popcountll(lanes);
+    static void Count(const Plane& lanes, Counter& counter) {
+        counter += static_cast<Counter>(__builtin_popcountll(lanes));
     }
-    static std::uint64_t Total(const Plane& counter) { return counter; }
+    static std::uint64_t Total(const Counter& counter) { return counter; }
 };
 
 #define TARGET_AVX512 __attribute__((target("avx512f,avx512vpopcntdq,popcnt")))
+#define TARGET_AVX2 __attribute__((target("avx2,popcnt")))
 
+struct Avx2Planes {
+    using Plane = __m256i;
+    using Counter = std::uint64_t;
+    static constexpr int words = 4;
+
+    TARGET_AVX2 static void Count(const Plane& lanes, Counter& counter) {
+        counter += _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 0))) +
+                   _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 1))) +
+                   _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 2))) +
+                   _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 3)));
+    }
+    static std::uint64_t Total(const Counter& counter) { return counter; }
+};
+
+// Eight words, each lane counted by the vector population count.
 struct Avx512Planes {
     using Plane = __m512i;
+    using Counter = __m512i;
     static constexpr int words = 8;
 
-    TARGET_AVX512 static void Count(const Plane& lanes, Plane& counter) {
+    TARGET_AVX512 static void Count(const Plane& lanes, Counter& counter) {
         counter = _mm512_add_epi64(counter, _mm512_popcnt_epi64(lanes));
     }
-    TARGET_AVX512 static std::uint64_t Total(const Plane& counter) {
+    TARGET_AVX512 static std::uint64_t Total(const Counter& counter) {
         alignas(64) std::array<std::uint64_t, words> lanes{};
         _mm512_store_si512(lanes.data(), counter);
         return std::accumulate(lanes.begin(), lanes.end(), std::uint64_t{0});
@@ -234,30 +254,23 @@ __attribute__((target("popcnt"))) void countrowpopcnt(const std::uint64_t* block
     countrow<WordPlanes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
 }
 
+TARGET_AVX2 void countrowavx2(const std::uint64_t* blocks, std::size_t blockCount,
+                              const std::uint16_t* equalPlanes,
+                              const std::uint16_t* duplicatePlanes, std::uint64_t* counts) {
+    countrow<Avx2Planes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
+}
+
 TARGET_AVX512 void countrowavx512(const std::uint64_t* blocks, std::size_t blockCount,
                                   const std::uint16_t* equalPlanes,
                                   const std::uint16_t* duplicatePlanes, std::uint64_t* counts) {
     countrow<Avx512Planes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
 }
 
-bool always() {
-    return true;
-}
-
-bool haspopcnt() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("popcnt");
-}
-
-bool hasavx512() {
-    return haspopcnt() && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512vpopcntdq");
-}
-
 const EqualsKernels variants[] = {
     {"AVX-512 VPOPCNTDQ", hasavx512, 8, countrowavx512},
+    {"AVX2", hasavx2, 4, countrowavx2},
     {"POPCNT", haspopcnt, 1, countrowpopcnt},
-    {"plain", always, 1, countrowplain},
+    {"plain", anyprocessor, 1, countrowplain},
 };
 
 // Adds to the duplicate partners of a line, a 64-bit count in values 27 (low) and 28 (high).
