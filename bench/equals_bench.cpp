@@ -1,13 +1,14 @@
 // The equals and duplicates of all pairs of lines, for 1,000, 10,000 and 59,049 lines of 20
 // matches with every seventh line removed, against a plain count of all pairs by their equal
 // tips (one AND and one population count per pair, into one histogram) over the same lines. It
-// prints the seconds of both and their ratio, timed by the CPU time of the thread over as many
-// runs as take a second.
+// prints the seconds of both and their ratio for each variant of the comparison that the
+// processor runs, timed by the CPU time of the thread over as many runs as take a second.
 //
 //   equals_bench [LINES...]
 #include "bench/benchdocument.h"
 #include "bench/benchtiming.h"
 #include "vrt/calc/popcountclones.h"
+#include "vrt/model/lines/equals.h"
 
 #include <algorithm>
 #include <array>
@@ -37,15 +38,20 @@ void compare(int lines) {
     std::array<std::uint64_t, maxMatches + 1> plain{};
     const double plainSeconds =
         secondsperrun([&] { plain = countallpairs(masks); }, minimumSeconds);
-    const double equalsSeconds =
-        secondsperrun([&] { doc->PrepareEqualsAndDuplicates(true); }, minimumSeconds);
-    bool agree = true;
-    for (int k = 0; k <= maxMatches; ++k) {
-        agree = agree && plain[k] == static_cast<std::uint64_t>(doc->equals.aiEqualsPairs[k]);
+    for (const EqualsKernels& kernels : AllEqualsKernels()) {
+        if (!kernels.supported()) {
+            continue;
+        }
+        const double equalsSeconds =
+            secondsperrun([&] { EqualsPreparation(*doc, true, kernels).Run(); }, minimumSeconds);
+        bool agree = true;
+        for (int k = 0; k <= maxMatches; ++k) {
+            agree = agree && plain[k] == static_cast<std::uint64_t>(doc->equals.aiEqualsPairs[k]);
+        }
+        std::printf("%8d %-18s %12.4f %12.4f %8.2f %s\n", lines, kernels.name, plainSeconds,
+                    equalsSeconds, equalsSeconds / plainSeconds, agree ? "same" : "DIFFERENT");
+        std::fflush(stdout);
     }
-    std::printf("%8d %12.4f %12.4f %8.2f %s\n", lines, plainSeconds, equalsSeconds,
-                equalsSeconds / plainSeconds, agree ? "same" : "DIFFERENT");
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -57,7 +63,9 @@ int main(int argc, char** argv) {
         std::transform(argv + 1, argv + argc, std::back_inserter(sizes),
                        [](const char* text) { return std::atoi(text); });
     }
-    std::printf("%8s %12s %12s %8s %s\n", "lines", "plain s", "equals s", "ratio", "equals pairs");
+    std::printf("The comparison runs %s\n", ChosenEqualsKernels().name);
+    std::printf("%8s %-18s %12s %12s %8s %s\n", "lines", "variant", "plain s", "equals s", "ratio",
+                "equals pairs");
     for (const int lines : sizes) {
         compare(lines);
     }

@@ -1,5 +1,7 @@
 #include "vrt/calc/linekernels.h"
 
+#include "vrt/model/tips/processorfeatures.h"
+
 #include <algorithm>
 #include <immintrin.h>
 
@@ -430,29 +432,11 @@ TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask l
     }
 }
 
-bool always() {
-    return true;
-}
-
-bool haspopcnt() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("popcnt");
-}
-
-bool hasavx2() {
-    return haspopcnt() && __builtin_cpu_supports("avx2");
-}
-
-bool hasavx512() {
-    return haspopcnt() && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512vpopcntdq");
-}
-
 const LineKernels variants[] = {
     {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, groupcountsavx512},
     {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, groupcountsavx2},
     {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt, groupcountspopcnt},
-    {"plain", always, selectplain, bucketplain, countplain, groupcountsplain},
+    {"plain", anyprocessor, selectplain, bucketplain, countplain, groupcountsplain},
 };
 
 } // namespace

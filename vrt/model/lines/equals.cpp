@@ -3,6 +3,7 @@
 #include "cmn/core/cmnprogress.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/lines/linesort.h"
+#include "vrt/model/tips/processorfeatures.h"
 #include "vrt/model/tips/tipbits.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <climits>
 #include <functional>
 #include <immintrin.h>
+#include <iterator>
+#include <numeric>
+#include <vector>
 #include <wx/intl.h>
 
 namespace {
@@ -22,13 +26,8 @@ constexpr long long sortCheckInterval = 501;
 // Counts are stored as 32-bit signed values.
 constexpr std::uint64_t storableCount = INT_MAX;
 
-// A pair code holds the equal tips e and the equal tips at the duplicates matches h as e + 21 h.
-constexpr int codeBase = 21;
-constexpr int codeCount = codeBase * codeBase;
-
-// The tips of a line as three planes of 20 matches, 21 bits apart.
-constexpr int planeStride = 21;
-constexpr std::uint64_t planeMatches = 0xFFFFF;
+// The numbers of equal tips, 0 to 20.
+constexpr int countSize = maxMatches + 1;
 
 // The four kept states of a line: bit 0 removed, bit 1 removed in the decimation snapshot.
 constexpr int stateCount = 4;
@@ -41,103 +40,238 @@ bool iskeptinsnapshot(int state) {
     return (state & 2) == 0;
 }
 
-// The tips of a line as three planes in one word, bit m + 21 t for tip t at match m, so that
-// the AND of two lines' words, folded, gives the matches where they agree.
-std::uint64_t tipplanes(LineMask mask) {
-    std::uint64_t planes = 0;
-    for (int m = 0; m < maxMatches; ++m) {
-        for (int tip = 0; tip < 3; ++tip) {
-            if ((mask >> (3 * m + tip) & 1) != 0) {
-                planes |= std::uint64_t{1} << (m + planeStride * tip);
+// A block of lines has a plane for every set s of tips (bit t for tip t) at every match m: the
+// lines with a tip of s at m, those that agree there with a line whose tips at m are s. Plane 0,
+// for the empty set, is empty.
+constexpr unsigned tipSets = 8;
+constexpr int blockPlanes = 1 + maxMatches * (tipSets - 1);
+
+unsigned tipsat(LineMask line, int match) {
+    return static_cast<unsigned>(line >> (3 * match) & 7);
+}
+
+std::uint16_t planeof(int match, unsigned tips) {
+    return static_cast<std::uint16_t>(tips == 0 ? 0 : match * (tipSets - 1) + tips);
+}
+
+// Lines bit-sliced in blocks; the lanes of the last block beyond the lines are empty, so that
+// they agree with every line at no match.
+class SlicedLines {
+public:
+    SlicedLines(std::span<const LineMask> lines, int planeWords)
+        : planeWords(static_cast<std::size_t>(planeWords)), blockLines(64 * this->planeWords),
+          blockCount((lines.size() + blockLines - 1) / blockLines),
+          padding(blockCount * blockLines - lines.size()),
+          storage(blockCount * blockPlanes * this->planeWords + alignment - 1),
+          start(alignedstart(storage.data())) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::uint64_t* block =
+                storage.data() + start + i / blockLines * blockPlanes * this->planeWords;
+            std::uint64_t* word = block + i % blockLines / 64;
+            const std::uint64_t lane = std::uint64_t{1} << (i % 64);
+            for (int m = 0; m < maxMatches; ++m) {
+                const unsigned tips = tipsat(lines[i], m);
+                for (unsigned set = 1; set < tipSets; ++set) {
+                    word[planeof(m, set) * this->planeWords] |= (tips & set) != 0 ? lane : 0;
+                }
             }
         }
     }
-    return planes;
-}
 
-std::uint32_t agreeingmatches(std::uint64_t common) {
-    return static_cast<std::uint32_t>(
-        (common | common >> planeStride | common >> (2 * planeStride)) & planeMatches);
-}
-
-// The pair code of a set of agreeing matches, looked up for each half of the matches.
-class PairCodes {
-public:
-    explicit PairCodes(LineMask duplicatesMask) {
-        for (int m = 0; m < maxMatches; ++m) {
-            duplicates |= (duplicatesMask & g_bittip[m]) != 0 ? 1u << m : 0u;
-        }
-        for (std::uint32_t half = 0; half < halfSize; ++half) {
-            low[half] = halfcode(half, duplicates & (halfSize - 1));
-            high[half] = halfcode(half, duplicates >> halfBits);
-        }
-    }
-
-    int Code(std::uint32_t agreeing) const {
-        return low[agreeing & (halfSize - 1)] + high[agreeing >> halfBits];
-    }
-    // The duplicates matches, bit m for match m.
-    std::uint32_t Duplicates() const { return duplicates; }
+    // The blocks, aligned for whole vectors.
+    const std::uint64_t* Words() const { return storage.data() + start; }
+    std::size_t Blocks() const { return blockCount; }
+    // The empty lanes of the last block.
+    std::uint64_t Padding() const { return padding; }
 
 private:
-    static constexpr int halfBits = 10;
-    static constexpr std::uint32_t halfSize = 1u << halfBits;
+    // Words up to the first one on a 64-byte boundary.
+    static constexpr std::size_t alignment = 8;
 
-    static std::uint16_t halfcode(std::uint32_t agreeing, std::uint32_t duplicates) {
-        return static_cast<std::uint16_t>(std::popcount(agreeing) +
-                                          codeBase * std::popcount(agreeing & duplicates));
+    static std::size_t alignedstart(const std::uint64_t* words) {
+        const auto wordAddress = reinterpret_cast<std::uintptr_t>(words) / sizeof(std::uint64_t);
+        return (alignment - wordAddress % alignment) % alignment;
     }
 
-    std::uint32_t duplicates = 0;
-    std::array<std::uint16_t, halfSize> low{};
-    std::array<std::uint16_t, halfSize> high{};
+    const std::size_t planeWords;
+    const std::size_t blockLines;
+    const std::size_t blockCount;
+    const std::size_t padding;
+    std::vector<std::uint64_t> storage;
+    const std::size_t start;
 };
 
-// The pair codes of `own` with each of `others`, by the tables.
-void paircodes(const PairCodes& codes, std::uint64_t own, std::span<const std::uint64_t> others,
-               std::uint64_t* out) {
-    for (std::size_t k = 0; k < others.size(); ++k) {
-        out[k] = static_cast<std::uint64_t>(codes.Code(agreeingmatches(own & others[k])));
+// Bit-sliced arithmetic on planes of either a 64-bit word or an AVX-512 vector, lane by lane.
+
+template <class Plane>
+[[gnu::always_inline]] inline void fulladd(const Plane& a, const Plane& b, const Plane& c,
+                                           Plane& sum, Plane& carry) {
+    const Plane partial = a ^ b;
+    sum = partial ^ c;
+    carry = (a & b) | (partial & c);
+}
+
+template <class Plane>
+[[gnu::always_inline]] inline void halfadd(const Plane& a, const Plane& b, Plane& sum,
+                                           Plane& carry) {
+    sum = a ^ b;
+    carry = a & b;
+}
+
+// The sum of twenty planes as five planes of binary digits, by a tree of adders.
+template <class Plane>
+[[gnu::always_inline]] inline void addtwenty(const Plane* in, Plane* digits) {
+    Plane ones[8];
+    Plane twos[10];
+#pragma GCC unroll 32
+    for (int k = 0; k < 6; ++k) {
+        fulladd(in[3 * k], in[3 * k + 1], in[3 * k + 2], ones[k], twos[k]);
+    }
+    ones[6] = in[18];
+    ones[7] = in[19];
+    Plane oneSums[3];
+    fulladd(ones[0], ones[1], ones[2], oneSums[0], twos[6]);
+    fulladd(ones[3], ones[4], ones[5], oneSums[1], twos[7]);
+    fulladd(oneSums[0], oneSums[1], ones[6], oneSums[2], twos[8]);
+    halfadd(oneSums[2], ones[7], digits[0], twos[9]);
+    Plane twoSums[4];
+    Plane fours[5];
+#pragma GCC unroll 32
+    for (int k = 0; k < 3; ++k) {
+        fulladd(twos[3 * k], twos[3 * k + 1], twos[3 * k + 2], twoSums[k], fours[k]);
+    }
+    fulladd(twoSums[0], twoSums[1], twoSums[2], twoSums[3], fours[3]);
+    halfadd(twoSums[3], twos[9], digits[1], fours[4]);
+    Plane fourSum;
+    Plane eights[2];
+    fulladd(fours[0], fours[1], fours[2], fourSum, eights[0]);
+    fulladd(fourSum, fours[3], fours[4], digits[2], eights[1]);
+    halfadd(eights[0], eights[1], digits[3], digits[4]);
+}
+
+// Adds to counters[k] the lanes whose agreeing matches number k, 0 to 20.
+template <class Planes>
+[[gnu::always_inline]] inline void countagreeing(const typename Planes::Plane* block,
+                                                 const std::uint16_t* planes,
+                                                 typename Planes::Counter* counters) {
+    using Plane = typename Planes::Plane;
+    Plane agreeing[maxMatches];
+#pragma GCC unroll 32
+    for (int m = 0; m < maxMatches; ++m) {
+        agreeing[m] = block[planes[m]];
+    }
+    Plane digits[5];
+    addtwenty(agreeing, digits);
+    // Sums up to 20: digits 4 and 3 read 00, 01 or 10.
+    const Plane high[3] = {~(digits[4] | digits[3]), digits[3] & ~digits[4],
+                           digits[4] & ~digits[3]};
+    Plane low[8];
+#pragma GCC unroll 32
+    for (int r = 0; r < 8; ++r) {
+        low[r] = ((r & 4) != 0 ? digits[2] : ~digits[2]) & ((r & 2) != 0 ? digits[1] : ~digits[1]) &
+                 ((r & 1) != 0 ? digits[0] : ~digits[0]);
+    }
+#pragma GCC unroll 32
+    for (int k = 0; k < countSize; ++k) {
+        Planes::Count(high[k >> 3] & low[k & 7], counters[k]);
     }
 }
 
-// Eight at a time, by the vector population counts of AVX-512.
-__attribute__((target("avx512f,avx512vpopcntdq"))) void
-paircodesavx512(const PairCodes& codes, std::uint64_t own, std::span<const std::uint64_t> others,
-                std::uint64_t* out) {
-    const __m512i owns = _mm512_set1_epi64(static_cast<long long>(own));
-    const __m512i matches = _mm512_set1_epi64(static_cast<long long>(planeMatches));
-    const __m512i duplicates = _mm512_set1_epi64(codes.Duplicates());
-    for (std::size_t k = 0; k < others.size(); k += 8) {
-        const auto lanes =
-            static_cast<__mmask8>(others.size() - k >= 8 ? 0xff : (1U << (others.size() - k)) - 1);
-        const __m512i common =
-            _mm512_and_si512(_mm512_maskz_loadu_epi64(lanes, others.data() + k), owns);
-        const __m512i agreeing = _mm512_and_si512(
-            _mm512_or_si512(
-                _mm512_or_si512(common, _mm512_maskz_srli_epi64(0xff, common, planeStride)),
-                _mm512_maskz_srli_epi64(0xff, common, 2 * planeStride)),
-            matches);
-        const __m512i equal = _mm512_popcnt_epi64(agreeing);
-        const __m512i duplicated = _mm512_popcnt_epi64(_mm512_and_si512(agreeing, duplicates));
-        // equal + 21 duplicated, as 16 + 4 + 1.
-        const __m512i code =
-            _mm512_add_epi64(_mm512_add_epi64(equal, duplicated),
-                             _mm512_add_epi64(_mm512_maskz_slli_epi64(0xff, duplicated, 4),
-                                              _mm512_maskz_slli_epi64(0xff, duplicated, 2)));
-        _mm512_mask_storeu_epi64(out + k, lanes, code);
+template <class Planes>
+[[gnu::always_inline]] inline void
+countrow(const std::uint64_t* blocks, std::size_t blockCount, const std::uint16_t* equalPlanes,
+         const std::uint16_t* duplicatePlanes, std::uint64_t* counts) {
+    using Plane = typename Planes::Plane;
+    typename Planes::Counter counters[2 * countSize] = {};
+    for (std::size_t b = 0; b < blockCount; ++b) {
+        const auto* block =
+            reinterpret_cast<const Plane*>(blocks + b * blockPlanes * Planes::words);
+        countagreeing<Planes>(block, equalPlanes, counters);
+        countagreeing<Planes>(block, duplicatePlanes, counters + countSize);
+    }
+#pragma GCC unroll 32
+    for (int k = 0; k < 2 * countSize; ++k) {
+        counts[k] += Planes::Total(counters[k]);
     }
 }
 
-using PairCodeKernel = void (*)(const PairCodes&, std::uint64_t, std::span<const std::uint64_t>,
-                                std::uint64_t*);
+// A plane of one word or of a vector of words, and how the set lanes of planes are counted.
+struct WordPlanes {
+    using Plane = std::uint64_t;
+    using Counter = std::uint64_t;
+    static constexpr int words = 1;
 
-PairCodeKernel chosenpaircodes() {
-    __builtin_cpu_init();
-    const bool avx512 =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
-    return avx512 ? paircodesavx512 : paircodes;
+    static void Count(const Plane& lanes, Counter& counter) {
+        counter += static_cast<Counter>(__builtin_popcountll(lanes));
+    }
+    static std::uint64_t Total(const Counter& counter) { return counter; }
+};
+
+#define TARGET_AVX512 __attribute__((target("avx512f,avx512vpopcntdq,popcnt")))
+#define TARGET_AVX2 __attribute__((target("avx2,popcnt")))
+
+struct Avx2Planes {
+    using Plane = __m256i;
+    using Counter = std::uint64_t;
+    static constexpr int words = 4;
+
+    TARGET_AVX2 static void Count(const Plane& lanes, Counter& counter) {
+        counter += _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 0))) +
+                   _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 1))) +
+                   _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 2))) +
+                   _mm_popcnt_u64(static_cast<std::uint64_t>(_mm256_extract_epi64(lanes, 3)));
+    }
+    static std::uint64_t Total(const Counter& counter) { return counter; }
+};
+
+// Eight words, each lane counted by the vector population count.
+struct Avx512Planes {
+    using Plane = __m512i;
+    using Counter = __m512i;
+    static constexpr int words = 8;
+
+    TARGET_AVX512 static void Count(const Plane& lanes, Counter& counter) {
+        counter = _mm512_add_epi64(counter, _mm512_popcnt_epi64(lanes));
+    }
+    TARGET_AVX512 static std::uint64_t Total(const Counter& counter) {
+        alignas(64) std::array<std::uint64_t, words> lanes{};
+        _mm512_store_si512(lanes.data(), counter);
+        return std::accumulate(lanes.begin(), lanes.end(), std::uint64_t{0});
+    }
+};
+
+void countrowplain(const std::uint64_t* blocks, std::size_t blockCount,
+                   const std::uint16_t* equalPlanes, const std::uint16_t* duplicatePlanes,
+                   std::uint64_t* counts) {
+    countrow<WordPlanes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
 }
+
+__attribute__((target("popcnt"))) void countrowpopcnt(const std::uint64_t* blocks,
+                                                      std::size_t blockCount,
+                                                      const std::uint16_t* equalPlanes,
+                                                      const std::uint16_t* duplicatePlanes,
+                                                      std::uint64_t* counts) {
+    countrow<WordPlanes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
+}
+
+TARGET_AVX2 void countrowavx2(const std::uint64_t* blocks, std::size_t blockCount,
+                              const std::uint16_t* equalPlanes,
+                              const std::uint16_t* duplicatePlanes, std::uint64_t* counts) {
+    countrow<Avx2Planes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
+}
+
+TARGET_AVX512 void countrowavx512(const std::uint64_t* blocks, std::size_t blockCount,
+                                  const std::uint16_t* equalPlanes,
+                                  const std::uint16_t* duplicatePlanes, std::uint64_t* counts) {
+    countrow<Avx512Planes>(blocks, blockCount, equalPlanes, duplicatePlanes, counts);
+}
+
+const EqualsKernels variants[] = {
+    {"AVX-512 VPOPCNTDQ", hasavx512, 8, countrowavx512},
+    {"AVX2", hasavx2, 4, countrowavx2},
+    {"POPCNT", haspopcnt, 1, countrowpopcnt},
+    {"plain", anyprocessor, 1, countrowplain},
+};
 
 // Adds to the duplicate partners of a line, a 64-bit count in values 27 (low) and 28 (high).
 void addpartners(SystemLine& record, std::uint64_t partners) {
@@ -155,11 +289,11 @@ void addpartners(SystemLine& record, std::uint64_t partners) {
 
 // The pair counts of one line by equal tips and by equal tips at the duplicates matches.
 struct Margins {
-    std::array<std::uint64_t, 21> equals{};
-    std::array<std::uint64_t, 21> duplicates{};
+    std::array<std::uint64_t, countSize> equals{};
+    std::array<std::uint64_t, countSize> duplicates{};
 
     Margins& operator+=(const Margins& other) {
-        for (int k = 0; k < 21; ++k) {
+        for (int k = 0; k < countSize; ++k) {
             equals[k] += other.equals[k];
             duplicates[k] += other.duplicates[k];
         }
@@ -168,58 +302,30 @@ struct Margins {
 };
 
 void addmargins(PairHistograms& histograms, int which, const Margins& margins) {
-    for (int k = 0; k < 21; ++k) {
+    for (int k = 0; k < countSize; ++k) {
         histograms.equals[which][k] += margins.equals[k];
         histograms.duplicates[which][k] += margins.duplicates[k];
     }
 }
 
-// The pair codes of one line against a run of other lines, worked out a block at a time and
-// counted in interleaved copies, so that neighbouring pairs with the same code do not wait for
-// each other's count.
-class CodeCounts {
-public:
-    void Count(const PairCodes& codes, std::uint64_t own, std::span<const std::uint64_t> others) {
-        static const PairCodeKernel paircodesof = chosenpaircodes();
-        for (std::size_t start = 0; start < others.size(); start += blockSize) {
-            const auto block = others.subspan(start, std::min(blockSize, others.size() - start));
-            paircodesof(codes, own, block, blockCodes.data());
-            std::size_t k = 0;
-            for (; k + laneCount <= block.size(); k += laneCount) {
-                for (std::size_t lane = 0; lane < laneCount; ++lane) {
-                    ++lanes[lane][blockCodes[k + lane]];
-                }
-            }
-            for (; k < block.size(); ++k) {
-                ++lanes[0][blockCodes[k]];
-            }
+// The planes of a block that agree with a line at each match, over all matches and over the
+// duplicates matches.
+struct RowPlanes {
+    RowPlanes(LineMask line, LineMask duplicatesMask) {
+        for (int m = 0; m < maxMatches; ++m) {
+            equal[m] = planeof(m, tipsat(line, m));
+            duplicate[m] = planeof(m, tipsat(line & duplicatesMask, m));
         }
     }
 
-    // Adds the counts to `margins` and clears them.
-    void Drain(Margins& margins) {
-        std::array<std::uint32_t, codeCount> total{};
-        for (const auto& lane : lanes) {
-            for (int code = 0; code < codeCount; ++code) {
-                total[code] += lane[code];
-            }
-        }
-        lanes = {};
-        for (int h = 0; h < codeBase; ++h) {
-            std::uint64_t duplicates = 0;
-            for (int e = 0; e < codeBase; ++e) {
-                margins.equals[e] += total[e + codeBase * h];
-                duplicates += total[e + codeBase * h];
-            }
-            margins.duplicates[h] += duplicates;
-        }
+    // The matches at which the line agrees with itself.
+    static int Agreeing(const std::array<std::uint16_t, maxMatches>& planes) {
+        return static_cast<int>(std::count_if(planes.begin(), planes.end(),
+                                              [](std::uint16_t plane) { return plane != 0; }));
     }
 
-private:
-    static constexpr std::size_t laneCount = 2;
-    static constexpr std::size_t blockSize = 128;
-    std::array<std::array<std::uint32_t, codeCount>, laneCount> lanes{};
-    std::array<std::uint64_t, blockSize> blockCodes{};
+    std::array<std::uint16_t, maxMatches> equal{};
+    std::array<std::uint16_t, maxMatches> duplicate{};
 };
 
 // Counts one line against every other line, by the kept state of the other line, and adds the
@@ -227,20 +333,24 @@ private:
 class RowCounter {
 public:
     RowCounter(const TipsDocumentModel& doc, int lines, LineMask duplicatesMask,
-               int duplicateMatches)
-        : codes(duplicatesMask), duplicateMatches(duplicateMatches) {
+               int duplicateMatches, const EqualsKernels& kernels)
+        : kernels(kernels), duplicatesMask(duplicatesMask), duplicateMatches(duplicateMatches),
+          lineMasks(doc.aulLineMasks.begin(), doc.aulLineMasks.begin() + lines) {
+        std::array<std::vector<LineMask>, stateCount> byState;
         for (int i = 0; i < lines; ++i) {
             const int state = doc.apLines[i]->cDecimation & 3;
-            linePlanes.push_back(tipplanes(doc.aulLineMasks[i]));
             lineStates.push_back(state);
-            statePlanes[state].push_back(linePlanes.back());
+            byState[state].push_back(lineMasks[i]);
+        }
+        for (const std::vector<LineMask>& masks : byState) {
+            stateLines.emplace_back(masks, kernels.planeWords);
         }
     }
 
     // Adds the line's counts to its record and, every pair from both sides, to `twice`.
     void Count(int line, SystemLine& record, PairHistograms& twice) {
         const int ownState = lineStates[line];
-        const std::array<Margins, stateCount> byState = CountByState(linePlanes[line], ownState);
+        const std::array<Margins, stateCount> byState = CountByState(line, ownState);
         Margins all = byState[0];
         all += byState[1];
         all += byState[2];
@@ -261,41 +371,48 @@ public:
 
 private:
     // The counts over the other lines of each kept state.
-    std::array<Margins, stateCount> CountByState(std::uint64_t own, int ownState) {
+    std::array<Margins, stateCount> CountByState(int line, int ownState) const {
+        const RowPlanes row(lineMasks[line], duplicatesMask);
         std::array<Margins, stateCount> margins{};
         for (int state = 0; state < stateCount; ++state) {
-            if (!statePlanes[state].empty()) {
-                counts.Count(codes, own, statePlanes[state]);
-                counts.Drain(margins[state]);
+            const SlicedLines& others = stateLines[state];
+            if (others.Blocks() == 0) {
+                continue;
             }
+            std::array<std::uint64_t, 2 * countSize> counts{};
+            kernels.countRow(others.Words(), others.Blocks(), row.equal.data(),
+                             row.duplicate.data(), counts.data());
+            std::copy_n(counts.begin(), countSize, margins[state].equals.begin());
+            std::copy_n(counts.begin() + countSize, countSize, margins[state].duplicates.begin());
+            margins[state].equals[0] -= others.Padding();
+            margins[state].duplicates[0] -= others.Padding();
         }
         // The line met itself among the lines of its state.
-        const int self = codes.Code(agreeingmatches(own));
-        --margins[ownState].equals[self % codeBase];
-        --margins[ownState].duplicates[self / codeBase];
+        --margins[ownState].equals[RowPlanes::Agreeing(row.equal)];
+        --margins[ownState].duplicates[RowPlanes::Agreeing(row.duplicate)];
         return margins;
     }
 
     void AddToRecord(SystemLine& record, const Margins& all, const Margins& kept,
                      const Margins& saved) const {
-        for (int k = 0; k < 21; ++k) {
+        for (int k = 0; k < countSize; ++k) {
             record.aiEqualsStats[6 + k] += static_cast<int>(all.equals[k]);
             record.ulEqualsSeen |= all.equals[k] != 0 ? std::uint64_t{1} << k : 0;
             record.ulDuplicatesSeen |= all.duplicates[k] != 0 ? std::uint64_t{1} << k : 0;
             record.aiDecimationStats[k] += static_cast<int>(kept.equals[k]);
-            record.aiDecimationStats[21 + k] += static_cast<int>(kept.duplicates[k]);
+            record.aiDecimationStats[countSize + k] += static_cast<int>(kept.duplicates[k]);
             record.aiDecimationSaved[k] += static_cast<int>(saved.equals[k]);
-            record.aiDecimationSaved[21 + k] += static_cast<int>(saved.duplicates[k]);
+            record.aiDecimationSaved[countSize + k] += static_cast<int>(saved.duplicates[k]);
         }
         addpartners(record, all.duplicates[duplicateMatches]);
     }
 
-    PairCodes codes;
+    const EqualsKernels& kernels;
+    const LineMask duplicatesMask;
     const int duplicateMatches;
-    std::vector<std::uint64_t> linePlanes;
+    const std::vector<LineMask> lineMasks;
     std::vector<int> lineStates;
-    std::array<std::vector<std::uint64_t>, stateCount> statePlanes;
-    CodeCounts counts;
+    std::vector<SlicedLines> stateLines;
 };
 
 // The progress of the comparison of all pairs: above 10000 lines, when the speed over the first
@@ -456,6 +573,17 @@ wxString matchnumbers(int matches, const std::function<bool(int)>& isMarked) {
 
 } // namespace
 
+std::span<const EqualsKernels> AllEqualsKernels() {
+    return variants;
+}
+
+const EqualsKernels& ChosenEqualsKernels() {
+    static const EqualsKernels& chosen =
+        *std::find_if(std::begin(variants), std::end(variants),
+                      [](const EqualsKernels& v) { return v.supported(); });
+    return chosen;
+}
+
 LineMask bc_createtipmask(std::span<const bool> flags) {
     LineMask mask = 0;
     for (std::size_t m = 0; m < flags.size() && m < g_bittip.size(); ++m) {
@@ -464,14 +592,16 @@ LineMask bc_createtipmask(std::span<const bool> flags) {
     return mask;
 }
 
-EqualsPreparation::EqualsPreparation(TipsDocumentModel& document, bool current)
+EqualsPreparation::EqualsPreparation(TipsDocumentModel& document, bool current,
+                                     const EqualsKernels& kernels)
     : doc(document), monitor(document.Progress()), lineCount(std::max(document.iCalcLines, 0)),
       duplicatesMask(current ? document.ulDuplicatesMask : document.ulDuplicatesMaskCalc),
       duplicateMatches(static_cast<int>(std::count_if(
           document.aMatches.begin(), document.aMatches.begin() + document.iCalcMatches,
           [current](const Match& match) {
               return match.bHasTips && (current ? match.bDuplicates : match.bDuplicatesCalc);
-          }))) {}
+          }))),
+      kernels(kernels) {}
 
 void EqualsPreparation::Run() {
     EqualsStatistics& equals = doc.equals;
@@ -494,7 +624,7 @@ bool EqualsPreparation::CountAllPairs(PairHistograms& histograms) {
     if (lineCount < 2) {
         return true;
     }
-    RowCounter counter(doc, lineCount, duplicatesMask, duplicateMatches);
+    RowCounter counter(doc, lineCount, duplicatesMask, duplicateMatches, kernels);
     PairProgress progress(monitor, lineCount);
     PairHistograms twice;
     bool completed = true;

@@ -41,6 +41,28 @@ struct PairHistograms {
     std::array<std::array<std::uint64_t, 21>, 3> duplicates{};
 };
 
+// The comparison of one line with many lines a block at a time. A block's tips are stored
+// bit-sliced in planes of `planeWords` 64-bit words, one bit per line of the block, so that a
+// block holds 64 x planeWords lines. Each variant suits other instructions of the processor.
+struct EqualsKernels {
+    const char* name;
+    bool (*supported)();
+    int planeWords;
+    // Compares a line with every line of `blockCount` blocks: counts[k] += the lines sharing k
+    // tips with it, counts[21 + k] += those sharing k tips at the duplicates matches.
+    // equalPlanes[m] is the plane of the lines that agree with the line at match m, the empty
+    // plane where it has no tip; duplicatePlanes[m] the same, empty at other than duplicates
+    // matches.
+    void (*countRow)(const std::uint64_t* blocks, std::size_t blockCount,
+                     const std::uint16_t* equalPlanes, const std::uint16_t* duplicatePlanes,
+                     std::uint64_t* counts);
+};
+
+// Every variant, the fastest first.
+std::span<const EqualsKernels> AllEqualsKernels();
+// The variant the processor runs.
+const EqualsKernels& ChosenEqualsKernels();
+
 // The preparation of the equals and duplicates of a document's lines, with the current
 // duplicates flags or those of the last calculation. It adds to the pair statistics of the line
 // records, which the caller clears. Above 10000 lines a long preparation shows a progress dialog;
@@ -48,7 +70,8 @@ struct PairHistograms {
 // (when the duplicates condition is switched on).
 class EqualsPreparation {
 public:
-    EqualsPreparation(TipsDocumentModel& document, bool current);
+    EqualsPreparation(TipsDocumentModel& document, bool current,
+                      const EqualsKernels& kernels = ChosenEqualsKernels());
 
     void Run();
     // Finds the duplicates alone, by sorting the lines by their tips at the duplicates matches,
@@ -68,4 +91,5 @@ private:
     const int lineCount;
     const LineMask duplicatesMask;
     const int duplicateMatches;
+    const EqualsKernels& kernels;
 };

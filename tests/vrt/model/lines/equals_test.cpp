@@ -171,82 +171,152 @@ TEST_F(HandCountedLines, WithoutDuplicatesMatchesEveryLineIsADuplicate) {
     EXPECT_EQ(partners(line(2)), 4u);
 }
 
-// Random lines with empty tips and no tips, in every kept state, counted pair by pair from their
-// tip codes: the pair histograms and every line's statistics, over runs of lines long enough for
-// the vector loops and their remainders.
-TEST(EqualsOfRandomLines, MatchACountOfEveryPair) {
-    const char tips[] = {'1', 'X', '2', '1', 'X', '2', '-', ' '};
-    for (const int count : {9, 200, 531}) {
-        std::mt19937 random(static_cast<unsigned>(count));
-        std::uniform_int_distribution<int> pick(0, 7);
-        std::vector<std::string> texts(static_cast<std::size_t>(count), std::string(20, ' '));
-        for (std::string& text : texts) {
-            for (char& tip : text) {
-                tip = tips[pick(random)];
+// Lines drawn at random from a set of tips, each line repeated after `distinct` lines (0: never),
+// in random kept states or all kept.
+struct PairCountCase {
+    const char* what;
+    int lines;
+    int matches;
+    std::vector<int> duplicateMatches;
+    const char* tips;
+    int distinct;
+    bool allKept;
+};
+
+// The statistics of every line and the pair histograms, counted pair by pair from the tip codes.
+struct LiteralPairCounts {
+    // Per line, over all, kept and snapshot-kept other lines: entry k by equal tips, 21 + k by
+    // equal tips at the duplicates matches.
+    std::vector<std::array<std::array<int, 42>, 3>> own;
+    std::array<EqualsHistogram, 3> equals{};
+    std::array<EqualsHistogram, 3> duplicates{};
+};
+
+LiteralPairCounts countpairs(const std::vector<std::string>& texts, const std::vector<bool>& dups,
+                             const std::vector<int>& states) {
+    const auto agree = [&](std::size_t i, std::size_t j, bool duplicatesOnly) {
+        int equal = 0;
+        for (std::size_t m = 0; m < texts[i].size(); ++m) {
+            const char a = texts[i][m];
+            const bool counted = !duplicatesOnly || dups[m];
+            equal += counted && a == texts[j][m] && a != '-' && a != ' ' ? 1 : 0;
+        }
+        return equal;
+    };
+    LiteralPairCounts counts;
+    counts.own.resize(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int mine = states[i];
+        const std::array<bool, 3> both{true, (mine & 1) == 0, (mine & 2) == 0};
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            if (j == i) {
+                continue;
+            }
+            const int e = agree(i, j, false);
+            const int h = agree(i, j, true);
+            const int theirs = states[j];
+            const std::array<bool, 3> counted{true, (theirs & 1) == 0, (theirs & 2) == 0};
+            for (int which = 0; which < 3; ++which) {
+                counts.own[i][which][e] += counted[which] ? 1 : 0;
+                counts.own[i][which][21 + h] += counted[which] ? 1 : 0;
+                if (j > i && counted[which] && both[which]) {
+                    ++counts.equals[which][e];
+                    ++counts.duplicates[which][h];
+                }
             }
         }
+    }
+    return counts;
+}
+
+class EqualsOfRandomLines : public testing::TestWithParam<PairCountCase> {};
+
+// Empty tips and no tips, equal lines, pooled matches, runs of lines that fill the blocks of
+// every variant exactly or leave one line over: each variant the processor runs counts as the
+// literal count of every pair.
+TEST_P(EqualsOfRandomLines, MatchACountOfEveryPair) {
+    const PairCountCase& param = GetParam();
+    std::mt19937 random(static_cast<unsigned>(param.lines));
+    const int tipCount = static_cast<int>(std::string(param.tips).size());
+    std::uniform_int_distribution<int> pick(0, tipCount - 1);
+    std::uniform_int_distribution<int> state(0, 3);
+    std::vector<std::string> texts;
+    std::vector<int> states;
+    for (int i = 0; i < param.lines; ++i) {
+        std::string text(static_cast<std::size_t>(param.matches), ' ');
+        for (char& tip : text) {
+            tip = param.tips[pick(random)];
+        }
+        texts.push_back(param.distinct > 0 && i >= param.distinct ? texts[i % param.distinct]
+                                                                  : text);
+        states.push_back(param.allKept ? 0 : state(random));
+    }
+    std::vector<bool> dups(static_cast<std::size_t>(param.matches));
+    for (const int m : param.duplicateMatches) {
+        dups[m] = true;
+    }
+    const LiteralPairCounts literal = countpairs(texts, dups, states);
+    for (const EqualsKernels& kernels : AllEqualsKernels()) {
+        if (!kernels.supported()) {
+            continue;
+        }
+        SCOPED_TRACE(kernels.name);
         DocumentDefaults defaults;
         TipsDocumentModel doc{defaults};
         filllines(doc, texts);
-        setduplicatematches(doc, {0, 2, 3, 7, 11, 12, 19});
-        for (int i = 0; i < count; ++i) {
-            doc.apLines[i]->cDecimation = static_cast<unsigned char>(pick(random) % 4);
+        setduplicatematches(doc, param.duplicateMatches);
+        for (int i = 0; i < param.lines; ++i) {
+            doc.apLines[i]->cDecimation = static_cast<unsigned char>(states[i]);
         }
-        doc.PrepareEqualsAndDuplicates(true);
-        const auto agree = [&](int i, int j, bool duplicatesOnly) {
-            int equal = 0;
-            for (int m = 0; m < 20; ++m) {
-                const char a = texts[i][m];
-                const bool counted = !duplicatesOnly || doc.aMatches[m].bDuplicates;
-                equal += counted && a == texts[j][m] && a != '-' && a != ' ' ? 1 : 0;
-            }
-            return equal;
-        };
-        std::array<EqualsHistogram, 3> equals{};
-        std::array<EqualsHistogram, 3> duplicates{};
-        for (int i = 0; i < count; ++i) {
-            std::array<std::array<int, 42>, 3> own{};
-            const int mine = doc.apLines[i]->cDecimation;
-            for (int j = 0; j < count; ++j) {
-                if (j == i) {
-                    continue;
-                }
-                const int e = agree(i, j, false);
-                const int h = agree(i, j, true);
-                const int theirs = doc.apLines[j]->cDecimation;
-                const std::array<bool, 3> counted{true, (theirs & 1) == 0, (theirs & 2) == 0};
-                const std::array<bool, 3> both{true, (mine & 1) == 0, (mine & 2) == 0};
-                for (int which = 0; which < 3; ++which) {
-                    own[which][e] += counted[which] ? 1 : 0;
-                    own[which][21 + h] += counted[which] ? 1 : 0;
-                    if (j > i && counted[which] && both[which]) {
-                        ++equals[which][e];
-                        ++duplicates[which][h];
-                    }
-                }
-            }
+        EqualsPreparation(doc, true, kernels).Run();
+        const int d = static_cast<int>(param.duplicateMatches.size());
+        for (int i = 0; i < param.lines; ++i) {
             const SystemLine& record = *doc.apLines[i];
+            const auto& own = literal.own[i];
             SCOPED_TRACE(i);
-            EXPECT_EQ(std::vector<int>(record.aiEqualsStats.begin() + 6,
+            ASSERT_EQ(std::vector<int>(record.aiEqualsStats.begin() + 6,
                                        record.aiEqualsStats.begin() + 27),
                       std::vector<int>(own[0].begin(), own[0].begin() + 21));
-            EXPECT_EQ(
+            ASSERT_EQ(
                 std::vector<int>(record.aiDecimationStats.begin(), record.aiDecimationStats.end()),
                 std::vector<int>(own[1].begin(), own[1].end()));
-            EXPECT_EQ(
+            ASSERT_EQ(
                 std::vector<int>(record.aiDecimationSaved.begin(), record.aiDecimationSaved.end()),
                 std::vector<int>(own[2].begin(), own[2].end()));
-            EXPECT_EQ(partners(record), static_cast<std::uint64_t>(own[0][21 + 7]));
+            ASSERT_EQ(partners(record), static_cast<std::uint64_t>(own[0][21 + d]));
+            ASSERT_EQ(record.cLineFlags & 1, own[0][21 + d] > 0 ? 1 : 0);
         }
-        EXPECT_EQ(doc.equals.iDuplicateMatches, 7);
-        EXPECT_EQ(doc.equals.aiEqualsPairs, equals[0]);
-        EXPECT_EQ(doc.equals.aiEqualsPairsKept, equals[1]);
-        EXPECT_EQ(doc.equals.aiEqualsPairsSaved, equals[2]);
-        EXPECT_EQ(doc.equals.aiDuplicatesPairs, duplicates[0]);
-        EXPECT_EQ(doc.equals.aiDuplicatesPairsKept, duplicates[1]);
-        EXPECT_EQ(doc.equals.aiDuplicatesPairsSaved, duplicates[2]);
+        EXPECT_EQ(doc.equals.iDuplicateMatches, d);
+        EXPECT_EQ(doc.equals.aiEqualsPairs, literal.equals[0]);
+        EXPECT_EQ(doc.equals.aiEqualsPairsKept, literal.equals[1]);
+        EXPECT_EQ(doc.equals.aiEqualsPairsSaved, literal.equals[2]);
+        EXPECT_EQ(doc.equals.aiDuplicatesPairs, literal.duplicates[0]);
+        EXPECT_EQ(doc.equals.aiDuplicatesPairsKept, literal.duplicates[1]);
+        EXPECT_EQ(doc.equals.aiDuplicatesPairsSaved, literal.duplicates[2]);
     }
 }
+
+const std::vector<int> sevenMatches{0, 2, 3, 7, 11, 12, 19};
+const std::vector<int> allMatches{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                  10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+constexpr const char* withEmptyTips = "1X21X2- ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EqualsOfRandomLines,
+    testing::Values(PairCountCase{"nine", 9, 20, sevenMatches, withEmptyTips, 0, false},
+                    PairCountCase{"two hundred", 200, 20, sevenMatches, withEmptyTips, 0, false},
+                    PairCountCase{"in states", 531, 20, sevenMatches, withEmptyTips, 0, false},
+                    PairCountCase{"one word", 64, 20, sevenMatches, "1X2", 0, true},
+                    PairCountCase{"one word and one", 65, 20, sevenMatches, "1X2", 0, true},
+                    PairCountCase{"one vector", 512, 20, sevenMatches, withEmptyTips, 0, true},
+                    PairCountCase{"one vector and one", 513, 20, allMatches, "1X2", 0, true},
+                    PairCountCase{"two matches", 300, 2, {1}, "1X2-", 0, false},
+                    PairCountCase{"no duplicates matches", 150, 20, {}, withEmptyTips, 0, false},
+                    PairCountCase{"equal lines", 260, 20, sevenMatches, "1X2", 5, false},
+                    PairCountCase{"pooled", 400, 20, sevenMatches, "1X2-------", 0, false},
+                    PairCountCase{"empty", 70, 20, sevenMatches, "-", 0, false},
+                    PairCountCase{"many", 1500, 20, allMatches, withEmptyTips, 40, false}),
+    [](const testing::TestParamInfo<PairCountCase>& info) { return casename(info.param.what); });
 
 TEST(EqualsOfOneLine, AreEmptyAndValid) {
     DocumentDefaults defaults;
