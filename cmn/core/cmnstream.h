@@ -39,6 +39,14 @@ int filewrite(wxOutputStream& stream, const void* value, unsigned memoryWidth, u
 int fileread(wxInputStream& stream, void* value, unsigned memoryWidth, unsigned isSigned,
              unsigned streamWidth);
 
+// A number of the program's files: an int kept as two bytes with a sign.
+inline int writeshort(wxOutputStream& stream, int value) {
+    return filewrite(stream, &value, sizeof value, 1, 2);
+}
+inline int readshort(wxInputStream& stream, int& value) {
+    return fileread(stream, &value, sizeof value, 1, 2);
+}
+
 // The same for `count` integers that lie `memoryWidth` bytes apart in memory. A count of 0 or
 // less does nothing. The first failing element ends the call; the elements before it stay
 // written or read.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t bufferSize = 64 * 1024;
+constexpr std::size_t copyBufferSize = 64 * 1024;
 
 } // namespace
 
@@ -30,7 +30,7 @@ ReplacingFile::ReplacingFile(const wxString& target) : m_target(target) {
     if (m_temporary.empty())
         return;
     m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
-    m_buffered = std::make_unique<wxBufferedOutputStream>(*m_stream, bufferSize);
+    m_buffered = std::make_unique<wxBufferedOutputStream>(*m_stream, copyBufferSize);
 }
 
 ReplacingFile::~ReplacingFile() {

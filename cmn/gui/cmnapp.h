@@ -197,3 +197,18 @@ private:
 
 // The one application object.
 CmnApp* getcmnapp();
+
+// The list of open windows behind the Window menu, once the application has made it.
+inline WindowMenuManager& windowlist() {
+    return *getcmnapp()->GetWindowMenuManager();
+}
+
+// Whether every pools document opens in a child frame of its own.
+inline bool multidocument() {
+    return getcmnapp()->Shell().bMultiDocAtStart;
+}
+
+// Whether numbers are shown with a decimal comma.
+inline bool decimalcomma() {
+    return getcmnapp()->Shell().bDecimalComma;
+}

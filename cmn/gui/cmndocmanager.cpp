@@ -20,10 +20,6 @@ constexpr int MAX_RECENT_FILES = 4;
 constexpr int ID_FIRST_RECENT_FILE = 5051;
 constexpr int ID_EXPORT_PDF_COMMAND = 7460;
 
-bool multidocument() {
-    return getcmnapp()->Shell().bMultiDocAtStart;
-}
-
 // A pools document whose body could not be read.
 bool loadfailed(const wxDocument* doc) {
     const auto* pools = dynamic_cast<const CmnDocument*>(doc);

@@ -71,10 +71,6 @@ int preselectedfiletype(bool compressed, int encryptionMethod) {
     return 0;
 }
 
-bool multidocumentmode() {
-    return getcmnapp()->Shell().bMultiDocAtStart;
-}
-
 wxString withextension(const wxString& path, const wxString& extension) {
     if (findextension(path.wc_str()).IsSameAs(extension, false))
         return path;
@@ -359,7 +355,7 @@ bool CmnDocument::OnOpenDocument(const wxString& file) {
     if (!opened || iLoadFailed) {
         m_openFailed = true;
         logopenfailure(name, m_openMessage);
-        return iLoadFailed && multidocumentmode();
+        return iLoadFailed && multidocument();
     }
     if (iImportType == 0)
         logmessage(_("File %s opened"), name);
@@ -388,7 +384,7 @@ void CmnDocument::ShowInWindowList() {
     if (!windows)
         return;
     windows->RelabelItems(0);
-    if (!multidocumentmode() && g_frame_cmn)
+    if (!multidocument() && g_frame_cmn)
         windows->AttachDocument(g_frame_cmn, this);
 }
 

@@ -46,14 +46,6 @@ namespace {
 constexpr int ID_FIRST_PREVIEW_COMMAND = 7424;
 constexpr int ID_LAST_PREVIEW_COMMAND = 7430;
 
-bool multidocument() {
-    return getcmnapp()->Shell().bMultiDocAtStart;
-}
-
-WindowMenuManager& windowlist() {
-    return *getcmnapp()->GetWindowMenuManager();
-}
-
 bool ispoolsdocument(const wxDocument* doc) {
     return doc && doc->GetDocumentName() == strDocTypeName;
 }

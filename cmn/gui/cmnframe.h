@@ -168,3 +168,8 @@ private:
 // The one main frame, null before it exists and after it is gone.
 CmnParentFrame* getmainframe_cmn();
 extern CmnParentFrame* g_frame_cmn;
+
+// Whether the main frame is neutralised: its windows take no commands meanwhile.
+inline bool neutralized() {
+    return g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0;
+}

@@ -14,14 +14,6 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(CmnView, wxView);
 
-namespace {
-
-bool multidocument() {
-    return getcmnapp()->Shell().bMultiDocAtStart;
-}
-
-} // namespace
-
 CmnView::CmnView() {
     SetViewName(strDocViewName);
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-WindowMenuManager& windowlist() {
-    return *getcmnapp()->GetWindowMenuManager();
-}
-
 bool withoutmodifier(const wxKeyEvent& event) {
     return !event.ShiftDown() && !event.AltDown() && !event.RawControlDown();
 }

@@ -38,7 +38,8 @@ const std::vector<WindowCommand> helpCommands{
 // The window the help shows in: toolbar, contents, index, search and bookmarks.
 constexpr int helpStyle = wxHF_TOOLBAR | wxHF_CONTENTS | wxHF_INDEX | wxHF_SEARCH | wxHF_BOOKMARKS;
 
-WindowMenuManager* windowlist() {
+// The help may show before the application made its Window menu.
+WindowMenuManager* windowmenuifmade() {
     return getcmnapp()->GetWindowMenuManager();
 }
 
@@ -76,7 +77,7 @@ void HelpFrame::CreateCommandsMenu() {
             if (tools && command.id != 0 && tools->FindById(command.id))
                 tools->SetToolLongHelp(command.id, m_pCommandsMenu->GetHelpString(command.id));
     }
-    WindowMenuManager* windows = windowlist();
+    WindowMenuManager* windows = windowmenuifmade();
     windows->AddWindowMenu(this, nullptr, nullptr, true, 0, false);
     windows->RelabelItems(0);
     windows->SetFrameTitle(this, TR("Help"));
@@ -112,7 +113,7 @@ void HelpFrame::HideCommandsItem() {
 void HelpFrame::OnActivate(wxActivateEvent& event) {
     if (event.GetActive())
         ShowCommandsItem();
-    if (WindowMenuManager* windows = windowlist())
+    if (WindowMenuManager* windows = windowmenuifmade())
         windows->ActivateFrame(event.GetActive() ? this : nullptr);
     if (event.GetActive() && GetHelpWindow() && GetHelpWindow()->GetHtmlWindow())
         GetHelpWindow()->GetHtmlWindow()->SetFocus();
@@ -122,7 +123,7 @@ void HelpFrame::OnActivate(wxActivateEvent& event) {
 // frame is the active window.
 void HelpFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
-    WindowMenuManager* windows = windowlist();
+    WindowMenuManager* windows = windowmenuifmade();
     const wxFrame* active = windows ? windows->GetActiveFrame() : nullptr;
     if (m_bAttached && active && active != this && active != g_frame_cmn)
         HideCommandsItem();
@@ -142,7 +143,7 @@ void HelpFrame::Detach() {
     m_pCommandsItem = nullptr;
     m_pCommandsMenu = nullptr;
     m_bAttached = false;
-    if (WindowMenuManager* windows = windowlist())
+    if (WindowMenuManager* windows = windowmenuifmade())
         windows->RemoveFrame(this);
     if (g_frame_cmn && g_frame_cmn->pHelpFrame == this)
         g_frame_cmn->pHelpFrame = nullptr;

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool decimalcomma() {
-    return getcmnapp()->Shell().bDecimalComma;
-}
-
 double roundhalfawayfromzero(double value) {
     return value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
 }

@@ -18,14 +18,6 @@ namespace {
 
 const char* const frameTitle = wxTRANSLATE("+++ Default PDF-File Format +++");
 
-WindowMenuManager& windows() {
-    return *getcmnapp()->GetWindowMenuManager();
-}
-
-bool neutralized() {
-    return g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0;
-}
-
 } // namespace
 
 PdfDefaultsFrame::PdfDefaultsFrame(const wxString& title, wxWindow* parent)
@@ -33,8 +25,8 @@ PdfDefaultsFrame::PdfDefaultsFrame(const wxString& title, wxWindow* parent)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_panel, 1, wxEXPAND);
     SetSizer(sizer);
-    windows().AddWindowMenu(this, nullptr, nullptr, true, 0, false);
-    windows().RelabelItems(0);
+    windowlist().AddWindowMenu(this, nullptr, nullptr, true, 0, false);
+    windowlist().RelabelItems(0);
     Bind(wxEVT_CLOSE_WINDOW, &PdfDefaultsFrame::OnCloseWindow, this);
     Bind(wxEVT_SIZE, &PdfDefaultsFrame::OnSize, this);
     Bind(wxEVT_ACTIVATE, &PdfDefaultsFrame::OnActivateFrame, this);
@@ -65,7 +57,7 @@ void PdfDefaultsFrame::OnCloseWindow(wxCloseEvent& event) {
         event.Veto();
         return;
     }
-    windows().RemoveFrame(this);
+    windowlist().RemoveFrame(this);
     Destroy();
 }
 
@@ -93,7 +85,7 @@ PdfDefaultsPanel::PdfDefaultsPanel(PdfDefaultsFrame* frame)
         wxEVT_CHOICE,
         [this](wxCommandEvent& event) {
             event.Skip();
-            windows().SetNormalSize(m_frame);
+            windowlist().SetNormalSize(m_frame);
         },
         ID_PDF_PAGE_CHOICE);
 }
@@ -182,5 +174,5 @@ void openpdfdefaults() {
     panel->SelectPage(pagePaper);
     frame->Refresh();
     frame->Show();
-    windows().SetNormalSize(frame);
+    windowlist().SetNormalSize(frame);
 }

@@ -9,14 +9,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(TextDocument, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(TextView, wxView);
 
-namespace {
-
-WindowMenuManager& windowlist() {
-    return *getcmnapp()->GetWindowMenuManager();
-}
-
-} // namespace
-
 TextViewCtrl* TextDocument::Control() const {
     auto* view = dynamic_cast<TextView*>(GetFirstView());
     return view ? view->GetControl() : nullptr;

@@ -13,10 +13,6 @@
 
 namespace {
 
-WindowMenuManager& windowlist() {
-    return *getcmnapp()->GetWindowMenuManager();
-}
-
 // How far a new tool window steps from one that stands at its place.
 constexpr int cascadeStep = 30;
 
@@ -37,7 +33,7 @@ wxPoint cascadedplace(const wxPoint& stored) {
 }
 
 // Shift, Alt and the physical Control key; the Command key does not count.
-bool withoutmodifier(const wxKeyEvent& event) {
+bool withoutmodifierkey(const wxKeyEvent& event) {
     return !event.ShiftDown() && !event.AltDown() && !event.RawControlDown();
 }
 
@@ -245,9 +241,9 @@ void ButtonPanel::OnDefault(wxCommandEvent&) {
 
 void ButtonPanel::OnKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    if ((key == WXK_F1 || key == WXK_HELP) && withoutmodifier(event))
+    if ((key == WXK_F1 || key == WXK_HELP) && withoutmodifierkey(event))
         GetFrame()->ShowFrameHelp();
-    else if (key == WXK_ESCAPE && withoutmodifier(event))
+    else if (key == WXK_ESCAPE && withoutmodifierkey(event))
         GetFrame()->Close();
     else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
         GetNotebook()->DoDefaultAction();

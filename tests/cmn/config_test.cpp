@@ -14,13 +14,9 @@
 #include <wx/sstream.h>
 
 #include "cmn/core/cmnconfig.h"
+#include "tests/configtext.h"
 
 namespace {
-
-wxFileConfig configfrom(const wxString& text) {
-    wxStringInputStream in(text);
-    return wxFileConfig(in);
-}
 
 wxString savedtext(wxFileConfig& config) {
     wxStringOutputStream out;

@@ -9,13 +9,9 @@
 #include <wx/sstream.h>
 
 #include "cmn/core/pdfformat.h"
+#include "tests/configtext.h"
 
 namespace {
-
-wxFileConfig configfrom(const wxString& text) {
-    wxStringInputStream in(text);
-    return wxFileConfig(in);
-}
 
 PDFFORMAT readfrom(const wxString& text) {
     wxFileConfig config = configfrom(text);
@@ -59,13 +55,13 @@ TEST(PdfFormat, AnEmptyConfigurationGivesTheFactoryRecordAndItsKeys) {
     EXPECT_EQ(written, 10);
 }
 
-struct ReadCase {
+struct PdfFormatReadCase {
     const char* name;
     const char* config;
     std::function<void(PDFFORMAT&)> expected; // applied to the factory record
 };
 
-class PdfFormatReading : public testing::TestWithParam<ReadCase> {};
+class PdfFormatReading : public testing::TestWithParam<PdfFormatReadCase> {};
 
 TEST_P(PdfFormatReading, ChangesExactlyTheExpectedFields) {
     PDFFORMAT expected;
@@ -76,92 +72,97 @@ TEST_P(PdfFormatReading, ChangesExactlyTheExpectedFields) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, PdfFormatReading,
     testing::Values(
-        ReadCase{"MarginsBeyondTheLimitKeepAllFourButTakeTheUnit",
-                 "PdfMargins=1,360,280,9001,450\n", [](PDFFORMAT& f) { f.uiUnits = 1; }},
-        ReadCase{"MarginsInTenthsOfAPoint", "PdfMargins=3,0,9000,15,1\n",
-                 [](PDFFORMAT& f) {
-                     f.uiUnits = 3;
-                     f.adMargins[0] = 0;
-                     f.adMargins[1] = 900;
-                     f.adMargins[2] = 1.5;
-                     f.adMargins[3] = 0.1;
-                 }},
-        ReadCase{"AnUnknownUnitLeavesTheUnit", "PdfMargins=4,10,20,30,40\n",
-                 [](PDFFORMAT& f) {
-                     const double m[4] = {1, 2, 3, 4};
-                     std::copy(m, m + 4, f.adMargins);
-                 }},
-        ReadCase{"PaperP4ReadsBackAsItself", "PdfPapersize=2150,2800,1,10,1\n",
-                 [](PDFFORMAT& f) {
-                     f.uiPaperSize = 11;
-                     f.bLandscape = 1;
-                 }},
-        ReadCase{"APaperWithinAMillimetreOfLetter", "PdfPapersize=2160,2795,0,12,0\n",
-                 [](PDFFORMAT& f) {
-                     f.uiPaperSize = 1;
-                     f.uiFontStep = 0;
-                     f.bColoured = 0;
-                 }},
-        ReadCase{"AnUnknownPaperAndFontSizeStay", "PdfPapersize=1000,1000,2,13,5\n",
-                 [](PDFFORMAT&) {}},
-        ReadCase{"FontSizeSevenIsTheLastStep", "PdfPapersize=2970,4200,0,7,1\n",
-                 [](PDFFORMAT& f) {
-                     f.uiPaperSize = 2;
-                     f.uiFontStep = 5;
-                 }},
-        ReadCase{"FontSize13KeepsTheStepButTakesTheRest", "PdfPapersize=2500,3530,1,13,0\n",
-                 [](PDFFORMAT& f) {
-                     f.uiPaperSize = 4;
-                     f.bLandscape = 1;
-                     f.bColoured = 0;
-                 }},
-        ReadCase{"AnUnknownReplacementCharacterStays", "PdfUnsupported=3,65\n", [](PDFFORMAT&) {}},
-        ReadCase{"TheBulletIsTheLastReplacementCharacter", "PdfUnsupported=0,8226\n",
-                 [](PDFFORMAT& f) {
-                     f.bSimilarChars = 0;
-                     f.bEnglish = 0;
-                     f.uiReplacementChar = 24;
-                 }},
-        ReadCase{"ACodeBeyond32BitsIsNoReplacementCharacter", "PdfUnsupported=2,4294967359\n",
-                 [](PDFFORMAT& f) { f.bEnglish = 0; }},
-        ReadCase{"SecurityBitsAndEncryption", "PdfSecurity=5,3\n",
-                 [](PDFFORMAT& f) {
-                     f.abPermissions[0] = 0;
-                     f.abPermissions[2] = 0;
-                     f.uiEncryption = 3;
-                 }},
-        ReadCase{"AnUnknownEncryptionStays", "PdfSecurity=15,4\n", [](PDFFORMAT&) {}},
-        ReadCase{"HeaderAndFooterOutOfRangeKeepThemButTakeTheDetails", "PdfFH=3,1,15\n",
-                 [](PDFFORMAT& f) { std::fill(f.abFooterDetails, f.abFooterDetails + 4, 1); }},
-        ReadCase{"HeaderAndFooterTaken", "PdfFH=2,0,8\n",
-                 [](PDFFORMAT& f) {
-                     f.uiHeader = 2;
-                     f.uiFooter = 0;
-                     const uint8_t d[4] = {1, 0, 0, 0};
-                     std::copy(d, d + 4, f.abFooterDetails);
-                 }},
-        ReadCase{"ContentZeroClearsAll", "PdfContent=0\n",
-                 [](PDFFORMAT& f) { std::fill(f.abContent, f.abContent + 12, 0); }},
-        ReadCase{"Content2048IsTheDistributionAlone", "PdfContent=2048\n",
-                 [](PDFFORMAT& f) {
-                     std::fill(f.abContent, f.abContent + 12, 0);
-                     f.abContent[0] = 1;
-                 }},
-        ReadCase{"ContentHigherBitsAreIgnored", "PdfContent=4097\n",
-                 [](PDFFORMAT& f) {
-                     std::fill(f.abContent, f.abContent + 12, 0);
-                     f.abContent[11] = 1;
-                 }},
-        ReadCase{"AKeyWithTooFewValuesIsIgnored", "PdfPapersize=2970,4200,1,8\nPdfFH=0,0\n",
-                 [](PDFFORMAT&) {}},
-        ReadCase{"AKeyWithANegativeValueIsIgnored", "PdfSecurity=-1,2\nPdfContent=x\n",
-                 [](PDFFORMAT&) {}},
-        ReadCase{"AnEmptyInfoKeyEmptiesItsText", "PdfInfo0=\nPdfInfo2=Me\n",
-                 [](PDFFORMAT& f) {
-                     f.astrInfo[0] = "";
-                     f.astrInfo[2] = "Me";
-                 }}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+        PdfFormatReadCase{"MarginsBeyondTheLimitKeepAllFourButTakeTheUnit",
+                          "PdfMargins=1,360,280,9001,450\n", [](PDFFORMAT& f) { f.uiUnits = 1; }},
+        PdfFormatReadCase{"MarginsInTenthsOfAPoint", "PdfMargins=3,0,9000,15,1\n",
+                          [](PDFFORMAT& f) {
+                              f.uiUnits = 3;
+                              f.adMargins[0] = 0;
+                              f.adMargins[1] = 900;
+                              f.adMargins[2] = 1.5;
+                              f.adMargins[3] = 0.1;
+                          }},
+        PdfFormatReadCase{"AnUnknownUnitLeavesTheUnit", "PdfMargins=4,10,20,30,40\n",
+                          [](PDFFORMAT& f) {
+                              const double m[4] = {1, 2, 3, 4};
+                              std::copy(m, m + 4, f.adMargins);
+                          }},
+        PdfFormatReadCase{"PaperP4ReadsBackAsItself", "PdfPapersize=2150,2800,1,10,1\n",
+                          [](PDFFORMAT& f) {
+                              f.uiPaperSize = 11;
+                              f.bLandscape = 1;
+                          }},
+        PdfFormatReadCase{"APaperWithinAMillimetreOfLetter", "PdfPapersize=2160,2795,0,12,0\n",
+                          [](PDFFORMAT& f) {
+                              f.uiPaperSize = 1;
+                              f.uiFontStep = 0;
+                              f.bColoured = 0;
+                          }},
+        PdfFormatReadCase{"AnUnknownPaperAndFontSizeStay", "PdfPapersize=1000,1000,2,13,5\n",
+                          [](PDFFORMAT&) {}},
+        PdfFormatReadCase{"FontSizeSevenIsTheLastStep", "PdfPapersize=2970,4200,0,7,1\n",
+                          [](PDFFORMAT& f) {
+                              f.uiPaperSize = 2;
+                              f.uiFontStep = 5;
+                          }},
+        PdfFormatReadCase{"FontSize13KeepsTheStepButTakesTheRest",
+                          "PdfPapersize=2500,3530,1,13,0\n",
+                          [](PDFFORMAT& f) {
+                              f.uiPaperSize = 4;
+                              f.bLandscape = 1;
+                              f.bColoured = 0;
+                          }},
+        PdfFormatReadCase{"AnUnknownReplacementCharacterStays", "PdfUnsupported=3,65\n",
+                          [](PDFFORMAT&) {}},
+        PdfFormatReadCase{"TheBulletIsTheLastReplacementCharacter", "PdfUnsupported=0,8226\n",
+                          [](PDFFORMAT& f) {
+                              f.bSimilarChars = 0;
+                              f.bEnglish = 0;
+                              f.uiReplacementChar = 24;
+                          }},
+        PdfFormatReadCase{"ACodeBeyond32BitsIsNoReplacementCharacter",
+                          "PdfUnsupported=2,4294967359\n", [](PDFFORMAT& f) { f.bEnglish = 0; }},
+        PdfFormatReadCase{"SecurityBitsAndEncryption", "PdfSecurity=5,3\n",
+                          [](PDFFORMAT& f) {
+                              f.abPermissions[0] = 0;
+                              f.abPermissions[2] = 0;
+                              f.uiEncryption = 3;
+                          }},
+        PdfFormatReadCase{"AnUnknownEncryptionStays", "PdfSecurity=15,4\n", [](PDFFORMAT&) {}},
+        PdfFormatReadCase{
+            "HeaderAndFooterOutOfRangeKeepThemButTakeTheDetails", "PdfFH=3,1,15\n",
+            [](PDFFORMAT& f) { std::fill(f.abFooterDetails, f.abFooterDetails + 4, 1); }},
+        PdfFormatReadCase{"HeaderAndFooterTaken", "PdfFH=2,0,8\n",
+                          [](PDFFORMAT& f) {
+                              f.uiHeader = 2;
+                              f.uiFooter = 0;
+                              const uint8_t d[4] = {1, 0, 0, 0};
+                              std::copy(d, d + 4, f.abFooterDetails);
+                          }},
+        PdfFormatReadCase{"ContentZeroClearsAll", "PdfContent=0\n",
+                          [](PDFFORMAT& f) { std::fill(f.abContent, f.abContent + 12, 0); }},
+        PdfFormatReadCase{"Content2048IsTheDistributionAlone", "PdfContent=2048\n",
+                          [](PDFFORMAT& f) {
+                              std::fill(f.abContent, f.abContent + 12, 0);
+                              f.abContent[0] = 1;
+                          }},
+        PdfFormatReadCase{"ContentHigherBitsAreIgnored", "PdfContent=4097\n",
+                          [](PDFFORMAT& f) {
+                              std::fill(f.abContent, f.abContent + 12, 0);
+                              f.abContent[11] = 1;
+                          }},
+        PdfFormatReadCase{"AKeyWithTooFewValuesIsIgnored",
+                          "PdfPapersize=2970,4200,1,8\nPdfFH=0,0\n", [](PDFFORMAT&) {}},
+        PdfFormatReadCase{"AKeyWithANegativeValueIsIgnored", "PdfSecurity=-1,2\nPdfContent=x\n",
+                          [](PDFFORMAT&) {}},
+        PdfFormatReadCase{"AnEmptyInfoKeyEmptiesItsText", "PdfInfo0=\nPdfInfo2=Me\n",
+                          [](PDFFORMAT& f) {
+                              f.astrInfo[0] = "";
+                              f.astrInfo[2] = "Me";
+                          }}),
+    [](const testing::TestParamInfo<PdfFormatReadCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(PdfFormat, EveryPaperAndEveryValueOfEveryKeyRoundTrips) {
     for (int paper = 0; paper < PDF_PAPERS; ++paper) {

@@ -360,7 +360,7 @@ TEST(FindExtensionAndFileName, SplitThePath) {
 
 // --- XML elements ---------------------------------------------------------------------------
 
-std::string contents(const wxMemoryOutputStream& stream) {
+std::string streamtext(const wxMemoryOutputStream& stream) {
     std::string bytes(stream.GetLength(), '\0');
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;
@@ -389,7 +389,7 @@ TEST(CarveXml, WritesTheChosenParts) {
         SCOPED_TRACE(c.parts);
         wxMemoryOutputStream stream;
         EXPECT_FALSE(carvexml(stream, "schein", "24", c.parts, c.lineEnd));
-        EXPECT_EQ(contents(stream), c.expected);
+        EXPECT_EQ(streamtext(stream), c.expected);
     }
 }
 

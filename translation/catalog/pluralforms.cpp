@@ -13,6 +13,9 @@ namespace {
 // parser takes; real rules need a few dozen levels at most.
 constexpr int maxNesting = 200;
 
+} // namespace
+
+// One token of a rule; a member of the parse tree's nodes, so not file-local.
 struct PluralFormsToken {
     enum Type {
         T_ERROR,
@@ -40,8 +43,6 @@ struct PluralFormsToken {
     Type type = T_ERROR;
     std::int32_t number = 0;
 };
-
-} // namespace
 
 class PluralFormsNode {
 public:

@@ -44,10 +44,6 @@ constexpr int ID_BOOKMARK_SET = 20999;
 constexpr int ID_REFERENCE = 16999;
 const wxSize NORMAL_SIZE(780, 570);
 
-WindowMenuManager* windowlist() {
-    return getcmnapp()->GetWindowMenuManager();
-}
-
 } // namespace
 
 LexaroFrame::LexaroFrame() : wxFrame(nullptr, wxID_ANY, _("Lexaro")) {
@@ -72,7 +68,7 @@ bool LexaroFrame::init() {
     UpdateMenu();
     UpdateDisplayCommentWin();
     ms_instances.push_back(this);
-    WindowMenuManager* windows = windowlist();
+    WindowMenuManager* windows = &windowlist();
     windows->AddWindowMenu(this, m_menuBar, nullptr, true, 0, false);
     windows->RelabelItems(0);
     windows->SetNormalSize(this, NORMAL_SIZE);
@@ -231,7 +227,7 @@ LexaroFrame::~LexaroFrame() {
         m_list->CatalogChanged(nullptr);
     }
     m_catalog.reset();
-    windowlist()->RemoveFrame(this);
+    windowlist().RemoveFrame(this);
 }
 
 void LexaroFrame::StoreState() {

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int ID_TEXTCOMMENT = 22003;
-constexpr int ID_REFERENCE = 16999;
+constexpr int ID_COMMENTS_REFERENCE = 16999;
 constexpr int ID_REFERENCES_TITLE = 18999;
 constexpr int ROWS_PER_PAGE = 10;
 
@@ -150,7 +150,7 @@ void LexaroFrame::OnReferencesMenu(wxCommandEvent&) {
 }
 
 void LexaroFrame::OnReference(wxCommandEvent& event) {
-    ShowReference(event.GetId() - ID_REFERENCE);
+    ShowReference(event.GetId() - ID_COMMENTS_REFERENCE);
 }
 
 void LexaroFrame::ShowReference(int n) {
@@ -190,7 +190,7 @@ std::unique_ptr<wxMenu> LexaroFrame::GetPopupMenu(int entry) {
     menu->Append(ID_REFERENCES_TITLE, _("References:"));
     const wxArrayString& references = (*m_catalog)[static_cast<size_t>(entry)].GetReferences();
     for (size_t i = 0; i < references.size() && i < 1000; ++i)
-        menu->Append(ID_REFERENCE + static_cast<int>(i), "    " + references[i]);
+        menu->Append(ID_COMMENTS_REFERENCE + static_cast<int>(i), "    " + references[i]);
     return menu;
 }
 

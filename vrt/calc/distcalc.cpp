@@ -16,9 +16,6 @@ LineMask bitof(int match, int position) {
     return LineMask{1} << (3 * match + position);
 }
 
-// The lowest bit of every match.
-constexpr LineMask everyMatch = 0111111111111111111111ULL;
-
 LineMask matchbits(int match) {
     return LineMask{7} << (3 * match);
 }
@@ -414,7 +411,7 @@ std::int64_t DistributionCalculator::ProbabilityDeviation(LineMask line) const {
 std::int64_t DistributionCalculator::ChanceSum(LineMask line, LineMask matches) const {
     std::int64_t sum = 0;
     // The lowest bit of every match asked for.
-    LineMask firsts = matches & everyMatch & ((LineMask{1} << (3 * m_matchCount)) - 1);
+    LineMask firsts = matches & everyMatchLowBit & ((LineMask{1} << (3 * m_matchCount)) - 1);
     for (; firsts != 0; firsts &= firsts - 1) {
         const int shift = std::countr_zero(firsts);
         const LineMask bits = (line >> shift) & 7;

@@ -16,12 +16,11 @@
 
 namespace {
 
-// The lowest bit of every match.
-constexpr LineMask everyMatch = 0111111111111111111111ULL;
-
 // The lowest bit of every match at which both lines have a tip, and different ones.
 LineMask differingmatches(LineMask a, LineMask b) {
-    const auto fold = [](LineMask line) { return (line | line >> 1 | line >> 2) & everyMatch; };
+    const auto fold = [](LineMask line) {
+        return (line | line >> 1 | line >> 2) & everyMatchLowBit;
+    };
     return fold(a) & fold(b) & fold(a ^ b);
 }
 

@@ -7,11 +7,9 @@
 #include <cmath>
 #include <wx/translation.h>
 
-namespace {
-
-constexpr unsigned char removedInWorkBit = 2;
-
-} // namespace
+wxString counttext(int count, bool decimalComma) {
+    return int32tostring(count, decimalComma, false);
+}
 
 void sortlines(LineList& lines, int (*compare)(const SystemLine&, const SystemLine&)) {
     std::sort(lines.begin(), lines.end(),

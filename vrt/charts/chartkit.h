@@ -14,6 +14,14 @@ class TipsDocumentModel;
 // The lines of one class, in the order in which a remove takes them.
 using LineList = std::vector<SystemLine*>;
 
+// The bits of a line's decimation state: removed from the document, and removed in the
+// decimation window's working state.
+inline constexpr unsigned char removedBit = 1;
+inline constexpr unsigned char removedInWorkBit = 2;
+
+// A count of lines as the chart pages write it.
+wxString counttext(int count, bool decimalComma);
+
 // Sorts a class list by a comparator of systemline.h (negative puts a first).
 void sortlines(LineList& lines, int (*compare)(const SystemLine&, const SystemLine&));
 

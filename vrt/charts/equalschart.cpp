@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr unsigned char removedInWorkBit = 2;
-
 bool keptinwork(const SystemLine& line) {
     return (line.cDecimation & removedInWorkBit) == 0;
 }

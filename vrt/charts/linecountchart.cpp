@@ -6,13 +6,6 @@
 #include <algorithm>
 #include <wx/translation.h>
 
-namespace {
-
-constexpr unsigned char removedBit = 1;
-constexpr unsigned char removedInWorkBit = 2;
-
-} // namespace
-
 wxString classcounttext(int count, bool pointSeparator) {
     return count == noCount || count == 0
                ? wxString("-")

@@ -11,10 +11,6 @@ namespace {
 constexpr int shortestClassBar = 8;
 constexpr int shortestCorrectBar = 12;
 
-wxString counttext(int count, bool decimalComma) {
-    return int32tostring(count, decimalComma, false);
-}
-
 } // namespace
 
 bool hasemptytips(const TipsDocumentModel& doc) {

@@ -18,10 +18,6 @@ wxString sharetext(int perMille, bool decimalComma) {
     return text;
 }
 
-wxString counttext(int count, bool decimalComma) {
-    return int32tostring(count, decimalComma, false);
-}
-
 } // namespace
 
 StatisticsLengths::StatisticsLengths(int textScale)

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int classes = probabilityClasses;
-constexpr double barWidth = 100;
+constexpr double probabilityBarWidth = 100;
 constexpr double boxWidth = 110;
 constexpr double markerLength = 124;
 
@@ -391,7 +391,7 @@ void ProbabilityTables::DrawCorrectTipsTable() {
         pdf.SetXY(pdf.GetX(), Yh);
     }
     pdf.SelectFont(PDF_BOLD, pdf.Size(0));
-    pdf.SetX(base + x1 + static_cast<int>(lw + cw + 2 * g + (barWidth - wC) / 2));
+    pdf.SetX(base + x1 + static_cast<int>(lw + cw + 2 * g + (probabilityBarWidth - wC) / 2));
     pdf.Cell(wC, h, headingC);
     pdf.Ln(-1);
     pdf.Ln(h);
@@ -400,8 +400,8 @@ void ProbabilityTables::DrawCorrectTipsTable() {
     const int reachable = emptyTips ? N + 1 : doc.correctTips.iMatchesWithResult + 1;
     const double rowStartX = pdf.GetX();
     const double rowStartY = pdf.GetY();
-    BackgroundBox(base + x1 + lw + cw + 2 * g, rowStartY + (N + 1 - reachable) * h, barWidth,
-                  reachable * h);
+    BackgroundBox(base + x1 + lw + cw + 2 * g, rowStartY + (N + 1 - reachable) * h,
+                  probabilityBarWidth, reachable * h);
     pdf.SetXY(rowStartX, rowStartY);
     for (int i = 0; i <= N; ++i) {
         if (!pdf.m_bSharedPage && pdf.GetY() + h > pdf.m_dBottom) {
@@ -445,7 +445,7 @@ bool probabilitytablesstacked(double label, double count, double result, double 
                               double correctCount, double gap, double separation,
                               double pageWidth) {
     const double probabilities = label + 4 * gap + count + boxWidth + 14 + result;
-    const double correctTips = correctLabel + correctCount + 2 * gap + barWidth;
+    const double correctTips = correctLabel + correctCount + 2 * gap + probabilityBarWidth;
     return probabilities + 4 * separation + correctTips > pageWidth;
 }
 

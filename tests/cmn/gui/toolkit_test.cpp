@@ -140,10 +140,6 @@ int loglines(const wxString& line) {
     return log && log->GetFrame() ? occurrences(log->GetFrame()->Text()->GetValue(), line) : 0;
 }
 
-WindowMenuManager& windowlist() {
-    return *getcmnapp()->GetWindowMenuManager();
-}
-
 // ---- A sample tool window -------------------------------------------------------------------
 
 constexpr int sampleWindowId = 7578;

@@ -11,7 +11,7 @@ namespace {
 
 using catalogtesting::list;
 
-Catalog::HeaderData header(const char* text) {
+Catalog::HeaderData headerdata(const char* text) {
     Catalog::HeaderData data;
     data.FromString(text);
     data.ParseDict();
@@ -19,7 +19,7 @@ Catalog::HeaderData header(const char* text) {
 }
 
 TEST(CatalogSettings, ShowTheHeaderAndWriteItBackWithTheRulesForPathsAndPluralForms) {
-    const Catalog::HeaderData read = header(
+    const Catalog::HeaderData read = headerdata(
         "Project-Id-Version: Pools 2\\nLanguage-Team: Team <team@example.org>\\n"
         "Content-Type: text/plain; charset=ISO-8859-2\\nPlural-Forms: nplurals=2; plural=n>1;\\n"
         "X-Lexaro-Language: Polish\\nX-Lexaro-Country: POLAND\\nX-Lexaro-SourceCharset: utf-8\\n"

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<Catalog> catalogof(const std::string& entries) {
+std::unique_ptr<Catalog> livecatalogof(const std::string& entries) {
     auto catalog = std::make_unique<Catalog>();
     EXPECT_TRUE(catalog->LoadFromBuffer("msgid \"\"\nmsgstr \"\"\n"
                                         "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" +
@@ -43,7 +43,7 @@ const std::string entries =
     "msgstr[1] \"%d Dateien\"\n\n";
 
 TEST(LiveTranslation, AnswersWithTheFirstEntrysUsableTranslation) {
-    const auto catalog = catalogof(entries);
+    const auto catalog = livecatalogof(entries);
     const struct {
         const char* text;
         const char* answer;
@@ -68,7 +68,7 @@ TEST(LiveTranslation, AnswersWithTheFirstEntrysUsableTranslation) {
 }
 
 TEST(LiveTranslation, ReadsTheEntryAtTheMomentOfTheLookup) {
-    const auto catalog = catalogof(entries);
+    const auto catalog = livecatalogof(entries);
     LiveTranslation live;
     live.Index(catalog.get());
     CatalogItem& format = (*catalog)[6];
@@ -95,7 +95,7 @@ TEST(LiveTranslation, ReadsTheEntryAtTheMomentOfTheLookup) {
 
 TEST(LiveTranslation, NoCatalogAnEmptyOneAndEntriesAddedAfterTheIndexAnswerRight) {
     EXPECT_EQ(lookup(nullptr, "Open"), "");
-    const auto empty = catalogof("");
+    const auto empty = livecatalogof("");
     EXPECT_EQ(lookup(empty.get(), "Open"), "");
     LiveTranslation live;
     EXPECT_EQ(live.Find("Open"), "");
@@ -106,7 +106,7 @@ TEST(LiveTranslation, NoCatalogAnEmptyOneAndEntriesAddedAfterTheIndexAnswerRight
 }
 
 TEST(LiveTranslation, TheIndexAnswersAsTheWalkForEveryMsgidOfALargeCatalog) {
-    const auto catalog = catalogof(largecatalog::pofile(3000));
+    const auto catalog = livecatalogof(largecatalog::pofile(3000));
     ASSERT_EQ(catalog->GetCount(), 3000u);
     (*catalog)[2].SetValidity(VALIDITY_VALID);
     LiveTranslation live;

@@ -14,14 +14,14 @@ namespace {
 
 using catalogtesting::list;
 
-const std::string header = "msgid \"\"\nmsgstr \"\"\n"
-                           "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                           "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+const std::string catalogHeader = "msgid \"\"\nmsgstr \"\"\n"
+                                  "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                  "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
 
 template <typename CatalogType = Catalog>
-std::unique_ptr<CatalogType> catalogof(const std::string& entries) {
+std::unique_ptr<CatalogType> typedcatalogof(const std::string& entries) {
     auto catalog = std::make_unique<CatalogType>();
-    EXPECT_TRUE(catalog->LoadFromBuffer(header + entries)) << entries;
+    EXPECT_TRUE(catalog->LoadFromBuffer(catalogHeader + entries)) << entries;
     return catalog;
 }
 
@@ -132,8 +132,8 @@ TEST(Inclusion, TakesTranslationsByMsgidThenBySimilarText) {
     };
     for (const InclusionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto own = catalogof(c.own);
-        const auto other = catalogof(c.other);
+        const auto own = typedcatalogof(c.own);
+        const auto other = typedcatalogof(c.other);
         wxArrayString newTranslations = list({"before"});
         wxArrayString replacedTranslations;
         own->getinclusionsummary(other.get(), newTranslations, replacedTranslations);
@@ -152,9 +152,9 @@ TEST(Inclusion, TakesTranslationsByMsgidThenBySimilarText) {
 }
 
 TEST(Inclusion, APluralEntryTakesEverySimilarTranslationInTurnAndStaysUntranslated) {
-    const auto own = catalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
-                               "msgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
-    const auto other = catalogof(po("one file", "Eine Datei") + po("One file!", "Datei!"));
+    const auto own = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                    "msgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
+    const auto other = typedcatalogof(po("one file", "Eine Datei") + po("One file!", "Datei!"));
     Counters counters{};
     own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
                                   counters.added, counters.equalTranslations);
@@ -166,10 +166,10 @@ TEST(Inclusion, APluralEntryTakesEverySimilarTranslationInTurnAndStaysUntranslat
 }
 
 TEST(Inclusion, OnlyTheFirstFormIsComparedAndSet) {
-    const auto own = catalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
-                               "msgstr[0] \"Datei\"\nmsgstr[1] \"Dateien\"\n\n");
-    const auto other = catalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
-                                 "msgstr[0] \"Eine Datei\"\nmsgstr[1] \"%d Dateien\"\n\n");
+    const auto own = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                    "msgstr[0] \"Datei\"\nmsgstr[1] \"Dateien\"\n\n");
+    const auto other = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                      "msgstr[0] \"Eine Datei\"\nmsgstr[1] \"%d Dateien\"\n\n");
     Counters counters{};
     own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
                                   counters.added, counters.equalTranslations);
@@ -181,9 +181,9 @@ TEST(Inclusion, OnlyTheFirstFormIsComparedAndSet) {
 
 TEST(ObsoleteMarked, RemovingEmptiesTheirTranslationsAndTheWriterLeavesThemOut) {
     const auto catalog =
-        catalogof(po("Open", "Öffnen") + "# #obsolete\nmsgid \"Old\"\nmsgstr \"Alt\"\n\n" +
-                  "# #other\n# #obsolete\nmsgid \"Kept\"\nmsgstr \"Bleibt\"\n\n" +
-                  "# #obsolete\nmsgid \"Older\"\nmsgstr \"Älter\"\n\n");
+        typedcatalogof(po("Open", "Öffnen") + "# #obsolete\nmsgid \"Old\"\nmsgstr \"Alt\"\n\n" +
+                       "# #other\n# #obsolete\nmsgid \"Kept\"\nmsgstr \"Bleibt\"\n\n" +
+                       "# #obsolete\nmsgid \"Older\"\nmsgstr \"Älter\"\n\n");
     EXPECT_EQ(catalog->removeobsoletestrings(), 2);
     EXPECT_EQ(shown(*catalog),
               (std::vector<std::string>{"Open=Öffnen", "Old=", "Kept=Bleibt", "Older="}));
@@ -197,15 +197,15 @@ TEST(ObsoleteMarked, RemovingEmptiesTheirTranslationsAndTheWriterLeavesThemOut) 
 // --- The older catalog of a merge --------------------------------------------------------------
 
 TEST(OlderTranslation, TakesTheCurrentCatalogsCommentsAndTranslationsAndKeepsItsFuzzyFlags) {
-    const auto older = catalogof<TranslationCatalog>(
+    const auto older = typedcatalogof<TranslationCatalog>(
         "# old note\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n" + po("fuzzy Close", "Zu") +
         "# #keep\nmsgid \"Gone\"\nmsgstr \"Weg\"\n\n" +
         "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
     const auto current =
-        catalogof("# #marker\n# note\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n" +
-                  po("Close", "Schließen") + po("New", "Neu") + po("Open", "Zweites") +
-                  "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Datei\\nA\"\n"
-                  "msgstr[1] \"%d Dateien\"\n\n");
+        typedcatalogof("# #marker\n# note\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n" +
+                       po("Close", "Schließen") + po("New", "Neu") + po("Open", "Zweites") +
+                       "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Datei\\nA\"\n"
+                       "msgstr[1] \"%d Dateien\"\n\n");
     // The second "Open" of the current catalog is copied over the first.
     EXPECT_EQ(older->addtranslatedstrings(current.get()), 4);
     EXPECT_EQ(shown(*older), (std::vector<std::string>{"Open=Zweites", "Close=Schließen (fuzzy)",
@@ -222,11 +222,11 @@ TEST(OlderTranslation, TakesTheCurrentCatalogsCommentsAndTranslationsAndKeepsIts
 }
 
 TEST(OlderTranslation, ItsSummaryListsChangedTranslationsAndWhatTheReferenceLacks) {
-    const auto older =
-        catalogof<TranslationCatalog>(po("Open", "Auf") + po("Close", "Schließen") +
-                                      po("Gone", "Weg") + po("Empty", "") + po("Lost", "Verloren"));
-    const auto reference = catalogof(po("Open", "Öffnen") + po("Close", "Schließen") +
-                                     po("Empty", "Leer") + po("New", "Neu"));
+    const auto older = typedcatalogof<TranslationCatalog>(
+        po("Open", "Auf") + po("Close", "Schließen") + po("Gone", "Weg") + po("Empty", "") +
+        po("Lost", "Verloren"));
+    const auto reference = typedcatalogof(po("Open", "Öffnen") + po("Close", "Schließen") +
+                                          po("Empty", "Leer") + po("New", "Neu"));
     wxArrayString newStrings;
     wxArrayString obsoleteStrings;
     older->GetMergeSummary(reference.get(), newStrings, obsoleteStrings);
@@ -257,8 +257,8 @@ public:
 };
 
 TEST(OlderTranslation, ItsSummaryIsAlwaysAskedAndItsAnswerCounts) {
-    const auto older = catalogof<TranslationCatalog>(po("Open", "Auf") + po("Gone", "Weg"));
-    const auto reference = catalogof(po("Open", "Öffnen"));
+    const auto older = typedcatalogof<TranslationCatalog>(po("Open", "Auf") + po("Gone", "Weg"));
+    const auto reference = typedcatalogof(po("Open", "Öffnen"));
     EXPECT_TRUE(older->ShowMergeSummary(reference.get())) << "nothing to ask";
     RecordedSummary summary;
     EXPECT_FALSE(older->ShowMergeSummary(reference.get()));

@@ -10,13 +10,13 @@ namespace {
 
 // Rows: 0 comment, 1 "Done", 2 "Untranslated", 3 "Fuzzy", 4 comment, 5 comment, 6 "Bad",
 // 7 "Done too".
-const std::string entries = "# #First\nmsgid \"Done\"\nmsgstr \"Fertig\"\n\n"
-                            "msgid \"Untranslated\"\nmsgstr \"\"\n\n"
-                            "#, fuzzy\nmsgid \"Fuzzy\"\nmsgstr \"Unscharf\"\n\n"
-                            "# #Second\n# #Third\nmsgid \"Bad\"\nmsgstr \"Schlecht\"\n\n"
-                            "msgid \"Done too\"\nmsgstr \"Auch fertig\"\n\n";
+const std::string unfinishedEntries = "# #First\nmsgid \"Done\"\nmsgstr \"Fertig\"\n\n"
+                                      "msgid \"Untranslated\"\nmsgstr \"\"\n\n"
+                                      "#, fuzzy\nmsgid \"Fuzzy\"\nmsgstr \"Unscharf\"\n\n"
+                                      "# #Second\n# #Third\nmsgid \"Bad\"\nmsgstr \"Schlecht\"\n\n"
+                                      "msgid \"Done too\"\nmsgstr \"Auch fertig\"\n\n";
 
-struct Search {
+struct UnfinishedSearch {
     int start;
     bool forward, untranslated, fuzzy, bad;
     int found;
@@ -26,12 +26,12 @@ TEST(UnfinishedRows, WrapPassCommentRowsAndEndOnTheStartWhenNothingQualifies) {
     Catalog catalog;
     ASSERT_TRUE(catalog.LoadFromBuffer("msgid \"\"\nmsgstr \"\"\n"
                                        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" +
-                                       entries));
+                                       unfinishedEntries));
     catalog[3].SetValidity(VALIDITY_INVALID);
     EntryRows rows;
     rows.Build(&catalog, false, true);
     ASSERT_EQ(rows.GetRowCount(), 8);
-    const Search searches[] = {
+    const UnfinishedSearch searches[] = {
         {1, true, true, true, true, 2},    // untranslated
         {2, true, true, true, true, 3},    // fuzzy
         {3, true, true, true, true, 6},    // bad, past two comment rows
@@ -45,7 +45,7 @@ TEST(UnfinishedRows, WrapPassCommentRowsAndEndOnTheStartWhenNothingQualifies) {
         {-1, true, false, false, false, 0},
         {42, false, true, false, false, 2}, // beyond the end: from the last row
     };
-    for (const Search& s : searches) {
+    for (const UnfinishedSearch& s : searches) {
         EXPECT_EQ(
             nextunfinishedrow(rows, catalog, s.start, s.forward, s.untranslated, s.fuzzy, s.bad),
             s.found)

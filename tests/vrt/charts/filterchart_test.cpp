@@ -10,7 +10,7 @@
 
 namespace {
 
-struct BarCase {
+struct FilterBarCase {
     const char* name;
     std::array<int, 2> totals;
     std::array<int, 2> kept;
@@ -18,10 +18,10 @@ struct BarCase {
     FilterBar bar;
 };
 
-class FilterBarWidths : public testing::TestWithParam<BarCase> {};
+class FilterBarWidths : public testing::TestWithParam<FilterBarCase> {};
 
 TEST_P(FilterBarWidths, SplitTwoHundredPixels) {
-    const BarCase& param = GetParam();
+    const FilterBarCase& param = GetParam();
     const FilterBar bar = filterbarwidths(param.totals, param.kept, param.lines);
     EXPECT_EQ(bar, param.bar);
     EXPECT_EQ(std::accumulate(bar.begin(), bar.end(), 0), param.lines > 0 ? 200 : 0);
@@ -30,15 +30,16 @@ TEST_P(FilterBarWidths, SplitTwoHundredPixels) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, FilterBarWidths,
     testing::Values(
-        BarCase{"halves", {500, 500}, {500, 500}, 1000, {100, 0, 100, 0}},
-        BarCase{"complying 199 becomes 192 beside 8", {996, 4}, {996, 4}, 1000, {192, 0, 8, 0}},
-        BarCase{"complying few gets no part", {4, 996}, {4, 996}, 1000, {0, 0, 200, 0}},
-        BarCase{"complying 7 becomes 8", {35, 965}, {35, 965}, 1000, {8, 0, 192, 0}},
-        BarCase{"kept halves", {500, 500}, {250, 500}, 1000, {50, 50, 100, 0}},
-        BarCase{"a kept pixel grows to 3", {500, 500}, {6, 500}, 1000, {3, 97, 100, 0}},
-        BarCase{"a removed pixel grows to 3", {500, 500}, {494, 500}, 1000, {97, 3, 100, 0}},
-        BarCase{"no lines draw nothing", {0, 0}, {0, 0}, 0, {0, 0, 0, 0}}),
-    [](const testing::TestParamInfo<BarCase>& info) { return casename(info.param.name); });
+        FilterBarCase{"halves", {500, 500}, {500, 500}, 1000, {100, 0, 100, 0}},
+        FilterBarCase{
+            "complying 199 becomes 192 beside 8", {996, 4}, {996, 4}, 1000, {192, 0, 8, 0}},
+        FilterBarCase{"complying few gets no part", {4, 996}, {4, 996}, 1000, {0, 0, 200, 0}},
+        FilterBarCase{"complying 7 becomes 8", {35, 965}, {35, 965}, 1000, {8, 0, 192, 0}},
+        FilterBarCase{"kept halves", {500, 500}, {250, 500}, 1000, {50, 50, 100, 0}},
+        FilterBarCase{"a kept pixel grows to 3", {500, 500}, {6, 500}, 1000, {3, 97, 100, 0}},
+        FilterBarCase{"a removed pixel grows to 3", {500, 500}, {494, 500}, 1000, {97, 3, 100, 0}},
+        FilterBarCase{"no lines draw nothing", {0, 0}, {0, 0}, 0, {0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<FilterBarCase>& info) { return casename(info.param.name); });
 
 TEST(FilterOrder, StandardSequencesComeFirstEachByColumn) {
     std::vector<FilterSequence> sequences;

@@ -9,7 +9,7 @@
 namespace reporttest {
 namespace {
 
-struct BarCase {
+struct ChartBarCase {
     const char* name;
     int all;
     int kept;
@@ -18,23 +18,23 @@ struct BarCase {
     std::array<int, 2> bars;
 };
 
-class ChartBarLengths : public testing::TestWithParam<BarCase> {};
+class ChartBarLengths : public testing::TestWithParam<ChartBarCase> {};
 
 TEST_P(ChartBarLengths, FollowTheSineWithTheirMinimums) {
-    const BarCase& param = GetParam();
+    const ChartBarCase& param = GetParam();
     EXPECT_EQ(chartbarlengths(param.all, param.kept, param.largest, param.length), param.bars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ChartBarLengths,
-    testing::Values(BarCase{"one of a thousand gets 8", 1, 1, 1000, 100, {8, 8}},
-                    BarCase{"largest fills the bar", 1000, 1000, 1000, 100, {100, 100}},
-                    BarCase{"one removed leaves 4", 1000, 999, 1000, 100, {100, 96}},
-                    BarCase{"one kept shows 4", 1000, 1, 1000, 100, {100, 4}},
-                    BarCase{"none kept", 1000, 0, 1000, 100, {100, 0}},
-                    BarCase{"none at all", 0, 0, 1000, 100, {0, 0}},
-                    BarCase{"a cut bar scales", 500, 500, 1000, 75, {53, 53}}),
-    [](const testing::TestParamInfo<BarCase>& info) { return casename(info.param.name); });
+    testing::Values(ChartBarCase{"one of a thousand gets 8", 1, 1, 1000, 100, {8, 8}},
+                    ChartBarCase{"largest fills the bar", 1000, 1000, 1000, 100, {100, 100}},
+                    ChartBarCase{"one removed leaves 4", 1000, 999, 1000, 100, {100, 96}},
+                    ChartBarCase{"one kept shows 4", 1000, 1, 1000, 100, {100, 4}},
+                    ChartBarCase{"none kept", 1000, 0, 1000, 100, {100, 0}},
+                    ChartBarCase{"none at all", 0, 0, 1000, 100, {0, 0}},
+                    ChartBarCase{"a cut bar scales", 500, 500, 1000, 75, {53, 53}}),
+    [](const testing::TestParamInfo<ChartBarCase>& info) { return casename(info.param.name); });
 
 // Label 12, own count widths 15, 20 and 25 (1.5 gaps included), column gap 5: a sub-chart of
 // the widest count is 147 wide, three across need 488.

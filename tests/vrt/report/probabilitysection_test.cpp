@@ -9,7 +9,7 @@
 namespace reporttest {
 namespace {
 
-struct BarCase {
+struct ProbabilityBarCase {
     const char* name;
     int lines;
     int kept;
@@ -18,24 +18,27 @@ struct BarCase {
     std::array<int, 2> correct;
 };
 
-class ProbabilityBars : public testing::TestWithParam<BarCase> {};
+class ProbabilityBars : public testing::TestWithParam<ProbabilityBarCase> {};
 
 TEST_P(ProbabilityBars, KeepTheirMinimums) {
-    const BarCase& param = GetParam();
+    const ProbabilityBarCase& param = GetParam();
     EXPECT_EQ(probabilitybars(param.lines, param.kept, param.largest), param.probability);
     EXPECT_EQ(correcttipsbars(param.lines, param.kept, param.largest), param.correct);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ProbabilityBars,
-    testing::Values(BarCase{"largest", 400, 400, 400, {100, 100}, {100, 100}},
-                    BarCase{"half", 200, 200, 400, {70, 70}, {70, 70}},
-                    BarCase{"few lines keep a visible bar", 1, 1, 400, {8, 8}, {12, 12}},
-                    BarCase{"few kept keep a visible part", 400, 2, 400, {100, 4}, {100, 6}},
-                    BarCase{"one removed shows 4", 400, 399, 400, {100, 96}, {100, 96}},
-                    BarCase{"all removed", 200, 0, 400, {70, 0}, {70, 0}},
-                    BarCase{"no lines", 0, 0, 400, {0, 0}, {0, 0}}),
-    [](const testing::TestParamInfo<BarCase>& info) { return casename(info.param.name); });
+    testing::Values(ProbabilityBarCase{"largest", 400, 400, 400, {100, 100}, {100, 100}},
+                    ProbabilityBarCase{"half", 200, 200, 400, {70, 70}, {70, 70}},
+                    ProbabilityBarCase{"few lines keep a visible bar", 1, 1, 400, {8, 8}, {12, 12}},
+                    ProbabilityBarCase{
+                        "few kept keep a visible part", 400, 2, 400, {100, 4}, {100, 6}},
+                    ProbabilityBarCase{"one removed shows 4", 400, 399, 400, {100, 96}, {100, 96}},
+                    ProbabilityBarCase{"all removed", 200, 0, 400, {70, 0}, {70, 0}},
+                    ProbabilityBarCase{"no lines", 0, 0, 400, {0, 0}, {0, 0}}),
+    [](const testing::TestParamInfo<ProbabilityBarCase>& info) {
+        return casename(info.param.name);
+    });
 
 TEST(ProbabilityTablesStacked, WhenBothDoNotFitAcross) {
     // 60 + 20 + 30 + 110 + 14 + 30 = 264, 4 x 10 apart, 15 + 20 + 10 + 100 = 145: 449.

@@ -23,19 +23,6 @@
 
 MainFrame* g_frame = nullptr;
 
-namespace {
-
-// Ids of the routed commands.
-constexpr int ID_FREEZE = 7610;
-constexpr int ID_THAW = 7611;
-constexpr int ID_CLOSE_CALCULATION_WINDOW = 7612;
-constexpr int ID_CALCULATE_AGAIN = 7613;
-constexpr int ID_NO_MORE_ROUNDS = 7614;
-constexpr int ID_STOP_ROUND = 7615;
-constexpr int ID_STOP_CALCULATION = 7616;
-
-} // namespace
-
 MainFrame::MainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                      const wxPoint& pos, const wxSize& size, long style)
     : CmnParentFrame(manager, parent, id, title, pos, size, style) {

@@ -61,10 +61,6 @@ const ToolRow tools[] = {
      wxART_STOP},
 };
 
-bool decimalcomma() {
-    return wxGetApp().Shell().bDecimalComma;
-}
-
 } // namespace
 
 // The positions shared by the rows of the right column.

@@ -22,6 +22,15 @@ struct ProgressCell;
 
 class CalculationFrame;
 
+// Ids of the calculation window's commands, which the main frame routes to it.
+inline constexpr int ID_FREEZE = 7610;
+inline constexpr int ID_THAW = 7611;
+inline constexpr int ID_CLOSE_CALCULATION_WINDOW = 7612;
+inline constexpr int ID_CALCULATE_AGAIN = 7613;
+inline constexpr int ID_NO_MORE_ROUNDS = 7614;
+inline constexpr int ID_STOP_ROUND = 7615;
+inline constexpr int ID_STOP_CALCULATION = 7616;
+
 // The window's only child: it carries every control and has the group boxes painted on it.
 class CalculationCanvas : public wxWindow {
 public:

@@ -24,13 +24,6 @@
 
 namespace {
 
-constexpr int ID_FREEZE = 7610;
-constexpr int ID_THAW = 7611;
-constexpr int ID_CLOSE_WINDOW = 7612;
-constexpr int ID_CALCULATE_AGAIN = 7613;
-constexpr int ID_NO_MORE_ROUNDS = 7614;
-constexpr int ID_STOP_ROUND = 7615;
-constexpr int ID_STOP_CALCULATION = 7616;
 constexpr int headingWidth = 181;
 
 const wxColour violatedRed(220, 0, 0);
@@ -185,7 +178,7 @@ void CalculationFrame::EndCommands() {
         EnableCommand(id, false);
     if (wxMenuBar* bar = g_frame ? g_frame->GetMenuBar() : nullptr; bar && bar->FindItem(7510))
         bar->Enable(7510, true);
-    EnableTool(ID_CLOSE_WINDOW, true);
+    EnableTool(ID_CLOSE_CALCULATION_WINDOW, true);
     EnableTool(ID_CALCULATE_AGAIN, true);
     m_requests.stopCalculation = true;
 }

@@ -38,6 +38,8 @@ private:
 
 // Window id of the scale choice.
 constexpr int ID_DECIMATION_SCALE = 7714;
+// Window id of a page's first remove or return button; the others follow it.
+inline constexpr int firstButton = 10;
 
 class ChartPanel : public ButtonPanel {
 public:

@@ -16,7 +16,6 @@ namespace {
 constexpr int ID_FILTER_PAGE = 7589;
 constexpr int ID_PREVIOUS_PAGE = 7103;
 constexpr int ID_NEXT_PAGE = 7104;
-constexpr int firstButton = 10;
 
 // The caption without its trailing ": ".
 wxString captionname(const wxString& caption) {

@@ -8,12 +8,6 @@
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 
-namespace {
-
-constexpr int firstButton = 10;
-
-} // namespace
-
 LineCountChartPanel::LineCountChartPanel(ChartsNotebook* notebook, wxWindowID id)
     : ChartPanel(notebook, id) {}
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int ID_MATCH_TIPS_PAGE = 7586;
-constexpr int firstButton = 10;
 const char* const sampleName = "Austria Wien - Dynamo Dresden";
 const char* const tipColours[] = {"GREEN", "MEDIUM SLATE BLUE", "RED"};
 

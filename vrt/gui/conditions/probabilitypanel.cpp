@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int ID_COLUMN_LABEL = 7624;
+constexpr int ID_PROBABILITY_COLUMN_LABEL = 7624;
 constexpr int ID_RANGE_LABEL = 7625;
 constexpr int ID_TITLE = 7626;
 constexpr int ID_FIRST_FIELD = 7649;
 constexpr int ID_FIRST_SPIN = 7651;
 constexpr int ID_SLIDER = 7649;
-constexpr std::array<int, 2> columnX{100, 261};
-constexpr int columnWidth = 141;
+constexpr std::array<int, 2> probabilityColumnX{100, 261};
+constexpr int probabilityColumnWidth = 141;
 constexpr int rowY = 116;
 constexpr int rightLabelsX = 462;
 constexpr int allowedLabelsX = 637;
@@ -50,9 +50,10 @@ ProbabilityPanel::ProbabilityPanel(ToolNotebook* notebook)
     const wxString names[2] = {_("Minimum:"), _("Maximum:")};
     const int shift = iMaxLabelLength >= 71 ? iMaxLabelLength - 70 : 0;
     for (size_t c = 0; c < 2; ++c) {
-        m_columnLabels[c] = new wxStaticText(this, ID_COLUMN_LABEL, names[c]);
-        m_columnLabels[c]->Move(
-            shift + columnX[c] + (columnWidth - m_columnLabels[c]->GetSize().x) / 2, 84);
+        m_columnLabels[c] = new wxStaticText(this, ID_PROBABILITY_COLUMN_LABEL, names[c]);
+        m_columnLabels[c]->Move(shift + probabilityColumnX[c] +
+                                    (probabilityColumnWidth - m_columnLabels[c]->GetSize().x) / 2,
+                                84);
     }
     m_title = new wxStaticText(this, ID_TITLE, translatetext(strTitleRight[3]));
     for (wxStaticText*& label : m_valueLabels)
@@ -79,10 +80,10 @@ void ProbabilityPanel::CreateColumns() {
         Doc() ? std::array<int, 2>{Doc()->aiProbMin[1], Doc()->aiProbMax[1]}
               : std::array<int, 2>{Defaults().iProbMin, Defaults().iProbMax};
     for (size_t c = 0; c < 2; ++c) {
-        const int x = columnX[c] + shift;
+        const int x = probabilityColumnX[c] + shift;
         if (!m_perMille) {
             auto* slider = new ValueSlider(this, ID_SLIDER, stored[c], 0, 100, wxPoint(x, rowY),
-                                           wxSize(columnWidth, -1), "slider");
+                                           wxSize(probabilityColumnWidth, -1), "slider");
             slider->SetLineSize(10);
             slider->SetPage(this);
             m_sliders[c] = slider;

@@ -35,7 +35,7 @@ struct EditorItem {
 const char* const emptyPicture = "empty";
 
 // A separator in the menu and the toolbar.
-constexpr int SEPARATOR = -1;
+constexpr int FORMAT_MENU_SEPARATOR = -1;
 // A separator in the toolbar only.
 constexpr int TOOL_SEPARATOR = -2;
 
@@ -61,8 +61,8 @@ wxBitmap toolpicture(const wxString& name, bool dark) {
 // The items without a tool of their own show the empty picture in the menu.
 void builditems(const std::vector<EditorItem>& items, bool dark) {
     for (const EditorItem& item : items) {
-        if (item.id == SEPARATOR || item.id == TOOL_SEPARATOR) {
-            inserttoolseparator(item.id == SEPARATOR);
+        if (item.id == FORMAT_MENU_SEPARATOR || item.id == TOOL_SEPARATOR) {
+            inserttoolseparator(item.id == FORMAT_MENU_SEPARATOR);
             continue;
         }
         const wxString suffix = !item.suffix.empty() ? item.suffix
@@ -85,10 +85,10 @@ std::vector<EditorItem> fileitems() {
         {idCloseFormat, wxTRANSLATE("&Close File"), "Ctrl+Shift+", "W", strCloseDoc, emptyPicture, ""},
         {idSaveFormat, wxTRANSLATE("&Save"), "Ctrl+", "S", strSaveDoc, wxART_FILE_SAVE, ""},
         {idSaveFormatAs, wxTRANSLATE("Save &As..."), "Ctrl+Shift+", "S", strSaveDocAs, emptyPicture, ""},
-        {SEPARATOR, "", "", "", "", "", ""},
+        {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idTestPrint, wxTRANSLATE("&Testprint..."), "Ctrl+", "P", wxTRANSLATE("prints all 'X's of the document"), wxART_PRINT, ""},
         {idTestPrintPreview, wxTRANSLATE("Testprint Print Pre&view"), "Alt+Ctrl+", "P", wxTRANSLATE("displays the document on the screen as it would appear with the test print"), wxART_FIND, ""},
-        {SEPARATOR, "", "", "", "", "", ""},
+        {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idQuitFormatEditor, wxTRANSLATE("Quit the Format Editor"), "Alt+Ctrl+", "Q", wxTRANSLATE("prompts you to save changes and quits the Format Editor"), "redcenter", ""},
         {TOOL_SEPARATOR, "", "", "", "", "", ""},
     };
@@ -98,21 +98,21 @@ std::vector<EditorItem> edititems() {
     return {
         {wxID_UNDO, wxTRANSLATE("&Undo"), "Ctrl+", "Z", wxTRANSLATE("Undo the last action"), wxART_UNDO, ""},
         {wxID_REDO, wxTRANSLATE("&Redo"), "Ctrl+Shift+", "Z", wxTRANSLATE("Redo the previously undone action"), wxART_REDO, " (Shift+Ctrl+Z)"},
-        {SEPARATOR, "", "", "", "", "", ""},
+        {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idInsertDirection, strInsDir, "Ctrl+", "V", strInsertDir, "wupdowngreen", ""},
         {idJustification, strOrient, "Ctrl+", "F", strOrientation, "insert", ""},
         {idOutputRatio, strAdapt, "Ctrl+", "A", wxTRANSLATE("Specify the output ratio"), "prozent", ""},
-        {SEPARATOR, "", "", "", "", "", ""},
+        {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idMatches, strCtM, "Ctrl+", "G", strCtMatches, "disthorgreenhorizontal", ""},
         {idLines, strCtL, "Ctrl+", "L", strCtLines, "disthorgreen", ""},
         {idTipsOrder, strOrd, "Ctrl+", "E", strOrderTips, "x2i", ""},
-        {SEPARATOR, "", "", "", "", "", ""},
+        {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idXSize, strSizeOfX, "Ctrl+", "X", wxTRANSLATE("Specify the size of the 'X'"), "x", ""},
         {idXSpace, strSpaceX, "Ctrl+", "B", strSpaceTips, "xx", ""},
         {idSideSpaces, strSpaceS, "Ctrl+", "D", wxTRANSLATE("Specify the spaces between the sides and the tips"), "sides", ""},
         {idMatchSpaces, strSpaceM, "Ctrl+", "T", strSpaceMatches, "spacematches", ""},
         {idLineSpaces, strSpaceL, "Ctrl+", "I", strSpaceLines, "spacelines", ""},
-        {SEPARATOR, "", "", "", "", "", ""},
+        {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idEditExtraMarks, wxTRANSLATE("Edit Extra Mar&ks"), "Ctrl+", "U", wxTRANSLATE("Edit additional marks on the ticket"), "emedit", ""},
         {idDefaultExtraMarks, wxTRANSLATE("De&fault Extra Marks"), "Alt+Ctrl+", "U", wxTRANSLATE("Specify the default values for the extra marks"), "emdefault", ""},
         {idTicketNumbers, wxTRANSLATE("Ticket &Numbers"), "Ctrl+", "J", wxTRANSLATE("Edit printout of numbering of the tickets"), "numbersign", " (Ctrl+J"},

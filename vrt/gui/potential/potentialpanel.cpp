@@ -23,10 +23,10 @@
 namespace {
 
 constexpr int ID_PROGRESS_TIMER = 7662;
-constexpr int ID_OK = 7664;
+constexpr int ID_POTENTIAL_OK = 7664;
 constexpr int ID_CANCEL = 7665;
-constexpr int ID_APPLY = 7666;
-constexpr int ID_DEFAULT = 7667;
+constexpr int ID_POTENTIAL_APPLY = 7666;
+constexpr int ID_POTENTIAL_DEFAULT = 7667;
 constexpr int ID_SEARCH = 7668;
 constexpr int ID_LOG = 7669;
 constexpr int ID_CONDITION_BOX = 7670;
@@ -45,16 +45,12 @@ constexpr int refreshMilliseconds = 333;
 constexpr long long enterGuardMilliseconds = 100;
 
 // Layout.
-constexpr int left = 20;
+constexpr int potentialLeft = 20;
 constexpr int rowHeight = 22;
 constexpr int boxPitch = 26;
 constexpr int tableRowHeight = 17;
 
 const wxString middleDot = wxString::FromUTF8("\xC2\xB7");
-
-bool decimalcomma() {
-    return getcmnapp()->Shell().bDecimalComma;
-}
 
 // A label without its "&".
 wxString plainlabel(const wxString& label) {
@@ -109,10 +105,10 @@ wxString aligned(const wxString& text, std::size_t width) {
 PotentialPanel::PotentialPanel(TipsDocument* document, PotentialFrame* frame)
     : wxPanel(frame, wxID_ANY), m_doc(document), m_frame(frame),
       m_progressTimer(this, ID_PROGRESS_TIMER) {
-    Bind(wxEVT_BUTTON, &PotentialPanel::OnOk, this, ID_OK);
+    Bind(wxEVT_BUTTON, &PotentialPanel::OnOk, this, ID_POTENTIAL_OK);
     Bind(wxEVT_BUTTON, &PotentialPanel::OnCancel, this, ID_CANCEL);
-    Bind(wxEVT_BUTTON, &PotentialPanel::OnApply, this, ID_APPLY);
-    Bind(wxEVT_BUTTON, &PotentialPanel::OnDefault, this, ID_DEFAULT);
+    Bind(wxEVT_BUTTON, &PotentialPanel::OnApply, this, ID_POTENTIAL_APPLY);
+    Bind(wxEVT_BUTTON, &PotentialPanel::OnDefault, this, ID_POTENTIAL_DEFAULT);
     Bind(wxEVT_BUTTON, &PotentialPanel::OnSearch, this, ID_SEARCH);
     Bind(wxEVT_BUTTON, &PotentialPanel::OnLog, this, ID_LOG);
     Bind(wxEVT_BUTTON, &PotentialPanel::OnControl, this, ID_FIRST_RESULT_BOX, ID_LAST_RESULT_BOX);
@@ -149,10 +145,10 @@ void PotentialPanel::CreateControls() {
         for (auto& cell : row)
             cell = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    m_ok = new wxButton(this, ID_OK, wxEmptyString);
+    m_ok = new wxButton(this, ID_POTENTIAL_OK, wxEmptyString);
     m_cancel = new wxButton(this, ID_CANCEL, wxEmptyString);
-    m_apply = new wxButton(this, ID_APPLY, wxEmptyString);
-    m_default = new wxButton(this, ID_DEFAULT, wxEmptyString);
+    m_apply = new wxButton(this, ID_POTENTIAL_APPLY, wxEmptyString);
+    m_default = new wxButton(this, ID_POTENTIAL_DEFAULT, wxEmptyString);
     m_search = new wxButton(this, ID_SEARCH, wxEmptyString);
     m_log = new wxButton(this, ID_LOG, wxEmptyString);
     InitTexts();
@@ -204,15 +200,15 @@ void PotentialPanel::LayoutRows() {
     const int numberWidth = dc.GetTextExtent("20:").x;
     const int nameWidth = dc.GetTextExtent("Austria Wien - Dynamo Dresden").x;
     const int matches = std::max(m_doc->iCalcMatches, 1);
-    m_headline->Move(left, 10);
-    m_resultsLabel->Move(left, 36);
-    const int boxX = left + numberWidth + 6 + nameWidth + 8;
+    m_headline->Move(potentialLeft, 10);
+    m_resultsLabel->Move(potentialLeft, 36);
+    const int boxX = potentialLeft + numberWidth + 6 + nameWidth + 8;
     for (int tip = 0; tip < 3; ++tip)
         m_tipHeaders[tip]->Move(boxX + tip * boxPitch + 6, 58);
     int y = 78;
     for (int m = 0; m < maxMatches; ++m) {
-        m_numbers[m]->Move(left, y + 3);
-        m_names[m]->SetSize(left + numberWidth + 6, y + 3, nameWidth, -1);
+        m_numbers[m]->Move(potentialLeft, y + 3);
+        m_names[m]->SetSize(potentialLeft + numberWidth + 6, y + 3, nameWidth, -1);
         for (int tip = 0; tip < 3; ++tip)
             m_boxes[m][tip]->SetSize(boxX + tip * boxPitch, y, rowHeight, rowHeight);
         y += rowHeight + (m % 3 == 2 ? 6 : 0);
@@ -253,7 +249,7 @@ void PotentialPanel::LayoutRows() {
     m_tableArea =
         wxRect(rightX, tableTop, x - rightX, static_cast<int>(order.size()) * tableRowHeight + 12);
     const int buttonsY = std::max(rowsBottom, m_tableArea.GetBottom()) + 16;
-    int bx = left;
+    int bx = potentialLeft;
     for (wxButton* button : {m_ok, m_cancel, m_apply, m_default, m_search, m_log}) {
         // Room for the marked label of the default button.
         if (button == m_ok)
@@ -266,7 +262,7 @@ void PotentialPanel::LayoutRows() {
         button->SetSize(bx, buttonsY, best.x, best.y);
         bx += best.x + 10;
     }
-    const wxSize needed(std::max(bx, x) + left, buttonsY + 40);
+    const wxSize needed(std::max(bx, x) + potentialLeft, buttonsY + 40);
     const wxSize client = m_frame->GetClientSize();
     if (needed.x > client.x || needed.y > client.y) {
         m_frame->SetClientSize(std::max(needed.x, client.x), std::max(needed.y, client.y));
@@ -834,8 +830,8 @@ void PotentialPanel::OnKey(wxKeyEvent& event) {
         }
         m_bSearchByEnter = m_iEnterAction == enterSearch;
         wxCommandEvent command(wxEVT_BUTTON, m_iEnterAction == enterSearch  ? ID_SEARCH
-                                             : m_iEnterAction == enterApply ? ID_APPLY
-                                                                            : ID_OK);
+                                             : m_iEnterAction == enterApply ? ID_POTENTIAL_APPLY
+                                                                            : ID_POTENTIAL_OK);
         ProcessWindowEvent(command);
         return;
     }

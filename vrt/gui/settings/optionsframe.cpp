@@ -51,10 +51,6 @@ constexpr std::array<const char*, OptionsPanel::entryCount> entryNames{
     wxTRANSLATE("Lines"), wxTRANSLATE("Rounds"), wxTRANSLATE("Unsuccessful Tries"),
     wxTRANSLATE("Difference"), wxTRANSLATE("Extra Tries")};
 
-bool neutralized() {
-    return g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0;
-}
-
 wxArrayString numberchoices(int from, int to) {
     wxArrayString entries;
     for (int value = from; value >= to; --value)

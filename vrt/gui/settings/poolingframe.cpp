@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int left = 20;
-constexpr int gap = 8;
-constexpr int groupGap = 6;
+constexpr int poolingLeft = 20;
+constexpr int poolingGap = 8;
+constexpr int poolingGroupGap = 6;
 
 wxArrayString sharechoices() {
     wxArrayString shares;
@@ -206,24 +206,24 @@ void PoolingPanel::ShowRows() {
 
 void PoolingPanel::PlaceControls() {
     const int lines = std::max(m_edit.lines, 10000);
-    const int number = GetTextExtent("20:").x + gap;
-    const int name = GetTextExtent("Austria Wien - Dynamo Dresden").x + gap;
-    const int count = GetTextExtent(createplaceholderstring(lines)).x + gap;
-    const int fix = m_fix[0]->GetBestSize().x + gap;
-    const int pool = m_pool[0]->GetBestSize().x + gap;
-    const int share = m_share[0]->GetBestSize().x + gap;
+    const int number = GetTextExtent("20:").x + poolingGap;
+    const int name = GetTextExtent("Austria Wien - Dynamo Dresden").x + poolingGap;
+    const int count = GetTextExtent(createplaceholderstring(lines)).x + poolingGap;
+    const int fix = m_fix[0]->GetBestSize().x + poolingGap;
+    const int pool = m_pool[0]->GetBestSize().x + poolingGap;
+    const int share = m_share[0]->GetBestSize().x + poolingGap;
     const int rowHeight = std::max({m_share[0]->GetBestSize().y, m_fix[0]->GetBestSize().y,
                                     m_texts[0][0]->GetBestSize().y}) +
                           2;
     const int textHeight = m_texts[0][0]->GetBestSize().y;
     const int textOffset = (rowHeight - textHeight) / 2;
-    m_enable->Move(left, 10);
-    const int headerY = 10 + m_enable->GetBestSize().y + groupGap;
-    const int xFix = left + number + name;
+    m_enable->Move(poolingLeft, 10);
+    const int headerY = 10 + m_enable->GetBestSize().y + poolingGroupGap;
+    const int xFix = poolingLeft + number + name;
     const int xCounts = xFix + fix + pool + share;
     for (int h = 0; h < 4; ++h)
-        m_headers[h]->SetSize(xCounts + h * count, headerY, count - gap, textHeight);
-    const int firstRow = headerY + textHeight + groupGap;
+        m_headers[h]->SetSize(xCounts + h * count, headerY, count - poolingGap, textHeight);
+    const int firstRow = headerY + textHeight + poolingGroupGap;
     const int shown = std::clamp(m_edit.count, 0, maxMatches);
     auto placerow = [&](int y, std::array<wxWindow*, 3> controls) {
         int x = xFix;
@@ -233,30 +233,30 @@ void PoolingPanel::PlaceControls() {
         }
     };
     for (int m = 0; m < maxMatches; ++m) {
-        const int y = firstRow + m * rowHeight + (m / 3) * groupGap;
-        m_texts[m][0]->SetSize(left, y + textOffset, number - gap, textHeight);
-        m_texts[m][1]->SetSize(left + number, y + textOffset, name - gap, textHeight);
+        const int y = firstRow + m * rowHeight + (m / 3) * poolingGroupGap;
+        m_texts[m][0]->SetSize(poolingLeft, y + textOffset, number - poolingGap, textHeight);
+        m_texts[m][1]->SetSize(poolingLeft + number, y + textOffset, name - poolingGap, textHeight);
         for (int c = 2; c < columnCount; ++c)
-            m_texts[m][c]->SetSize(xCounts + (c - 2) * count, y + textOffset, count - gap,
+            m_texts[m][c]->SetSize(xCounts + (c - 2) * count, y + textOffset, count - poolingGap,
                                    textHeight);
         placerow(y, {m_fix[m], m_pool[m], m_share[m]});
     }
-    int y = firstRow + shown * rowHeight + ((shown + 2) / 3) * groupGap + groupGap;
-    m_allLabel->Move(left + number, y + textOffset);
+    int y = firstRow + shown * rowHeight + ((shown + 2) / 3) * poolingGroupGap + poolingGroupGap;
+    m_allLabel->Move(poolingLeft + number, y + textOffset);
     placerow(y, {m_all[0], m_all[1], m_all[2]});
-    y += rowHeight + 2 * groupGap;
-    m_floatingLabel->Move(left, y + textOffset);
-    m_floating->Move(left + m_floatingLabel->GetBestSize().x + 2 * gap, y);
-    y += std::max(rowHeight, m_floating->GetBestSize().y) + groupGap;
-    m_heuristicLabel->Move(left, y + textOffset);
-    m_heuristic->MoveMySlider(left + m_heuristicLabel->GetBestSize().x + 2 * gap,
+    y += rowHeight + 2 * poolingGroupGap;
+    m_floatingLabel->Move(poolingLeft, y + textOffset);
+    m_floating->Move(poolingLeft + m_floatingLabel->GetBestSize().x + 2 * poolingGap, y);
+    y += std::max(rowHeight, m_floating->GetBestSize().y) + poolingGroupGap;
+    m_heuristicLabel->Move(poolingLeft, y + textOffset);
+    m_heuristic->MoveMySlider(poolingLeft + m_heuristicLabel->GetBestSize().x + 2 * poolingGap,
                               y + (rowHeight - m_heuristic->GetBestSize().y) / 2);
-    y += std::max(rowHeight, m_heuristic->GetBestSize().y) + 3 * groupGap;
+    y += std::max(rowHeight, m_heuristic->GetBestSize().y) + 3 * poolingGroupGap;
     const int right = std::max({xCounts + (m_document ? 4 * count : 0),
-                                m_heuristic->GetValueLabel()->GetRect().GetRight() + gap,
-                                m_enable->GetBestSize().x + left});
-    const int bottom = PlaceButtons(left, y, right);
-    FitFrameTo(wxSize(right + left, bottom + 10));
+                                m_heuristic->GetValueLabel()->GetRect().GetRight() + poolingGap,
+                                m_enable->GetBestSize().x + poolingLeft});
+    const int bottom = PlaceButtons(poolingLeft, y, right);
+    FitFrameTo(wxSize(right + poolingLeft, bottom + 10));
 }
 
 bool PoolingPanel::IsUnchanged() const {

@@ -15,10 +15,6 @@
 
 namespace {
 
-bool neutralized() {
-    return g_frame_cmn && g_frame_cmn->GetNeutralizeCount() > 0;
-}
-
 // A press of "o&k" this soon after Return applied comes from the same key.
 constexpr long long returnEcho = 100;
 

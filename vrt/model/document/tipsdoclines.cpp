@@ -17,14 +17,6 @@ namespace {
 constexpr unsigned char removedBit = 1;
 constexpr unsigned char removedInSnapshotBit = 2;
 
-bool iskept(const SystemLine& line) {
-    return (line.cDecimation & removedBit) == 0;
-}
-
-bool iskeptinsnapshot(const SystemLine& line) {
-    return (line.cDecimation & removedInSnapshotBit) == 0;
-}
-
 int bitcount(LineMask mask) {
     return std::popcount(mask);
 }

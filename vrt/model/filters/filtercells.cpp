@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int notationChina = 3; // "310"
-constexpr int notationZA = 4;    // "123"
 // A value can be fixed to the rows 0 to 63 only.
 constexpr int lastFixableRow = 63;
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int notationChina = 3; // "310"
-constexpr int notationZA = 4;    // "123"
-
 constexpr int allTips = filterTip1 | filterTipX | filterTip2;
 constexpr int allClasses = filterFavourite | filterNeutral | filterOutsider;
 

@@ -23,6 +23,10 @@ enum FilterFlag : int {
 inline constexpr int filterPositionShift = 10;
 inline constexpr int filterPositionMask = 63;
 
+// The tip notations (indexes into astr102) whose cells are written in other characters.
+inline constexpr int notationChina = 3; // "310"
+inline constexpr int notationZA = 4;    // "123"
+
 class FilterValue {
 public:
     FilterValue() = default;

@@ -24,14 +24,6 @@ wxString columnletters(int column) {
     }
 }
 
-int writeshort(wxOutputStream& stream, int value) {
-    return filewrite(stream, &value, sizeof value, 1, 2);
-}
-
-int readshort(wxInputStream& stream, int& value) {
-    return fileread(stream, &value, sizeof value, 1, 2);
-}
-
 } // namespace
 
 FilterSequence::FilterSequence(bool standard, int id, std::vector<FilterValue> cells)

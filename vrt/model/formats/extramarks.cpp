@@ -8,14 +8,6 @@
 
 namespace {
 
-int writeshort(wxOutputStream& stream, int value) {
-    return filewrite(stream, &value, 4, 1, 2);
-}
-
-int readshort(wxInputStream& stream, int& value) {
-    return fileread(stream, &value, 4, 1, 2);
-}
-
 int writeflag(wxOutputStream& stream, unsigned char flag) {
     return filewrite(stream, &flag, 1, 0, 2);
 }

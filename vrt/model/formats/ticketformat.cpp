@@ -6,15 +6,7 @@
 
 namespace {
 
-constexpr char magic[3] = {'V', 'r', 'x'};
-
-int writeshort(wxOutputStream& stream, int value) {
-    return filewrite(stream, &value, 4, 1, 2);
-}
-
-int readshort(wxInputStream& stream, int& value) {
-    return fileread(stream, &value, 4, 1, 2);
-}
+constexpr char vrxMagic[3] = {'V', 'r', 'x'};
 
 int writeshorts(wxOutputStream& stream, const int* values, int count) {
     return filewritearray(stream, values, 4, 1, 2, count);
@@ -64,7 +56,7 @@ bool TicketFormatModel::DiffersFromSaved() const {
 }
 
 int TicketFormatModel::Write(wxOutputStream& stream) const {
-    stream.Write(magic, sizeof magic);
+    stream.Write(vrxMagic, sizeof vrxMagic);
     if (!stream.IsOk())
         return 1;
     const int scalars[] = {vrxWrittenVersion, insertDirection, justification,
@@ -90,7 +82,7 @@ int TicketFormatModel::Read(wxInputStream& stream) {
     stream.Read(start, sizeof start);
     if (stream.LastRead() != sizeof start || readshort(stream, fileVersion))
         return vrxReadError;
-    if (std::memcmp(start, magic, sizeof magic) != 0)
+    if (std::memcmp(start, vrxMagic, sizeof vrxMagic) != 0)
         return vrxNotAFormat;
     if (!knownversion(fileVersion))
         return vrxNewVersion;

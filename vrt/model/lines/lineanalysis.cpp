@@ -15,14 +15,6 @@ namespace {
 
 constexpr unsigned char pairFlags = aiCondFailValues[0] | keptDuplicateFlag;
 
-bool iskept(const SystemLine& line) {
-    return (line.cDecimation & 1) == 0;
-}
-
-bool iskeptinsnapshot(const SystemLine& line) {
-    return (line.cDecimation & 2) == 0;
-}
-
 // Copies `from` over `to`; returns whether they differed.
 template <typename T> bool takeover(T& to, const T& from) {
     if (to == from) {

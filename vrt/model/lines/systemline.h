@@ -44,6 +44,14 @@ struct SystemLine {
     unsigned char cDecimation = 0;
 };
 
+// Whether a line is kept in the document, and in the decimation snapshot.
+inline bool iskept(const SystemLine& line) {
+    return (line.cDecimation & 1) == 0;
+}
+inline bool iskeptinsnapshot(const SystemLine& line) {
+    return (line.cDecimation & 2) == 0;
+}
+
 // Comparators of the charts and decimation lists; negative puts a first. CmpLines orders by
 // the compare keys, larger elements first; the two others order by probability first
 // (ascending, or descending) and fall back on CmpLines.

@@ -15,6 +15,8 @@ enum TipCode : unsigned char {
 
 // The tips of one line: bit 3m + t is set for tip t (0..2) at match m.
 using LineMask = std::uint64_t;
+// The lowest bit of every match.
+inline constexpr LineMask everyMatchLowBit = 0111111111111111111111ULL;
 
 // Home and away chance in per mille (the draw is 1000 minus both); -1 when unset.
 using ChancePair = std::array<int, 2>;

@@ -14,34 +14,37 @@ namespace {
 
 // ---- Tip counts -----------------------------------------------------------------------------
 
-struct LimitCase {
+struct ConditionLimitCase {
     bool asCounts;
     int first;
     int second;
     CountRange limits;
 };
 
-class ThirteenMatches : public testing::TestWithParam<LimitCase> {};
+class ThirteenMatches : public testing::TestWithParam<ConditionLimitCase> {};
 
 // The same function gives the page's numbers and the calculation's limits.
 TEST_P(ThirteenMatches, AroundAnAverageOfAThird) {
-    const LimitCase& c = GetParam();
+    const ConditionLimitCase& c = GetParam();
     EXPECT_EQ(tipcountlimits(13.0f / 3.0f, c.first, c.second, 13, c.asCounts), c.limits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, ThirteenMatches,
-    testing::Values(LimitCase{false, 100, 100, {0, 13}}, LimitCase{false, 0, 0, {4, 5}},
-                    LimitCase{false, 50, 50, {2, 9}}, LimitCase{false, 100, 0, {0, 5}},
-                    LimitCase{false, 30, 70, {3, 10}},
-                    // The minimum is cut to the average's integer part, the maximum raised to
-                    // the average rounded up.
-                    LimitCase{true, 6, 0, {4, 13}}, LimitCase{true, 2, 10, {2, 5}},
-                    LimitCase{true, 0, 0, {0, 13}}),
-    [](const testing::TestParamInfo<LimitCase>& info) {
-        return std::string(info.param.asCounts ? "Counts" : "Percent") + "_" +
-               numbername(info.param.first) + "_" + numbername(info.param.second);
-    });
+INSTANTIATE_TEST_SUITE_P(Settings, ThirteenMatches,
+                         testing::Values(ConditionLimitCase{false, 100, 100, {0, 13}},
+                                         ConditionLimitCase{false, 0, 0, {4, 5}},
+                                         ConditionLimitCase{false, 50, 50, {2, 9}},
+                                         ConditionLimitCase{false, 100, 0, {0, 5}},
+                                         ConditionLimitCase{false, 30, 70, {3, 10}},
+                                         // The minimum is cut to the average's integer part, the
+                                         // maximum raised to the average rounded up.
+                                         ConditionLimitCase{true, 6, 0, {4, 13}},
+                                         ConditionLimitCase{true, 2, 10, {2, 5}},
+                                         ConditionLimitCase{true, 0, 0, {0, 13}}),
+                         [](const testing::TestParamInfo<ConditionLimitCase>& info) {
+                             return std::string(info.param.asCounts ? "Counts" : "Percent") + "_" +
+                                    numbername(info.param.first) + "_" +
+                                    numbername(info.param.second);
+                         });
 
 TEST(TipCountLimits, WithoutMatchesAreEmpty) {
     EXPECT_EQ(tipcountlimits(0.0f, 100, 100, 0, false), (CountRange{0, 0}));
@@ -93,7 +96,7 @@ struct Shape {
     PaintColour brush;
 };
 
-class RecordingPainter : public ShapePainter {
+class ShapeRecorder : public ShapePainter {
 public:
     void SetPen(const PaintColour& colour) override { pen = colour; }
     void SetBrush(const PaintColour& colour) override { brush = colour; }
@@ -139,7 +142,7 @@ struct Bar {
     bool operator==(const Bar&) const = default;
 };
 
-std::vector<Bar> barsof(const RecordingPainter& painter) {
+std::vector<Bar> barsof(const ShapeRecorder& painter) {
     std::vector<Bar> bars;
     for (const Shape& s : painter.Rectangles()) {
         EXPECT_EQ(s.y2, chartBarHeight);
@@ -164,7 +167,7 @@ TipCountChart thirteenmatches() {
 }
 
 TEST(TipCountChart, DrawsTheRangesAroundTheAverageLine) {
-    RecordingPainter painter;
+    ShapeRecorder painter;
     drawtipcountchart(painter, thirteenmatches());
     // Each tip holds 65 pixels of the average line.
     const std::vector<Bar> expected{
@@ -188,7 +191,7 @@ TEST(TipCountChart, DrawsTheRangesAroundTheAverageLine) {
 TEST(TipCountChart, WithoutMinimumsDrawsOneBarPerRow) {
     TipCountChart chart = thirteenmatches();
     chart.limits = {CountRange{0, 13}, CountRange{0, 13}, CountRange{0, 13}};
-    RecordingPainter painter;
+    ShapeRecorder painter;
     drawtipcountchart(painter, chart);
     const std::vector<Bar> bars = barsof(painter);
     ASSERT_EQ(bars.size(), 6u);
@@ -200,7 +203,7 @@ TEST(TipCountChart, WithoutMinimumsDrawsOneBarPerRow) {
 TEST(TipCountChart, IsGreyWhenNotColoured) {
     TipCountChart chart = thirteenmatches();
     chart.coloured = false;
-    RecordingPainter painter;
+    ShapeRecorder painter;
     drawtipcountchart(painter, chart);
     ASSERT_EQ(painter.shapes.size(), 10u);
     for (const Shape& shape : painter.shapes) {
@@ -323,7 +326,7 @@ ProbabilityDrawing typicaldrawing(int minimumRow, int maximumRow, bool enabled) 
 }
 
 TEST(ProbabilityDrawing, ColoursTheCurveInsideAndOutsideTheBracket) {
-    RecordingPainter painter;
+    ShapeRecorder painter;
     drawprobabilitydistribution(painter, typicaldrawing(173, 182, true));
     EXPECT_EQ(painter.clip, (std::array<int, 4>{486, 35, 152, 242}));
     const PaintColour green = PaintColour::Rgb(0, 255, 0);
@@ -363,7 +366,7 @@ TEST(ProbabilityDrawing, ColoursTheCurveInsideAndOutsideTheBracket) {
 }
 
 TEST(ProbabilityDrawing, IsGreyWhileDisabledAndAbsentInTheErrorState) {
-    RecordingPainter painter;
+    ShapeRecorder painter;
     drawprobabilitydistribution(painter, typicaldrawing(49, 263, false));
     for (const Shape& shape : painter.shapes) {
         EXPECT_NE(shape.pen, PaintColour::Rgb(0, 255, 0));
@@ -373,7 +376,7 @@ TEST(ProbabilityDrawing, IsGreyWhileDisabledAndAbsentInTheErrorState) {
     EXPECT_EQ(painter.RowLines(497, 177)[0].pen, PaintColour::Rgb(137, 137, 137));
     ProbabilityDrawing broken = typicaldrawing(49, 263, true);
     broken.curve.error = true;
-    RecordingPainter nothing;
+    ShapeRecorder nothing;
     drawprobabilitydistribution(nothing, broken);
     EXPECT_TRUE(nothing.shapes.empty());
 }

@@ -29,7 +29,7 @@ constexpr std::size_t budget = std::size_t{200} << 20;
 // A file below this size must stay within the budget.
 constexpr std::size_t smallFile = std::size_t{1} << 20;
 // The field of the stored lines in a version-2200 body.
-constexpr std::size_t offCalcLines = 10;
+constexpr std::size_t calcLinesOffset = 10;
 
 Bytes contents(const wxMemoryOutputStream& stream) {
     Bytes bytes(stream.GetLength());
@@ -89,7 +89,7 @@ Bytes declaringlines(int lines) {
     EXPECT_EQ(writevrtbody(stream, doc), 0);
     Bytes body = contents(stream);
     for (std::size_t i = 0; i < 4; ++i) {
-        body[offCalcLines + i] = static_cast<unsigned char>((lines >> (8 * i)) & 0xFF);
+        body[calcLinesOffset + i] = static_cast<unsigned char>((lines >> (8 * i)) & 0xFF);
     }
     // The bitmap goes in front of the inactive potential search, the last two bytes.
     const std::size_t bitmap = 4 * (static_cast<std::size_t>(lines - 1) / 32 + 1);

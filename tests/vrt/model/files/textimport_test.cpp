@@ -158,7 +158,7 @@ std::string totocalciorows(long long lines) {
     return text;
 }
 
-struct LimitCase {
+struct ImportLimitCase {
     const char* name;
     int type;
     std::string bytes;
@@ -169,7 +169,7 @@ struct LimitCase {
 TEST(TextImport, TheLineLimitAndTheMemoryDecideSeparately) {
     const std::uint64_t line = importbytesperline();
     const std::string atLimit = totocalciorows(importLineLimit);
-    const LimitCase cases[] = {
+    const ImportLimitCase cases[] = {
         {"lines up to the limit lack only memory", importTotocalcio, atLimit, 1 << 20,
          importReadError},
         {"one line past the limit", importTotocalcio, atLimit + std::string(20, '1') + "\n",
@@ -180,7 +180,7 @@ TEST(TextImport, TheLineLimitAndTheMemoryDecideSeparately) {
         {"2 text lines in less", importText, "12\n21\n", 2 * line - 1, importReadError},
         {"2 reversed lines in less", importReversedText, "12\n21\n", 2 * line - 1, importReadError},
     };
-    for (const LimitCase& c : cases) {
+    for (const ImportLimitCase& c : cases) {
         TipsDocumentModel doc{DocumentDefaults{}};
         EXPECT_EQ(import(doc, c.bytes, c.type, c.memory), c.expected) << c.name;
         if (c.expected == importReadError) {
@@ -440,7 +440,7 @@ TEST(TextImport, AFullSystemOfTenMatchesImportsSavesAndReadsBack) {
     expectsavedandreadback(text, "full system");
 }
 
-struct RoundTrip {
+struct ImportRoundTrip {
     int exportType;
     int notation;
     int importType;
@@ -450,7 +450,7 @@ struct RoundTrip {
 TEST(TextImport, ExportedFilesReadBack) {
     const Lines text{"1X2-", "2X1-", "XX11"};
     const Lines toto{"1X21X21X21X21X", "22222222222222", "1111111111111X"};
-    const RoundTrip trips[] = {
+    const ImportRoundTrip trips[] = {
         {exportWindows, 0, importText, text},
         {exportUnix, 1, importText, text},
         {exportMac, 2, importText, text},
@@ -460,7 +460,7 @@ TEST(TextImport, ExportedFilesReadBack) {
         {exportTotocalcio, 0, importTotocalcio, toto},
         {exportTotocalcioSpecial, 3, importTotocalcio, toto},
     };
-    for (const RoundTrip& trip : trips) {
+    for (const ImportRoundTrip& trip : trips) {
         TipsDocumentModel source{DocumentDefaults{}};
         filllines(source, trip.lines);
         source.iTipNotation = trip.notation;

@@ -357,7 +357,8 @@ TEST(FilterSetRecord, ACutRecordFailsAndKeepsTheSequencesBeforeIt) {
     FilterSet set;
     set.ReplaceIfDifferent(twosequences());
     std::vector<unsigned char> bytes = written(set);
-    bytes.resize(bytes.size() - 1);
+    ASSERT_FALSE(bytes.empty());
+    bytes.pop_back();
     wxMemoryInputStream in(bytes.data(), bytes.size());
     FilterSet read;
     read.ReplaceIfDifferent(twosequences());

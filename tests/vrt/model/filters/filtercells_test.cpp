@@ -36,7 +36,7 @@ std::vector<int> flags(const FilterCheck& check) {
     return values;
 }
 
-struct ColumnCase {
+struct FilterColumnCase {
     const char* name;
     int notation;
     std::vector<const char*> in;
@@ -49,11 +49,11 @@ struct ColumnCase {
     int bottom = -1;
 };
 
-std::string casetitle(const testing::TestParamInfo<ColumnCase>& info) {
+std::string casetitle(const testing::TestParamInfo<FilterColumnCase>& info) {
     return casename(info.param.name);
 }
 
-void expectcheck(const FilterCheck& check, const ColumnCase& c) {
+void expectcheck(const FilterCheck& check, const FilterColumnCase& c) {
     EXPECT_EQ(check.cells, column(c.out));
     if (c.message == nullptr) {
         EXPECT_FALSE(check.error) << check.error->message;
@@ -72,7 +72,7 @@ const char* const gapMessage = "Empty cells before the first value or between th
                                "not allowed in the standard filter.";
 const char* const unreadableMessage = "Value '";
 
-class StandardColumn : public testing::TestWithParam<ColumnCase> {};
+class StandardColumn : public testing::TestWithParam<FilterColumnCase> {};
 
 TEST_P(StandardColumn, IsTakenOrMarked) {
     expectcheck(checkstandardfilter(column(GetParam().in), GetParam().notation), GetParam());
@@ -81,50 +81,53 @@ TEST_P(StandardColumn, IsTakenOrMarked) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StandardColumn,
     testing::Values(
-        ColumnCase{"tips and ranks",
-                   n1X2,
-                   {"1", "X", "a", "C", ""},
-                   {"1", "X", "a", "C", ""},
-                   {filterTip1, filterTipX, filterFavourite, filterOutsider}},
-        ColumnCase{"draw spellings",
-                   n1X2,
-                   {"0", "N", "n", ""},
-                   {"0", "N", "n", ""},
-                   {filterTipX, filterTipX, filterTipX}},
-        ColumnCase{"trimmed", n1X2, {" x ", "2\t", ""}, {"x", "2", ""}, {filterTipX, filterTip2}},
-        ColumnCase{"gap between values",
-                   n1X2,
-                   {"1", "X", "", "2"},
-                   {"1", "X", "", "2"},
-                   {},
-                   gapMessage,
-                   2,
-                   3},
-        ColumnCase{
+        FilterColumnCase{"tips and ranks",
+                         n1X2,
+                         {"1", "X", "a", "C", ""},
+                         {"1", "X", "a", "C", ""},
+                         {filterTip1, filterTipX, filterFavourite, filterOutsider}},
+        FilterColumnCase{"draw spellings",
+                         n1X2,
+                         {"0", "N", "n", ""},
+                         {"0", "N", "n", ""},
+                         {filterTipX, filterTipX, filterTipX}},
+        FilterColumnCase{
+            "trimmed", n1X2, {" x ", "2\t", ""}, {"x", "2", ""}, {filterTipX, filterTip2}},
+        FilterColumnCase{"gap between values",
+                         n1X2,
+                         {"1", "X", "", "2"},
+                         {"1", "X", "", "2"},
+                         {},
+                         gapMessage,
+                         2,
+                         3},
+        FilterColumnCase{
             "gap before the first value", n1X2, {"", "1", ""}, {"", "1", ""}, {}, gapMessage, 0, 1},
-        ColumnCase{"one value",
-                   n1X2,
-                   {"1", "", ""},
-                   {"1", "", ""},
-                   {},
-                   "A sequence needs at least two values",
-                   0,
-                   1},
-        ColumnCase{
+        FilterColumnCase{"one value",
+                         n1X2,
+                         {"1", "", ""},
+                         {"1", "", ""},
+                         {},
+                         "A sequence needs at least two values",
+                         0,
+                         1},
+        FilterColumnCase{
             "two tips in a cell", n1X2, {"1", "12"}, {"1", "12"}, {}, unreadableMessage, 1, 1},
-        ColumnCase{"any tip", n1X2, {"?", "1"}, {"?", "1"}, {}, unreadableMessage, 0, 0},
-        ColumnCase{"310 home win and draw",
-                   n310,
-                   {"3", "1", "0"},
-                   {"3", "1", "0"},
-                   {filterTip1, filterTipX, filterTip2}},
-        ColumnCase{"310 refuses X", n310, {"3", "X"}, {"3", "X"}, {}, unreadableMessage, 1, 1},
-        ColumnCase{"123 tips",
-                   n123,
-                   {"1", "2", "3"},
-                   {"1", "2", "3"},
-                   {filterTip1, filterTipX, filterTip2}},
-        ColumnCase{"123 refuses X", n123, {"X", "1"}, {"X", "1"}, {}, unreadableMessage, 0, 0}),
+        FilterColumnCase{"any tip", n1X2, {"?", "1"}, {"?", "1"}, {}, unreadableMessage, 0, 0},
+        FilterColumnCase{"310 home win and draw",
+                         n310,
+                         {"3", "1", "0"},
+                         {"3", "1", "0"},
+                         {filterTip1, filterTipX, filterTip2}},
+        FilterColumnCase{
+            "310 refuses X", n310, {"3", "X"}, {"3", "X"}, {}, unreadableMessage, 1, 1},
+        FilterColumnCase{"123 tips",
+                         n123,
+                         {"1", "2", "3"},
+                         {"1", "2", "3"},
+                         {filterTip1, filterTipX, filterTip2}},
+        FilterColumnCase{
+            "123 refuses X", n123, {"X", "1"}, {"X", "1"}, {}, unreadableMessage, 0, 0}),
     casetitle);
 
 TEST(StandardFilter, NamesTheTipsOfTheNotationInItsMessage) {
@@ -162,7 +165,7 @@ TEST(StandardFilter, ChecksColumnByColumnAndNumbersTheSequencesByTheirColumns) {
 
 const char* const ambiguousMessage = "Value '";
 
-class ProfessionalColumn : public testing::TestWithParam<ColumnCase> {};
+class ProfessionalColumn : public testing::TestWithParam<FilterColumnCase> {};
 
 TEST_P(ProfessionalColumn, IsTakenOrMarked) {
     expectcheck(checkprofessionalfilter(column(GetParam().in), GetParam().notation), GetParam());
@@ -171,63 +174,68 @@ TEST_P(ProfessionalColumn, IsTakenOrMarked) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfessionalColumn,
     testing::Values(
-        ColumnCase{"spaces removed",
-                   n1X2,
-                   {" 1 X ", "2", ""},
-                   {"1X", "2", ""},
-                   {filterTip1 | filterTipX, filterTip2}},
-        ColumnCase{
+        FilterColumnCase{"spaces removed",
+                         n1X2,
+                         {" 1 X ", "2", ""},
+                         {"1X", "2", ""},
+                         {filterTip1 | filterTipX, filterTip2}},
+        FilterColumnCase{
             "double star", n1X2, {"1**", "X", ""}, {"1*", "X", ""}, {filterTip1 | p, filterTipX}},
-        ColumnCase{"plus", n1X2, {"1+", "X", ""}, {"1*", "X", ""}, {filterTip1 | p, filterTipX}},
-        ColumnCase{"two pluses", n1X2, {"1++", "X"}, {"1++", "X"}, {}, ambiguousMessage, 0, 0},
-        ColumnCase{"star inside", n1X2, {"1", "1*X"}, {"1", "1*X"}, {}, ambiguousMessage, 1, 1},
-        ColumnCase{"leading star",
-                   n1X2,
-                   {"1", "*1X", "2", ""},
-                   {"1*", "1X", "2", ""},
-                   {filterTip1 | p, filterTip1 | filterTipX, filterTip2}},
-        ColumnCase{"trailing star",
-                   n1X2,
-                   {"1X*", "2", ""},
-                   {"1X*", "2", ""},
-                   {filterTip1 | filterTipX | p, filterTip2}},
-        ColumnCase{"minus fixes", n1X2, {"-1", "", ""}, {"=1", "", ""}, {filterTip1 | fixedat(0)}},
-        ColumnCase{"fixed with star before",
-                   n1X2,
-                   {"1", "", "X", "=*1"},
-                   {"1*", "", "X*", "=1"},
-                   {filterTip1 | p, filterTipX | p, filterTip1 | fixedat(3)}},
-        ColumnCase{"marks alone",
-                   n1X2,
-                   {"1", "*", "=", "X"},
-                   {"1*", "", "", "X"},
-                   {filterTip1 | p, filterTipX}},
-        ColumnCase{"empty cell makes a placeholder",
-                   n1X2,
-                   {"1", "", "X", ""},
-                   {"1*", "", "X", ""},
-                   {filterTip1 | p, filterTipX}},
-        ColumnCase{"fixed then free",
-                   n1X2,
-                   {"=1", "X", "2", "", ""},
-                   {"=1*", "X", "2", "", ""},
-                   {filterTip1 | fixedat(0) | p, filterTipX, filterTip2}},
-        ColumnCase{"fixed on both ends",
-                   n1X2,
-                   {"=1", "X", "=2", "", ""},
-                   {"=1", "=X", "=2", "", ""},
-                   {filterTip1 | fixedat(0), filterTipX | fixedat(1), filterTip2 | fixedat(2)}},
-        ColumnCase{"any tip and ranks",
-                   n1X2,
-                   {"?", ".", "AB", ""},
-                   {"?", "?", "AB", ""},
-                   {filterAnyTip, filterAnyTip, filterFavourite | filterNeutral}},
-        ColumnCase{"unreadable", n1X2, {"1", "1Y"}, {"1", "1Y"}, {}, unreadableMessage, 1, 1},
-        ColumnCase{
+        FilterColumnCase{
+            "plus", n1X2, {"1+", "X", ""}, {"1*", "X", ""}, {filterTip1 | p, filterTipX}},
+        FilterColumnCase{
+            "two pluses", n1X2, {"1++", "X"}, {"1++", "X"}, {}, ambiguousMessage, 0, 0},
+        FilterColumnCase{
+            "star inside", n1X2, {"1", "1*X"}, {"1", "1*X"}, {}, ambiguousMessage, 1, 1},
+        FilterColumnCase{"leading star",
+                         n1X2,
+                         {"1", "*1X", "2", ""},
+                         {"1*", "1X", "2", ""},
+                         {filterTip1 | p, filterTip1 | filterTipX, filterTip2}},
+        FilterColumnCase{"trailing star",
+                         n1X2,
+                         {"1X*", "2", ""},
+                         {"1X*", "2", ""},
+                         {filterTip1 | filterTipX | p, filterTip2}},
+        FilterColumnCase{
+            "minus fixes", n1X2, {"-1", "", ""}, {"=1", "", ""}, {filterTip1 | fixedat(0)}},
+        FilterColumnCase{"fixed with star before",
+                         n1X2,
+                         {"1", "", "X", "=*1"},
+                         {"1*", "", "X*", "=1"},
+                         {filterTip1 | p, filterTipX | p, filterTip1 | fixedat(3)}},
+        FilterColumnCase{"marks alone",
+                         n1X2,
+                         {"1", "*", "=", "X"},
+                         {"1*", "", "", "X"},
+                         {filterTip1 | p, filterTipX}},
+        FilterColumnCase{"empty cell makes a placeholder",
+                         n1X2,
+                         {"1", "", "X", ""},
+                         {"1*", "", "X", ""},
+                         {filterTip1 | p, filterTipX}},
+        FilterColumnCase{"fixed then free",
+                         n1X2,
+                         {"=1", "X", "2", "", ""},
+                         {"=1*", "X", "2", "", ""},
+                         {filterTip1 | fixedat(0) | p, filterTipX, filterTip2}},
+        FilterColumnCase{
+            "fixed on both ends",
+            n1X2,
+            {"=1", "X", "=2", "", ""},
+            {"=1", "=X", "=2", "", ""},
+            {filterTip1 | fixedat(0), filterTipX | fixedat(1), filterTip2 | fixedat(2)}},
+        FilterColumnCase{"any tip and ranks",
+                         n1X2,
+                         {"?", ".", "AB", ""},
+                         {"?", "?", "AB", ""},
+                         {filterAnyTip, filterAnyTip, filterFavourite | filterNeutral}},
+        FilterColumnCase{"unreadable", n1X2, {"1", "1Y"}, {"1", "1Y"}, {}, unreadableMessage, 1, 1},
+        FilterColumnCase{
             "310", n310, {"3", "10", ""}, {"3", "10", ""}, {filterTip1, filterTipX | filterTip2}},
-        ColumnCase{"310 refuses X", n310, {"X"}, {"X"}, {}, unreadableMessage, 0, 0},
-        ColumnCase{"123", n123, {"2", "3*", ""}, {"2", "3", ""}, {filterTipX, filterTip2}},
-        ColumnCase{"123 refuses 0", n123, {"0"}, {"0"}, {}, unreadableMessage, 0, 0}),
+        FilterColumnCase{"310 refuses X", n310, {"X"}, {"X"}, {}, unreadableMessage, 0, 0},
+        FilterColumnCase{"123", n123, {"2", "3*", ""}, {"2", "3", ""}, {filterTipX, filterTip2}},
+        FilterColumnCase{"123 refuses 0", n123, {"0"}, {"0"}, {}, unreadableMessage, 0, 0}),
     casetitle);
 
 TEST(ProfessionalFilter, TheMessagesNameTheCellText) {

@@ -23,7 +23,7 @@ protected:
     void Refused() override { ++bells; }
 };
 
-struct LimitCase {
+struct FormatLimitCase {
     const char* name;
     int current;
     int value;
@@ -31,7 +31,7 @@ struct LimitCase {
     bool bell;
 };
 
-class LimitRule : public testing::TestWithParam<LimitCase> {};
+class LimitRule : public testing::TestWithParam<FormatLimitCase> {};
 
 // A side space, (200 + 1) / 2 = 100 .. 40000.
 TEST_P(LimitRule, StopsAtTheLimitBeforeItRings) {
@@ -44,14 +44,15 @@ TEST_P(LimitRule, StopsAtTheLimitBeforeItRings) {
     EXPECT_EQ(editor.changes, GetParam().bell ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LimitRule,
-                         testing::Values(LimitCase{"down from the top", 40000, 39000, 39000, false},
-                                         LimitCase{"beyond to the top", 39000, 50000, 40000, false},
-                                         LimitCase{"beyond the top", 40000, 50000, 40000, true},
-                                         LimitCase{"below to the bottom", 300, 50, 100, false},
-                                         LimitCase{"below the bottom", 100, 50, 100, true},
-                                         LimitCase{"inside", 580, 600, 600, false}),
-                         [](const auto& info) { return casename(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitRule,
+    testing::Values(FormatLimitCase{"down from the top", 40000, 39000, 39000, false},
+                    FormatLimitCase{"beyond to the top", 39000, 50000, 40000, false},
+                    FormatLimitCase{"beyond the top", 40000, 50000, 40000, true},
+                    FormatLimitCase{"below to the bottom", 300, 50, 100, false},
+                    FormatLimitCase{"below the bottom", 100, 50, 100, true},
+                    FormatLimitCase{"inside", 580, 600, 600, false}),
+    [](const auto& info) { return casename(info.param.name); });
 
 struct WrapCase {
     int kind;

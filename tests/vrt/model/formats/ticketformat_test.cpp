@@ -51,7 +51,7 @@ ReadOutcome readinto(TicketFormatModel& format, const Bytes& bytes) {
     return {result, stream.LastRead() == 0};
 }
 
-void s16(Bytes& bytes, int value) {
+void vrxshort(Bytes& bytes, int value) {
     bytes.push_back(static_cast<unsigned char>(value & 0xFF));
     bytes.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
 }
@@ -64,7 +64,7 @@ Bytes joined(Bytes first, const Bytes& second) {
 Bytes shorts(const std::vector<int>& values) {
     Bytes bytes;
     for (const int value : values)
-        s16(bytes, value);
+        vrxshort(bytes, value);
     return bytes;
 }
 
@@ -73,17 +73,17 @@ Bytes shorts(const std::vector<int>& values) {
 Bytes formatfile(int version, const std::vector<int>& values, const std::vector<int>& sides,
                  const Bytes& rest = {}) {
     Bytes bytes{'V', 'r', 'x'};
-    s16(bytes, version);
+    vrxshort(bytes, version);
     for (const int value : values)
-        s16(bytes, value);
+        vrxshort(bytes, value);
     for (const int side : sides)
-        s16(bytes, side);
+        vrxshort(bytes, side);
     const int matches = std::clamp(values[3], 2, 20);
     const int lines = std::clamp(values[4], 2, 14);
     for (int k = 0; k < matches - 1; ++k)
-        s16(bytes, 391);
+        vrxshort(bytes, 391);
     for (int j = 0; j < lines - 1; ++j)
-        s16(bytes, 380);
+        vrxshort(bytes, 380);
     return joined(bytes, rest);
 }
 
@@ -283,13 +283,13 @@ TEST(VrxFile, AFileCutInItsNumberingGivesTheDefaultNumbering) {
     }
 }
 
-struct ErrorCase {
+struct VrxErrorCase {
     const char* name;
     Bytes file;
     int result;
 };
 
-class VrxErrors : public testing::TestWithParam<ErrorCase> {};
+class VrxErrors : public testing::TestWithParam<VrxErrorCase> {};
 
 TEST_P(VrxErrors, GiveTheirCodes) {
     TicketFormatModel format;
@@ -302,18 +302,18 @@ Bytes examplecut(std::size_t length) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VrxErrors,
-    testing::Values(ErrorCase{"empty", {}, vrxReadError},
-                    ErrorCase{"magic cut", {'V', 'r'}, vrxReadError},
-                    ErrorCase{"version cut", {'V', 'r', 'x', 0x4B}, vrxReadError},
-                    ErrorCase{"not vrx", joined({'V', 'r', 't'}, shorts({2123})), vrxNotAFormat},
-                    ErrorCase{"version 2200", joined({'V', 'r', 'x'}, shorts({2200})),
-                              vrxNewVersion},
-                    ErrorCase{"version 211", joined({'V', 'r', 'x'}, shorts({211})), vrxNewVersion},
-                    ErrorCase{"layout cut", examplecut(20), vrxReadError},
-                    ErrorCase{"spaces cut", examplecut(50), vrxReadError},
-                    ErrorCase{"group count cut", examplecut(54), vrxReadError},
-                    ErrorCase{"in a mark", examplecut(100), vrxReadError},
-                    ErrorCase{"in the last mark", examplecut(489), vrxReadError}),
+    testing::Values(
+        VrxErrorCase{"empty", {}, vrxReadError},
+        VrxErrorCase{"magic cut", {'V', 'r'}, vrxReadError},
+        VrxErrorCase{"version cut", {'V', 'r', 'x', 0x4B}, vrxReadError},
+        VrxErrorCase{"not vrx", joined({'V', 'r', 't'}, shorts({2123})), vrxNotAFormat},
+        VrxErrorCase{"version 2200", joined({'V', 'r', 'x'}, shorts({2200})), vrxNewVersion},
+        VrxErrorCase{"version 211", joined({'V', 'r', 'x'}, shorts({211})), vrxNewVersion},
+        VrxErrorCase{"layout cut", examplecut(20), vrxReadError},
+        VrxErrorCase{"spaces cut", examplecut(50), vrxReadError},
+        VrxErrorCase{"group count cut", examplecut(54), vrxReadError},
+        VrxErrorCase{"in a mark", examplecut(100), vrxReadError},
+        VrxErrorCase{"in the last mark", examplecut(489), vrxReadError}),
     [](const auto& info) { return casename(info.param.name); });
 
 // A format of `groups` groups, the last with `marks` marks, as the writer writes it.

@@ -29,7 +29,7 @@ void PrintTo(const Line& l, std::ostream* os) {
     *os << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ")";
 }
 
-class RecordingPainter : public FormatPainter {
+class FormatRecorder : public FormatPainter {
 public:
     std::vector<Line> lines;
     std::vector<Text> texts;
@@ -161,7 +161,7 @@ TEST(VrxDrawing, AFormatCrossesEveryBoxAndMarkAndShowsASampleNumber) {
         marks.back()->value = 0;
     }
     format.numbering.print = 1;
-    RecordingPainter painter;
+    FormatRecorder painter;
     paintvrx(painter, format);
     ASSERT_EQ(painter.lines.size(), 2u * (12 * 12 * 3 + 2));
     // The first box at (520, 2079): corners 100 away.
@@ -181,7 +181,7 @@ TEST(VrxDrawing, AFormatCrossesEveryBoxAndMarkAndShowsASampleNumber) {
     format.shownNumbering = &shown;
     const ArrayOfEMGs none;
     format.shownGroups = &none;
-    RecordingPainter again;
+    FormatRecorder again;
     paintvrx(again, format);
     EXPECT_EQ(again.lines.size(), 2u * 12 * 12 * 3) << "the shown groups are drawn";
     ASSERT_EQ(again.texts.size(), 1u) << "the shown numbering is drawn";
@@ -201,7 +201,7 @@ TEST_P(VrxTipsOrders, PutTheTipsInTheirBoxes) {
     filllines(doc, {"1", "X", "2"});
     TicketFormatModel format;
     format.tipsOrder = GetParam().order;
-    RecordingPainter painter;
+    FormatRecorder painter;
     paintvrx(painter, format, PrintedLines{doc, true, 1, 3, 12}, nullptr, 0);
     std::vector<Line> expected;
     for (int slot = 0; slot < 3; ++slot) {
@@ -234,7 +234,7 @@ TEST(VrxDrawing, TheLastTicketHoldsTheLinesLeftAndCountsTheTickets) {
     filllines(doc, twentyfivelines());
     TicketFormatModel format;
     format.numbering.print = 1;
-    RecordingPainter painter;
+    FormatRecorder painter;
     const PrintedLines lines{doc, true, 12, 25, 12};
     EXPECT_EQ(lines.Tickets(), 3);
     paintvrx(painter, format, lines, nullptr, 2);
@@ -247,7 +247,7 @@ TEST(VrxDrawing, TheLastTicketHoldsTheLinesLeftAndCountsTheTickets) {
     ASSERT_EQ(painter.texts.size(), 1u);
     EXPECT_EQ(painter.texts[0].text, "3/3");
     format.numbering.format = 0;
-    RecordingPainter single;
+    FormatRecorder single;
     paintvrx(single, format, lines, nullptr, 0);
     EXPECT_EQ(single.lines.size(), 2u * 12 * 12);
     EXPECT_EQ(single.texts[0].text, "1");
@@ -267,7 +267,7 @@ TEST(VrxDrawing, ATicketPastTheLastLineDrawsOnlyItsMarksAndNumber) {
     groups[0]->marks[1]->ticketValues = {1, 1, 1, 0};
     groups[0]->marks[2]->ticketValues = {0, 0, 0, 1};
     groups[0]->marks[2]->top = 900;
-    RecordingPainter painter;
+    FormatRecorder painter;
     paintvrx(painter, format, PrintedLines{doc, true, 12, 25, 12}, &groups, 3);
     std::vector<Line> expected = cross(format, {200, 200}, 200);
     const std::vector<Line> second = cross(format, {200, 900}, 200);
@@ -283,7 +283,7 @@ TEST(VrxDrawing, AnEmptyOrMissingTipCrossesNoBox) {
     filllines(doc, {"1- X", "2222"});
     doc.aMatches[3].bHasTips = false;
     TicketFormatModel format;
-    RecordingPainter painter;
+    FormatRecorder painter;
     paintvrx(painter, format, PrintedLines{doc, true, 4, 2, 12}, nullptr, 0);
     // Row 0: both lines; rows 1 and 2: line 1; row 3: no tips.
     EXPECT_EQ(painter.Centres().size(), 4u);
@@ -324,7 +324,7 @@ TEST(VrxDrawing, TheNumberTurnsWithTheTicket) {
         format.numbering.print = 1;
         format.numbering.left = 1000;
         format.numbering.top = 2000;
-        RecordingPainter painter;
+        FormatRecorder painter;
         paintvrx(painter, format);
         ASSERT_EQ(painter.texts.size(), 1u);
         const FormatPoint at = devicepoint(format, rotatepoint(format, {1000, 2000}));

@@ -147,7 +147,7 @@ public:
     std::vector<int> updates;
 };
 
-class FakeHost : public DocumentHost {
+class SortingHost : public DocumentHost {
 public:
     wxString Title() const override { return {}; }
     void MarkModified() override {}
@@ -181,7 +181,7 @@ protected:
 
     DocumentDefaults defaults;
     TipsDocumentModel doc{defaults};
-    FakeHost host;
+    SortingHost host;
 };
 
 // Five lines over three matches, two of them equal, one with an empty tip.
