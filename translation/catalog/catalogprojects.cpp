@@ -8,6 +8,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/time.h>
 #include <wx/tokenzr.h>
 
 #include "cmn/core/cmnconfig.h"
@@ -180,7 +181,12 @@ CatalogFileStatistics ManagerProjects::Count(int project, const wxString& file, 
     statistics.badTokens = counts.badTokens;
     statistics.untranslated = counts.untranslated;
     statistics.lastModified = catalog.Header().RevisionDate;
-    m_config.Write(group + "timestamp", timestamp);
+    // Modification times count whole seconds: a file changed in the second it was counted could
+    // change again under the same time, so its counts are stored without one and counted again.
+    if (timestamp < long(wxGetUTCTime()))
+        m_config.Write(group + "timestamp", timestamp);
+    else
+        m_config.DeleteEntry(group + "timestamp");
     m_config.Write(group + "all", long(statistics.all));
     m_config.Write(group + "fuzzy", long(statistics.fuzzy));
     m_config.Write(group + "badtokens", long(statistics.badTokens));

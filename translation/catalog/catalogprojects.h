@@ -72,7 +72,8 @@ public:
     void Kept(int project);
 
     // The file's statistics: from the project's cache while the file's modification time is
-    // the stored one, otherwise counted from the file and stored. A file that cannot be read is
+    // the stored one, otherwise counted from the file and stored (a file changed in the current
+    // second without its time, so that it is counted again). A file that cannot be read is
     // counted as empty and unreadable, and nothing is stored for it. The reader's messages are
     // not shown.
     CatalogFileStatistics Statistics(int project, const wxString& file);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 #include <wx/fileconf.h>
+#include <wx/time.h>
 
 #include "tests/translation/catalog/catalogtesting.h"
 #include "tests/translation/catalog/configtext.h"
@@ -203,6 +204,11 @@ protected:
 TEST_F(ProjectStatistics, AreCountedOnceAndTakenFromTheCacheWhileTheFileIsUnchanged) {
     Add("po/de.po", countedcatalog(10, 2, 3));
     const wxString file = Path("po/de.po");
+    struct stat info {};
+    ASSERT_EQ(stat(file.fn_str(), &info), 0);
+    const utimbuf earlier{info.st_atime, info.st_mtime - 20};
+    ASSERT_EQ(utime(file.fn_str(), &earlier), 0);
+    ASSERT_EQ(stat(file.fn_str(), &info), 0);
     const LoggedLines log;
     const CatalogFileStatistics counted = projects.Statistics(2, file);
     EXPECT_TRUE(counted.readable);
@@ -212,8 +218,6 @@ TEST_F(ProjectStatistics, AreCountedOnceAndTakenFromTheCacheWhileTheFileIsUnchan
     EXPECT_EQ(counted.badTokens, 0);
     EXPECT_EQ(counted.lastModified, "2024-03-01 10:00+0100");
     const wxString group = filescachegroup(2, file);
-    struct stat info {};
-    ASSERT_EQ(stat(file.fn_str(), &info), 0);
     EXPECT_EQ(config->Read(group + "timestamp", 0L), long(info.st_mtime));
     EXPECT_EQ(config->Read(group + "untranslated", 0L), 2);
     // The cache answers while the modification time is the stored one.
@@ -222,11 +226,32 @@ TEST_F(ProjectStatistics, AreCountedOnceAndTakenFromTheCacheWhileTheFileIsUnchan
     // Another project has a cache of its own.
     EXPECT_EQ(projects.Statistics(5, file).all, 10);
     // A changed file is counted again.
-    const utimbuf later{info.st_atime, info.st_mtime + 10};
+    const utimbuf later{info.st_atime, info.st_mtime + 5};
     ASSERT_EQ(utime(file.fn_str(), &later), 0);
     EXPECT_EQ(projects.Statistics(2, file).all, 10);
-    EXPECT_EQ(config->Read(group + "timestamp", 0L), long(info.st_mtime + 10));
+    EXPECT_EQ(config->Read(group + "timestamp", 0L), long(info.st_mtime + 5));
     EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(ProjectStatistics, AFileChangedInTheSecondItWasCountedIsCountedAgain) {
+    // Both versions carry a modification time that has not passed yet, as a file written in the
+    // current second has: the second version is not told apart by its time.
+    const wxString file = Path("po/de.po");
+    const utimbuf current{0, wxGetUTCTime() + 100};
+    Add("po/de.po", countedcatalog(10, 2, 3));
+    ASSERT_EQ(utime(file.fn_str(), &current), 0);
+    EXPECT_EQ(projects.Statistics(2, file).all, 10);
+    Add("po/de.po", countedcatalog(4, 1, 0));
+    ASSERT_EQ(utime(file.fn_str(), &current), 0);
+    const CatalogFileStatistics recounted = projects.Statistics(2, file);
+    EXPECT_EQ(recounted.all, 4);
+    EXPECT_EQ(recounted.untranslated, 1);
+    EXPECT_EQ(recounted.fuzzy, 0);
+    // Once the time has passed, the counts are stored with it and taken from the cache.
+    const utimbuf past{0, wxGetUTCTime() - 10};
+    ASSERT_EQ(utime(file.fn_str(), &past), 0);
+    EXPECT_EQ(projects.Statistics(2, file).all, 4);
+    EXPECT_EQ(config->Read(filescachegroup(2, file) + "timestamp", 0L), long(past.modtime));
 }
 
 TEST_F(ProjectStatistics, AnUnreadableFileIsUnfinishedQuietlyAndNotCached) {
