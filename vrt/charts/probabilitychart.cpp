@@ -214,8 +214,8 @@ int ProbabilityChart::MarkY(int value, int top, int row, bool& cancelled) const 
     return rowTop + (value - m_doc.aiProbClassBound[k]) * row / width;
 }
 
-ProbabilityMarks ProbabilityChart::Marks(int top, int row) const {
-    ProbabilityMarks marks;
+ProbabilityBarMarks ProbabilityChart::Marks(int top, int row) const {
+    ProbabilityBarMarks marks;
     const int resultClass = ResultClass();
     const int result = m_doc.correctTips.aiResultProbability[0];
     const int aboveFirst = top - row / 2 + (m_decimation ? 2 : 0);
@@ -271,7 +271,7 @@ ProbabilityMarks ProbabilityChart::Marks(int top, int row) const {
     return marks;
 }
 
-ClassColour ProbabilityChart::Colour(int c, const ProbabilityMarks& marks) const {
+ClassColour ProbabilityChart::Colour(int c, const ProbabilityBarMarks& marks) const {
     if (marks.limitTop == -1)
         return ClassColour::green;
     if (!marks.outsideValid)

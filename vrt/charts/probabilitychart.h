@@ -18,7 +18,7 @@ inline constexpr int correctTipRows = 21;
 enum class ClassColour { green, red, lime };
 
 // The marks beside the probability bars, as y positions; -1 where there is none.
-struct ProbabilityMarks {
+struct ProbabilityBarMarks {
     int result = -1;
     int limitTop = -1;
     int limitBottom = -1;
@@ -73,8 +73,8 @@ public:
     int ResultClass() const;
     wxString ResultText(bool decimalComma) const;
     // The marks for bars starting at `top` with rows `row` pixels high.
-    ProbabilityMarks Marks(int top, int row) const;
-    ClassColour Colour(int c, const ProbabilityMarks& marks) const;
+    ProbabilityBarMarks Marks(int top, int row) const;
+    ClassColour Colour(int c, const ProbabilityBarMarks& marks) const;
 
     // The four tooltips of a class's buttons; of the buttons of the row for k correct tips.
     std::array<wxString, 4> ClassTooltips(int c) const;

@@ -62,5 +62,5 @@ private:
     bool m_layoutPending = true;
     int m_barLeft = 0;
     int m_correctLeft = 0;
-    ProbabilityMarks m_marks;
+    ProbabilityBarMarks m_marks;
 };
