@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <immintrin.h>
 
-#define TARGET_AVX512 __attribute__((target("avx512f,avx512vpopcntdq,popcnt")))
-#define TARGET_AVX2 __attribute__((target("avx2,popcnt")))
-#define TARGET_POPCNT __attribute__((target("popcnt")))
 #define INLINE_AVX512 __attribute__((target("avx512f,avx512vpopcntdq,popcnt"), always_inline))
 #define INLINE_AVX2 __attribute__((target("avx2,popcnt"), always_inline))
 
@@ -446,8 +443,6 @@ std::span<const LineKernels> AllLineKernels() {
 }
 
 const LineKernels& ChosenLineKernels() {
-    static const LineKernels& chosen =
-        *std::find_if(std::begin(variants), std::end(variants),
-                      [](const LineKernels& v) { return v.supported(); });
+    static const LineKernels& chosen = firstsupported(variants);
     return chosen;
 }

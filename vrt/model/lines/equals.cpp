@@ -207,9 +207,6 @@ struct WordPlanes {
     static std::uint64_t Total(const Counter& counter) { return counter; }
 };
 
-#define TARGET_AVX512 __attribute__((target("avx512f,avx512vpopcntdq,popcnt")))
-#define TARGET_AVX2 __attribute__((target("avx2,popcnt")))
-
 struct Avx2Planes {
     using Plane = __m256i;
     using Counter = std::uint64_t;
@@ -578,9 +575,7 @@ std::span<const EqualsKernels> AllEqualsKernels() {
 }
 
 const EqualsKernels& ChosenEqualsKernels() {
-    static const EqualsKernels& chosen =
-        *std::find_if(std::begin(variants), std::end(variants),
-                      [](const EqualsKernels& v) { return v.supported(); });
+    static const EqualsKernels& chosen = firstsupported(variants);
     return chosen;
 }
 

@@ -3,6 +3,15 @@
 // instruction and for none.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+// The instructions a function's variant is compiled for.
+#define TARGET_AVX512 __attribute__((target("avx512f,avx512vpopcntdq,popcnt")))
+#define TARGET_AVX2 __attribute__((target("avx2,popcnt")))
+#define TARGET_POPCNT __attribute__((target("popcnt")))
+
 inline bool anyprocessor() {
     return true;
 }
@@ -19,4 +28,12 @@ inline bool hasavx2() {
 inline bool hasavx512() {
     return haspopcnt() && __builtin_cpu_supports("avx512f") &&
            __builtin_cpu_supports("avx512vpopcntdq");
+}
+
+// The first of the variants (fastest first, the last one for any processor) that this processor
+// runs: each variant tells by its `supported()`.
+template <class Variant, std::size_t count>
+const Variant& firstsupported(const Variant (&variants)[count]) {
+    return *std::find_if(std::begin(variants), std::end(variants),
+                         [](const Variant& variant) { return variant.supported(); });
 }
