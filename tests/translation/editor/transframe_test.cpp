@@ -9,10 +9,10 @@
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
-#include <filesystem>
 #include <functional>
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
@@ -281,24 +281,12 @@ public:
     std::vector<wxString> shown;
 };
 
-// The temporary folder of the application, empty at the end of every command.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const ConfigFolder& folder) : m_path(folder.Path("tmp")) {
-        wxFileName::Mkdir(m_path, 0700);
-        wxSetEnv("TMPDIR", m_path);
-    }
-    ~TemporaryFolder() { wxUnsetEnv("TMPDIR"); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    bool IsEmpty() const {
-        return std::filesystem::is_empty(std::filesystem::path(m_path.utf8_string()));
-    }
-
-private:
-    wxString m_path;
-};
+// What the merge left in the temporary folder. A check of the window's entries that the merge
+// stopped ends on its own and removes its files then.
+std::vector<std::string> leftbehind(const gettexttesting::TempDirForRuns& temporary) {
+    runloopuntil([&] { return temporary.Left().empty(); });
+    return temporary.Left();
+}
 
 TEST(TranslationWindow, IncludingTakesTranslationsAndReportsTheFigures) {
     ConfigFolder folder;
@@ -340,7 +328,7 @@ TEST(TranslationWindow, IncludingTakesTranslationsAndReportsTheFigures) {
 
 TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores) {
     ConfigFolder folder;
-    const TemporaryFolder temporary(folder);
+    const gettexttesting::TempDirForRuns temporary;
     const wxString older = copyfixture(folder, "included.po", "older.po");
     const wxString current = copyfixture(folder, "including.po", "current.po");
     withcatalogwindow(
@@ -349,7 +337,7 @@ TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndU
             RecordedSummary summary;
             messages.path = older;
             ASSERT_TRUE(frame->domergewitholdpo(true));
-            EXPECT_TRUE(temporary.IsEmpty());
+            EXPECT_EQ(leftbehind(temporary), std::vector<std::string>());
             ASSERT_EQ(summary.shown.size(), 1u);
             EXPECT_EQ(summary.shown[0], "1: Close | save,Print");
             ASSERT_EQ(messages.messages.size(), 1u);
@@ -388,7 +376,7 @@ TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndU
             EXPECT_EQ(entrycontents(*frame->GetCatalog()), merged);
             EXPECT_EQ(entry(frame, "Print").GetTranslation(0), "Drucken");
             EXPECT_EQ(frame->GetCatalog()->GetFileName(), path);
-            EXPECT_TRUE(temporary.IsEmpty());
+            EXPECT_EQ(leftbehind(temporary), std::vector<std::string>());
             EXPECT_EQ(messages.messages.size(), 1u) << "no report";
 
             EXPECT_TRUE(frame->WriteCatalog(path));
@@ -408,7 +396,7 @@ TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndU
                 << joined(messages.messages);
             for (const wxString& row : firstcolumn(list))
                 EXPECT_NE(row, "obsolete");
-            EXPECT_TRUE(temporary.IsEmpty());
+            EXPECT_EQ(leftbehind(temporary), std::vector<std::string>());
             messages.answers = {wxID_NO};
             frame->Close();
             settle();
