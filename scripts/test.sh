@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pellaro and runs every test (windowed ones under Xvfb), then
-# builds it again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
+# Installs what is missing, builds Pellaro and runs its headless tests, then builds it again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there, the windowed ones
+# under Xvfb. The windowed tests run once: what they check is the windows' behaviour, which the
+# optimization does not change, and their cost is starting the application; the headless ones,
+# the calculation's processor variants and arithmetic among them, run in both builds.
 #   scripts/test.sh [cmake options...]    (the options reach both builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build "$@"
+scripts/build.sh build -DPELLARO_WINDOWED_TESTS=OFF "$@"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/build.sh build-sanitize -DPELLARO_SANITIZE=ON "$@"
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
