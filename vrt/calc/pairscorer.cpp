@@ -26,8 +26,9 @@
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
 //   The count at the top stops at the first pair that passes it. Before the trials, the groups
-//   in which a line at the top passes it are found for all groups at once and not tried; so are
-//   the groups of one match that add pairs at the top where the histogram decides first.
+//   in which a line of the first two buckets passes it are found for all groups at once and not
+//   tried; so are the groups in which those lines add pairs at the top where the histogram
+//   decides first.
 // - A pair of x with line 0 or line 1 is a duplicate, before or after an exchange, only when x
 //   agrees with that line at every duplicates match, all of which then lie in the union: only
 //   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.
@@ -210,10 +211,12 @@ void IncrementalScorer::BeginPair(int) {
     Sweep(std::max(0, hint - floorMargin));
 }
 
-// A pair that passes the ceiling makes the trial worse; the lines at the top pass it in most of
-// the groups that a line passes it in. Where the histogram decides before the conditions, a
-// group of one match is also worse when it adds pairs at the top, which only lines of the first
-// two buckets can join or leave.
+// A pair that passes the ceiling makes the trial worse. The lines of the first two buckets pass
+// it in nearly every group that a line passes it in: a line of the second bucket in a group of
+// two matches or more where it agrees with the line it is not at its best with. Where the
+// histogram decides before the conditions, a group is also worse when those lines alone make
+// more pairs at the top than there are before it: the lines of the later buckets can only join
+// the top.
 std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int first) {
     if (ceiling != top) {
         return 0;
@@ -222,22 +225,13 @@ std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int fir
     const bool histogramFirst =
         !rules.anyCondition || !rules.sameLimit || top > rules.maxEqualsLimit;
     const auto rest = groups.subspan(static_cast<std::size_t>(first));
-    // The groups of one match come first: seven times their lowest bit.
-    std::size_t singles = 0;
-    while (histogramFirst && singles < rest.size() &&
-           rest[singles] == (rest[singles] & (0 - rest[singles])) * 7) {
-        ++singles;
-    }
     std::array<int, maxPairGroups> counts;
-    kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest.first(singles),
-                        counts.data());
-    kernels.groupCounts(Buckets(1), before.line0, before.line1, top, rest.subspan(singles),
-                        counts.data() + singles);
-    const std::int64_t beforeTop = singles > 0 ? BeforeAt(top) : 0;
+    kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest, counts.data());
+    const std::int64_t beforeTop = histogramFirst ? BeforeAt(top) : 0;
     const int pairAtTop = before.pairLevel == top ? 1 : 0;
     std::uint64_t worse = 0;
     for (std::size_t g = 0; g < rest.size(); ++g) {
-        const bool more = g < singles && counts[g] + pairAtTop > beforeTop;
+        const bool more = histogramFirst && counts[g] + pairAtTop > beforeTop;
         worse |= counts[g] < 0 || more ? std::uint64_t{1} << (first + static_cast<int>(g)) : 0;
     }
     return worse;
