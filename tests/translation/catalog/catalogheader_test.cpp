@@ -144,6 +144,25 @@ TEST(HeaderData, SearchPathsEndAtAGapAndAreRewrittenLast) {
     EXPECT_EQ(order.back(), "X-Lexaro-SearchPath-1");
 }
 
+TEST(HeaderData, SearchPathKeysAreDecimalNumbersAndTheFirstEntryOfAKeyCounts) {
+    Header header;
+    header.FromString("X-Lexaro-SearchPath-1: b\\nX-Lexaro-SearchPath-0: a\\n"
+                      "X-Lexaro-SearchPath-01: leading zero\\nX-Lexaro-SearchPath-+2: sign\\n"
+                      "X-Lexaro-SearchPath-0: repeated\\nX-Lexaro-SearchPath-2 : c\\n"
+                      "X-Lexaro-SearchPath-: none\\n");
+    EXPECT_EQ(header.SearchPaths, list({"a", "b", "c"}));
+    header.SearchPaths = list({"x"});
+    header.UpdateDict();
+    std::vector<wxString> paths;
+    for (const Header::Entry& entry : header.GetEntries()) {
+        if (entry.Key.StartsWith("X-Lexaro-SearchPath-"))
+            paths.push_back(entry.Key + "=" + entry.Value);
+    }
+    EXPECT_EQ(paths, (std::vector<wxString>{
+                         "X-Lexaro-SearchPath-01=leading zero", "X-Lexaro-SearchPath-+2=sign",
+                         "X-Lexaro-SearchPath-=none", "X-Lexaro-SearchPath-0=x"}));
+}
+
 TEST(HeaderData, OlderKeywordsAreReadAndWrittenInTheNewForm) {
     Header header;
     header.SetHeader("X-Lexaro-Keywords", "_,gettext");

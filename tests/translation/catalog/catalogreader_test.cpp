@@ -356,6 +356,27 @@ TEST(CatalogReader, TheFileIsDecodedInTheCharsetItsHeaderNames) {
     EXPECT_EQ(loaded(cases[5].bytes).catalog->Header().Comment, "# header comment\n");
 }
 
+TEST(CatalogReader, ALatin1CatalogReadsEachByteAsItsCodePointAndWritesItBack) {
+    std::string high;
+    wxString expected;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        high += static_cast<char>(byte);
+        expected += static_cast<wchar_t>(byte);
+    }
+    const std::string msgstr = "msgstr \"" + high + "\"\n";
+    const Loaded result =
+        loaded("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
+               "msgid \"a\"\n" +
+               msgstr);
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.errors.empty());
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    EXPECT_EQ((*result.catalog)[0].GetTranslation(0), expected);
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("\nmsgid \"a\"\n" + msgstr), std::string::npos);
+}
+
 TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
     struct Case {
         const char* charset;
