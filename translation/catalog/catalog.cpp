@@ -21,6 +21,11 @@ void Catalog::Clear() {
     m_header.Bookmarks.fill(NO_BOOKMARK);
 }
 
+void Catalog::Reserve(size_t items, size_t deletedItems) {
+    m_items.reserve(m_items.size() + items);
+    m_deletedItems.reserve(m_deletedItems.size() + deletedItems);
+}
+
 int Catalog::SetBookmark(int item, Bookmark bookmark) {
     const int old = bookmark == NO_BOOKMARK ? -1 : m_header.Bookmarks[bookmark];
     const Bookmark current = m_items[item].GetBookmark();

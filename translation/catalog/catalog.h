@@ -56,10 +56,12 @@ public:
 
         // Replaces the entries by the lines of a header text in the escaped form of a PO file.
         void FromString(const wxString& text);
+        // The charset that FromString finds in a header text, "iso-8859-1" when it names none.
+        static wxString CharsetOfText(const wxString& text);
         // The header text for a PO file, each line followed by `separator`.
         wxString ToString(const wxString& separator = wxString());
-        // One entry as a line of that text, escaped, without the quotes of the file.
-        static wxString EntryLine(const Entry& entry);
+        // Appends one entry as a line of that text, escaped, without the quotes of the file.
+        static void AppendEntryLine(wxString& text, const Entry& entry);
         // Entries to fields.
         void ParseDict();
         // Fields to entries.
@@ -95,8 +97,6 @@ public:
         void ParseBookmarks();
         void ParseSearchPaths();
         void UpdateSearchPaths();
-        // The values of the search-path entries numbered from 0 without a gap.
-        std::vector<wxString> NumberedSearchPaths() const;
 
         std::vector<Entry> m_entries;
     };
@@ -189,6 +189,12 @@ public:
 
     void AddItem(const CatalogItem& item) { m_items.push_back(item); }
     void AddDeletedItem(const CatalogDeletedData& item) { m_deletedItems.push_back(item); }
+    // A new empty entry or obsolete entry at the end, filled where it stands.
+    CatalogItem& AppendItem() { return m_items.emplace_back(); }
+    CatalogDeletedData& AppendDeletedItem() { return m_deletedItems.emplace_back(); }
+    // Room for at least this many more entries and obsolete entries, so that adding them moves
+    // none of those already there.
+    void Reserve(size_t items, size_t deletedItems);
     bool HasDeletedItems() const { return !m_deletedItems.empty(); }
     void RemoveDeletedItems() { m_deletedItems.clear(); }
 
@@ -219,6 +225,8 @@ private:
     wxString PoText(const wxString& lineEnd, bool withObsoleteMarked);
     // Empties the catalog before it is read; it is not ok until the reading succeeds.
     void StartLoading();
+    // Reads the entries of the decoded lines of a file.
+    bool ParseLines(const std::vector<std::wstring_view>& lines);
     // Attaches the header's bookmarks to their items.
     void AttachBookmarks();
     // Fills empty header fields from the older settings file beside the catalog.

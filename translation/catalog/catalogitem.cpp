@@ -1,20 +1,62 @@
 #include "translation/catalog/catalogitem.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
-#include <wx/tokenzr.h>
+#include <wx/wxcrt.h>
 
 namespace {
 
 const wxString emptyText;
 
-// The words of a flags text, split at blanks and commas.
-wxArrayString flagwords(const wxString& flags) {
-    return wxStringTokenize(flags, " ,", wxTOKEN_STRTOK);
+// Calls `take` with each word of a flags text, split at blanks and commas.
+template <class Take> void forflagwords(std::wstring_view flags, Take take) {
+    size_t start = 0;
+    while (start < flags.size()) {
+        const size_t end = std::min(flags.find_first_of(L" ,", start), flags.size());
+        if (end > start)
+            take(flags.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The text with its escaped line feeds as real ones, or empty when it has none.
+wxString withlinefeeds(const wxString& text) {
+    const std::wstring_view all(text.wc_str(), text.length());
+    size_t found = all.find(L"\\n");
+    if (found == std::wstring_view::npos)
+        return wxString();
+    wxString adapted;
+    adapted.reserve(all.size());
+    size_t start = 0;
+    for (; found != std::wstring_view::npos; found = all.find(L"\\n", start)) {
+        adapted.append(all.data() + start, found - start);
+        adapted += L'\n';
+        start = found + 2;
+    }
+    adapted.append(all.data() + start, all.size() - start);
+    return adapted;
 }
 
 } // namespace
+
+wxArrayString toarray(const TextList& texts) {
+    wxArrayString array;
+    array.reserve(texts.size());
+    for (const wxString& text : texts)
+        array.push_back(text);
+    return array;
+}
+
+void movetoarray(TextList& texts, wxArrayString& array) {
+    array.clear();
+    array.Alloc(texts.size());
+    for (wxString& text : texts) {
+        array.push_back(wxString());
+        array.Last().swap(text);
+    }
+}
 
 CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid)
     : m_msgid(msgid), m_pluralMsgid(pluralMsgid) {}
@@ -42,7 +84,17 @@ void CatalogItem::SetTranslation(const wxString& text, unsigned index) {
 
 void CatalogItem::SetTranslations(const wxArrayString& translations) {
     m_translations = translations;
+    AdaptTranslations();
+}
+
+void CatalogItem::SetTranslations(TextList&& translations) {
+    movetoarray(translations, m_translations);
+    AdaptTranslations();
+}
+
+void CatalogItem::AdaptTranslations() {
     m_adaptedTranslations.clear();
+    m_adaptedTranslations.Alloc(m_translations.size());
     m_validity = VALIDITY_UNKNOWN;
     m_isTranslated = true;
     for (unsigned index = 0; index < m_translations.size(); ++index) {
@@ -59,9 +111,7 @@ void CatalogItem::CreateAdaptedTranslation(unsigned index) {
         return;
     while (m_adaptedTranslations.size() <= index)
         m_adaptedTranslations.push_back(wxString());
-    wxString adapted = m_translations[index];
-    adapted.Replace("\\n", "\n");
-    m_adaptedTranslations[index] = adapted == m_translations[index] ? wxString() : adapted;
+    m_adaptedTranslations[index] = withlinefeeds(m_translations[index]);
 }
 
 const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
@@ -81,13 +131,15 @@ void CatalogItem::SetStrippedString(const wxString& msgid) {
         L"&&", L"&", L"(", L")",  L"?",  L"!",  L":",   L",",   L";",
         L"/",  L"-", L"+", L">",  L"<",  L"'",  L"\\t", L"\\n", L"\\\"",
     };
-    std::wstring stripped = msgid.ToStdWstring();
+    std::wstring stripped(msgid.wc_str(), msgid.length());
     for (const std::wstring_view pattern : patterns) {
         for (size_t at = stripped.find(pattern); at != std::wstring::npos;
              at = stripped.find(pattern, at))
             stripped.erase(at, pattern.size());
     }
-    m_strippedMsgid = wxString(stripped).Lower();
+    for (wchar_t& c : stripped)
+        c = static_cast<wchar_t>(wxTolower(c));
+    m_strippedMsgid.assign(stripped.data(), stripped.size());
 }
 
 void CatalogItem::SetFlags(const wxString& flags) {
@@ -95,26 +147,36 @@ void CatalogItem::SetFlags(const wxString& flags) {
     m_otherFlags.clear();
     if (flags.empty())
         return;
-    for (const wxString& word : flagwords(flags.Mid(1))) {
-        if (word == "fuzzy")
-            m_isFuzzy = true;
-        else
-            m_otherFlags << ", " << word;
-    }
+    forflagwords(std::wstring_view(flags.wc_str(), flags.length()).substr(1),
+                 [this](std::wstring_view word) {
+                     if (word == L"fuzzy") {
+                         m_isFuzzy = true;
+                     } else {
+                         m_otherFlags += L", ";
+                         m_otherFlags.append(word.data(), word.size());
+                     }
+                 });
 }
 
 wxString CatalogItem::GetFlags() const {
-    wxString flags = m_isFuzzy ? wxString(", fuzzy") : wxString();
+    wxString flags;
+    if (!m_isFuzzy && m_otherFlags.empty())
+        return flags;
+    flags += L'#';
+    if (m_isFuzzy)
+        flags += L", fuzzy";
     flags += m_otherFlags;
-    return flags.empty() ? flags : "#" + flags;
+    return flags;
 }
 
 bool CatalogItem::IsInFormat(const wxString& format) const {
-    for (const wxString& word : flagwords(m_otherFlags)) {
-        if (word == format + "-format")
-            return true;
-    }
-    return false;
+    const wxString wanted = format + "-format";
+    bool found = false;
+    forflagwords(std::wstring_view(m_otherFlags.wc_str(), m_otherFlags.length()),
+                 [&](std::wstring_view word) {
+                     found = found || word == std::wstring_view(wanted.wc_str(), wanted.length());
+                 });
+    return found;
 }
 
 wxString CatalogItem::GetComment() const {

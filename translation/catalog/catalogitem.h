@@ -5,8 +5,17 @@
 // a quotation mark. Only the adapted translations hold real line feeds.
 #pragma once
 
+#include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+// Texts gathered one by one; handed to an entry by the overloads that take them over.
+using TextList = std::vector<wxString>;
+
+// The texts as the toolkit's array, which grows in steps of bounded size: filled at once.
+wxArrayString toarray(const TextList& texts);
+// Fills `array` with the texts of `texts`, which are left empty: no text is copied.
+void movetoarray(TextList& texts, wxArrayString& array);
 
 // A bookmark slot: NO_BOOKMARK or one of the ten slots.
 enum Bookmark : int {
@@ -33,23 +42,29 @@ class CatalogEntryNotes {
 public:
     const wxArrayString& GetReferences() const { return m_references; }
     void SetReferences(const wxArrayString& references) { m_references = references; }
+    void SetReferences(TextList&& references) { movetoarray(references, m_references); }
     void AddReference(const wxString& reference) { m_references.push_back(reference); }
     const wxArrayString& GetAutoComments() const { return m_autoComments; }
     void SetAutoComments(const wxArrayString& comments) { m_autoComments = comments; }
+    void SetAutoComments(TextList&& comments) { movetoarray(comments, m_autoComments); }
     void AddAutoComment(const wxString& comment) { m_autoComments.push_back(comment); }
     // The "#|" lines without their "#| ".
     const wxArrayString& GetOldMsgid() const { return m_oldMsgid; }
     void SetOldMsgid(const wxArrayString& lines) { m_oldMsgid = lines; }
+    void SetOldMsgid(TextList&& lines) { movetoarray(lines, m_oldMsgid); }
 
     // Every translator comment line with its "#", each followed by a line feed.
     const wxString& GetFullComment() const { return m_fullComment; }
     void SetFullComment(const wxString& comment) { m_fullComment = comment; }
+    void SetFullComment(wxString&& comment) { m_fullComment.swap(comment); }
     // The comment lines that begin with "# #", without line feeds.
     const wxArrayString& GetMarkerComments() const { return m_markerComments; }
     void SetMarkerComments(const wxArrayString& lines) { m_markerComments = lines; }
+    void SetMarkerComments(TextList&& lines) { movetoarray(lines, m_markerComments); }
     // The other comment lines, each followed by a line feed.
     const wxString& GetPlainComment() const { return m_plainComment; }
     void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
+    void SetPlainComment(wxString&& comment) { m_plainComment.swap(comment); }
 
     // The line of the msgid (of the first "#~" line of an obsolete entry), counted from 1.
     unsigned GetLineNumber() const { return m_lineNumber; }
@@ -72,14 +87,17 @@ public:
 
     const wxString& GetString() const { return m_msgid; }
     void SetString(const wxString& msgid) { m_msgid = msgid; }
+    void SetString(wxString&& msgid) { m_msgid.swap(msgid); }
     const wxString& GetPluralString() const { return m_pluralMsgid; }
     void SetPluralString(const wxString& plural) { m_pluralMsgid = plural; }
+    void SetPluralString(wxString&& plural) { m_pluralMsgid.swap(plural); }
     bool HasPlural() const { return m_hasPlural; }
     void SetPlural(bool hasPlural) { m_hasPlural = hasPlural; }
     bool HasContext() const { return m_hasContext; }
     void SetHasContext(bool hasContext) { m_hasContext = hasContext; }
     const wxString& GetContext() const { return m_context; }
     void SetContext(const wxString& context) { m_context = context; }
+    void SetContext(wxString&& context) { m_context.swap(context); }
 
     const wxArrayString& GetTranslations() const { return m_translations; }
     size_t GetTranslationsCount() const { return m_translations.size(); }
@@ -91,6 +109,7 @@ public:
     // Replaces the translations; the entry is unchecked and translated up to the first empty
     // translation, whose followers are not adapted.
     void SetTranslations(const wxArrayString& translations);
+    void SetTranslations(TextList&& translations);
     // The adapted form of translation `index`: its escaped line feeds as real ones, or empty
     // when that changes nothing.
     void CreateAdaptedTranslation(unsigned index);
@@ -136,6 +155,8 @@ public:
 private:
     // True when the entry has translations and none of them is empty.
     bool AllTranslated() const;
+    // The adapted forms and the state that follow new translations.
+    void AdaptTranslations();
 
     wxString m_msgid;
     wxString m_pluralMsgid;
@@ -160,6 +181,7 @@ public:
     // The "#~" lines, whole.
     const wxArrayString& GetDeletedLines() const { return m_deletedLines; }
     void SetDeletedLines(const wxArrayString& lines) { m_deletedLines = lines; }
+    void SetDeletedLines(TextList&& lines) { movetoarray(lines, m_deletedLines); }
     // The flags line as read, whole.
     const wxString& GetFlags() const { return m_flags; }
     void SetFlags(const wxString& flags) { m_flags = flags; }

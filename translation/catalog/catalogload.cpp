@@ -28,15 +28,15 @@ void readsidelist(LineCursor& cursor, const wxString& countLine, const char* pat
         count = 0;
     TextList values;
     for (long n = 0; n < count; ++n) {
-        const wxString line = cursor.ReadTextLine();
+        const std::wstring_view line = cursor.ReadTextLine();
         if (line.empty())
             break;
-        wxString value;
+        std::wstring_view value;
         if (ReadParam(line, "#. ", value))
-            values.push_back(value);
+            values.push_back(textof(value));
     }
     if (list.empty())
-        list = toarray(values);
+        movetoarray(values, list);
 }
 
 } // namespace
@@ -59,12 +59,14 @@ bool Catalog::Load(const wxString& file) {
 
 bool Catalog::LoadFromBuffer(std::string_view bytes) {
     StartLoading();
-    CatalogLines latin1;
+    DecodedText latin1;
     decodelines(bytes, "iso-8859-1", latin1);
-    const wxString charset = findcharset(latin1);
+    const wxString charset = findcharset(latin1.lines);
     m_header.Charset = charset;
-    CatalogLines lines;
-    switch (decodelines(bytes, charset, lines)) {
+    if (decodesaslatin1(bytes, charset))
+        return ParseLines(latin1.lines);
+    DecodedText decoded;
+    switch (decodelines(bytes, charset, decoded)) {
     case DecodeResult::unknownCharset:
         wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
                    charset);
@@ -75,10 +77,14 @@ bool Catalog::LoadFromBuffer(std::string_view bytes) {
     case DecodeResult::ok:
         break;
     }
-    if (!VerifyFileCharset(lines, latin1, m_fileName, charset)) {
+    if (!VerifyFileCharset(decoded.lines, latin1.lines, m_fileName, charset)) {
         wxLogError(_("There were errors when loading the catalog. Some data may be missing or "
                      "corrupted as the result."));
     }
+    return ParseLines(decoded.lines);
+}
+
+bool Catalog::ParseLines(const CatalogLines& lines) {
     LoadParser parser(*this, lines);
     if (!parser.Parse()) {
         wxLogError(_("Couldn't load file %s, it is probably corrupted."), m_fileName);
@@ -94,23 +100,23 @@ void Catalog::ReadSideFile() {
     if (!wxFileExists(name))
         return;
     std::string bytes;
-    CatalogLines lines;
     {
         wxLogNull quiet;
         if (!readcatalogfile(name, bytes))
             return;
     }
-    decodelines(bytes, "iso-8859-1", lines);
-    LineCursor cursor(lines);
+    DecodedText decoded;
+    decodelines(bytes, "iso-8859-1", decoded);
+    LineCursor cursor(decoded.lines);
     cursor.ReadTextLine(); // the number of items
-    wxString line = cursor.ReadTextLine();
+    wxString line = textof(cursor.ReadTextLine());
     ReadParamIfNotSet(line, "#. Language: ", m_header.Language);
-    line = cursor.ReadTextLine();
+    line = textof(cursor.ReadTextLine());
     if (ReadParamIfNotSet(line, "#. Country: ", m_header.Country))
-        line = cursor.ReadTextLine();
+        line = textof(cursor.ReadTextLine());
     if (ReadParamIfNotSet(line, "#. Basepath: ", m_header.BasePath))
-        line = cursor.ReadTextLine();
+        line = textof(cursor.ReadTextLine());
     ReadParamIfNotSet(line, "#. SourceCodeCharSet: ", m_header.SourceCodeCharset);
-    readsidelist(cursor, cursor.ReadTextLine(), "#. Paths: ", m_header.SearchPaths);
-    readsidelist(cursor, cursor.ReadTextLine(), "#. Keywords: ", m_header.Keywords);
+    readsidelist(cursor, textof(cursor.ReadTextLine()), "#. Paths: ", m_header.SearchPaths);
+    readsidelist(cursor, textof(cursor.ReadTextLine()), "#. Keywords: ", m_header.Keywords);
 }

@@ -1,31 +1,27 @@
 #include "translation/catalog/catalogparser.h"
 
-#include <set>
-#include <string_view>
+#include <algorithm>
+#include <numeric>
 #include <wx/log.h>
 #include <wx/translation.h>
 
 namespace {
 
-wxString trimmedline(const wxString& line) {
-    return wxString(line).Trim().Trim(false);
-}
-
-bool iscommentmark(wxUniChar c) {
+bool iscommentmark(wchar_t c) {
     return c == ',' || c == '.' || c == ':';
 }
 
 // A flags, extracted-comment or reference line, also one without its blank.
-bool ismarkedline(const wxString& line) {
+bool ismarkedline(std::wstring_view line) {
     return line.length() >= 2 && line[0] == '#' && iscommentmark(line[1]);
 }
 
 // The kinds of "#~" lines that can begin an obsolete entry.
 enum class DeletedLine { previous, context, msgid, other };
 
-DeletedLine deletedlinekind(const wxString& line) {
-    wxString rest;
-    if (line.StartsWith(wxS("#~|")))
+DeletedLine deletedlinekind(std::wstring_view line) {
+    std::wstring_view rest;
+    if (line.starts_with(L"#~|"))
         return DeletedLine::previous;
     if (ReadParam(line, "#~ msgctxt", rest))
         return DeletedLine::context;
@@ -36,39 +32,14 @@ DeletedLine deletedlinekind(const wxString& line) {
     return DeletedLine::other;
 }
 
-} // namespace
-
-wxArrayString toarray(const TextList& texts) {
-    wxArrayString array;
-    array.reserve(texts.size());
-    for (const wxString& text : texts)
-        array.push_back(text);
-    return array;
+std::wstring_view trimmedright(std::wstring_view text) {
+    while (!text.empty() && isblankchar(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
-
-wxString LineCursor::ReadFirstLine() {
-    m_current = 0;
-    if (m_lines.empty())
-        return wxString();
-    const wxString first = trimmedline(m_lines[0]);
-    return first.empty() ? ReadTextLine() : first;
-}
-
-wxString LineCursor::ReadTextLine() {
-    while (m_current + 1 < m_lines.size()) {
-        ++m_current;
-        const wxString line = trimmedline(m_lines[m_current]);
-        if (!line.empty())
-            return line;
-    }
-    m_current = m_lines.size();
-    return wxString();
-}
-
-namespace {
 
 template <class Pattern>
-bool readparam(const wxString& line, const Pattern& pattern, wxString& out) {
+bool readparam(std::wstring_view line, const Pattern& pattern, std::wstring_view& out) {
     if (line.length() < pattern.length())
         return false;
     size_t at = 0;
@@ -76,7 +47,7 @@ bool readparam(const wxString& line, const Pattern& pattern, wxString& out) {
         if (at >= line.length())
             return false;
         if (p != ' ') {
-            if (line[at] != p)
+            if (line[at] != static_cast<wchar_t>(p))
                 return false;
             ++at;
             continue;
@@ -88,19 +59,59 @@ bool readparam(const wxString& line, const Pattern& pattern, wxString& out) {
         if (at >= line.length())
             return false;
     }
-    out = line.Mid(at);
-    out.Trim();
+    out = trimmedright(line.substr(at));
     return true;
+}
+
+// The number of lines, white space removed, that begin with `prefix`.
+size_t countlines(const CatalogLines& lines, std::wstring_view prefix) {
+    return std::count_if(lines.begin(), lines.end(), [prefix](std::wstring_view line) {
+        return trimmedview(line).starts_with(prefix);
+    });
 }
 
 } // namespace
 
-bool ReadParam(const wxString& line, const char* pattern, wxString& out) {
-    return readparam(line, std::string_view(pattern), out);
+bool isblankchar(wchar_t c) {
+    return c < 127 && wxIsspace(c);
 }
 
-bool ReadParam(const wxString& line, const wxString& pattern, wxString& out) {
+std::wstring_view trimmedview(std::wstring_view text) {
+    text = trimmedright(text);
+    while (!text.empty() && isblankchar(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::wstring_view LineCursor::ReadFirstLine() {
+    m_current = 0;
+    if (m_lines.empty())
+        return {};
+    const std::wstring_view first = trimmedview(m_lines[0]);
+    return first.empty() ? ReadTextLine() : first;
+}
+
+std::wstring_view LineCursor::ReadTextLine() {
+    while (m_current + 1 < m_lines.size()) {
+        ++m_current;
+        const std::wstring_view line = trimmedview(m_lines[m_current]);
+        if (!line.empty())
+            return line;
+    }
+    m_current = m_lines.size();
+    return {};
+}
+
+bool ReadParam(std::wstring_view line, std::string_view pattern, std::wstring_view& out) {
     return readparam(line, pattern, out);
+}
+
+bool ReadParam(const wxString& line, const char* pattern, wxString& out) {
+    std::wstring_view rest;
+    if (!readparam(viewof(line), std::string_view(pattern), rest))
+        return false;
+    out = textof(rest);
+    return true;
 }
 
 bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out) {
@@ -117,12 +128,13 @@ bool CatalogParser::Parse() {
         return false;
     m_line = m_cursor.ReadFirstLine();
     while (!m_line.empty()) {
-        while (m_line == wxS("#,") || m_line == wxS("#:") || m_line == wxS("#|"))
+        while (m_line == L"#," || m_line == L"#:" || m_line == L"#|")
             Next();
-        wxString rest;
+        std::wstring_view rest;
         if (ReadParam(m_line, "#, ", rest)) {
             Take();
-            m_pending.flags = "#, " + rest;
+            m_pending.flags = L"#, ";
+            m_pending.flags.append(rest.data(), rest.size());
             Next();
         }
         if (!ParseEntryLine())
@@ -138,10 +150,10 @@ void CatalogParser::Take() {
 }
 
 bool CatalogParser::ParseEntryLine() {
-    wxString rest;
+    std::wstring_view rest;
     if (ReadParam(m_line, "#. ", rest) || ReadParam(m_line, "#.", rest)) {
         Take();
-        m_pending.autoComments.push_back(rest);
+        m_pending.autoComments.push_back(textof(rest));
         Next();
     } else if (ReadParam(m_line, "#: ", rest)) {
         Take();
@@ -149,7 +161,7 @@ bool CatalogParser::ParseEntryLine() {
         Next();
     } else if (ReadParam(m_line, "#| ", rest)) {
         Take();
-        m_pending.oldMsgid.push_back(rest);
+        m_pending.oldMsgid.push_back(textof(rest));
         Next();
     } else if (ReadParam(m_line, "msgctxt \"", rest)) {
         Take();
@@ -166,11 +178,11 @@ bool CatalogParser::ParseEntryLine() {
         m_pending.pluralMsgid = QuotedValue(rest);
     } else if (ReadParam(m_line, "msgstr \"", rest)) {
         return ParseTranslation(rest);
-    } else if (m_line.StartsWith(wxS("msgstr["))) {
+    } else if (m_line.starts_with(L"msgstr[")) {
         return ParsePluralTranslations();
-    } else if (m_line.StartsWith(wxS("#~"))) {
+    } else if (m_line.starts_with(L"#~")) {
         return ParseDeletedEntry();
-    } else if (m_line.StartsWith(wxS("#"))) {
+    } else if (m_line.starts_with(L"#")) {
         return ParseCommentLines();
     } else {
         Next();
@@ -178,7 +190,7 @@ bool CatalogParser::ParseEntryLine() {
     return true;
 }
 
-void CatalogParser::ParseReferences(const wxString& rest) {
+void CatalogParser::ParseReferences(std::wstring_view rest) {
     const size_t length = rest.length();
     size_t start = 0;
     while (true) {
@@ -187,26 +199,26 @@ void CatalogParser::ParseReferences(const wxString& rest) {
         if (start >= length)
             return;
         const size_t colon = rest.find(':', start);
-        size_t end = colon == wxString::npos ? length : colon;
+        size_t end = colon == std::wstring_view::npos ? length : colon;
         while (end < length && !wxIsspace(rest[end]))
             ++end;
-        m_pending.references.push_back(rest.substr(start, end - start));
+        m_pending.references.push_back(textof(rest.substr(start, end - start)));
         start = end;
     }
 }
 
-wxString CatalogParser::QuotedValue(const wxString& rest) {
-    wxString value = rest.empty() ? rest : rest.Left(rest.length() - 1);
+wxString CatalogParser::QuotedValue(std::wstring_view rest) {
+    wxString value = textof(rest.substr(0, rest.empty() ? 0 : rest.length() - 1));
     Next();
-    while (!m_line.empty() && m_line[0] == '"' && m_line.Last() == '"') {
+    while (!m_line.empty() && m_line.front() == '"' && m_line.back() == '"') {
         if (m_line.length() > 1)
-            value.append(m_line, 1, m_line.length() - 2);
+            value.append(m_line.data() + 1, m_line.length() - 2);
         Next();
     }
     return value;
 }
 
-bool CatalogParser::ParseTranslation(const wxString& rest) {
+bool CatalogParser::ParseTranslation(std::wstring_view rest) {
     if (m_pending.hasPlural) {
         wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
         return false;
@@ -216,21 +228,24 @@ bool CatalogParser::ParseTranslation(const wxString& rest) {
     return Deliver(false);
 }
 
+void CatalogParser::SetPluralLabel(std::wstring_view line) {
+    const std::wstring_view number = line.substr(7);
+    m_pluralLabel.assign(L"msgstr[");
+    m_pluralLabel.append(number.substr(0, number.find(']')));
+    m_pluralLabel.append(L"] \"");
+}
+
 bool CatalogParser::ParsePluralTranslations() {
     if (!m_pending.hasPlural) {
         wxLogError(_("Broken catalog file: plural form msgstr used without msgid_plural"));
         return false;
     }
-    const auto labelof = [](const wxString& line) {
-        return "msgstr[" + line.Mid(7).BeforeFirst(']') + "] \"";
-    };
-    wxString label = labelof(m_line);
-    wxString rest;
-    while (ReadParam(m_line, label, rest)) {
-        const wxString value = QuotedValue(rest);
-        if (m_line.StartsWith(wxS("msgstr[")))
-            label = labelof(m_line);
-        m_pending.translations.push_back(value);
+    SetPluralLabel(m_line);
+    std::wstring_view rest;
+    while (readparam(m_line, std::wstring_view(m_pluralLabel), rest)) {
+        m_pending.translations.push_back(QuotedValue(rest));
+        if (m_line.starts_with(L"msgstr["))
+            SetPluralLabel(m_line);
     }
     return Deliver(false);
 }
@@ -245,11 +260,11 @@ bool CatalogParser::ParseDeletedEntry() {
         if (hasMsgid && kind != DeletedLine::other)
             break;
         hasMsgid = hasMsgid || kind == DeletedLine::msgid;
-        m_pending.deletedLines.push_back(m_line);
+        m_pending.deletedLines.push_back(textof(m_line));
         const size_t index = m_cursor.Index();
         Next();
         adjacent = m_cursor.Index() == index + 1;
-    } while (adjacent && m_line.StartsWith(wxS("#~")));
+    } while (adjacent && m_line.starts_with(L"#~"));
     return Deliver(true);
 }
 
@@ -259,12 +274,15 @@ bool CatalogParser::ParseCommentLines() {
         return true;
     }
     Take();
-    while (m_line.StartsWith(wxS("#")) && !ismarkedline(m_line) && !m_line.StartsWith(wxS("#~"))) {
-        m_pending.fullComment << m_line << "\n";
-        if (m_line.StartsWith(wxS("# #")))
-            m_pending.markerComments.push_back(m_line);
-        else
-            m_pending.plainComment << m_line << "\n";
+    while (m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~")) {
+        m_pending.fullComment.append(m_line.data(), m_line.size());
+        m_pending.fullComment += L'\n';
+        if (m_line.starts_with(L"# #")) {
+            m_pending.markerComments.push_back(textof(m_line));
+        } else {
+            m_pending.plainComment.append(m_line.data(), m_line.size());
+            m_pending.plainComment += L'\n';
+        }
         Next();
     }
     return true;
@@ -283,75 +301,98 @@ bool CatalogParser::DeliverUnfinished() {
     m_pending = ParsedEntry();
     m_pending.lineNumber = static_cast<unsigned>(m_pendingStart + 1);
     for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
-        const wxString line = trimmedline(m_lines[index]);
+        const std::wstring_view line = trimmedview(m_lines[index]);
         if (!line.empty())
-            m_pending.deletedLines.push_back(line);
+            m_pending.deletedLines.push_back(textof(line));
     }
     return Deliver(true);
 }
 
 namespace {
 
-// The comments, references and line of an entry as read; a reference is kept once.
-void takenotes(CatalogEntryNotes& notes, const ParsedEntry& entry) {
-    notes.SetFullComment(entry.fullComment);
-    notes.SetMarkerComments(toarray(entry.markerComments));
-    notes.SetPlainComment(entry.plainComment);
-    notes.SetLineNumber(entry.lineNumber);
-    std::set<wxString> seen;
-    TextList references;
-    for (const wxString& reference : entry.references) {
-        if (seen.insert(reference).second)
-            references.push_back(reference);
+// Leaves out every reference that an earlier one repeats. Sorted by text, the repeats follow
+// the first of their kind, so that long lists are not compared each with each.
+void keepfirstreferences(TextList& references) {
+    if (references.size() < 2)
+        return;
+    std::vector<size_t> order(references.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&references](size_t a, size_t b) {
+        const int compared = viewof(references[a]).compare(viewof(references[b]));
+        return compared < 0 || (compared == 0 && a < b);
+    });
+    std::vector<bool> repeated(references.size());
+    for (size_t k = 1; k < order.size(); ++k)
+        repeated[order[k]] = references[order[k]] == references[order[k - 1]];
+    size_t kept = 0;
+    for (size_t index = 0; index < references.size(); ++index) {
+        if (!repeated[index])
+            references[kept++].swap(references[index]);
     }
-    notes.SetReferences(toarray(references));
-    notes.SetAutoComments(toarray(entry.autoComments));
-    notes.SetOldMsgid(toarray(entry.oldMsgid));
+    references.resize(kept);
+}
+
+// The comments, references and line of an entry as read; a reference is kept once. The
+// entry's texts are taken over.
+void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
+    notes.SetFullComment(std::move(entry.fullComment));
+    notes.SetMarkerComments(std::move(entry.markerComments));
+    notes.SetPlainComment(std::move(entry.plainComment));
+    notes.SetLineNumber(entry.lineNumber);
+    keepfirstreferences(entry.references);
+    notes.SetReferences(std::move(entry.references));
+    notes.SetAutoComments(std::move(entry.autoComments));
+    notes.SetOldMsgid(std::move(entry.oldMsgid));
 }
 
 } // namespace
 
-bool LoadParser::OnEntry(const ParsedEntry& entry) {
+LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
+    : CatalogParser(lines), m_catalog(catalog) {
+    // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
+    // more of each stands for a header that ends without one and for an unfinished entry.
+    m_catalog.Reserve(countlines(lines, L"msgstr") + 1, countlines(lines, L"#~") + 1);
+}
+
+bool LoadParser::OnEntry(ParsedEntry& entry) {
     if (entry.msgid.empty()) {
         Catalog::HeaderData& header = m_catalog.Header();
         header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
-        header.Comment = entry.fullComment;
+        header.Comment.swap(entry.fullComment);
         return true;
     }
-    CatalogItem item;
+    CatalogItem& item = m_catalog.AppendItem();
     if (!entry.flags.empty())
         item.SetFlags(entry.flags);
-    item.SetString(entry.msgid);
     item.SetValidity(VALIDITY_UNKNOWN);
     item.SetStrippedString(entry.msgid);
+    item.SetString(std::move(entry.msgid));
     if (entry.hasPlural) {
-        item.SetPluralString(entry.pluralMsgid);
+        item.SetPluralString(std::move(entry.pluralMsgid));
         item.SetPlural(true);
     }
     if (entry.hasContext) {
         item.SetHasContext(true);
-        item.SetContext(entry.context);
+        item.SetContext(std::move(entry.context));
     }
-    item.SetTranslations(toarray(entry.translations));
+    item.SetTranslations(std::move(entry.translations));
     takenotes(item, entry);
-    m_catalog.AddItem(item);
     return true;
 }
 
-bool LoadParser::OnDeletedEntry(const ParsedEntry& entry) {
-    CatalogDeletedData deleted;
-    deleted.SetFlags(entry.flags);
-    deleted.SetDeletedLines(toarray(entry.deletedLines));
+bool LoadParser::OnDeletedEntry(ParsedEntry& entry) {
+    CatalogDeletedData& deleted = m_catalog.AppendDeletedItem();
+    deleted.SetFlags(std::move(entry.flags));
+    deleted.SetDeletedLines(std::move(entry.deletedLines));
     takenotes(deleted, entry);
-    m_catalog.AddDeletedItem(deleted);
     return true;
 }
 
-bool CharsetInfoFinder::OnEntry(const ParsedEntry& entry) {
+bool CharsetInfoFinder::OnEntry(ParsedEntry& entry) {
     if (!entry.msgid.empty())
         return true;
-    Catalog::HeaderData header;
-    header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
-    m_charset = header.Charset == "CHARSET" ? wxString("iso-8859-1") : header.Charset;
+    const wxString charset = Catalog::HeaderData::CharsetOfText(
+        entry.translations.empty() ? wxString() : entry.translations[0]);
+    m_charset = charset == "CHARSET" ? wxString("iso-8859-1") : charset;
     return false;
 }

@@ -3,23 +3,37 @@
 // header entry and keeps its charset.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include "translation/catalog/catalog.h"
 
-using CatalogLines = std::vector<wxString>;
+// The lines of a decoded file without their line ends: views into the text that holds them.
+using CatalogLines = std::vector<std::wstring_view>;
+
+inline std::wstring_view viewof(const wxString& text) {
+    return {text.wc_str(), text.length()};
+}
+inline wxString textof(std::wstring_view view) {
+    return view.empty() ? wxString() : wxString(view.data(), view.size());
+}
+// White space as the toolkit's trimming takes it: only ASCII characters.
+bool isblankchar(wchar_t c);
+// The view without white space at both ends.
+std::wstring_view trimmedview(std::wstring_view text);
 
 // A position in lines held in memory, moved forward one line at a time.
 class LineCursor {
 public:
     explicit LineCursor(const CatalogLines& lines) : m_lines(lines) {}
     // The first non-blank line, white space removed at both ends; empty when there is none.
-    wxString ReadFirstLine();
+    std::wstring_view ReadFirstLine();
     // The next non-blank line after the current one, white space removed at both ends; empty at
     // the end.
-    wxString ReadTextLine();
+    std::wstring_view ReadTextLine();
     // The number of the current line, counted from 1.
     unsigned LineNumber() const { return static_cast<unsigned>(m_current + 1); }
     size_t Index() const { return m_current; }
@@ -32,14 +46,10 @@ private:
 // True when `line` begins with `pattern`; `out` then gets the rest of the line without trailing
 // white space. A blank in the pattern stands for one or more white-space characters.
 bool ReadParam(const wxString& line, const char* pattern, wxString& out);
-bool ReadParam(const wxString& line, const wxString& pattern, wxString& out);
+// The same on a view of the line; `out` views the line.
+bool ReadParam(std::wstring_view line, std::string_view pattern, std::wstring_view& out);
 // ReadParam that sets `out` only when it is empty; the result is whether the line matched.
 bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out);
-
-using TextList = std::vector<wxString>;
-
-// The texts as the toolkit's array, which grows in steps of bounded size: filled at once.
-wxArrayString toarray(const TextList& texts);
 
 // What the parser collected for one entry or one obsolete entry.
 struct ParsedEntry {
@@ -77,20 +87,23 @@ public:
     bool Parse();
 
 protected:
-    // True to go on, false to stop.
-    virtual bool OnEntry(const ParsedEntry& entry) = 0;
-    virtual bool OnDeletedEntry(const ParsedEntry&) { return true; }
+    // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
+    virtual bool OnEntry(ParsedEntry& entry) = 0;
+    virtual bool OnDeletedEntry(ParsedEntry&) { return true; }
 
 private:
     bool ParseEntryLine();
     bool ParseCommentLines();
-    bool ParseTranslation(const wxString& rest);
+    bool ParseTranslation(std::wstring_view rest);
     bool ParsePluralTranslations();
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
-    void ParseReferences(const wxString& rest);
+    void ParseReferences(std::wstring_view rest);
     // The value of a quoted line with its continuation lines.
-    wxString QuotedValue(const wxString& rest);
+    wxString QuotedValue(std::wstring_view rest);
+    // Makes m_pluralLabel the beginning of a plural translation line with the form number
+    // that `line` has.
+    void SetPluralLabel(std::wstring_view line);
     bool Deliver(bool deleted);
     // The current line adds to the pending entry.
     void Take();
@@ -98,7 +111,8 @@ private:
 
     const CatalogLines& m_lines;
     LineCursor m_cursor;
-    wxString m_line;
+    std::wstring_view m_line;
+    std::wstring m_pluralLabel;
     ParsedEntry m_pending;
     // The index of the first line of the pending entry, while it has one.
     size_t m_pendingStart = 0;
@@ -108,12 +122,11 @@ private:
 // Fills a catalog with the entries.
 class LoadParser : public CatalogParser {
 public:
-    LoadParser(Catalog& catalog, const CatalogLines& lines)
-        : CatalogParser(lines), m_catalog(catalog) {}
+    LoadParser(Catalog& catalog, const CatalogLines& lines);
 
 protected:
-    bool OnEntry(const ParsedEntry& entry) override;
-    bool OnDeletedEntry(const ParsedEntry& entry) override;
+    bool OnEntry(ParsedEntry& entry) override;
+    bool OnDeletedEntry(ParsedEntry& entry) override;
 
 private:
     Catalog& m_catalog;
@@ -126,7 +139,7 @@ public:
     const wxString& GetCharset() const { return m_charset; }
 
 protected:
-    bool OnEntry(const ParsedEntry& entry) override;
+    bool OnEntry(ParsedEntry& entry) override;
 
 private:
     wxString m_charset = "iso-8859-1";

@@ -7,10 +7,43 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/translation.h>
+#include <wx/wxcrt.h>
 
 namespace {
 
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+std::string_view withoutbom(std::string_view bytes) {
+    if (bytes.starts_with(utf8Bom))
+        bytes.remove_prefix(utf8Bom.size());
+    return bytes;
+}
+
+// ISO-8859-1 maps each byte to the code point of its value, which needs no converter.
+wxString decodelatin1(std::string_view bytes) {
+    wxString text;
+    text.reserve(bytes.size());
+    wchar_t chunk[256];
+    for (size_t start = 0; start < bytes.size(); start += std::size(chunk)) {
+        const size_t length = std::min(std::size(chunk), bytes.size() - start);
+        for (size_t at = 0; at < length; ++at)
+            chunk[at] = static_cast<unsigned char>(bytes[start + at]);
+        text.append(chunk, length);
+    }
+    return text;
+}
+
+// The same comparison as that of the lower-case text with `lower`, without making it.
+bool equalslower(const wxString& text, std::wstring_view lower) {
+    if (text.length() != lower.size())
+        return false;
+    const wchar_t* chars = text.wc_str();
+    for (size_t at = 0; at < lower.size(); ++at) {
+        if (static_cast<wchar_t>(wxTolower(chars[at])) != lower[at])
+            return false;
+    }
+    return true;
+}
 
 std::optional<wxString> decodetext(const wxMBConv& conv, std::string_view bytes) {
     if (bytes.empty())
@@ -59,7 +92,7 @@ bool asciicompatible(const wxMBConv& conv) {
 }
 
 void splitlines(const wxString& text, CatalogLines& lines) {
-    const std::wstring_view all(text.wc_str(), text.length());
+    const std::wstring_view all = viewof(text);
     lines.reserve(
         std::count_if(all.begin(), all.end(), [](wchar_t c) { return c == '\n' || c == '\r'; }) +
         1);
@@ -67,20 +100,38 @@ void splitlines(const wxString& text, CatalogLines& lines) {
     while (start < all.size()) {
         const size_t end = all.find_first_of(L"\r\n", start);
         if (end == std::wstring_view::npos) {
-            lines.emplace_back(all.data() + start, all.size() - start);
+            lines.push_back(all.substr(start));
             return;
         }
-        lines.emplace_back(all.data() + start, end - start);
+        lines.push_back(all.substr(start, end - start));
         const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
         start = end + (crlf ? 2 : 1);
     }
 }
 
-// ISO-8859-1 maps each byte to the code point of its value, which the toolkit's own converter
-// does without looking the charset up each time.
+// The names under which ISO-8859-1 is decoded without a converter.
 bool islatin1(const wxString& charset) {
-    const wxString lower = charset.Lower();
-    return lower == "iso-8859-1" || lower == "iso8859-1" || lower == "latin1";
+    return equalslower(charset, L"iso-8859-1") || equalslower(charset, L"iso8859-1") ||
+           equalslower(charset, L"latin1");
+}
+
+template <class Lines>
+bool verifyfilecharset(const Lines& decoded, const Lines& latin1, const wxString& fileName,
+                       const wxString& charset) {
+    if (decoded.size() != latin1.size()) {
+        wxLogError(_("%i lines of file '%s' were not loaded correctly."),
+                   static_cast<int>(latin1.size()) - static_cast<int>(decoded.size()), fileName);
+        return false;
+    }
+    bool ok = true;
+    for (size_t index = 0; index < decoded.size(); ++index) {
+        if (decoded[index].empty() && !latin1[index].empty()) {
+            wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
+                       static_cast<unsigned>(index + 1), fileName, charset);
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -103,19 +154,26 @@ bool readcatalogfile(const wxString& file, std::string& bytes) {
 }
 
 bool isutf8(const wxString& charset) {
-    const wxString lower = charset.Lower();
-    return lower == "utf-8" || lower == "utf8";
+    return equalslower(charset, L"utf-8") || equalslower(charset, L"utf8");
 }
 
-DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines) {
-    lines.clear();
-    if (bytes.starts_with(utf8Bom))
-        bytes.remove_prefix(utf8Bom.size());
+bool decodesaslatin1(std::string_view bytes, const wxString& charset) {
+    if (islatin1(charset))
+        return true;
+    const std::string_view text = withoutbom(bytes);
+    return isutf8(charset) && std::all_of(text.begin(), text.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x80;
+           });
+}
+
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, DecodedText& decoded) {
+    decoded.lines.clear();
+    bytes = withoutbom(bytes);
     std::optional<wxString> text;
     if (isutf8(charset)) {
         text = decodetext(wxMBConvUTF8(), bytes);
     } else if (islatin1(charset)) {
-        text = decodetext(wxConvISO8859_1, bytes);
+        text = decodelatin1(bytes);
     } else {
         const wxCSConv conv(charset);
         if (!conv.IsOk() || !asciicompatible(conv))
@@ -124,7 +182,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     }
     if (!text)
         return DecodeResult::invalidText;
-    splitlines(*text, lines);
+    decoded.text.swap(*text);
+    splitlines(decoded.text, decoded.lines);
     return DecodeResult::ok;
 }
 
@@ -164,18 +223,10 @@ std::optional<wxString> usuallineend(std::string_view bytes) {
 
 bool VerifyFileCharset(const CatalogLines& decoded, const CatalogLines& latin1,
                        const wxString& fileName, const wxString& charset) {
-    if (decoded.size() != latin1.size()) {
-        wxLogError(_("%i lines of file '%s' were not loaded correctly."),
-                   static_cast<int>(latin1.size()) - static_cast<int>(decoded.size()), fileName);
-        return false;
-    }
-    bool ok = true;
-    for (size_t index = 0; index < decoded.size(); ++index) {
-        if (decoded[index].empty() && !latin1[index].empty()) {
-            wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
-                       static_cast<unsigned>(index + 1), fileName, charset);
-            ok = false;
-        }
-    }
-    return ok;
+    return verifyfilecharset(decoded, latin1, fileName, charset);
+}
+
+bool VerifyFileCharset(const std::vector<wxString>& decoded, const std::vector<wxString>& latin1,
+                       const wxString& fileName, const wxString& charset) {
+    return verifyfilecharset(decoded, latin1, fileName, charset);
 }

@@ -3,13 +3,17 @@
 #include "cmn/core/cmnconfig.h"
 #include "cmn/core/replacingfile.h"
 #include "translation/catalog/catalog.h"
+#include "translation/catalog/catalogparser.h"
 #include "translation/catalog/catalogtext.h"
 #include "translation/catalog/gexecute.h"
 #include "translation/catalog/lexarokeys.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <wx/config.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -22,79 +26,166 @@ namespace {
 
 CharsetWarning* gs_charsetWarning = nullptr;
 
-// The lines of a PO file as they are written.
-class PoLines {
+// Hands the pieces of FormatStringForFile(text) to `put` in order. An escaped line feed in the
+// last two characters stays where it is.
+template <class Put> void formatforfile(std::wstring_view text, Put put) {
+    const auto inner = [&text](size_t found) {
+        return found != std::wstring_view::npos && found + 2 < text.size();
+    };
+    size_t found = text.find(L"\\n");
+    if (inner(found))
+        put(L"\"\n\"");
+    size_t start = 0;
+    for (; inner(found); found = text.find(L"\\n", start)) {
+        put(text.substr(start, found - start));
+        put(L"\\n\"\n\"");
+        start = found + 2;
+    }
+    put(text.substr(start));
+}
+
+// The text of a PO file, written line by line, each line followed by the line end.
+class PoWriter {
 public:
-    void Add(const wxString& line) { m_lines.push_back(line); }
+    explicit PoWriter(const wxString& lineEnd) : m_lineEnd(lineEnd) {}
+
+    // One line as it stands.
+    void Add(std::wstring_view line) {
+        Append(line);
+        EndLine();
+    }
     // Every line of `text`; empty lines are left out.
     void SaveMultiLines(const wxString& text) {
-        size_t start = 0;
-        while (start < text.length()) {
-            size_t end = text.find('\n', start);
-            if (end == wxString::npos)
-                end = text.length();
-            if (end > start)
-                m_lines.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
+        Put(viewof(text));
+        FinishLines();
     }
-    // A keyword line with its quoted text.
-    void AddText(const wxString& keyword, const wxString& text) {
-        SaveMultiLines(keyword + " \"" + FormatStringForFile(text) + "\"");
+    // A keyword line with its quoted text, split where the text has inner escaped line feeds.
+    void AddText(std::wstring_view keyword, const wxString& text) {
+        Put(keyword);
+        PutQuoted(text);
+    }
+    // A plural form's "msgstr[n]" line.
+    void AddPluralText(unsigned form, const wxString& text) {
+        char digits[16];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), form).ptr;
+        Put(L"msgstr[");
+        for (const char* digit = digits; digit != end; ++digit)
+            m_text += static_cast<wchar_t>(*digit);
+        Put(L"]");
+        PutQuoted(text);
     }
     void AddAutoComments(const wxArrayString& comments) {
-        for (const wxString& comment : comments)
-            Add(comment.empty() ? wxString("#.") : "#. " + comment);
+        for (const wxString& comment : comments) {
+            Append(comment.empty() ? L"#." : L"#. ");
+            Add(viewof(comment));
+        }
     }
-    void AddPrefixed(const wxString& prefix, const wxArrayString& texts) {
-        for (const wxString& text : texts)
-            Add(prefix + text);
+    void AddPrefixed(std::wstring_view prefix, const wxArrayString& texts) {
+        for (const wxString& text : texts) {
+            Append(prefix);
+            Add(viewof(text));
+        }
+    }
+    void AddHeaderEntry(const Catalog::HeaderData::Entry& entry) {
+        m_text += L'"';
+        Catalog::HeaderData::AppendEntryLine(m_text, entry);
+        Add(L"\"");
+    }
+    // The comment lines of an entry, as CatalogItem::GetComment joins them.
+    void AddComment(const CatalogItem& item) {
+        if (item.GetMarkerComments().empty()) {
+            SaveMultiLines(item.GetFullComment());
+            return;
+        }
+        for (const wxString& marker : item.GetMarkerComments()) {
+            Put(viewof(marker));
+            Put(L"\n");
+        }
+        SaveMultiLines(item.GetPlainComment());
     }
     // The number of the next line.
-    unsigned NextLineNumber() const { return static_cast<unsigned>(m_lines.size() + 1); }
-    wxString Joined(const wxString& lineEnd) const {
+    unsigned NextLineNumber() const { return static_cast<unsigned>(m_lines + 1); }
+    // The text written; the writer is left empty.
+    wxString Finish() {
         wxString text;
-        for (const wxString& line : m_lines)
-            text << line << lineEnd;
+        text.swap(m_text);
         return text;
     }
 
 private:
-    std::vector<wxString> m_lines;
+    void Append(std::wstring_view text) {
+        if (!text.empty())
+            m_text.append(text.data(), text.size());
+    }
+    void EndLine() {
+        m_text += m_lineEnd;
+        ++m_lines;
+        m_lineStart = m_text.length();
+    }
+    // Appends text in which each line feed ends the current line, unless that line is empty.
+    void Put(std::wstring_view text) {
+        for (size_t feed = text.find(L'\n'); feed != std::wstring_view::npos;
+             feed = text.find(L'\n')) {
+            Append(text.substr(0, feed));
+            FinishLines();
+            text.remove_prefix(feed + 1);
+        }
+        Append(text);
+    }
+    // Ends the current line unless it is empty.
+    void FinishLines() {
+        if (m_text.length() > m_lineStart)
+            EndLine();
+    }
+    void PutQuoted(const wxString& text) {
+        Put(L" \"");
+        formatforfile(viewof(text), [this](std::wstring_view piece) { Put(piece); });
+        Put(L"\"");
+        FinishLines();
+    }
+
+    const wxString& m_lineEnd;
+    wxString m_text;
+    size_t m_lines = 0;
+    size_t m_lineStart = 0;
 };
 
 // The lines above an entry's texts.
-void writenotes(PoLines& lines, const wxString& comment, const CatalogEntryNotes& notes,
-                const wxString& flags) {
-    lines.SaveMultiLines(comment);
+void writenotes(PoWriter& lines, const CatalogEntryNotes& notes, const wxString& flags) {
     lines.AddAutoComments(notes.GetAutoComments());
-    lines.AddPrefixed("#: ", notes.GetReferences());
+    lines.AddPrefixed(L"#: ", notes.GetReferences());
     if (!flags.empty())
-        lines.Add(flags);
-    lines.AddPrefixed("#| ", notes.GetOldMsgid());
+        lines.Add(viewof(flags));
+    lines.AddPrefixed(L"#| ", notes.GetOldMsgid());
 }
 
-void writeitem(PoLines& lines, CatalogItem& item) {
-    writenotes(lines, item.GetComment(), item, item.GetFlags());
+const wxString& translation(const CatalogItem& item, unsigned form) {
+    static const wxString none;
+    return form < item.GetTranslationsCount() ? item.GetTranslations()[form] : none;
+}
+
+void writeitem(PoWriter& lines, CatalogItem& item) {
+    lines.AddComment(item);
+    writenotes(lines, item, item.GetFlags());
     if (item.HasContext())
-        lines.AddText("msgctxt", item.GetContext());
+        lines.AddText(L"msgctxt", item.GetContext());
     item.SetLineNumber(lines.NextLineNumber());
-    lines.AddText("msgid", item.GetString());
+    lines.AddText(L"msgid", item.GetString());
     if (item.HasPlural()) {
-        lines.AddText("msgid_plural", item.GetPluralString());
+        lines.AddText(L"msgid_plural", item.GetPluralString());
         for (unsigned form = 0; form < item.GetTranslationsCount(); ++form)
-            lines.AddText("msgstr[" + wxString(std::to_string(form)) + "]",
-                          item.GetTranslation(form));
+            lines.AddPluralText(form, translation(item, form));
     } else {
-        lines.AddText("msgstr", item.GetTranslation(0));
+        lines.AddText(L"msgstr", translation(item, 0));
     }
-    lines.Add(wxString());
+    lines.Add({});
 }
 
-void writedeleted(PoLines& lines, CatalogDeletedData& deleted) {
-    writenotes(lines, deleted.GetFullComment(), deleted, deleted.GetFlags());
+void writedeleted(PoWriter& lines, CatalogDeletedData& deleted) {
+    lines.SaveMultiLines(deleted.GetFullComment());
+    writenotes(lines, deleted, deleted.GetFlags());
     deleted.SetLineNumber(lines.NextLineNumber());
-    lines.AddPrefixed(wxString(), deleted.GetDeletedLines());
+    lines.AddPrefixed({}, deleted.GetDeletedLines());
 }
 
 wxString configuredlineend(const wxConfigBase* config) {
@@ -165,21 +256,9 @@ bool writefile(const wxString& file, const std::string& bytes) {
 } // namespace
 
 wxString FormatStringForFile(const wxString& text) {
-    const size_t length = text.length();
     wxString result;
-    bool split = false;
-    size_t at = 0;
-    for (; length >= 3 && at < length - 2; ++at) {
-        if (text[at] == '\\' && text[at + 1] == 'n') {
-            result << "\\n\"\n\"";
-            split = true;
-            ++at;
-        } else {
-            result << text[at];
-        }
-    }
-    result << text.Mid(at);
-    return split ? "\"\n\"" + result : result;
+    formatforfile(viewof(text), [&result](std::wstring_view piece) { result += textof(piece); });
+    return result;
 }
 
 wxString GetCurrentTimeRFC822() {
@@ -238,24 +317,24 @@ std::optional<std::string> Catalog::SaveToBuffer(const wxString& lineEnd, bool w
 }
 
 wxString Catalog::PoText(const wxString& lineEnd, bool withObsoleteMarked) {
-    PoLines lines;
+    PoWriter lines(lineEnd);
     lines.SaveMultiLines(m_header.Comment);
-    lines.Add("msgid \"\"");
-    lines.Add("msgstr \"\"");
+    lines.Add(L"msgid \"\"");
+    lines.Add(L"msgstr \"\"");
     m_header.UpdateDict();
     for (const Catalog::HeaderData::Entry& entry : m_header.GetEntries())
-        lines.Add("\"" + HeaderData::EntryLine(entry) + "\"");
-    lines.Add(wxString());
+        lines.AddHeaderEntry(entry);
+    lines.Add({});
     for (CatalogItem& item : m_items) {
         if (withObsoleteMarked || !item.IsMarkedObsolete())
             writeitem(lines, item);
     }
     for (size_t index = 0; index < m_deletedItems.size(); ++index) {
         if (index > 0)
-            lines.Add(wxString());
+            lines.Add({});
         writedeleted(lines, m_deletedItems[index]);
     }
-    return lines.Joined(lineEnd);
+    return lines.Finish();
 }
 
 void Catalog::CreateNewHeader() {
