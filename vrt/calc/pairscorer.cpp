@@ -26,9 +26,9 @@
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
 //   The count at the top stops at the first pair that passes it. Before the trials, the groups
-//   in which a line of the first two buckets passes it are found for all groups at once and not
-//   tried; so are the groups in which those lines add pairs at the top where the histogram
-//   decides first.
+//   in which a line of the first two buckets passes it, or in which those lines add pairs at the
+//   top, are found for all groups at once and not tried, where the histogram decides first or
+//   no condition can get better.
 // - A pair of x with line 0 or line 1 is a duplicate, before or after an exchange, only when x
 //   agrees with that line at every duplicates match, all of which then lie in the union: only
 //   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.
@@ -134,6 +134,7 @@ private:
     int FillBuckets(int level);
     void Cover(int level);
     std::int64_t CountAt(int level, LineMask line0, LineMask line1);
+    bool ConditionsAtZero();
     int Ceiling() const;
     bool CountTop();
     bool AboveAfter(int limit);
@@ -211,30 +212,42 @@ void IncrementalScorer::BeginPair(int) {
     Sweep(std::max(0, hint - floorMargin));
 }
 
-// A pair that passes the ceiling makes the trial worse. The lines of the first two buckets pass
-// it in nearly every group that a line passes it in: a line of the second bucket in a group of
-// two matches or more where it agrees with the line it is not at its best with. Where the
-// histogram decides before the conditions, a group is also worse when those lines alone make
-// more pairs at the top than there are before it: the lines of the later buckets can only join
-// the top.
+// A pair that passes the top makes the trial worse where the histogram decides first, and also
+// where the conditions decide first but none of them can get better: each counter they compare is
+// 0 before the exchange. The lines of the first two buckets pass the top in nearly every group
+// that a line passes it in: a line of the second bucket in a group of two matches or more where
+// it agrees with the line it is not at its best with. A group is also worse when those lines
+// alone make more pairs at the top than there are before it: the lines of the later buckets can
+// only join the top.
 std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int first) {
-    if (ceiling != top) {
-        return 0;
-    }
     const ScoreRules& rules = calc.Rules();
     const bool histogramFirst =
         !rules.anyCondition || !rules.sameLimit || top > rules.maxEqualsLimit;
+    if (!histogramFirst && !ConditionsAtZero()) {
+        return 0;
+    }
     const auto rest = groups.subspan(static_cast<std::size_t>(first));
     std::array<int, maxPairGroups> counts;
     kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest, counts.data());
-    const std::int64_t beforeTop = histogramFirst ? BeforeAt(top) : 0;
+    const std::int64_t beforeTop = BeforeAt(top);
     const int pairAtTop = before.pairLevel == top ? 1 : 0;
     std::uint64_t worse = 0;
     for (std::size_t g = 0; g < rest.size(); ++g) {
-        const bool more = histogramFirst && counts[g] + pairAtTop > beforeTop;
+        const bool more = counts[g] + pairAtTop > beforeTop;
         worse |= counts[g] < 0 || more ? std::uint64_t{1} << (first + static_cast<int>(g)) : 0;
     }
     return worse;
+}
+
+// Whether every counter that the conditions compare is 0 for the two lines as they are: the
+// duplicates where a group can reach a duplicates match.
+bool IncrementalScorer::ConditionsAtZero() {
+    const ScoreRules& rules = calc.Rules();
+    return (!rules.enabled[0] || calc.DuplicatesMask() == 0 || DuplicatesBefore() == 0) &&
+           (!calc.TipCountsEnabled() ||
+            (conditions.Counts(false, 0).bits == 0 && conditions.Counts(false, 1).bits == 0)) &&
+           (!rules.enabled[3] || conditions.Probability(false) == 0) &&
+           (!rules.enabled[4] || conditions.Filter(false) == 0);
 }
 
 // Sweeps out the lines with c(x) >= level and finds the top: a line outside them agrees with either

@@ -157,6 +157,60 @@ TEST(EngineEqualityOfEveryVariantTest, KeepsTheSameExchangesAsTheLiteralScoring)
     }
 }
 
+// Inputs on which the conditions' counters of a pair's two lines are out of range in some pairs
+// and at zero in others, so that groups are screened by the pairs at the top where no condition
+// can get better and tried where one can: the ranges of the counts and of the probability
+// narrowed to one value, duplicates enabled without a duplicates match, pooled matches.
+struct NarrowedCase {
+    std::string name;
+    InputOptions options;
+    void (*narrow)(CalculationInput& input);
+};
+
+void narrowranges(CalculationInput& input) {
+    const int third = input.tippedMatchesPerLine / 3;
+    for (auto& kind : input.tipRange) {
+        for (auto& range : kind) {
+            range = {third, third + 1};
+        }
+    }
+    input.probabilityMin = 390;
+    input.probabilityMax = 400;
+}
+
+void noduplicatesmatch(CalculationInput& input) {
+    for (MatchSetup& match : input.matches) {
+        match.bDuplicates = false;
+    }
+}
+
+TEST(EngineEqualityOfScreenedConditionsTest, KeepsTheSameExchangesAsTheLiteralScoring) {
+    const NarrowedCase cases[] = {
+        {"NarrowRanges", DefaultOptions(13, 80, Conditions::defaults), narrowranges},
+        {"NarrowRangesTwentyMatches", DefaultOptions(20, 120, Conditions::defaults), narrowranges},
+        {"NarrowRangesPoolingAndFilter",
+         {.matches = 16,
+          .lines = 90,
+          .conditions = Conditions::defaults,
+          .filter = true,
+          .pooling = true},
+         narrowranges},
+        {"DuplicatesWithoutADuplicatesMatch", single(0, 12, 60), noduplicatesmatch},
+        {"DefaultConditionsWithoutADuplicatesMatch", DefaultOptions(13, 70, Conditions::defaults),
+         noduplicatesmatch},
+    };
+    for (const NarrowedCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (int i = 0; i < 2; ++i) {
+            const auto seed = static_cast<std::uint32_t>(500 + 13 * i + row.options.lines);
+            const auto owned = MakeRandomInput(seed, row.options);
+            row.narrow(owned->input);
+            expectsame(runround(owned->input, 60, MakeIncrementalScorer),
+                       runround(owned->input, 60, MakeReferenceScorer), seed);
+        }
+    }
+}
+
 // A second round competes with the first: its extra tries depend on the difference to it.
 TEST(EngineEqualityAgainstABestTest, KeepsTheSameExchangesAsTheLiteralScoring) {
     for (const std::uint32_t seed : {21u, 22u, 23u}) {
@@ -222,6 +276,21 @@ const DocumentCase documentCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, DriverEqualityTest, ::testing::ValuesIn(documentCases),
+                         [](const auto& info) { return info.param.name; });
+
+// Documents whose conditions are at zero in nearly every pair, so that nearly every group is
+// screened, with pooled matches (the empty-tips run and its counts condition) and over- and
+// underbetting.
+const DocumentCase screenedDocumentCases[] = {
+    {"PoolingWithConditions",
+     {.matches = 13, .lines = 45, .rounds = 2, .conditions = true, .pooling = true}},
+    {"ManyLinesWithConditions", {.matches = 13, .lines = 150, .rounds = 1, .conditions = true}},
+    {"TwentyMatchesWithConditions",
+     {.matches = 20, .lines = 70, .rounds = 1, .conditions = true, .overbetting = true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScreenedDocuments, DriverEqualityTest,
+                         ::testing::ValuesIn(screenedDocumentCases),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
