@@ -41,14 +41,6 @@ wxString withlinefeeds(const wxString& text) {
 
 } // namespace
 
-wxArrayString toarray(const TextList& texts) {
-    wxArrayString array;
-    array.reserve(texts.size());
-    for (const wxString& text : texts)
-        array.push_back(text);
-    return array;
-}
-
 void movetoarray(TextList& texts, wxArrayString& array) {
     array.clear();
     array.Alloc(texts.size());

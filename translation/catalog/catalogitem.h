@@ -12,9 +12,8 @@
 // Texts gathered one by one; handed to an entry by the overloads that take them over.
 using TextList = std::vector<wxString>;
 
-// The texts as the toolkit's array, which grows in steps of bounded size: filled at once.
-wxArrayString toarray(const TextList& texts);
-// Fills `array` with the texts of `texts`, which are left empty: no text is copied.
+// Fills `array` with the texts of `texts`, which are left empty: no text is copied. The array
+// grows in steps of bounded size: it is filled at once.
 void movetoarray(TextList& texts, wxArrayString& array);
 
 // A bookmark slot: NO_BOOKMARK or one of the ten slots.
