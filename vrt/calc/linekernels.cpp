@@ -393,38 +393,85 @@ TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, L
     return block < 0 ? -1 : found + block;
 }
 
-// Eight groups at once for each line; a vector of groups ends once all of them passed.
+// Exchanging a group moves the equal tips of x with line0 by popcount(group & mask) -
+// popcount(group & line0), where mask = (x & line1) | (line0 & ~x): the group's tips of line1 that
+// x has and of line0 that x lacks. With r = moved + level - e1, where e0 and e1 are the equal tips
+// of x with line0 and line1 before, the pair with line1 passes the level when r < 0, the one with
+// line0 when r > 2 level - e0 - e1 = w, and they lie at the level when r = 0 and r = w.
+// The groups in `vectors` vectors of eight, the last one maybe part-filled, kept in registers: the
+// lines in the outer loop, which ends once every group passed, and the vectors in the inner one.
+template <std::size_t vectors>
+INLINE_AVX512 inline void groupblockavx512(std::span<const LineMask> lines, LineMask line0,
+                                           LineMask line1, int level,
+                                           std::span<const LineMask> groups, int* counts) {
+    __m512i exchanged[vectors];
+    __m512i before[vectors];
+    __m512i found[vectors];
+    __mmask8 valid[vectors];
+    __mmask8 passed[vectors];
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < vectors; ++v) {
+        const std::size_t left = groups.size() - 8 * v;
+        valid[v] = static_cast<__mmask8>(left >= 8 ? 0xff : (1U << left) - 1);
+        exchanged[v] = _mm512_maskz_loadu_epi64(valid[v], groups.data() + 8 * v);
+        before[v] = countsavx512(exchanged[v], _mm512_set1_epi64(static_cast<long long>(line0)));
+        found[v] = _mm512_setzero_si512();
+        passed[v] = 0;
+    }
+    const __m512i ones = _mm512_set1_epi64(1);
+    bool open = true;
+    for (std::size_t i = 0; i < lines.size() && open; ++i) {
+        const LineMask x = lines[i];
+        const int equal0 = static_cast<int>(_mm_popcnt_u64(x & line0));
+        const int equal1 = static_cast<int>(_mm_popcnt_u64(x & line1));
+        const int width = 2 * level - equal0 - equal1;
+        // Below 0 one of the two pairs lies above the level whatever is exchanged: r is then
+        // shifted below -40, under any move of 20 matches at most.
+        const __m512i widths = _mm512_set1_epi64(std::max(width, 0));
+        const __m512i shift = _mm512_set1_epi64(width < 0 ? -64 : level - equal1);
+        const __m512i mask = _mm512_set1_epi64(static_cast<long long>((x & line1) | (line0 & ~x)));
+        open = false;
+#pragma GCC unroll 8
+        for (std::size_t v = 0; v < vectors; ++v) {
+            const __m512i r = _mm512_add_epi64(
+                _mm512_sub_epi64(countsavx512(exchanged[v], mask), before[v]), shift);
+            passed[v] |= _mm512_mask_cmpgt_epu64_mask(valid[v], r, widths);
+            found[v] =
+                _mm512_mask_add_epi64(found[v], _mm512_cmpeq_epi64_mask(r, widths), found[v], ones);
+            found[v] = _mm512_mask_add_epi64(
+                found[v], _mm512_cmpeq_epi64_mask(r, _mm512_setzero_si512()), found[v], ones);
+            open = open || passed[v] != valid[v];
+        }
+    }
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < vectors; ++v) {
+        alignas(64) long long sums[8];
+        _mm512_store_si512(sums, found[v]);
+        for (unsigned lane = 0; lane < 8 && 8 * v + lane < groups.size(); ++lane) {
+            counts[8 * v + lane] = (passed[v] >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
+        }
+    }
+}
+
 TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask line0,
                                      LineMask line1, int level, std::span<const LineMask> groups,
                                      int* counts) {
-    const __m512i levels = _mm512_set1_epi64(level);
-    const __m512i ones = _mm512_set1_epi64(1);
-    for (std::size_t g = 0; g < groups.size(); g += 8) {
-        const auto valid =
-            static_cast<__mmask8>(groups.size() - g >= 8 ? 0xff : (1U << (groups.size() - g)) - 1);
-        const __m512i exchanged = _mm512_maskz_loadu_epi64(valid, groups.data() + g);
-        __mmask8 passed = 0;
-        __m512i found = _mm512_setzero_si512();
-        for (std::size_t i = 0; i < lines.size() && passed != valid; ++i) {
-            const LineMask with0 = lines[i] & line0;
-            const LineMask with1 = lines[i] & line1;
-            const __m512i moved = _mm512_sub_epi64(
-                countsavx512(exchanged, _mm512_set1_epi64(static_cast<long long>(with1))),
-                countsavx512(exchanged, _mm512_set1_epi64(static_cast<long long>(with0))));
-            const __m512i after0 =
-                _mm512_add_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with0)), moved);
-            const __m512i after1 =
-                _mm512_sub_epi64(_mm512_set1_epi64(_mm_popcnt_u64(with1)), moved);
-            passed |= _mm512_mask_cmpgt_epi64_mask(valid, maxavx512(after0, after1), levels);
-            found =
-                _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after0, levels), found, ones);
-            found =
-                _mm512_mask_add_epi64(found, _mm512_cmpeq_epi64_mask(after1, levels), found, ones);
-        }
-        alignas(64) long long sums[8];
-        _mm512_store_si512(sums, found);
-        for (unsigned lane = 0; lane < 8 && g + lane < groups.size(); ++lane) {
-            counts[g + lane] = (passed >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
+    constexpr std::size_t most = 4 * 8;
+    for (std::size_t g = 0; g < groups.size(); g += most) {
+        const auto block = groups.subspan(g, std::min(most, groups.size() - g));
+        switch ((block.size() + 7) / 8) {
+        case 1:
+            groupblockavx512<1>(lines, line0, line1, level, block, counts + g);
+            break;
+        case 2:
+            groupblockavx512<2>(lines, line0, line1, level, block, counts + g);
+            break;
+        case 3:
+            groupblockavx512<3>(lines, line0, line1, level, block, counts + g);
+            break;
+        default:
+            groupblockavx512<4>(lines, line0, line1, level, block, counts + g);
+            break;
         }
     }
 }
