@@ -3,7 +3,11 @@
 #include "vrt/calc/distcalc.h"
 
 void PairConditions::Begin(LineMask line0, LineMask line1) {
-    before.Reset(line0, line1);
+    if (line0 == before.Line(0)) {
+        before.ResetSecond(line1);
+    } else {
+        before.Reset(line0, line1);
+    }
     trialSet = false;
 }
 
@@ -74,6 +78,19 @@ void PairConditions::Lines::Reset(LineMask first, LineMask second) {
     line1 = second;
     tips.reset();
     sums.reset();
+    counts = {};
+    probability.reset();
+    filter.reset();
+}
+
+void PairConditions::Lines::ResetSecond(LineMask second) {
+    line1 = second;
+    if (tips) {
+        (*tips)[1] = calc->TipsByKind(line1);
+    }
+    if (sums) {
+        (*sums)[1] = calc->ChanceSum(line1, ~LineMask{0});
+    }
     counts = {};
     probability.reset();
     filter.reset();

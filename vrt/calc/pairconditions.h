@@ -17,7 +17,8 @@ class PairConditions {
 public:
     explicit PairConditions(const DistributionCalculator& calc) : calc(calc) {}
 
-    // Lines 0 and 1 of a pair, before any trial.
+    // Lines 0 and 1 of a pair, before any trial. What is known of line 0 is kept when it is the
+    // line 0 of the last pair: it stays through a pass until an exchange is kept.
     void Begin(LineMask line0, LineMask line1);
     // A trial that exchanged the tips of the matches of `group` (their three bits each).
     void Try(LineMask group);
@@ -41,6 +42,8 @@ private:
         explicit Lines(const DistributionCalculator& calc) : calc(&calc) {}
         // Two new lines, nothing worked out.
         void Reset(LineMask first, LineMask second);
+        // A new second line; the first line's tips and chance sum stay.
+        void ResetSecond(LineMask second);
         LineMask Line(int i) const { return i == 0 ? line0 : line1; }
         // The tips of each line by kind (TipsByKind).
         const std::array<std::uint64_t, 2>& Tips();

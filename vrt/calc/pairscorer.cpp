@@ -260,6 +260,8 @@ void IncrementalScorer::Sweep(int level) {
     const int expected = std::max(hint, floor);
     top = std::max(FillBuckets(expected), before.pairLevel);
     if (top < floor) {
+        // The top lies below the floor, at the level below it at most.
+        hint = floor - 1;
         Sweep(std::max(0, floor - floorMargin - 1));
         return;
     }
