@@ -2,9 +2,11 @@
 
 #include "vrt/model/tips/crandom.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <immintrin.h>
+#include <utility>
 
 namespace {
 
@@ -136,9 +138,8 @@ private:
     std::array<LineMask, maxRange> bits{};
 };
 
-// Without the instruction that deposits bits, and with it.
-
-// The index-th set bit of `left`, which has more set bits than that.
+// Without the instruction that deposits bits: the index-th set bit of `left`, which has more set
+// bits than that.
 std::uint32_t nthbit(std::uint32_t left, std::uint32_t index) {
     for (; index > 0; --index) {
         left &= left - 1;
@@ -146,25 +147,9 @@ std::uint32_t nthbit(std::uint32_t left, std::uint32_t index) {
     return left & (0U - left);
 }
 
-LineMask matchesplain(const DifferingMatches& matches, std::uint32_t positions) {
-    return matches.Plain(positions);
-}
-
-__attribute__((target("bmi2"))) std::uint32_t nthbitbmi2(std::uint32_t left, std::uint32_t index) {
-    return _pdep_u32(1U << index, left);
-}
-
-__attribute__((target("bmi2"))) LineMask matchesbmi2(const DifferingMatches& matches,
-                                                     std::uint32_t positions) {
-    return matches.Deposited(positions);
-}
-
 // Takes the drawn matches from the masks of the matches left, one mask per group size.
-template <std::uint32_t (*nth)(std::uint32_t, std::uint32_t),
-          LineMask (*groupof)(const DifferingMatches&, std::uint32_t)>
-[[gnu::always_inline]] inline int takegroups(const DifferingMatches& matches,
-                                             const Indices& indices, LineMask* groups,
-                                             unsigned char* sizes) {
+int takegroupsplain(const DifferingMatches& matches, const Indices& indices, LineMask* groups,
+                    unsigned char* sizes) {
     const int count = matches.Count();
     int made = 0;
     int draw = 0;
@@ -173,11 +158,11 @@ template <std::uint32_t (*nth)(std::uint32_t, std::uint32_t),
         for (int g = count / size; g > 0; --g) {
             std::uint32_t positions = 0;
             for (int i = 0; i < size; ++i) {
-                const std::uint32_t bit = nth(left, static_cast<std::uint32_t>(indices[draw++]));
+                const std::uint32_t bit = nthbit(left, static_cast<std::uint32_t>(indices[draw++]));
                 left ^= bit;
                 positions |= bit;
             }
-            groups[made] = groupof(matches, positions);
+            groups[made] = matches.Plain(positions);
             sizes[made] = static_cast<unsigned char>(size);
             ++made;
         }
@@ -185,15 +170,63 @@ template <std::uint32_t (*nth)(std::uint32_t, std::uint32_t),
     return made;
 }
 
-__attribute__((target("bmi2"))) int takegroupsbmi2(const DifferingMatches& matches,
-                                                   const Indices& indices, LineMask* groups,
-                                                   unsigned char* sizes) {
-    return takegroups<nthbitbmi2, matchesbmi2>(matches, indices, groups, sizes);
+// With the instruction, the draws of lines that differ at `count` matches are spelt out without
+// a branch, so that the chains of the group sizes, each on its own mask of the matches left,
+// overlap.
+template <int count, int size>
+__attribute__((target("bmi2"), always_inline)) inline void
+takesizebmi2(const DifferingMatches& matches, const Indices& indices, LineMask* groups,
+             unsigned char* sizes) {
+    constexpr auto offsets = [] {
+        std::array<int, 2> before{};
+        for (int n = 1; n < size; ++n) {
+            before[0] += count / n * n;
+            before[1] += count / n;
+        }
+        return before;
+    }();
+    std::uint32_t left = (1U << count) - 1;
+#pragma GCC unroll 20
+    for (int g = 0; g < count / size; ++g) {
+        std::uint32_t positions = 0;
+#pragma GCC unroll 10
+        for (int i = 0; i < size; ++i) {
+            const auto index = static_cast<std::uint32_t>(indices[offsets[0] + g * size + i]);
+            const std::uint32_t bit = _pdep_u32(1U << index, left);
+            left ^= bit;
+            positions |= bit;
+        }
+        groups[offsets[1] + g] = matches.Deposited(positions);
+        sizes[offsets[1] + g] = static_cast<unsigned char>(size);
+    }
 }
 
-int takegroupsplain(const DifferingMatches& matches, const Indices& indices, LineMask* groups,
-                    unsigned char* sizes) {
-    return takegroups<nthbit, matchesplain>(matches, indices, groups, sizes);
+// Every group size of lines that differ at `count` matches.
+template <int count,
+          class Sizes =
+              std::make_integer_sequence<int, std::max(std::min(largestGroup, count - 1), 0)>>
+struct TakeCount;
+
+template <int count, int... n> struct TakeCount<count, std::integer_sequence<int, n...>> {
+    // Lines that differ at one match or none take no groups.
+    __attribute__((target("bmi2"))) static int
+    Take([[maybe_unused]] const DifferingMatches& matches, [[maybe_unused]] const Indices& indices,
+         [[maybe_unused]] LineMask* groups, [[maybe_unused]] unsigned char* sizes) {
+        (takesizebmi2<count, n + 1>(matches, indices, groups, sizes), ...);
+        return (0 + ... + (count / (n + 1)));
+    }
+};
+
+using TakeGroups = int (*)(const DifferingMatches&, const Indices&, LineMask*, unsigned char*);
+
+constexpr auto takebmi2 = []<int... count>(std::integer_sequence<int, count...>) {
+    return std::array<TakeGroups, sizeof...(count)>{TakeCount<count>::Take...};
+}
+(std::make_integer_sequence<int, maxRange + 1>{});
+
+int takegroupsbmi2(const DifferingMatches& matches, const Indices& indices, LineMask* groups,
+                   unsigned char* sizes) {
+    return takebmi2[static_cast<std::size_t>(matches.Count())](matches, indices, groups, sizes);
 }
 
 } // namespace

@@ -229,14 +229,13 @@ std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int fir
     const auto rest = groups.subspan(static_cast<std::size_t>(first));
     std::array<int, maxPairGroups> counts;
     kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest, counts.data());
-    const std::int64_t beforeTop = BeforeAt(top);
-    const int pairAtTop = before.pairLevel == top ? 1 : 0;
+    // The pairs of the swept lines at the top before, which a count of -1 exceeds as well.
+    const auto most = static_cast<std::uint32_t>(BeforeAt(top) - (before.pairLevel == top ? 1 : 0));
     std::uint64_t worse = 0;
     for (std::size_t g = 0; g < rest.size(); ++g) {
-        const bool more = counts[g] + pairAtTop > beforeTop;
-        worse |= counts[g] < 0 || more ? std::uint64_t{1} << (first + static_cast<int>(g)) : 0;
+        worse |= std::uint64_t{static_cast<std::uint32_t>(counts[g]) > most} << g;
     }
-    return worse;
+    return worse << first;
 }
 
 // Whether every counter that the conditions compare is 0 for the two lines as they are: the
