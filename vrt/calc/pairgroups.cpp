@@ -114,17 +114,14 @@ __attribute__((target_clones("avx2", "default"))) void drawindices(const DrawPla
 // the lines differ.
 class DifferingMatches {
 public:
-    explicit DifferingMatches(LineMask differing) : lowest(differing) {
-        for (LineMask rest = differing; rest != 0; rest &= rest - 1) {
-            bits[static_cast<std::size_t>(count++)] = (rest & (0 - rest)) * 7;
-        }
-    }
+    DifferingMatches(LineMask differing, int count) : lowest(differing), count(count) {}
     int Count() const { return count; }
-    // The three bits of every match of the positions.
+    // The three bits of every match of the positions, one after the other.
     LineMask Plain(std::uint32_t positions) const {
         LineMask group = 0;
-        for (; positions != 0; positions &= positions - 1) {
-            group |= bits[static_cast<std::size_t>(std::countr_zero(positions))];
+        LineMask rest = lowest;
+        for (; positions != 0; positions >>= 1, rest &= rest - 1) {
+            group |= (positions & 1) != 0 ? (rest & (0 - rest)) * 7 : 0;
         }
         return group;
     }
@@ -134,8 +131,7 @@ public:
 
 private:
     LineMask lowest;
-    int count = 0;
-    std::array<LineMask, maxRange> bits{};
+    int count;
 };
 
 // Without the instruction that deposits bits: the index-th set bit of `left`, which has more set
@@ -229,6 +225,11 @@ int takegroupsbmi2(const DifferingMatches& matches, const Indices& indices, Line
     return takebmi2[static_cast<std::size_t>(matches.Count())](matches, indices, groups, sizes);
 }
 
+// Processors that deposit bits count them too.
+__attribute__((target("popcnt"))) int countpopcnt(LineMask bits) {
+    return __builtin_popcountll(bits);
+}
+
 } // namespace
 
 bool PairGroups::DepositSupported() {
@@ -237,7 +238,8 @@ bool PairGroups::DepositSupported() {
 }
 
 void PairGroups::Draw(LineMask differing) {
-    const DifferingMatches matches(differing);
+    const DifferingMatches matches(differing,
+                                   deposit ? countpopcnt(differing) : std::popcount(differing));
     Indices indices;
     drawindices(plans[static_cast<std::size_t>(matches.Count())], indices);
     groupCount = deposit ? takegroupsbmi2(matches, indices, groups.data(), sizes.data())
