@@ -16,6 +16,11 @@ bool ismarkedline(std::wstring_view line) {
     return line.length() >= 2 && line[0] == '#' && iscommentmark(line[1]);
 }
 
+// A flags, reference or previous-msgid mark with nothing after it, which the reader drops.
+bool isemptymark(std::wstring_view line) {
+    return line == L"#," || line == L"#:" || line == L"#|";
+}
+
 // The kinds of "#~" lines that can begin an obsolete entry.
 enum class DeletedLine { previous, context, msgid, other };
 
@@ -128,7 +133,7 @@ bool CatalogParser::Parse() {
         return false;
     m_line = m_cursor.ReadFirstLine();
     while (!m_line.empty()) {
-        while (m_line == L"#," || m_line == L"#:" || m_line == L"#|")
+        while (isemptymark(m_line))
             Next();
         std::wstring_view rest;
         if (ReadParam(m_line, "#, ", rest)) {
@@ -269,7 +274,7 @@ bool CatalogParser::ParseDeletedEntry() {
 }
 
 bool CatalogParser::ParseCommentLines() {
-    if (ismarkedline(m_line)) {
+    if (ismarkedline(m_line) || isemptymark(m_line)) {
         Next();
         return true;
     }

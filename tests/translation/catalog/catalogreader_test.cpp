@@ -190,6 +190,19 @@ TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
     EXPECT_TRUE((*result.catalog)[0].GetOldMsgid().empty());
 }
 
+TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
+    for (const char* text : {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n",
+                             "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
+                             "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
+        SCOPED_TRACE(text);
+        const Loaded result = loaded(text);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        const CatalogItem& item = (*result.catalog)[0];
+        EXPECT_TRUE(item.IsFuzzy());
+        EXPECT_EQ(item.GetFullComment(), wxString(text).Contains("# note") ? "# note\n" : "");
+    }
+}
+
 TEST(CatalogReader, TheFirstLineIsTrimmedLikeEveryOther) {
     const Loaded result = loaded("   msgid \"first\"\nmsgstr \"x\"\n");
     ASSERT_EQ(result.catalog->GetCount(), 1u);

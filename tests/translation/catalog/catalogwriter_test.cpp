@@ -69,6 +69,12 @@ TEST_F(CatalogSave, ACatalogInTheWritersFormComesBackByteForByte) {
     EXPECT_EQ(withoutrevision(written), withoutrevision(original));
 }
 
+TEST_F(CatalogSave, AWrittenCatalogReadBackIsWrittenAlike) {
+    const std::string original = "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n";
+    const std::string written = savedover(original);
+    EXPECT_EQ(withoutrevision(savedover(written)), withoutrevision(written));
+}
+
 TEST_F(CatalogSave, CrLfLineEndsAreKept) {
     const std::string original = withcrlf(readbytes(fixture("writerform.po")));
     EXPECT_EQ(withoutrevision(savedover(original)), withoutrevision(original));
