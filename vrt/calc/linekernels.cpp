@@ -284,6 +284,11 @@ TARGET_AVX2 void groupcountsavx2(std::span<const LineMask> lines, LineMask line0
 
 // AVX-512: eight lines at once; selected lines are packed in a register and stored whole.
 
+// The lanes of the next block of lines or groups, of which `left` are left.
+INLINE_AVX512 inline __mmask8 tailavx512(std::size_t left) {
+    return static_cast<__mmask8>(left >= 8 ? 0xff : (1U << left) - 1);
+}
+
 // Stores the lanes of `hits` packed at to[size] (the whole vector is written) and counts them.
 INLINE_AVX512 inline void storeavx512(LineMask* to, int& size, __mmask8 hits, __m512i x) {
     _mm512_storeu_si512(to + size, _mm512_maskz_compress_epi64(hits, x));
@@ -399,26 +404,28 @@ TARGET_AVX512 int countavx512(std::span<const LineMask> lines, LineMask line0, L
 // of x with line0 and line1 before, the pair with line1 passes the level when r < 0, the one with
 // line0 when r > 2 level - e0 - e1 = w, and they lie at the level when r = 0 and r = w.
 // The groups in `vectors` vectors of eight, the last one maybe part-filled, kept in registers: the
-// lines in the outer loop, which ends once every group passed, and the vectors in the inner one.
+// lines in the outer loop and the vectors in the inner one. A group is settled once a pair passed
+// the level or more than `most` pairs lie at it: no line takes a pair away. The lines end once
+// every group is settled.
 template <std::size_t vectors>
-INLINE_AVX512 inline void groupblockavx512(std::span<const LineMask> lines, LineMask line0,
-                                           LineMask line1, int level,
-                                           std::span<const LineMask> groups, int* counts) {
+INLINE_AVX512 inline std::uint64_t worseblockavx512(std::span<const LineMask> lines, LineMask line0,
+                                                    LineMask line1, int level, int most,
+                                                    std::span<const LineMask> groups) {
     __m512i exchanged[vectors];
     __m512i before[vectors];
     __m512i found[vectors];
     __mmask8 valid[vectors];
-    __mmask8 passed[vectors];
+    __mmask8 settled[vectors];
 #pragma GCC unroll 8
     for (std::size_t v = 0; v < vectors; ++v) {
-        const std::size_t left = groups.size() - 8 * v;
-        valid[v] = static_cast<__mmask8>(left >= 8 ? 0xff : (1U << left) - 1);
+        valid[v] = tailavx512(groups.size() - 8 * v);
         exchanged[v] = _mm512_maskz_loadu_epi64(valid[v], groups.data() + 8 * v);
         before[v] = countsavx512(exchanged[v], _mm512_set1_epi64(static_cast<long long>(line0)));
         found[v] = _mm512_setzero_si512();
-        passed[v] = 0;
+        settled[v] = 0;
     }
     const __m512i ones = _mm512_set1_epi64(1);
+    const __m512i mosts = _mm512_set1_epi64(most);
     bool open = true;
     for (std::size_t i = 0; i < lines.size() && open; ++i) {
         const LineMask x = lines[i];
@@ -435,52 +442,73 @@ INLINE_AVX512 inline void groupblockavx512(std::span<const LineMask> lines, Line
         for (std::size_t v = 0; v < vectors; ++v) {
             const __m512i r = _mm512_add_epi64(
                 _mm512_sub_epi64(countsavx512(exchanged[v], mask), before[v]), shift);
-            passed[v] |= _mm512_mask_cmpgt_epu64_mask(valid[v], r, widths);
             found[v] =
                 _mm512_mask_add_epi64(found[v], _mm512_cmpeq_epi64_mask(r, widths), found[v], ones);
             found[v] = _mm512_mask_add_epi64(
                 found[v], _mm512_cmpeq_epi64_mask(r, _mm512_setzero_si512()), found[v], ones);
-            open = open || passed[v] != valid[v];
+            settled[v] |= _mm512_mask_cmpgt_epu64_mask(valid[v], r, widths) |
+                          _mm512_mask_cmpgt_epi64_mask(valid[v], found[v], mosts);
+            open = open || settled[v] != valid[v];
         }
     }
+    std::uint64_t worse = 0;
 #pragma GCC unroll 8
     for (std::size_t v = 0; v < vectors; ++v) {
-        alignas(64) long long sums[8];
-        _mm512_store_si512(sums, found[v]);
-        for (unsigned lane = 0; lane < 8 && 8 * v + lane < groups.size(); ++lane) {
-            counts[8 * v + lane] = (passed[v] >> lane & 1) != 0 ? -1 : static_cast<int>(sums[lane]);
-        }
+        worse |= std::uint64_t{settled[v]} << (8 * v);
     }
+    return worse;
 }
 
-TARGET_AVX512 void groupcountsavx512(std::span<const LineMask> lines, LineMask line0,
-                                     LineMask line1, int level, std::span<const LineMask> groups,
-                                     int* counts) {
-    constexpr std::size_t most = 4 * 8;
-    for (std::size_t g = 0; g < groups.size(); g += most) {
-        const auto block = groups.subspan(g, std::min(most, groups.size() - g));
-        switch ((block.size() + 7) / 8) {
+TARGET_AVX512 std::uint64_t worseavx512(std::span<const LineMask> lines, LineMask line0,
+                                        LineMask line1, int level, int most,
+                                        std::span<const LineMask> groups) {
+    constexpr std::size_t block = 4 * 8;
+    std::uint64_t worse = 0;
+    for (std::size_t g = 0; g < groups.size(); g += block) {
+        const auto part = groups.subspan(g, std::min(block, groups.size() - g));
+        std::uint64_t found = 0;
+        switch ((part.size() + 7) / 8) {
         case 1:
-            groupblockavx512<1>(lines, line0, line1, level, block, counts + g);
+            found = worseblockavx512<1>(lines, line0, line1, level, most, part);
             break;
         case 2:
-            groupblockavx512<2>(lines, line0, line1, level, block, counts + g);
+            found = worseblockavx512<2>(lines, line0, line1, level, most, part);
             break;
         case 3:
-            groupblockavx512<3>(lines, line0, line1, level, block, counts + g);
+            found = worseblockavx512<3>(lines, line0, line1, level, most, part);
             break;
         default:
-            groupblockavx512<4>(lines, line0, line1, level, block, counts + g);
+            found = worseblockavx512<4>(lines, line0, line1, level, most, part);
             break;
         }
+        worse |= found << g;
     }
+    return worse;
+}
+
+// The other variants count every group in full.
+using GroupCounts = void (*)(std::span<const LineMask>, LineMask, LineMask, int,
+                             std::span<const LineMask>, int*);
+
+template <GroupCounts groupcounts>
+std::uint64_t worsefromcounts(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                              int level, int most, std::span<const LineMask> groups) {
+    std::array<int, 64> counts;
+    groupcounts(lines, line0, line1, level, groups, counts.data());
+    std::uint64_t worse = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        worse |= std::uint64_t{counts[g] < 0 || counts[g] > most} << g;
+    }
+    return worse;
 }
 
 const LineKernels variants[] = {
-    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, groupcountsavx512},
-    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, groupcountsavx2},
-    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt, groupcountspopcnt},
-    {"plain", anyprocessor, selectplain, bucketplain, countplain, groupcountsplain},
+    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, worseavx512},
+    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, worsefromcounts<groupcountsavx2>},
+    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt,
+     worsefromcounts<groupcountspopcnt>},
+    {"plain", anyprocessor, selectplain, bucketplain, countplain,
+     worsefromcounts<groupcountsplain>},
 };
 
 } // namespace

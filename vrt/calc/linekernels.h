@@ -38,11 +38,11 @@ struct LineKernels {
     // as soon as a pair has more than `ceiling`.
     int (*countLevel)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
                       int ceiling);
-    // For each group, the pairs of the lines with line0 and with line1 that have exactly `level`
-    // equal tips after exchanging the tips of line0 and line1 in the group, into counts[g]; -1
-    // when a pair has more.
-    void (*groupCounts)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
-                        std::span<const LineMask> groups, int* counts);
+    // Bit g for each group g (64 at most) in which, after exchanging the tips of line0 and line1
+    // in it, a pair of the lines with line0 or with line1 has more than `level` equal tips, or
+    // more than `most` of those pairs have exactly `level`.
+    std::uint64_t (*worseGroups)(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                                 int level, int most, std::span<const LineMask> groups);
 };
 
 // Every variant, the fastest first.

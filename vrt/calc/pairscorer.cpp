@@ -227,15 +227,9 @@ std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int fir
         return 0;
     }
     const auto rest = groups.subspan(static_cast<std::size_t>(first));
-    std::array<int, maxPairGroups> counts;
-    kernels.groupCounts(Buckets(2), before.line0, before.line1, top, rest, counts.data());
-    // The pairs of the swept lines at the top before, which a count of -1 exceeds as well.
-    const auto most = static_cast<std::uint32_t>(BeforeAt(top) - (before.pairLevel == top ? 1 : 0));
-    std::uint64_t worse = 0;
-    for (std::size_t g = 0; g < rest.size(); ++g) {
-        worse |= std::uint64_t{static_cast<std::uint32_t>(counts[g]) > most} << g;
-    }
-    return worse << first;
+    // The pairs of the first bucket's lines at the top before.
+    const auto most = static_cast<int>(BeforeAt(top) - (before.pairLevel == top ? 1 : 0));
+    return kernels.worseGroups(Buckets(2), before.line0, before.line1, top, most, rest) << first;
 }
 
 // Whether every counter that the conditions compare is 0 for the two lines as they are: the

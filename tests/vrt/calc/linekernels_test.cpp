@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,12 +57,15 @@ std::vector<LineMask> randomgroups(std::size_t count, std::mt19937& random) {
     return groups;
 }
 
-std::vector<int> groupcounts(const LineKernels& kernels, std::span<const LineMask> lines,
-                             LineMask line0, LineMask line1, int level,
-                             std::span<const LineMask> groups) {
-    std::vector<int> counts(groups.size());
-    kernels.groupCounts(lines, line0, line1, level, groups, counts.data());
-    return counts;
+// The groups worse at a level, as the bits of a string with group 0 first, for legible failures.
+std::string worsegroups(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
+                        LineMask line1, int level, int most, std::span<const LineMask> groups) {
+    const std::uint64_t worse = kernels.worseGroups(lines, line0, line1, level, most, groups);
+    std::string bits;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        bits += (worse >> g & 1) != 0 ? '1' : '0';
+    }
+    return bits;
 }
 
 std::vector<LineMask> select(const LineKernels& kernels, std::span<const LineMask> lines,
@@ -97,9 +101,12 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
                               plain.countLevel(lines, pair[0], pair[1], level, ceiling))
                         << count << " lines, level " << level << ", ceiling " << ceiling;
                 }
-                EXPECT_EQ(groupcounts(kernels, lines, pair[0], pair[1], level, groups),
-                          groupcounts(plain, lines, pair[0], pair[1], level, groups))
-                    << count << " lines, " << groups.size() << " groups, level " << level;
+                for (const int most : {0, 1, 3, static_cast<int>(count) / 4, 1 << 20}) {
+                    EXPECT_EQ(worsegroups(kernels, lines, pair[0], pair[1], level, most, groups),
+                              worsegroups(plain, lines, pair[0], pair[1], level, most, groups))
+                        << count << " lines, " << groups.size() << " groups, level " << level
+                        << ", most " << most;
+                }
             }
         }
     }
@@ -129,8 +136,9 @@ TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
 }
 
 // Exchanging the tips of match 7 moves line 0's first equal tip with the third line to line 1,
-// exchanging those of match 2 its equal tip with line 1 to line 0.
-TEST(LineKernelsTest, GroupsCountTheirPairsAtALevelOrPassIt) {
+// exchanging those of match 2 its equal tip with line 1 to line 0. A group is worse when a pair
+// passes the level or more pairs than allowed lie at it.
+TEST(LineKernelsTest, GroupsAreWorseWhenTheirPairsPassALevelOrCrowdIt) {
     const LineMask line0 = 0b001'001'001'001'001'001'001'001;
     const LineMask line1 = 0b010'010'010'010'010'010'001'001;
     const std::vector<LineMask> groups{LineMask{7} << 21, LineMask{7} << 6};
@@ -142,10 +150,14 @@ TEST(LineKernelsTest, GroupsCountTheirPairsAtALevelOrPassIt) {
             continue;
         }
         SCOPED_TRACE(kernels.name);
-        EXPECT_EQ(groupcounts(kernels, third, line0, line1, 3, groups), (std::vector{-1, -1}));
-        EXPECT_EQ(groupcounts(kernels, third, line0, line1, 4, groups), (std::vector{1, 1}));
-        EXPECT_EQ(groupcounts(kernels, two, line0, line1, 6, groups), (std::vector{1, -1}));
-        EXPECT_EQ(groupcounts(kernels, two, line0, line1, 7, {}), std::vector<int>{});
+        // Both groups pass level 3, and put one pair at level 4.
+        EXPECT_EQ(worsegroups(kernels, third, line0, line1, 3, 5, groups), "11");
+        EXPECT_EQ(worsegroups(kernels, third, line0, line1, 4, 0, groups), "11");
+        EXPECT_EQ(worsegroups(kernels, third, line0, line1, 4, 1, groups), "00");
+        // One pair at level 6 after the first group; the second passes it.
+        EXPECT_EQ(worsegroups(kernels, two, line0, line1, 6, 1, groups), "01");
+        EXPECT_EQ(worsegroups(kernels, two, line0, line1, 6, 0, groups), "11");
+        EXPECT_EQ(worsegroups(kernels, two, line0, line1, 7, 0, {}), "");
     }
 }
 
