@@ -274,7 +274,8 @@ void Catalog::HeaderData::ParseKeywords() {
     }
     const Entry* older = findentry(m_entries, L"X-Lexaro-Keywords");
     if (older && !older->Value.empty()) {
-        TextList keywords = splitpieces(viewof(older->Value), L",");
+        // The list above cannot hold a semicolon within a keyword.
+        TextList keywords = splitpieces(viewof(older->Value), L",;");
         movetoarray(keywords, Keywords);
         deleteentries(m_entries, L"X-Lexaro-Keywords");
     }

@@ -178,6 +178,10 @@ TEST(HeaderData, OlderKeywordsAreReadAndWrittenInTheNewForm) {
     header.ParseDict();
     EXPECT_EQ(header.Keywords, list({"a", "", "b"}));
     EXPECT_TRUE(header.HasHeader("X-Lexaro-Keywords"));
+    Header semicolons;
+    semicolons.SetHeader("X-Lexaro-Keywords", "a;b,c");
+    semicolons.ParseDict();
+    EXPECT_EQ(semicolons.Keywords, list({"a", "b", "c"}));
 }
 
 TEST(HeaderData, UpdateDictChangesKeysInPlaceAndAppendsNewOnes) {

@@ -70,9 +70,13 @@ TEST_F(CatalogSave, ACatalogInTheWritersFormComesBackByteForByte) {
 }
 
 TEST_F(CatalogSave, AWrittenCatalogReadBackIsWrittenAlike) {
-    const std::string original = "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n";
-    const std::string written = savedover(original);
-    EXPECT_EQ(withoutrevision(savedover(written)), withoutrevision(written));
+    for (const char* original : {"#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n",
+                                 "msgid \"\"\nmsgstr \"X-Lexaro-Keywords: ;\\n\"\n",
+                                 "msgid \"\"\nmsgstr \"X-Lexaro-Keywords: a;b,c\\n\"\n"}) {
+        SCOPED_TRACE(original);
+        const std::string written = savedover(original);
+        EXPECT_EQ(withoutrevision(savedover(written)), withoutrevision(written));
+    }
 }
 
 TEST_F(CatalogSave, CrLfLineEndsAreKept) {
