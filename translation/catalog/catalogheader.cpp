@@ -183,6 +183,15 @@ void setnotempty(Entries& entries, std::wstring_view key, const wxString& value)
         entryvalue(entries, key) = value;
 }
 
+// The keywords as the header lists them. A last empty keyword takes a separator after it: the
+// reader leaves out an empty piece after the last separator.
+wxString keywordlist(const wxArrayString& keywords) {
+    wxString list = wxJoin(keywords, ';', '\0');
+    if (!keywords.empty() && keywords.Last().empty())
+        list += ';';
+    return list;
+}
+
 } // namespace
 
 wxString UnescapeCEscapes(const wxString& text) {
@@ -318,7 +327,7 @@ void Catalog::HeaderData::UpdateDict() {
     setnotempty(m_entries, L"X-Lexaro-Language", Language);
     setnotempty(m_entries, L"X-Lexaro-Country", Country);
     setnotempty(m_entries, L"X-Lexaro-SourceCharset", SourceCodeCharset);
-    setnotempty(m_entries, L"X-Lexaro-KeywordsList", wxJoin(Keywords, ';', '\0'));
+    setnotempty(m_entries, L"X-Lexaro-KeywordsList", keywordlist(Keywords));
     const bool anyBookmark =
         std::any_of(Bookmarks.begin(), Bookmarks.end(), [](int item) { return item != -1; });
     std::string bookmarks;

@@ -182,6 +182,15 @@ TEST(HeaderData, OlderKeywordsAreReadAndWrittenInTheNewForm) {
     semicolons.SetHeader("X-Lexaro-Keywords", "a;b,c");
     semicolons.ParseDict();
     EXPECT_EQ(semicolons.Keywords, list({"a", "b", "c"}));
+    // Empty keywords at the end are listed so that they read back.
+    for (const wxArrayString& keywords : {list({""}), list({"", ""}), list({"a", ""})}) {
+        Header written;
+        written.Keywords = keywords;
+        written.UpdateDict();
+        Header reread;
+        reread.FromString(written.ToString());
+        EXPECT_EQ(reread.Keywords, keywords) << written.ToString();
+    }
 }
 
 TEST(HeaderData, UpdateDictChangesKeysInPlaceAndAppendsNewOnes) {
