@@ -70,11 +70,14 @@ void forpieces(std::wstring_view text, std::wstring_view separators, Take take) 
     }
 }
 
-TextList splitpieces(std::wstring_view text, std::wstring_view separators) {
-    TextList pieces;
-    forpieces(text, separators,
-              [&pieces](std::wstring_view piece) { pieces.push_back(textof(piece)); });
-    return pieces;
+// The keywords of a header list, each without the blanks around it: the header keeps no blanks at
+// the end of a value, so the last one would not read back.
+TextList keywordsof(std::wstring_view list, std::wstring_view separators) {
+    TextList keywords;
+    forpieces(list, separators, [&keywords](std::wstring_view piece) {
+        keywords.push_back(textof(trimmedview(piece)));
+    });
+    return keywords;
 }
 
 // A name and an address in angle brackets: the name without trailing blanks and the address.
@@ -277,14 +280,14 @@ void Catalog::HeaderData::ParseKeywords() {
     Keywords.clear();
     const Entry* list = findentry(m_entries, L"X-Lexaro-KeywordsList");
     if (list && !list->Value.empty()) {
-        TextList keywords = splitpieces(viewof(list->Value), L";");
+        TextList keywords = keywordsof(viewof(list->Value), L";");
         movetoarray(keywords, Keywords);
         return;
     }
     const Entry* older = findentry(m_entries, L"X-Lexaro-Keywords");
     if (older && !older->Value.empty()) {
         // The list above cannot hold a semicolon within a keyword.
-        TextList keywords = splitpieces(viewof(older->Value), L",;");
+        TextList keywords = keywordsof(viewof(older->Value), L",;");
         movetoarray(keywords, Keywords);
         deleteentries(m_entries, L"X-Lexaro-Keywords");
     }

@@ -182,6 +182,10 @@ TEST(HeaderData, OlderKeywordsAreReadAndWrittenInTheNewForm) {
     semicolons.SetHeader("X-Lexaro-Keywords", "a;b,c");
     semicolons.ParseDict();
     EXPECT_EQ(semicolons.Keywords, list({"a", "b", "c"}));
+    Header blanks;
+    blanks.SetHeader("X-Lexaro-KeywordsList", " a ;b\t; ");
+    blanks.ParseDict();
+    EXPECT_EQ(blanks.Keywords, list({"a", "b", ""}));
     // Empty keywords at the end are listed so that they read back.
     for (const wxArrayString& keywords : {list({""}), list({"", ""}), list({"a", ""})}) {
         Header written;

@@ -73,6 +73,7 @@ TEST_F(CatalogSave, AWrittenCatalogReadBackIsWrittenAlike) {
     for (const char* original : {"#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n",
                                  "msgid \"\"\nmsgstr \"X-Lexaro-Keywords: ;\\n\"\n",
                                  "msgid \"\"\nmsgstr \"X-Lexaro-Keywords: ;;\\n\"\n",
+                                 "msgid \"\"\nmsgstr \"X-Lexaro-Keywords: 1 ;\\n\"\n",
                                  "msgid \"\"\nmsgstr \"X-Lexaro-Keywords: a;b,c\\n\"\n"}) {
         SCOPED_TRACE(original);
         const std::string written = savedover(original);
