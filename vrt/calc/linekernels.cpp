@@ -30,13 +30,13 @@ namespace {
 
 [[gnu::always_inline]] inline int bucketfrom(const LineMask* lines, std::size_t from,
                                              std::size_t count, LineMask line0, LineMask line1,
-                                             int top, Buckets& buckets, int highest) {
+                                             int top, int tiers, Buckets& buckets, int highest) {
     for (std::size_t i = from; i < count; ++i) {
         const int best = std::max(__builtin_popcountll(lines[i] & line0),
                                   __builtin_popcountll(lines[i] & line1));
         highest = std::max(highest, best);
-        if (__builtin_popcountll(lines[i] & (line0 | line1)) >= top) {
-            const int b = bucketof(top, best);
+        const int b = bucketof(top, best);
+        if (__builtin_popcountll(lines[i] & (line0 | line1)) >= top && b < tiers) {
             buckets.lines[b][buckets.sizes[b]++] = lines[i];
         }
     }
@@ -86,9 +86,9 @@ int selectplain(std::span<const LineMask> lines, LineMask mask, int least, LineM
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-int bucketplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+int bucketplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top, int tiers,
                 Buckets& buckets) {
-    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, buckets, -1);
+    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, tiers, buckets, -1);
 }
 
 int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
@@ -108,8 +108,8 @@ TARGET_POPCNT int selectpopcnt(std::span<const LineMask> lines, LineMask mask, i
 }
 
 TARGET_POPCNT int bucketpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                               int top, Buckets& buckets) {
-    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, buckets, -1);
+                               int top, int tiers, Buckets& buckets) {
+    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, tiers, buckets, -1);
 }
 
 TARGET_POPCNT int countpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -192,7 +192,7 @@ INLINE_AVX2 inline __m256i max256(__m256i a, __m256i b) {
 }
 
 TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
-                           Buckets& buckets) {
+                           int tiers, Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m256i first = broadcast256(line0);
     const __m256i second = broadcast256(line1);
@@ -215,13 +215,15 @@ TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, Line
         const unsigned more = lanes256(_mm256_cmpgt_epi64(under, _mm256_set1_epi64x(2)));
         store256(buckets.lines[0], buckets.sizes[0], reach & ~(one | two | more), x);
         store256(buckets.lines[1], buckets.sizes[1], reach & one, x);
-        store256(buckets.lines[2], buckets.sizes[2], reach & two, x);
-        store256(buckets.lines[3], buckets.sizes[3], reach & more, x);
+        if (tiers == bucketCount) {
+            store256(buckets.lines[2], buckets.sizes[2], reach & two, x);
+            store256(buckets.lines[3], buckets.sizes[3], reach & more, x);
+        }
     }
     alignas(32) long long highests[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(highests), highest);
     const auto most = static_cast<int>(*std::max_element(highests, highests + 4));
-    return bucketfrom(data, i, lines.size(), line0, line1, top, buckets, most);
+    return bucketfrom(data, i, lines.size(), line0, line1, top, tiers, buckets, most);
 }
 
 TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -319,14 +321,15 @@ TARGET_AVX512 int selectavx512(std::span<const LineMask> lines, LineMask mask, i
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
 
-TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                               int top, Buckets& buckets) {
+// The buckets are spelt out so that their sizes stay in registers.
+template <int tiers>
+INLINE_AVX512 inline int bucketsavx512(std::span<const LineMask> lines, LineMask line0,
+                                       LineMask line1, int top, Buckets& buckets) {
     const LineMask* data = lines.data();
     const __m512i first = _mm512_set1_epi64(static_cast<long long>(line0));
     const __m512i second = _mm512_set1_epi64(static_cast<long long>(line1));
     const __m512i either = _mm512_set1_epi64(static_cast<long long>(line0 | line1));
     const __m512i tops = _mm512_set1_epi64(top);
-    // The buckets are spelt out so that their sizes stay in registers.
     static_assert(bucketCount == 4);
     LineMask* const at0 = buckets.lines[0];
     LineMask* const at1 = buckets.lines[1];
@@ -348,16 +351,24 @@ TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, 
                     x);
         storeavx512(at1, size1, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(1)),
                     x);
-        storeavx512(at2, size2, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(2)),
-                    x);
-        storeavx512(below2, size3, _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)),
-                    x);
+        if constexpr (tiers == bucketCount) {
+            storeavx512(at2, size2,
+                        _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(2)), x);
+            storeavx512(below2, size3,
+                        _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)), x);
+        }
     }
     buckets.sizes = {size0, size1, size2, size3};
     alignas(64) long long highests[8];
     _mm512_store_si512(highests, highest);
     const auto most = static_cast<int>(*std::max_element(highests, highests + 8));
-    return bucketfrom(data, i, lines.size(), line0, line1, top, buckets, most);
+    return bucketfrom(data, i, lines.size(), line0, line1, top, tiers, buckets, most);
+}
+
+TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                               int top, int tiers, Buckets& buckets) {
+    return tiers == bucketCount ? bucketsavx512<bucketCount>(lines, line0, line1, top, buckets)
+                                : bucketsavx512<2>(lines, line0, line1, top, buckets);
 }
 
 // The pairs of eight lines (those of `lanes`) at `level`, or -1 when one passes the ceiling.

@@ -29,11 +29,12 @@ struct LineKernels {
     // Copies the lines with popcount(line & mask) >= least to `selected`, in order; returns how
     // many. `selected` has room for every line plus kernelSlack.
     int (*select)(std::span<const LineMask> lines, LineMask mask, int least, LineMask* selected);
-    // Puts every line with popcount(line & (line0 | line1)) >= top into its bucket, in order
-    // (each with room for every line plus kernelSlack). Returns the highest number of equal tips
-    // of any line with line0 or line1, -1 when there are no lines.
+    // Puts every line with popcount(line & (line0 | line1)) >= top into its bucket, in order,
+    // where that is one of the first `tiers` (2 or bucketCount), each with room for every line
+    // plus kernelSlack. Returns the highest number of equal tips of any line with line0 or line1,
+    // -1 when there are no lines.
     int (*bucket)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
-                  Buckets& buckets);
+                  int tiers, Buckets& buckets);
     // The pairs of the lines with line0 and with line1 that have exactly `level` equal tips; -1
     // as soon as a pair has more than `ceiling`.
     int (*countLevel)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,

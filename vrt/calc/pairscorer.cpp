@@ -17,12 +17,13 @@
 // - A group of n matches moves each of those pairs by at most n levels. So a pair of x can reach
 //   a level k after the exchange only when m(x) + n >= k, where m(x) is the larger of the equal
 //   tips of x with line 0 and with line 1 before it.
-// - Hence, once per pair, one sweep over all lines keeps those with c(x) >= floor, a floor at or
-//   below the highest level `top` of the pair's lines, and the lines among them that can reach
-//   the top go into buckets by how far m(x) lies below the top. The number of pairs at a level
-//   k >= top after an exchange of n matches is counted over the buckets that n levels lift to k
-//   alone, nearest first, any level >= floor over the swept lines. A comparison that reads a
-//   level below the floor lowers it and sweeps again.
+// - Hence, once per pair, one sweep over all lines finds the highest level `top` of the pair's
+//   lines and puts the lines that can reach it into buckets by how far m(x) lies below it. The
+//   number of pairs at a level k >= top after an exchange of n matches is counted over the
+//   buckets that n levels lift to k alone, nearest first. The sweep fills only the first two
+//   buckets, all that the screening of the groups and the count at the top before read; the
+//   others are filled when a trial of more matches reads them. A comparison that reads a level
+//   below the top counts it over the lines with c(x) >= that level, selected when first read.
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
 //   The count at the top stops at the first pair that passes it. Before the trials, the groups
@@ -48,9 +49,10 @@
 
 namespace {
 
-// The floor of a sweep lies this far below the top expected, and the floor lowered for a level
-// this far below that level.
-constexpr int floorMargin = 0;
+// The buckets that the sweep of a pair fills; the others wait until a trial reads them.
+constexpr int nearBuckets = 2;
+// No lines selected for the levels below the top.
+constexpr int noSelection = equalsLevels + 1;
 
 // The pairs at each level, where counted.
 struct LevelCounts {
@@ -120,18 +122,20 @@ private:
     std::span<const LineMask> Others() const { return std::span<const LineMask>(lines).subspan(2); }
     std::span<const LineMask> Swept() const { return {swept.data(), sweptCount}; }
     // The lines of the first `count` buckets.
-    std::span<const LineMask> Buckets(int count) const {
+    std::span<const LineMask> Buckets(int count) {
+        if (count > filledBuckets) {
+            FillBuckets(top, bucketCount);
+        }
         return {reaching.data(), count == 0 ? 0 : bucketEnds[count - 1]};
     }
     // The lines of the buckets that hold every line whose pair can reach `level` >= top after
     // exchanging the tips of `size` matches.
-    std::span<const LineMask> Reaching(int level, int size) const {
+    std::span<const LineMask> Reaching(int level, int size) {
         const int below = top - level + size;
         return Buckets(below < 0 ? 0 : std::min(below + 1, bucketCount));
     }
-    void Sweep(int level);
-    void SweepBelowTop();
-    int FillBuckets(int level);
+    void SetTop(int level);
+    int FillBuckets(int level, int count);
     void Cover(int level);
     std::int64_t CountAt(int level, LineMask line0, LineMask line1);
     bool ConditionsAtZero();
@@ -152,16 +156,17 @@ private:
     std::span<LineMask> lines;
     const std::size_t others;
 
-    // The pair's sweep: the lines with c(x) >= floor, those of them that can reach the top in
-    // their buckets one after the other, and the highest level of the pair's lines before the
-    // exchange.
+    // The lines with c(x) >= floor, once a level below the top was read; the lines that can
+    // reach the top in their buckets one after the other, the first `filledBuckets` of them; and
+    // the highest level of the pair's lines before the exchange.
     std::vector<LineMask> swept;
     std::size_t sweptCount = 0;
+    int floor = noSelection;
     std::vector<LineMask> reaching;
     std::array<std::size_t, bucketCount> bucketEnds{};
+    int filledBuckets = 0;
     // The buckets after the first while they are filled.
     std::array<std::vector<LineMask>, bucketCount - 1> bucketStore;
-    int floor = 0;
     int top = 0;
     // The top of the last pair, near which the next one's top is likely to lie.
     int hint = equalsLevels - 1;
@@ -209,7 +214,9 @@ void IncrementalScorer::BeginPair(int) {
     before.duplicates.reset();
     conditions.Begin(before.line0, before.line1);
     duplicateCount.reset();
-    Sweep(std::max(0, hint - floorMargin));
+    floor = noSelection;
+    const int highest = FillBuckets(hint, nearBuckets);
+    SetTop(std::max(highest, before.pairLevel));
 }
 
 // A pair that passes the top makes the trial worse where the histogram decides first, and also
@@ -243,47 +250,25 @@ bool IncrementalScorer::ConditionsAtZero() {
            (!rules.enabled[4] || conditions.Filter(false) == 0);
 }
 
-// Sweeps out the lines with c(x) >= level and finds the top: a line outside them agrees with either
-// line at fewer matches, so the top is exact once it is no lower than the floor. The buckets are
-// first filled for the last pair's top, which the top nearly always is.
-void IncrementalScorer::Sweep(int level) {
-    floor = level;
-    const LineMask either = before.line0 | before.line1;
-    sweptCount = static_cast<std::size_t>(kernels.select(Others(), either, floor, swept.data()));
-    const int expected = std::max(hint, floor);
-    top = std::max(FillBuckets(expected), before.pairLevel);
-    if (top < floor) {
-        // The top lies below the floor, at the level below it at most.
-        hint = floor - 1;
-        Sweep(std::max(0, floor - floorMargin - 1));
-        return;
+// The buckets were filled for the last pair's top, which the top nearly always is.
+void IncrementalScorer::SetTop(int level) {
+    if (level != hint || filledBuckets == 0) {
+        FillBuckets(level, nearBuckets);
     }
-    hint = top;
+    top = level;
+    hint = level;
     ceiling = Ceiling();
-    if (top != expected) {
-        FillBuckets(top);
-    }
 }
 
-// The trials read the levels from the top down: the floor lies at or below it.
-void IncrementalScorer::SweepBelowTop() {
-    if (floor > top) {
-        Sweep(std::max(0, top - floorMargin));
-    } else {
-        ceiling = Ceiling();
-        FillBuckets(top);
-    }
-}
-
-// Fills the buckets for the top `level`; returns the most equal tips of a swept line with either
-// line.
-int IncrementalScorer::FillBuckets(int level) {
+// Fills the first `count` buckets for the top `level`; returns the most equal tips of any line
+// with either line.
+int IncrementalScorer::FillBuckets(int level, int count) {
     ::Buckets buckets;
     buckets.lines = {reaching.data(), bucketStore[0].data(), bucketStore[1].data(),
                      bucketStore[2].data()};
-    const int highest = kernels.bucket(Swept(), before.line0, before.line1, level, buckets);
+    const int highest = kernels.bucket(Others(), before.line0, before.line1, level, count, buckets);
     std::size_t end = 0;
-    for (int b = 0; b < bucketCount; ++b) {
+    for (int b = 0; b < count; ++b) {
         const auto size = static_cast<std::size_t>(buckets.sizes[b]);
         if (b > 0) {
             std::copy_n(buckets.lines[b], size, reaching.data() + end);
@@ -291,12 +276,17 @@ int IncrementalScorer::FillBuckets(int level) {
         end += size;
         bucketEnds[b] = end;
     }
+    filledBuckets = count;
     return highest;
 }
 
+// Selects the lines with c(x) >= level: a line outside them has fewer equal tips with either
+// line, before and after any exchange of the pair.
 void IncrementalScorer::Cover(int level) {
     if (level < floor) {
-        Sweep(std::max(0, level - floorMargin));
+        floor = level;
+        sweptCount = static_cast<std::size_t>(
+            kernels.select(Others(), before.line0 | before.line1, floor, swept.data()));
     }
 }
 
@@ -415,11 +405,10 @@ void IncrementalScorer::Keep() {
     before.counts = afterCounts;
     before.duplicates = duplicatesAfter;
     conditions.Keep();
-    // The union of the two lines is the same, and so are the swept lines; the buckets follow the
-    // lines' equal tips.
-    top = newTop;
-    hint = top;
-    SweepBelowTop();
+    // The union of the two lines is the same, and so are the selected lines; the buckets follow
+    // the lines' equal tips.
+    filledBuckets = 0;
+    SetTop(newTop);
 }
 
 // Adds the exact change of the kept exchange to the running score: every pair of the two lines

@@ -31,14 +31,14 @@ struct Bucketed {
 };
 
 Bucketed bucket(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
-                LineMask line1, int top) {
+                LineMask line1, int top, int tiers = bucketCount) {
     Bucketed bucketed{};
     Buckets arrays;
     for (int b = 0; b < bucketCount; ++b) {
         bucketed.buckets[b].resize(lines.size() + kernelSlack);
         arrays.lines[b] = bucketed.buckets[b].data();
     }
-    bucketed.highest = kernels.bucket(lines, line0, line1, top, arrays);
+    bucketed.highest = kernels.bucket(lines, line0, line1, top, tiers, arrays);
     for (int b = 0; b < bucketCount; ++b) {
         bucketed.buckets[b].resize(static_cast<std::size_t>(arrays.sizes[b]));
     }
@@ -93,9 +93,11 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
                 EXPECT_EQ(select(kernels, lines, pair[0] | pair[1], level),
                           select(plain, lines, pair[0] | pair[1], level))
                     << count << " lines, at least " << level;
-                EXPECT_EQ(bucket(kernels, lines, pair[0], pair[1], level),
-                          bucket(plain, lines, pair[0], pair[1], level))
-                    << count << " lines, top " << level;
+                for (const int tiers : {2, bucketCount}) {
+                    EXPECT_EQ(bucket(kernels, lines, pair[0], pair[1], level, tiers),
+                              bucket(plain, lines, pair[0], pair[1], level, tiers))
+                        << count << " lines, top " << level << ", " << tiers << " buckets";
+                }
                 for (const int ceiling : {level, 20}) {
                     EXPECT_EQ(kernels.countLevel(lines, pair[0], pair[1], level, ceiling),
                               plain.countLevel(lines, pair[0], pair[1], level, ceiling))
@@ -113,7 +115,8 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
 }
 
 // The buckets sort the lines that can reach the top by their most equal tips with either line of
-// the pair, and find the most equal tips of any line with either line.
+// the pair, and find the most equal tips of any line with either line; the first two buckets
+// alone leave out the lines of the others.
 TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
     // The two lines differ at matches 2 to 7.
     const LineMask line0 = 0b001'001'001'001'001'001'001'001;
@@ -130,6 +133,8 @@ TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
               (Bucketed{8, {{{lines[2], lines[4]}, {}, {}, {lines[0]}}}}));
     EXPECT_EQ(bucket(kernels, lines, line0, line1, 4),
               (Bucketed{8, {{{lines[2], lines[4]}, {lines[0]}, {lines[1]}, {}}}}));
+    EXPECT_EQ(bucket(kernels, lines, line0, line1, 4, 2),
+              (Bucketed{8, {{{lines[2], lines[4]}, {lines[0]}, {}, {}}}}));
     EXPECT_EQ(bucket(kernels, {}, line0, line1, 4).highest, -1);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 2, 8), 4);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 3, 7), -1);
