@@ -23,21 +23,20 @@ namespace {
     return found;
 }
 
-// The bucket of a line that agrees with either line at `best` matches at most, below the top.
-[[gnu::always_inline]] inline int bucketof(int top, int best) {
-    return std::clamp(top - best, 0, bucketCount - 1);
-}
-
-[[gnu::always_inline]] inline int bucketfrom(const LineMask* lines, std::size_t from,
-                                             std::size_t count, LineMask line0, LineMask line1,
-                                             int top, int tiers, Buckets& buckets, int highest) {
+[[gnu::always_inline]] inline int reachfrom(const LineMask* lines, std::size_t from,
+                                            std::size_t count, LineMask line0, LineMask line1,
+                                            int top, Reaching& reaching, int highest) {
     for (std::size_t i = from; i < count; ++i) {
         const int best = std::max(__builtin_popcountll(lines[i] & line0),
                                   __builtin_popcountll(lines[i] & line1));
         highest = std::max(highest, best);
-        const int b = bucketof(top, best);
-        if (__builtin_popcountll(lines[i] & (line0 | line1)) >= top && b < tiers) {
-            buckets.lines[b][buckets.sizes[b]++] = lines[i];
+        if (__builtin_popcountll(lines[i] & (line0 | line1)) < top) {
+            continue;
+        }
+        if (best >= top - 1) {
+            reaching.near[reaching.nearSize++] = lines[i];
+        } else if (reaching.far != nullptr) {
+            reaching.far[reaching.farSize++] = lines[i];
         }
     }
     return highest;
@@ -86,9 +85,9 @@ int selectplain(std::span<const LineMask> lines, LineMask mask, int least, LineM
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-int bucketplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top, int tiers,
-                Buckets& buckets) {
-    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, tiers, buckets, -1);
+int reachplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+               Reaching& reaching) {
+    return reachfrom(lines.data(), 0, lines.size(), line0, line1, top, reaching, -1);
 }
 
 int countplain(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,
@@ -107,9 +106,9 @@ TARGET_POPCNT int selectpopcnt(std::span<const LineMask> lines, LineMask mask, i
     return selectfrom(lines.data(), 0, lines.size(), mask, least, selected, 0);
 }
 
-TARGET_POPCNT int bucketpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                               int top, int tiers, Buckets& buckets) {
-    return bucketfrom(lines.data(), 0, lines.size(), line0, line1, top, tiers, buckets, -1);
+TARGET_POPCNT int reachpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                              int top, Reaching& reaching) {
+    return reachfrom(lines.data(), 0, lines.size(), line0, line1, top, reaching, -1);
 }
 
 TARGET_POPCNT int countpopcnt(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -191,39 +190,33 @@ INLINE_AVX2 inline __m256i max256(__m256i a, __m256i b) {
     return _mm256_blendv_epi8(a, b, _mm256_cmpgt_epi64(b, a));
 }
 
-TARGET_AVX2 int bucketavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
-                           int tiers, Buckets& buckets) {
+TARGET_AVX2 int reachavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+                          Reaching& reaching) {
     const LineMask* data = lines.data();
     const __m256i first = broadcast256(line0);
     const __m256i second = broadcast256(line1);
     const __m256i either = broadcast256(line0 | line1);
-    const __m256i below = _mm256_set1_epi64x(top - 1);
-    const __m256i tops = _mm256_set1_epi64x(top);
+    const __m256i belowTop = _mm256_set1_epi64x(top - 1);
+    const __m256i belowNear = _mm256_set1_epi64x(top - 2);
     __m256i highest = _mm256_set1_epi64x(-1);
-    static_assert(bucketCount == 4);
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
         const __m256i x = load256(data + i);
         const __m256i best = max256(popcount256(_mm256_and_si256(x, first)),
                                     popcount256(_mm256_and_si256(x, second)));
         highest = max256(highest, best);
-        const __m256i agree = popcount256(_mm256_and_si256(x, either));
-        const unsigned reach = lanes256(_mm256_cmpgt_epi64(agree, below));
-        const __m256i under = _mm256_sub_epi64(tops, best);
-        const unsigned one = lanes256(_mm256_cmpeq_epi64(under, _mm256_set1_epi64x(1)));
-        const unsigned two = lanes256(_mm256_cmpeq_epi64(under, _mm256_set1_epi64x(2)));
-        const unsigned more = lanes256(_mm256_cmpgt_epi64(under, _mm256_set1_epi64x(2)));
-        store256(buckets.lines[0], buckets.sizes[0], reach & ~(one | two | more), x);
-        store256(buckets.lines[1], buckets.sizes[1], reach & one, x);
-        if (tiers == bucketCount) {
-            store256(buckets.lines[2], buckets.sizes[2], reach & two, x);
-            store256(buckets.lines[3], buckets.sizes[3], reach & more, x);
+        const unsigned reach =
+            lanes256(_mm256_cmpgt_epi64(popcount256(_mm256_and_si256(x, either)), belowTop));
+        const unsigned near = reach & lanes256(_mm256_cmpgt_epi64(best, belowNear));
+        store256(reaching.near, reaching.nearSize, near, x);
+        if (reaching.far != nullptr) {
+            store256(reaching.far, reaching.farSize, reach & ~near, x);
         }
     }
     alignas(32) long long highests[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(highests), highest);
     const auto most = static_cast<int>(*std::max_element(highests, highests + 4));
-    return bucketfrom(data, i, lines.size(), line0, line1, top, tiers, buckets, most);
+    return reachfrom(data, i, lines.size(), line0, line1, top, reaching, most);
 }
 
 TARGET_AVX2 int countavx2(std::span<const LineMask> lines, LineMask line0, LineMask line1,
@@ -321,24 +314,20 @@ TARGET_AVX512 int selectavx512(std::span<const LineMask> lines, LineMask mask, i
     return selectfrom(data, i, lines.size(), mask, least, selected, found);
 }
 
-// The buckets are spelt out so that their sizes stay in registers.
-template <int tiers>
-INLINE_AVX512 inline int bucketsavx512(std::span<const LineMask> lines, LineMask line0,
-                                       LineMask line1, int top, Buckets& buckets) {
+// The sizes are kept in registers.
+template <bool withFar>
+INLINE_AVX512 inline int reachesavx512(std::span<const LineMask> lines, LineMask line0,
+                                       LineMask line1, int top, Reaching& reaching) {
     const LineMask* data = lines.data();
     const __m512i first = _mm512_set1_epi64(static_cast<long long>(line0));
     const __m512i second = _mm512_set1_epi64(static_cast<long long>(line1));
     const __m512i either = _mm512_set1_epi64(static_cast<long long>(line0 | line1));
     const __m512i tops = _mm512_set1_epi64(top);
-    static_assert(bucketCount == 4);
-    LineMask* const at0 = buckets.lines[0];
-    LineMask* const at1 = buckets.lines[1];
-    LineMask* const at2 = buckets.lines[2];
-    LineMask* const below2 = buckets.lines[3];
-    int size0 = buckets.sizes[0];
-    int size1 = buckets.sizes[1];
-    int size2 = buckets.sizes[2];
-    int size3 = buckets.sizes[3];
+    const __m512i nearTop = _mm512_set1_epi64(top - 1);
+    LineMask* const near = reaching.near;
+    LineMask* const far = reaching.far;
+    int nearSize = reaching.nearSize;
+    int farSize = reaching.farSize;
     __m512i highest = _mm512_set1_epi64(-1);
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
@@ -346,29 +335,24 @@ INLINE_AVX512 inline int bucketsavx512(std::span<const LineMask> lines, LineMask
         const __m512i best = maxavx512(countsavx512(x, first), countsavx512(x, second));
         highest = maxavx512(highest, best);
         const __mmask8 reach = _mm512_cmpge_epi64_mask(countsavx512(x, either), tops);
-        const __m512i below = _mm512_sub_epi64(tops, best);
-        storeavx512(at0, size0, _mm512_mask_cmple_epi64_mask(reach, below, _mm512_set1_epi64(0)),
-                    x);
-        storeavx512(at1, size1, _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(1)),
-                    x);
-        if constexpr (tiers == bucketCount) {
-            storeavx512(at2, size2,
-                        _mm512_mask_cmpeq_epi64_mask(reach, below, _mm512_set1_epi64(2)), x);
-            storeavx512(below2, size3,
-                        _mm512_mask_cmpge_epi64_mask(reach, below, _mm512_set1_epi64(3)), x);
+        const __mmask8 nearLanes = _mm512_mask_cmpge_epi64_mask(reach, best, nearTop);
+        storeavx512(near, nearSize, nearLanes, x);
+        if constexpr (withFar) {
+            storeavx512(far, farSize, reach & ~nearLanes, x);
         }
     }
-    buckets.sizes = {size0, size1, size2, size3};
+    reaching.nearSize = nearSize;
+    reaching.farSize = farSize;
     alignas(64) long long highests[8];
     _mm512_store_si512(highests, highest);
     const auto most = static_cast<int>(*std::max_element(highests, highests + 8));
-    return bucketfrom(data, i, lines.size(), line0, line1, top, tiers, buckets, most);
+    return reachfrom(data, i, lines.size(), line0, line1, top, reaching, most);
 }
 
-TARGET_AVX512 int bucketavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
-                               int top, int tiers, Buckets& buckets) {
-    return tiers == bucketCount ? bucketsavx512<bucketCount>(lines, line0, line1, top, buckets)
-                                : bucketsavx512<2>(lines, line0, line1, top, buckets);
+TARGET_AVX512 int reachavx512(std::span<const LineMask> lines, LineMask line0, LineMask line1,
+                              int top, Reaching& reaching) {
+    return reaching.far != nullptr ? reachesavx512<true>(lines, line0, line1, top, reaching)
+                                   : reachesavx512<false>(lines, line0, line1, top, reaching);
 }
 
 // The pairs of eight lines (those of `lanes`) at `level`, or -1 when one passes the ceiling.
@@ -514,12 +498,11 @@ std::uint64_t worsefromcounts(std::span<const LineMask> lines, LineMask line0, L
 }
 
 const LineKernels variants[] = {
-    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, bucketavx512, countavx512, worseavx512},
-    {"AVX2", hasavx2, selectavx2, bucketavx2, countavx2, worsefromcounts<groupcountsavx2>},
-    {"POPCNT", haspopcnt, selectpopcnt, bucketpopcnt, countpopcnt,
+    {"AVX-512 VPOPCNTDQ", hasavx512, selectavx512, reachavx512, countavx512, worseavx512},
+    {"AVX2", hasavx2, selectavx2, reachavx2, countavx2, worsefromcounts<groupcountsavx2>},
+    {"POPCNT", haspopcnt, selectpopcnt, reachpopcnt, countpopcnt,
      worsefromcounts<groupcountspopcnt>},
-    {"plain", anyprocessor, selectplain, bucketplain, countplain,
-     worsefromcounts<groupcountsplain>},
+    {"plain", anyprocessor, selectplain, reachplain, countplain, worsefromcounts<groupcountsplain>},
 };
 
 } // namespace

@@ -13,14 +13,14 @@
 // Room that an output array needs beyond one entry per line: whole vectors are stored.
 inline constexpr std::size_t kernelSlack = 8;
 
-// The buckets of the lines that can reach a pair's top level: those that agree with line 0 or
-// line 1 at `top` matches or more, by how far their best agreement m with either line lies below
-// the top: bucket b holds m = top - b, the last one also every m below.
-inline constexpr int bucketCount = 4;
-
-struct Buckets {
-    std::array<LineMask*, bucketCount> lines{};
-    std::array<int, bucketCount> sizes{};
+// The lines that can reach a pair's top level: those that agree with line 0 or line 1 at `top`
+// matches or more. The near ones agree with one of the two lines at top - 1 matches or more, the
+// far ones at fewer. `far` may be null: the far lines are then left out.
+struct Reaching {
+    LineMask* near = nullptr;
+    LineMask* far = nullptr;
+    int nearSize = 0;
+    int farSize = 0;
 };
 
 struct LineKernels {
@@ -29,12 +29,11 @@ struct LineKernels {
     // Copies the lines with popcount(line & mask) >= least to `selected`, in order; returns how
     // many. `selected` has room for every line plus kernelSlack.
     int (*select)(std::span<const LineMask> lines, LineMask mask, int least, LineMask* selected);
-    // Puts every line with popcount(line & (line0 | line1)) >= top into its bucket, in order,
-    // where that is one of the first `tiers` (2 or bucketCount), each with room for every line
-    // plus kernelSlack. Returns the highest number of equal tips of any line with line0 or line1,
-    // -1 when there are no lines.
-    int (*bucket)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
-                  int tiers, Buckets& buckets);
+    // Appends every line that can reach `top` to the near or the far lines, in order (each with
+    // room for every line plus kernelSlack). Returns the highest number of equal tips of any line
+    // with line0 or line1, -1 when there are no lines.
+    int (*reach)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,
+                 Reaching& reaching);
     // The pairs of the lines with line0 and with line1 that have exactly `level` equal tips; -1
     // as soon as a pair has more than `ceiling`.
     int (*countLevel)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int level,

@@ -18,18 +18,18 @@
 //   a level k after the exchange only when m(x) + n >= k, where m(x) is the larger of the equal
 //   tips of x with line 0 and with line 1 before it.
 // - Hence, once per pair, one sweep over all lines finds the highest level `top` of the pair's
-//   lines and puts the lines that can reach it into buckets by how far m(x) lies below it. The
-//   number of pairs at a level k >= top after an exchange of n matches is counted over the
-//   buckets that n levels lift to k alone, nearest first. The sweep fills only the first two
-//   buckets, all that the screening of the groups and the count at the top before read; the
-//   others are filled when a trial of more matches reads them. A comparison that reads a level
-//   below the top counts it over the lines with c(x) >= that level, selected when first read.
+//   lines and keeps the lines that can reach it with m(x) >= top - 1, the near lines. An exchange
+//   of one match lifts only those to the top or above, and they are all that the screening of
+//   the groups and the count at the top before read. The lines with c(x) >= top and a lower
+//   m(x), which an exchange of more matches can lift to the top, are found when a trial first
+//   reads them. A comparison that reads a level below the top counts it over the lines with
+//   c(x) >= that level, selected when first read.
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
 //   The count at the top stops at the first pair that passes it. Before the trials, the groups
-//   in which a line of the first two buckets passes it, or in which those lines add pairs at the
-//   top, are found for all groups at once and not tried, where the histogram decides first or
-//   no condition can get better.
+//   in which a near line passes it, or in which the near lines add pairs at the top, are found
+//   for all groups at once and not tried, where the histogram decides first or no condition can
+//   get better.
 // - A pair of x with line 0 or line 1 is a duplicate, before or after an exchange, only when x
 //   agrees with that line at every duplicates match, all of which then lie in the union: only
 //   lines with popcount(x & union & duplicatesMask) = duplicates matches are counted.
@@ -49,9 +49,7 @@
 
 namespace {
 
-// The buckets that the sweep of a pair fills; the others wait until a trial reads them.
-constexpr int nearBuckets = 2;
-// No lines selected for the levels below the top.
+// No lines selected for the levels below the top, or that can reach it.
 constexpr int noSelection = equalsLevels + 1;
 
 // The pairs at each level, where counted.
@@ -74,9 +72,7 @@ public:
           conditions(calc), running(calc.Working()) {
         swept.resize(others + kernelSlack);
         reaching.resize(others + kernelSlack);
-        for (auto& store : bucketStore) {
-            store.resize(others + kernelSlack);
-        }
+        farLines.resize(others + kernelSlack);
     }
 
     void BeginPass() override {}
@@ -121,21 +117,21 @@ public:
 private:
     std::span<const LineMask> Others() const { return std::span<const LineMask>(lines).subspan(2); }
     std::span<const LineMask> Swept() const { return {swept.data(), sweptCount}; }
-    // The lines of the first `count` buckets.
-    std::span<const LineMask> Buckets(int count) {
-        if (count > filledBuckets) {
-            FillBuckets(top, bucketCount);
-        }
-        return {reaching.data(), count == 0 ? 0 : bucketEnds[count - 1]};
-    }
-    // The lines of the buckets that hold every line whose pair can reach `level` >= top after
-    // exchanging the tips of `size` matches.
-    std::span<const LineMask> Reaching(int level, int size) {
+    // The lines that can reach the top after exchanging one match: those with m(x) >= top - 1.
+    std::span<const LineMask> Near() const { return {reaching.data(), nearCount}; }
+    // The lines that can reach `level` >= top after exchanging the tips of `size` matches.
+    std::span<const LineMask> CanReach(int level, int size) {
         const int below = top - level + size;
-        return Buckets(below < 0 ? 0 : std::min(below + 1, bucketCount));
+        if (below < 0) {
+            return {};
+        }
+        if (below > 1 && !farFilled) {
+            FillReaching(top, true);
+        }
+        return {reaching.data(), below > 1 ? reachingCount : nearCount};
     }
     void SetTop(int level);
-    int FillBuckets(int level, int count);
+    int FillReaching(int level, bool withFar);
     void Cover(int level);
     std::int64_t CountAt(int level, LineMask line0, LineMask line1);
     bool ConditionsAtZero();
@@ -157,19 +153,19 @@ private:
     const std::size_t others;
 
     // The lines with c(x) >= floor, once a level below the top was read; the lines that can
-    // reach the top in their buckets one after the other, the first `filledBuckets` of them; and
-    // the highest level of the pair's lines before the exchange.
+    // reach the top `reachingFor`, the near ones first, the far ones after them once filled; and
+    // the highest level of the pair's lines before the exchange, near which the next pair's top
+    // is likely to lie.
     std::vector<LineMask> swept;
     std::size_t sweptCount = 0;
     int floor = noSelection;
     std::vector<LineMask> reaching;
-    std::array<std::size_t, bucketCount> bucketEnds{};
-    int filledBuckets = 0;
-    // The buckets after the first while they are filled.
-    std::array<std::vector<LineMask>, bucketCount - 1> bucketStore;
-    int top = 0;
-    // The top of the last pair, near which the next one's top is likely to lie.
-    int hint = equalsLevels - 1;
+    std::size_t nearCount = 0;
+    std::size_t reachingCount = 0;
+    std::vector<LineMask> farLines;
+    bool farFilled = false;
+    int reachingFor = noSelection;
+    int top = equalsLevels - 1;
 
     // Lines that can be duplicates of line 0 or 1, selected when first needed.
     std::vector<LineMask> duplicateCandidates;
@@ -215,17 +211,16 @@ void IncrementalScorer::BeginPair(int) {
     conditions.Begin(before.line0, before.line1);
     duplicateCount.reset();
     floor = noSelection;
-    const int highest = FillBuckets(hint, nearBuckets);
+    const int highest = FillReaching(top, false);
     SetTop(std::max(highest, before.pairLevel));
 }
 
 // A pair that passes the top makes the trial worse where the histogram decides first, and also
 // where the conditions decide first but none of them can get better: each counter they compare is
-// 0 before the exchange. The lines of the first two buckets pass the top in nearly every group
-// that a line passes it in: a line of the second bucket in a group of two matches or more where
-// it agrees with the line it is not at its best with. A group is also worse when those lines
-// alone make more pairs at the top than there are before it: the lines of the later buckets can
-// only join the top.
+// 0 before the exchange. The near lines pass the top in nearly every group that a line passes it
+// in: a line with m(x) = top - 1 in a group of two matches or more where it agrees with the line
+// it is not at its best with. A group is also worse when those lines alone make more pairs at the
+// top than there are before it: the far lines can only join the top.
 std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int first) {
     const ScoreRules& rules = calc.Rules();
     const bool histogramFirst =
@@ -234,9 +229,9 @@ std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int fir
         return 0;
     }
     const auto rest = groups.subspan(static_cast<std::size_t>(first));
-    // The pairs of the first bucket's lines at the top before.
+    // The pairs of the near lines at the top before.
     const auto most = static_cast<int>(BeforeAt(top) - (before.pairLevel == top ? 1 : 0));
-    return kernels.worseGroups(Buckets(2), before.line0, before.line1, top, most, rest) << first;
+    return kernels.worseGroups(Near(), before.line0, before.line1, top, most, rest) << first;
 }
 
 // Whether every counter that the conditions compare is 0 for the two lines as they are: the
@@ -250,33 +245,25 @@ bool IncrementalScorer::ConditionsAtZero() {
            (!rules.enabled[4] || conditions.Filter(false) == 0);
 }
 
-// The buckets were filled for the last pair's top, which the top nearly always is.
+// The near lines were found for the last pair's top, which the top nearly always is.
 void IncrementalScorer::SetTop(int level) {
-    if (level != hint || filledBuckets == 0) {
-        FillBuckets(level, nearBuckets);
+    if (level != reachingFor) {
+        FillReaching(level, false);
     }
     top = level;
-    hint = level;
     ceiling = Ceiling();
 }
 
-// Fills the first `count` buckets for the top `level`; returns the most equal tips of any line
-// with either line.
-int IncrementalScorer::FillBuckets(int level, int count) {
-    ::Buckets buckets;
-    buckets.lines = {reaching.data(), bucketStore[0].data(), bucketStore[1].data(),
-                     bucketStore[2].data()};
-    const int highest = kernels.bucket(Others(), before.line0, before.line1, level, count, buckets);
-    std::size_t end = 0;
-    for (int b = 0; b < count; ++b) {
-        const auto size = static_cast<std::size_t>(buckets.sizes[b]);
-        if (b > 0) {
-            std::copy_n(buckets.lines[b], size, reaching.data() + end);
-        }
-        end += size;
-        bucketEnds[b] = end;
-    }
-    filledBuckets = count;
+// Finds the lines that can reach the top `level`, the far ones too when asked; returns the most
+// equal tips of any line with either line.
+int IncrementalScorer::FillReaching(int level, bool withFar) {
+    ::Reaching found{reaching.data(), withFar ? farLines.data() : nullptr};
+    const int highest = kernels.reach(Others(), before.line0, before.line1, level, found);
+    nearCount = static_cast<std::size_t>(found.nearSize);
+    std::copy_n(farLines.data(), found.farSize, reaching.data() + nearCount);
+    reachingCount = nearCount + static_cast<std::size_t>(found.farSize);
+    farFilled = withFar;
+    reachingFor = level;
     return highest;
 }
 
@@ -306,7 +293,7 @@ int IncrementalScorer::Ceiling() const {
 // Counts the pairs at the top after the exchange; false when one passes it.
 bool IncrementalScorer::CountTop() {
     topCounted = true;
-    const int found = kernels.countLevel(Reaching(top, groupSize), lines[0], lines[1], top, top);
+    const int found = kernels.countLevel(CanReach(top, groupSize), lines[0], lines[1], top, top);
     aboveTop = found < 0;
     if (!aboveTop) {
         afterCounts.Set(top, found + (before.pairLevel == top ? 1 : 0));
@@ -338,17 +325,16 @@ std::int64_t IncrementalScorer::BeforeAt(int level) {
     if (before.counts.Has(level)) {
         return before.counts.pairs[level];
     }
-    // A line with `top` equal tips with either line lies in the first bucket.
+    // A line with `top` equal tips with either line is a near line.
     const std::int64_t count =
-        level == top
-            ? (before.pairLevel == top ? 1 : 0) +
-                  kernels.countLevel(Buckets(1), before.line0, before.line1, top, equalsLevels)
-            : CountAt(level, before.line0, before.line1);
+        level == top ? (before.pairLevel == top ? 1 : 0) +
+                           kernels.countLevel(Near(), before.line0, before.line1, top, equalsLevels)
+                     : CountAt(level, before.line0, before.line1);
     return before.counts.Set(level, count);
 }
 
 // A level after the exchange. Above the top the levels are empty unless a pair passed it, and
-// only the buckets that can reach a level hold its pairs.
+// only the lines that can reach a level hold its pairs.
 std::int64_t IncrementalScorer::AfterAt(int level) {
     if (afterCounts.Has(level)) {
         return afterCounts.pairs[level];
@@ -360,7 +346,7 @@ std::int64_t IncrementalScorer::AfterAt(int level) {
         return level == top ? afterCounts.pairs[level] : 0;
     }
     const int found =
-        kernels.countLevel(Reaching(level, groupSize), lines[0], lines[1], level, equalsLevels);
+        kernels.countLevel(CanReach(level, groupSize), lines[0], lines[1], level, equalsLevels);
     return afterCounts.Set(level, found + (before.pairLevel == level ? 1 : 0));
 }
 
@@ -405,9 +391,9 @@ void IncrementalScorer::Keep() {
     before.counts = afterCounts;
     before.duplicates = duplicatesAfter;
     conditions.Keep();
-    // The union of the two lines is the same, and so are the selected lines; the buckets follow
-    // the lines' equal tips.
-    filledBuckets = 0;
+    // The union of the two lines is the same, and so are the selected lines; the lines that can
+    // reach the top follow the lines' equal tips.
+    reachingFor = noSelection;
     SetTop(newTop);
 }
 

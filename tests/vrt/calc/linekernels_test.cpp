@@ -23,26 +23,24 @@ std::vector<LineMask> randomlines(std::size_t count, std::mt19937& random) {
     return lines;
 }
 
-struct Bucketed {
+struct Reached {
     int highest;
-    std::array<std::vector<LineMask>, bucketCount> buckets;
+    std::vector<LineMask> near;
+    std::vector<LineMask> far;
 
-    bool operator==(const Bucketed&) const = default;
+    bool operator==(const Reached&) const = default;
 };
 
-Bucketed bucket(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
-                LineMask line1, int top, int tiers = bucketCount) {
-    Bucketed bucketed{};
-    Buckets arrays;
-    for (int b = 0; b < bucketCount; ++b) {
-        bucketed.buckets[b].resize(lines.size() + kernelSlack);
-        arrays.lines[b] = bucketed.buckets[b].data();
-    }
-    bucketed.highest = kernels.bucket(lines, line0, line1, top, tiers, arrays);
-    for (int b = 0; b < bucketCount; ++b) {
-        bucketed.buckets[b].resize(static_cast<std::size_t>(arrays.sizes[b]));
-    }
-    return bucketed;
+Reached reach(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
+              LineMask line1, int top, bool withFar = true) {
+    Reached reached{};
+    reached.near.resize(lines.size() + kernelSlack);
+    reached.far.resize(withFar ? lines.size() + kernelSlack : 0);
+    Reaching arrays{reached.near.data(), withFar ? reached.far.data() : nullptr};
+    reached.highest = kernels.reach(lines, line0, line1, top, arrays);
+    reached.near.resize(static_cast<std::size_t>(arrays.nearSize));
+    reached.far.resize(static_cast<std::size_t>(arrays.farSize));
+    return reached;
 }
 
 // Groups of whole matches, each match in a group with a chance of one in four.
@@ -93,10 +91,10 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
                 EXPECT_EQ(select(kernels, lines, pair[0] | pair[1], level),
                           select(plain, lines, pair[0] | pair[1], level))
                     << count << " lines, at least " << level;
-                for (const int tiers : {2, bucketCount}) {
-                    EXPECT_EQ(bucket(kernels, lines, pair[0], pair[1], level, tiers),
-                              bucket(plain, lines, pair[0], pair[1], level, tiers))
-                        << count << " lines, top " << level << ", " << tiers << " buckets";
+                for (const bool withFar : {false, true}) {
+                    EXPECT_EQ(reach(kernels, lines, pair[0], pair[1], level, withFar),
+                              reach(plain, lines, pair[0], pair[1], level, withFar))
+                        << count << " lines, top " << level << (withFar ? ", far too" : "");
                 }
                 for (const int ceiling : {level, 20}) {
                     EXPECT_EQ(kernels.countLevel(lines, pair[0], pair[1], level, ceiling),
@@ -114,10 +112,10 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
     }
 }
 
-// The buckets sort the lines that can reach the top by their most equal tips with either line of
-// the pair, and find the most equal tips of any line with either line; the first two buckets
-// alone leave out the lines of the others.
-TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
+// The lines that can reach the top are near when their most equal tips with either line of the
+// pair lie one below the top or higher, far when lower; the highest of those is found over every
+// line.
+TEST(LineKernelsTest, TheLinesThatCanReachTheTopAreNearOrFar) {
     // The two lines differ at matches 2 to 7.
     const LineMask line0 = 0b001'001'001'001'001'001'001'001;
     const LineMask line1 = 0b010'010'010'010'010'010'001'001;
@@ -129,13 +127,13 @@ TEST(LineKernelsTest, TheBucketsSortLinesByTheirBestAgreement) {
         0b001'001'001'001'001'100'001'001, // 7 with line 0, 2 with line 1
     };
     const LineKernels& kernels = ChosenLineKernels();
-    EXPECT_EQ(bucket(kernels, lines, line0, line1, 6),
-              (Bucketed{8, {{{lines[2], lines[4]}, {}, {}, {lines[0]}}}}));
-    EXPECT_EQ(bucket(kernels, lines, line0, line1, 4),
-              (Bucketed{8, {{{lines[2], lines[4]}, {lines[0]}, {lines[1]}, {}}}}));
-    EXPECT_EQ(bucket(kernels, lines, line0, line1, 4, 2),
-              (Bucketed{8, {{{lines[2], lines[4]}, {lines[0]}, {}, {}}}}));
-    EXPECT_EQ(bucket(kernels, {}, line0, line1, 4).highest, -1);
+    EXPECT_EQ(reach(kernels, lines, line0, line1, 6),
+              (Reached{8, {lines[2], lines[4]}, {lines[0]}}));
+    EXPECT_EQ(reach(kernels, lines, line0, line1, 4),
+              (Reached{8, {lines[0], lines[2], lines[4]}, {lines[1]}}));
+    EXPECT_EQ(reach(kernels, lines, line0, line1, 4, false),
+              (Reached{8, {lines[0], lines[2], lines[4]}, {}}));
+    EXPECT_EQ(reach(kernels, {}, line0, line1, 4).highest, -1);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 2, 8), 4);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 3, 7), -1);
 }
