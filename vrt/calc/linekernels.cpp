@@ -27,9 +27,11 @@ namespace {
                                             std::size_t count, LineMask line0, LineMask line1,
                                             int top, Reaching& reaching, int highest) {
     for (std::size_t i = from; i < count; ++i) {
-        const int best = std::max(__builtin_popcountll(lines[i] & line0),
-                                  __builtin_popcountll(lines[i] & line1));
+        const int equal0 = __builtin_popcountll(lines[i] & line0);
+        const int equal1 = __builtin_popcountll(lines[i] & line1);
+        const int best = std::max(equal0, equal1);
         highest = std::max(highest, best);
+        reaching.atTop += (equal0 == top ? 1 : 0) + (equal1 == top ? 1 : 0);
         if (__builtin_popcountll(lines[i] & (line0 | line1)) < top) {
             continue;
         }
@@ -198,13 +200,19 @@ TARGET_AVX2 int reachavx2(std::span<const LineMask> lines, LineMask line0, LineM
     const __m256i either = broadcast256(line0 | line1);
     const __m256i belowTop = _mm256_set1_epi64x(top - 1);
     const __m256i belowNear = _mm256_set1_epi64x(top - 2);
+    const __m256i tops = _mm256_set1_epi64x(top);
     __m256i highest = _mm256_set1_epi64x(-1);
+    __m256i atTop = _mm256_setzero_si256();
     std::size_t i = 0;
     for (; i + 4 <= lines.size(); i += 4) {
         const __m256i x = load256(data + i);
-        const __m256i best = max256(popcount256(_mm256_and_si256(x, first)),
-                                    popcount256(_mm256_and_si256(x, second)));
+        const __m256i equal0 = popcount256(_mm256_and_si256(x, first));
+        const __m256i equal1 = popcount256(_mm256_and_si256(x, second));
+        const __m256i best = max256(equal0, equal1);
         highest = max256(highest, best);
+        // Equal lanes are -1.
+        atTop = _mm256_sub_epi64(atTop, _mm256_add_epi64(_mm256_cmpeq_epi64(equal0, tops),
+                                                         _mm256_cmpeq_epi64(equal1, tops)));
         const unsigned reach =
             lanes256(_mm256_cmpgt_epi64(popcount256(_mm256_and_si256(x, either)), belowTop));
         const unsigned near = reach & lanes256(_mm256_cmpgt_epi64(best, belowNear));
@@ -216,6 +224,9 @@ TARGET_AVX2 int reachavx2(std::span<const LineMask> lines, LineMask line0, LineM
     alignas(32) long long highests[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(highests), highest);
     const auto most = static_cast<int>(*std::max_element(highests, highests + 4));
+    alignas(32) long long counts[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(counts), atTop);
+    reaching.atTop += static_cast<int>(counts[0] + counts[1] + counts[2] + counts[3]);
     return reachfrom(data, i, lines.size(), line0, line1, top, reaching, most);
 }
 
@@ -328,12 +339,18 @@ INLINE_AVX512 inline int reachesavx512(std::span<const LineMask> lines, LineMask
     LineMask* const far = reaching.far;
     int nearSize = reaching.nearSize;
     int farSize = reaching.farSize;
+    const __m512i ones = _mm512_set1_epi64(1);
     __m512i highest = _mm512_set1_epi64(-1);
+    __m512i atTop = _mm512_setzero_si512();
     std::size_t i = 0;
     for (; i + 8 <= lines.size(); i += 8) {
         const __m512i x = _mm512_loadu_si512(data + i);
-        const __m512i best = maxavx512(countsavx512(x, first), countsavx512(x, second));
+        const __m512i equal0 = countsavx512(x, first);
+        const __m512i equal1 = countsavx512(x, second);
+        const __m512i best = maxavx512(equal0, equal1);
         highest = maxavx512(highest, best);
+        atTop = _mm512_mask_add_epi64(atTop, _mm512_cmpeq_epi64_mask(equal0, tops), atTop, ones);
+        atTop = _mm512_mask_add_epi64(atTop, _mm512_cmpeq_epi64_mask(equal1, tops), atTop, ones);
         const __mmask8 reach = _mm512_cmpge_epi64_mask(countsavx512(x, either), tops);
         const __mmask8 nearLanes = _mm512_mask_cmpge_epi64_mask(reach, best, nearTop);
         storeavx512(near, nearSize, nearLanes, x);
@@ -343,6 +360,11 @@ INLINE_AVX512 inline int reachesavx512(std::span<const LineMask> lines, LineMask
     }
     reaching.nearSize = nearSize;
     reaching.farSize = farSize;
+    alignas(64) long long counts[8];
+    _mm512_store_si512(counts, atTop);
+    for (const long long count : counts) {
+        reaching.atTop += static_cast<int>(count);
+    }
     alignas(64) long long highests[8];
     _mm512_store_si512(highests, highest);
     const auto most = static_cast<int>(*std::max_element(highests, highests + 8));

@@ -15,12 +15,14 @@ inline constexpr std::size_t kernelSlack = 8;
 
 // The lines that can reach a pair's top level: those that agree with line 0 or line 1 at `top`
 // matches or more. The near ones agree with one of the two lines at top - 1 matches or more, the
-// far ones at fewer. `far` may be null: the far lines are then left out.
+// far ones at fewer. `far` may be null: the far lines are then left out. `atTop` counts the pairs
+// of all the lines with line 0 and with line 1 that have exactly `top` equal tips.
 struct Reaching {
     LineMask* near = nullptr;
     LineMask* far = nullptr;
     int nearSize = 0;
     int farSize = 0;
+    int atTop = 0;
 };
 
 struct LineKernels {

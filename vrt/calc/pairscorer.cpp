@@ -254,11 +254,12 @@ void IncrementalScorer::SetTop(int level) {
     ceiling = Ceiling();
 }
 
-// Finds the lines that can reach the top `level`, the far ones too when asked; returns the most
-// equal tips of any line with either line.
+// Finds the lines that can reach the top `level`, the far ones too when asked, and counts the pairs
+// at that level before the exchange; returns the most equal tips of any line with either line.
 int IncrementalScorer::FillReaching(int level, bool withFar) {
     ::Reaching found{reaching.data(), withFar ? farLines.data() : nullptr};
     const int highest = kernels.reach(Others(), before.line0, before.line1, level, found);
+    before.counts.Set(level, found.atTop + (before.pairLevel == level ? 1 : 0));
     nearCount = static_cast<std::size_t>(found.nearSize);
     std::copy_n(farLines.data(), found.farSize, reaching.data() + nearCount);
     reachingCount = nearCount + static_cast<std::size_t>(found.farSize);
@@ -325,12 +326,8 @@ std::int64_t IncrementalScorer::BeforeAt(int level) {
     if (before.counts.Has(level)) {
         return before.counts.pairs[level];
     }
-    // A line with `top` equal tips with either line is a near line.
-    const std::int64_t count =
-        level == top ? (before.pairLevel == top ? 1 : 0) +
-                           kernels.countLevel(Near(), before.line0, before.line1, top, equalsLevels)
-                     : CountAt(level, before.line0, before.line1);
-    return before.counts.Set(level, count);
+    // The top was counted when the lines that can reach it were found.
+    return before.counts.Set(level, CountAt(level, before.line0, before.line1));
 }
 
 // A level after the exchange. Above the top the levels are empty unless a pair passed it, and

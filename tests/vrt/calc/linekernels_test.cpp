@@ -27,6 +27,7 @@ struct Reached {
     int highest;
     std::vector<LineMask> near;
     std::vector<LineMask> far;
+    int atTop = 0;
 
     bool operator==(const Reached&) const = default;
 };
@@ -40,6 +41,7 @@ Reached reach(const LineKernels& kernels, std::span<const LineMask> lines, LineM
     reached.highest = kernels.reach(lines, line0, line1, top, arrays);
     reached.near.resize(static_cast<std::size_t>(arrays.nearSize));
     reached.far.resize(static_cast<std::size_t>(arrays.farSize));
+    reached.atTop = arrays.atTop;
     return reached;
 }
 
@@ -114,7 +116,7 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
 
 // The lines that can reach the top are near when their most equal tips with either line of the
 // pair lie one below the top or higher, far when lower; the highest of those is found over every
-// line.
+// line, and the pairs at the top are counted over every line.
 TEST(LineKernelsTest, TheLinesThatCanReachTheTopAreNearOrFar) {
     // The two lines differ at matches 2 to 7.
     const LineMask line0 = 0b001'001'001'001'001'001'001'001;
@@ -133,6 +135,9 @@ TEST(LineKernelsTest, TheLinesThatCanReachTheTopAreNearOrFar) {
               (Reached{8, {lines[0], lines[2], lines[4]}, {lines[1]}}));
     EXPECT_EQ(reach(kernels, lines, line0, line1, 4, false),
               (Reached{8, {lines[0], lines[2], lines[4]}, {}}));
+    EXPECT_EQ(reach(kernels, lines, line0, line1, 3),
+              (Reached{8, {lines[0], lines[1], lines[2], lines[4]}, {}, 2}));
+    EXPECT_EQ(reach(kernels, lines, line0, line1, 2, false).atTop, 4);
     EXPECT_EQ(reach(kernels, {}, line0, line1, 4).highest, -1);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 2, 8), 4);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 3, 7), -1);
