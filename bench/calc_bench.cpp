@@ -8,7 +8,8 @@
 //   seconds of each, their ratio, the pair trials and kept exchanges of the window, and whether
 //   both ended with the same lines.
 // - Whole calculation: a document calculated through the driver (fixed start, default options)
-//   with each scorer; seconds, ratio, pair trials, and whether the documents' tips agree.
+//   with each scorer, several times and the two in turn; each side's fastest run, their ratio,
+//   pair trials, and whether the documents' tips agree.
 // - A long calculation through the driver with the engine alone.
 //
 //   calc_bench [first pass] [last pass] [whole-calculation lines] [rounds]
@@ -204,16 +205,32 @@ Calculated calculate(const DocumentOptions& options, PairScorerFactory scorer) {
     return result;
 }
 
+// Runs of each side of the whole calculation. Other programs on the machine can only slow a run
+// down, so the fastest run of each side is the one that agrees from one bench run to the next.
+constexpr int engineRuns = 5;
+constexpr int literalRuns = 2;
+
 bool wholecalculation(int lines, int rounds) {
-    std::printf("\nWhole calculation through the driver, default options, fixed start\n");
+    std::printf(
+        "\nWhole calculation through the driver, default options, fixed start, the fastest of "
+        "%d runs of the engine and %d of the literal scoring\n",
+        engineRuns, literalRuns);
     std::printf("%6s %7s %6s %10s %12s %12s %12s %7s %s\n", "lines", "matches", "rounds",
                 "conditions", "pairs", "literal s", "engine s", "ratio", "result");
     bool allSame = true;
     for (const bool conditions : {false, true}) {
         const DocumentOptions options{
             .matches = 13, .lines = lines, .rounds = rounds, .conditions = conditions};
-        const Calculated engine = calculate(options, MakeIncrementalScorer);
-        const Calculated literal = calculate(options, MakeReferenceScorer);
+        Calculated engine = calculate(options, MakeIncrementalScorer);
+        Calculated literal = calculate(options, MakeReferenceScorer);
+        for (int run = 1; run < engineRuns; ++run) {
+            engine.seconds =
+                std::min(engine.seconds, calculate(options, MakeIncrementalScorer).seconds);
+            if (run < literalRuns) {
+                literal.seconds =
+                    std::min(literal.seconds, calculate(options, MakeReferenceScorer).seconds);
+            }
+        }
         const bool equal = engine.tips == literal.tips && engine.pairTrials == literal.pairTrials;
         allSame = allSame && equal;
         std::printf("%6d %7d %6d %10s %12lld %12.3f %12.3f %7.1f %s\n", lines, 13, rounds,
