@@ -3,6 +3,8 @@
 #include "vrt/model/document/tipsdocmodel.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +18,18 @@ unsigned char resultfilterbyte(int code, const TipCounts& ranks) {
         return 0;
     }
     return static_cast<unsigned char>((filterTipBit << code) | (filterClassBit << rank));
+}
+
+// Whether any lane of a comparison's outcome is true.
+bool anylane(Counts outcome) {
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &outcome, sizeof outcome);
+    return (halves[0] | halves[1]) != 0;
+}
+
+Counts clampedroom(Counts room) {
+    const Counts low = room < -1 ? Counts{} - 1 : room;
+    return low > 3 ? Counts{} + 3 : low;
 }
 
 } // namespace
@@ -67,8 +81,8 @@ void ComplianceCheck::PrepareComplianceCheck(
             int fewest = 1;
             int most = 0;
             for (int i = 0; i < codeCount[m]; ++i) {
-                fewest = std::min(fewest, countsOf[m][codes[m][i]][j]);
-                most = std::max(most, countsOf[m][codes[m][i]][j]);
+                fewest = std::min<int>(fewest, countsOf[m][codes[m][i]][j]);
+                most = std::max<int>(most, countsOf[m][codes[m][i]][j]);
             }
             countsLow[m + 1][j] += fewest;
             countsHigh[m + 1][j] += most;
@@ -83,25 +97,55 @@ void ComplianceCheck::PrepareComplianceCheck(
     meanFrom = 2 * chanceMatches * probabilityMin;
     meanBeyond = 2 * chanceMatches * (probabilityMax + 1);
     PrepareCountBounds();
+    PrepareLeaves(codes, codeCount);
 }
 
+// Counts lie in 0..maxMatches, so limits beyond -never..never compare alike.
 void ComplianceCheck::PrepareCountBounds() {
-    constexpr int never = 1 << 20;
+    constexpr int never = 1000;
+    for (int j = 0; j < 8; ++j) {
+        const bool counted = j < 6 && testedCondition[j / 3];
+        countsFrom[j] =
+            static_cast<std::int16_t>(counted ? std::clamp(limits[2 * j], -never, never) : -never);
+        countsTo[j] = static_cast<std::int16_t>(
+            counted ? std::clamp(limits[2 * j + 1], -never, never) : never);
+    }
     for (int open = 0; open <= maxMatches; ++open) {
-        for (int j = 0; j < 6; ++j) {
-            const bool counted = testedCondition[j / 3];
-            failAbove[open][j] = counted ? limits[2 * j + 1] - countsLow[open][j] : never;
-            failBelow[open][j] = counted ? limits[2 * j] - countsHigh[open][j] : -never;
-            passFrom[open][j] = counted ? limits[2 * j] - countsLow[open][j] : -never;
-            passTo[open][j] = counted ? limits[2 * j + 1] - countsHigh[open][j] : never;
+        failAbove[open] = countsTo - countsLow[open];
+        failBelow[open] = countsFrom - countsHigh[open];
+        passFrom[open] = countsFrom - countsLow[open];
+        passTo[open] = countsTo - countsHigh[open];
+    }
+}
+
+void ComplianceCheck::PrepareLeaves(const std::array<std::array<int, 3>, maxMatches>& codes,
+                                    const std::array<int, maxMatches>& codeCount) {
+    for (int m = 0; m < matchCount; ++m) {
+        for (int i = 0; i < codeCount[m]; ++i) {
+            anyFilterBits[m] |= filterByteOf[m][codes[m][i]];
+        }
+    }
+    for (int i = 0; i < codeCount[1] && matchCount > 1; ++i) {
+        for (int k = 0; k < codeCount[0]; ++k) {
+            const int x1 = codes[1][i];
+            const int x0 = codes[0][k];
+            const int leaf = 4 * x1 + x0;
+            const unsigned bit = 1u << leaf;
+            leafBits |= bit;
+            leafChance[leaf] = chanceOf[1][x1] + chanceOf[0][x0];
+            for (int j = 0; j < 6; ++j) {
+                const int added = countsOf[1][x1][j] + countsOf[0][x0][j];
+                for (int v = -1; v <= 3; ++v) {
+                    leavesAtLeast[j][v + 1] |= added >= v ? bit : 0;
+                    leavesAtMost[j][v + 1] |= added <= v ? bit : 0;
+                }
+            }
         }
     }
 }
 
 void ComplianceCheck::Fix(FixedPart& part, int m, int code) const {
-    for (int j = 0; j < 6; ++j) {
-        part.counts[j] += countsOf[m][code][j];
-    }
+    part.counts += countsOf[m][code];
     part.chanceSum += chanceOf[m][code];
     part.filterBits[m] = filterByteOf[m][code];
 }
@@ -114,19 +158,11 @@ int ComplianceCheck::MeanMeasure(int sum) const {
 }
 
 bool ComplianceCheck::CountsFail(const FixedPart& part, int open) const {
-    bool fails = false;
-    for (std::size_t j = 0; j < 6; ++j) {
-        fails |= part.counts[j] > failAbove[open][j] || part.counts[j] < failBelow[open][j];
-    }
-    return fails;
+    return anylane((part.counts > failAbove[open]) | (part.counts < failBelow[open]));
 }
 
 bool ComplianceCheck::CountsPass(const FixedPart& part, int open) const {
-    bool passes = true;
-    for (std::size_t j = 0; j < 6; ++j) {
-        passes &= part.counts[j] >= passFrom[open][j] && part.counts[j] <= passTo[open][j];
-    }
-    return passes;
+    return !anylane((part.counts < passFrom[open]) | (part.counts > passTo[open]));
 }
 
 Verdict ComplianceCheck::SubtreeVerdict(const FixedPart& part, int open) const {
@@ -154,4 +190,64 @@ Verdict ComplianceCheck::SubtreeVerdict(const FixedPart& part, int open) const {
 
 bool ComplianceCheck::Complies(const FixedPart& part) const {
     return SubtreeVerdict(part, 0) == Verdict::passes;
+}
+
+unsigned ComplianceCheck::CompliantLeaves(const FixedPart& part) const {
+    unsigned leaves = LeavesWithinCounts(part);
+    if (testedCondition[2]) {
+        leaves = LeavesWithinRange(part, leaves);
+    }
+    if (testedCondition[3] && !filters->Empty() && leaves != 0) {
+        leaves = LeavesOutsideFilters(part, leaves);
+    }
+    return leaves;
+}
+
+// A count whose room left lies below 0 or above 2 takes the sets of -1 or 3: two matches add
+// 0 to 2 to each count.
+unsigned ComplianceCheck::LeavesWithinCounts(const FixedPart& part) const {
+    const Counts least = clampedroom(countsFrom - part.counts);
+    const Counts most = clampedroom(countsTo - part.counts);
+    unsigned leaves = leafBits;
+    for (std::size_t j = 0; j < 6; ++j) {
+        leaves &= leavesAtLeast[j][least[j] + 1] & leavesAtMost[j][most[j] + 1];
+    }
+    return leaves;
+}
+
+unsigned ComplianceCheck::LeavesWithinRange(const FixedPart& part, unsigned leaves) const {
+    for (unsigned rest = leaves; rest != 0; rest &= rest - 1) {
+        const int leaf = std::countr_zero(rest);
+        const int measure = MeanMeasure(part.chanceSum + leafChance[leaf]);
+        if (measure < meanFrom || measure >= meanBeyond) {
+            leaves &= ~(1u << leaf);
+        }
+    }
+    return leaves;
+}
+
+// A line that contains a sequence still contains it with more bits in its bytes, so many leaves
+// are decided together when the fixed matches alone contain one, or when none is contained even
+// with every allowed result's bits at matches 1 and 0.
+unsigned ComplianceCheck::LeavesOutsideFilters(const FixedPart& part, unsigned leaves) const {
+    FilterBits bits = part.filterBits;
+    if (std::popcount(leaves) > 3) {
+        if (filters->AnyMatches(bits, matchCount)) {
+            return 0;
+        }
+        bits[0] = anyFilterBits[0];
+        bits[1] = anyFilterBits[1];
+        if (!filters->AnyMatches(bits, matchCount)) {
+            return leaves;
+        }
+    }
+    for (unsigned rest = leaves; rest != 0; rest &= rest - 1) {
+        const int leaf = std::countr_zero(rest);
+        bits[1] = filterByteOf[1][leaf / 4];
+        bits[0] = filterByteOf[0][leaf % 4];
+        if (filters->AnyMatches(bits, matchCount)) {
+            leaves &= ~(1u << leaf);
+        }
+    }
+    return leaves;
 }

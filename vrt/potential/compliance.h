@@ -9,6 +9,7 @@
 #include "vrt/model/tips/tiptypes.h"
 
 #include <array>
+#include <cstdint>
 
 class FilterSet;
 class PotentialSettings;
@@ -16,10 +17,13 @@ class TipsDocumentModel;
 
 enum class Verdict { passes, fails, open };
 
+// The six counts of a result side by side: 1, X, 2, favourites, neutrals, outsiders; the last two
+// lanes stay 0.
+using Counts = std::int16_t __attribute__((vector_size(16)));
+
 // The fixed part of a result: what its fixed matches add to each tested figure.
 struct FixedPart {
-    // Results that are 1, X, 2, favourite, neutral, outsider.
-    std::array<int, 6> counts{};
+    Counts counts{};
     int chanceSum = 0;
     FilterBits filterBits{};
 };
@@ -39,9 +43,17 @@ public:
     Verdict SubtreeVerdict(const FixedPart& part, int open) const;
     // A whole result.
     bool Complies(const FixedPart& part) const;
+    // The allowed results of matches 1 and 0 that comply when the matches from 2 on are fixed as
+    // in `part`: bit 4 x1 + x0 for results x1 and x0.
+    unsigned CompliantLeaves(const FixedPart& part) const;
 
 private:
     void PrepareCountBounds();
+    void PrepareLeaves(const std::array<std::array<int, 3>, maxMatches>& codes,
+                       const std::array<int, maxMatches>& codeCount);
+    unsigned LeavesWithinCounts(const FixedPart& part) const;
+    unsigned LeavesWithinRange(const FixedPart& part, unsigned leaves) const;
+    unsigned LeavesOutsideFilters(const FixedPart& part, unsigned leaves) const;
     bool CountsFail(const FixedPart& part, int open) const;
     bool CountsPass(const FixedPart& part, int open) const;
     int MeanMeasure(int sum) const;
@@ -57,21 +69,34 @@ private:
     int meanFrom = 0;
     int meanBeyond = 0;
     const FilterSet* filters = nullptr;
+    // The least and the most of each count, outside the lanes of the counts tested.
+    Counts countsFrom{};
+    Counts countsTo{};
     // Per match and result code: the counts it adds, its chance and its filter byte.
-    std::array<std::array<std::array<int, 6>, 3>, maxMatches> countsOf{};
+    std::array<std::array<Counts, 3>, maxMatches> countsOf{};
     std::array<std::array<int, 3>, maxMatches> chanceOf{};
     std::array<std::array<unsigned char, 3>, maxMatches> filterByteOf{};
     // Entry m: the least and the most that matches 0..m-1 can still add.
-    std::array<std::array<int, 6>, maxMatches + 1> countsLow{};
-    std::array<std::array<int, 6>, maxMatches + 1> countsHigh{};
+    std::array<Counts, maxMatches + 1> countsLow{};
+    std::array<Counts, maxMatches + 1> countsHigh{};
     std::array<int, maxMatches + 1> chanceLow{};
     std::array<int, maxMatches + 1> chanceHigh{};
     // Entry m, with matches 0..m-1 open: the fixed counts above `failAbove` or below
     // `failBelow` fail every completion, those from `passFrom` to `passTo` pass every one; an
     // untested count never fails and always passes.
-    using CountBounds = std::array<std::array<int, 6>, maxMatches + 1>;
+    using CountBounds = std::array<Counts, maxMatches + 1>;
     CountBounds failAbove{};
     CountBounds failBelow{};
     CountBounds passFrom{};
     CountBounds passTo{};
+    // The allowed results of matches 1 and 0 as bits 4 x1 + x0; per bit the chance they add; per
+    // count and value v from -1 to 3 (entry v + 1) the bits whose results add at least v to the
+    // count, and those that add at most v.
+    unsigned leafBits = 0;
+    std::array<int, 16> leafChance{};
+    using LeafSets = std::array<std::array<unsigned, 5>, 6>;
+    LeafSets leavesAtLeast{};
+    LeafSets leavesAtMost{};
+    // Per match the filter bits of all its allowed results together.
+    FilterBits anyFilterBits{};
 };

@@ -86,6 +86,21 @@ unsigned bytesum(Bytes16 v) {
            static_cast<unsigned>((halves[1] * ones) >> 56);
 }
 
+bool isempty(Bytes16 v) {
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &v, sizeof v);
+    return (halves[0] | halves[1]) == 0;
+}
+
+// The bytes of the leaves whose bit 4 x1 + x0 is set: 0xFF, the others 0.
+Bytes16 leafbytes(unsigned bits) {
+    Bytes16 bytes{};
+    for (int leaf = 0; leaf < 16; ++leaf) {
+        bytes[leaf] = (bits >> leaf & 1u) != 0 ? 0xFF : 0;
+    }
+    return bytes;
+}
+
 class LeafMaxima {
 public:
     explicit LeafMaxima(const unsigned char* level2) {
@@ -129,8 +144,21 @@ private:
     void Bottom3(LineMask result, const FixedPart& part, Verdict verdict);
     void Bottom(const unsigned char* allLevel2, const unsigned char* keptLevel2, LineMask result,
                 const FixedPart& part, Verdict verdict);
-    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies,
-                      LineMask result);
+    // Leaves under a node, 0xFF in their bytes, and the least and the most correct tips among
+    // them over all lines and over the kept lines; an empty set has none.
+    struct LeafSet {
+        Bytes16 leaves{};
+        int allLow = maxMatches + 1;
+        int allHigh = -1;
+        int keptLow = maxMatches + 1;
+        int keptHigh = -1;
+    };
+    LeafSet Leaves(const LeafMaxima& all, const LeafMaxima& kept, Bytes16 leaves) const;
+    bool Compared(int column, const LeafSet& set) const;
+    bool CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, const LeafSet& passing,
+                      const LeafSet& failing, LineMask result);
+    bool MayChange(int column, const LeafSet& set, LineMask result);
+    void CountSet(int column, const LeafMaxima& all, const LeafMaxima& kept, const LeafSet& set);
     bool DetailsMayChange(int column, int low, int high) const;
     bool LeavesMayChange(int column, bool kept, int low, int high, LineMask result);
     void EnumerateFew();
@@ -284,8 +312,7 @@ void Search::Bottom3(LineMask result, const FixedPart& part, Verdict verdict) {
         }
         FixedPart fixed = part;
         compliance.Fix(fixed, 2, code);
-        Bottom(all.Bytes(), removed ? kept.Bytes() : nullptr, next, fixed,
-               compliance.SubtreeVerdict(fixed, 2));
+        Bottom(all.Bytes(), removed ? kept.Bytes() : nullptr, next, fixed, Verdict::open);
     }
 }
 
@@ -295,78 +322,93 @@ void Search::Bottom(const unsigned char* allLevel2, const unsigned char* keptLev
                     LineMask result, const FixedPart& part, Verdict verdict) {
     const LeafMaxima all(allLevel2);
     const LeafMaxima kept = keptLevel2 != nullptr ? LeafMaxima(keptLevel2) : all;
-    if (verdict != Verdict::open && CountQuickly(all, kept, verdict == Verdict::passes, result)) {
+    Bytes16 complying = verdict == Verdict::passes ? leafMask : Bytes16{};
+    if (verdict == Verdict::open) {
+        complying = leafbytes(compliance.CompliantLeaves(part));
+    }
+    const LeafSet passing = Leaves(all, kept, complying);
+    const LeafSet failing = Leaves(all, kept, leafMask & ~complying);
+    if (CountQuickly(all, kept, passing, failing, result)) {
         return;
     }
     // Comparisons read their ties' levels from the lowest running maximum or minimum down.
-    const int allLow = all.Lowest(leafMask);
-    const int allHigh = all.Highest(leafMask);
-    const int keptLow = kept.Lowest(leafMask);
-    const int keptHigh = kept.Highest(leafMask);
     int least = maxMatches;
-    bool compared = false;
     for (int c = 0; c < 4; ++c) {
         // A column without results yet keeps its first result's histogram whole.
         least = runMax[c] > 0 ? std::min({least, runMax[c], runMin[c]}) : least;
-        compared = compared || (c % 2 == 1 ? DetailsMayChange(c, allLow, allHigh)
-                                           : removed && DetailsMayChange(c, keptLow, keptHigh));
     }
-    if (!pace.countsOnly && compared) {
+    if (!pace.countsOnly && (Compared(0, passing) || Compared(2, failing))) {
         constexpr LineMask open = 077;
         levels.Focus(result, open, std::max(least - 2, 0));
     }
     for (int i = 0; i < codeCount[1] && !ended; ++i) {
         const int code1 = codes[1][i];
-        FixedPart fixed = part;
-        Verdict next = verdict;
-        if (verdict == Verdict::open) {
-            compliance.Fix(fixed, 1, code1);
-            next = compliance.SubtreeVerdict(fixed, 1);
-        }
         for (int j = 0; j < codeCount[0] && !ended; ++j) {
             const int code0 = codes[0][j];
-            bool complies = next == Verdict::passes;
-            if (next == Verdict::open) {
-                FixedPart leaf = fixed;
-                compliance.Fix(leaf, 0, code0);
-                complies = compliance.Complies(leaf);
-            }
-            Count(all.At(code1, code0), kept.At(code1, code0), complies,
+            Count(all.At(code1, code0), kept.At(code1, code0), complying[4 * code1 + code0] != 0,
                   result | LineMask{1} << (3 + code1) | LineMask{1} << code0);
         }
     }
     levels.Unfocus();
 }
 
-// The results under a node whose compliance is decided, when none of them meets a yield point
-// or could change a detail vector; false when they need counting one by one.
-bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, bool complies,
-                          LineMask result) {
+Search::LeafSet Search::Leaves(const LeafMaxima& all, const LeafMaxima& kept,
+                               Bytes16 leaves) const {
+    LeafSet set{leaves};
+    if (isempty(leaves)) {
+        return set;
+    }
+    set.allLow = all.Lowest(leaves);
+    set.allHigh = all.Highest(leaves);
+    if (removed) {
+        set.keptLow = kept.Lowest(leaves);
+        set.keptHigh = kept.Highest(leaves);
+    }
+    return set;
+}
+
+// Whether a leaf of `set`, counted in the columns from `column` on, could take part in a
+// comparison.
+bool Search::Compared(int column, const LeafSet& set) const {
+    return DetailsMayChange(column + 1, set.allLow, set.allHigh) ||
+           (removed && DetailsMayChange(column, set.keptLow, set.keptHigh));
+}
+
+// The results under a node, those of `passing` complying and those of `failing` not, when none
+// of them meets a yield point or could change a detail vector; false when they need counting one
+// by one.
+bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, const LeafSet& passing,
+                          const LeafSet& failing, LineMask result) {
     const auto leaves = static_cast<unsigned>(leafCount);
     if (untilYield != 0 && untilYield <= leaves) {
         return false;
     }
-    const int column = complies ? 0 : 2;
-    const int allLow = all.Lowest(leafMask);
-    const int allHigh = all.Highest(leafMask);
-    const int keptLow = removed ? kept.Lowest(leafMask) : 0;
-    const int keptHigh = removed ? kept.Highest(leafMask) : 0;
-    if (!pace.countsOnly &&
-        (LeavesMayChange(column + 1, false, allLow, allHigh, result) ||
-         (removed && LeavesMayChange(column, true, keptLow, keptHigh, result)))) {
+    if (!pace.countsOnly && (MayChange(0, passing, result) || MayChange(2, failing, result))) {
         return false;
     }
-    for (int k = allLow; k <= allHigh; ++k) {
-        counts[k][column + 1] += all.CountOf(k, leafOnes);
-    }
-    for (int k = keptLow; k <= keptHigh && removed; ++k) {
-        counts[k][column] += kept.CountOf(k, leafOnes);
-    }
+    CountSet(0, all, kept, passing);
+    CountSet(2, all, kept, failing);
     number += leaves;
     if (untilYield != 0) {
         untilYield -= leaves;
     }
     return true;
+}
+
+bool Search::MayChange(int column, const LeafSet& set, LineMask result) {
+    return LeavesMayChange(column + 1, false, set.allLow, set.allHigh, result) ||
+           (removed && LeavesMayChange(column, true, set.keptLow, set.keptHigh, result));
+}
+
+void Search::CountSet(int column, const LeafMaxima& all, const LeafMaxima& kept,
+                      const LeafSet& set) {
+    const Bytes16 ones = set.leaves & leafOnes;
+    for (int k = set.allLow; k <= set.allHigh; ++k) {
+        counts[k][column + 1] += all.CountOf(k, ones);
+    }
+    for (int k = set.keptLow; k <= set.keptHigh; ++k) {
+        counts[k][column] += kept.CountOf(k, ones);
+    }
 }
 
 // Whether a result whose maximum lies in low..high could take part in a comparison.
