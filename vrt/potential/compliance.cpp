@@ -193,6 +193,9 @@ bool ComplianceCheck::Complies(const FixedPart& part) const {
 }
 
 unsigned ComplianceCheck::CompliantLeaves(const FixedPart& part) const {
+    if (CountsFail(part, 2)) {
+        return 0;
+    }
     unsigned leaves = LeavesWithinCounts(part);
     if (testedCondition[2]) {
         leaves = LeavesWithinRange(part, leaves);

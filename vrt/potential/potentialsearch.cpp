@@ -94,11 +94,12 @@ bool isempty(Bytes16 v) {
 
 // The bytes of the leaves whose bit 4 x1 + x0 is set: 0xFF, the others 0.
 Bytes16 leafbytes(unsigned bits) {
-    Bytes16 bytes{};
-    for (int leaf = 0; leaf < 16; ++leaf) {
-        bytes[leaf] = (bits >> leaf & 1u) != 0 ? 0xFF : 0;
-    }
-    return bytes;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const std::array<std::uint64_t, 2> halves{(bits & 0xFFu) * ones, (bits >> 8 & 0xFFu) * ones};
+    Bytes16 spread;
+    std::memcpy(&spread, halves.data(), sizeof spread);
+    constexpr Bytes16 weights{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    return __builtin_convertvector((spread & weights) == weights, Bytes16);
 }
 
 class LeafMaxima {
