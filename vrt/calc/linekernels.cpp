@@ -35,8 +35,10 @@ namespace {
         if (__builtin_popcountll(lines[i] & (line0 | line1)) < top) {
             continue;
         }
-        if (best >= top - 1) {
-            reaching.near[reaching.nearSize++] = lines[i];
+        if (best >= top || (best == top - 1 && reaching.far == nullptr)) {
+            reaching.high[reaching.highSize++] = lines[i];
+        } else if (best == top - 1) {
+            reaching.next[reaching.nextSize++] = lines[i];
         } else if (reaching.far != nullptr) {
             reaching.far[reaching.farSize++] = lines[i];
         }
@@ -199,7 +201,7 @@ TARGET_AVX2 int reachavx2(std::span<const LineMask> lines, LineMask line0, LineM
     const __m256i second = broadcast256(line1);
     const __m256i either = broadcast256(line0 | line1);
     const __m256i belowTop = _mm256_set1_epi64x(top - 1);
-    const __m256i belowNear = _mm256_set1_epi64x(top - 2);
+    const __m256i belowNext = _mm256_set1_epi64x(top - 2);
     const __m256i tops = _mm256_set1_epi64x(top);
     __m256i highest = _mm256_set1_epi64x(-1);
     __m256i atTop = _mm256_setzero_si256();
@@ -215,10 +217,14 @@ TARGET_AVX2 int reachavx2(std::span<const LineMask> lines, LineMask line0, LineM
                                                          _mm256_cmpeq_epi64(equal1, tops)));
         const unsigned reach =
             lanes256(_mm256_cmpgt_epi64(popcount256(_mm256_and_si256(x, either)), belowTop));
-        const unsigned near = reach & lanes256(_mm256_cmpgt_epi64(best, belowNear));
-        store256(reaching.near, reaching.nearSize, near, x);
+        const unsigned high = reach & lanes256(_mm256_cmpgt_epi64(best, belowTop));
+        const unsigned near = reach & lanes256(_mm256_cmpgt_epi64(best, belowNext));
         if (reaching.far != nullptr) {
+            store256(reaching.high, reaching.highSize, high, x);
+            store256(reaching.next, reaching.nextSize, near & ~high, x);
             store256(reaching.far, reaching.farSize, reach & ~near, x);
+        } else {
+            store256(reaching.high, reaching.highSize, near, x);
         }
     }
     alignas(32) long long highests[4];
@@ -335,9 +341,11 @@ INLINE_AVX512 inline int reachesavx512(std::span<const LineMask> lines, LineMask
     const __m512i either = _mm512_set1_epi64(static_cast<long long>(line0 | line1));
     const __m512i tops = _mm512_set1_epi64(top);
     const __m512i nearTop = _mm512_set1_epi64(top - 1);
-    LineMask* const near = reaching.near;
+    LineMask* const high = reaching.high;
+    LineMask* const next = reaching.next;
     LineMask* const far = reaching.far;
-    int nearSize = reaching.nearSize;
+    int highSize = reaching.highSize;
+    int nextSize = reaching.nextSize;
     int farSize = reaching.farSize;
     const __m512i ones = _mm512_set1_epi64(1);
     __m512i highest = _mm512_set1_epi64(-1);
@@ -352,13 +360,18 @@ INLINE_AVX512 inline int reachesavx512(std::span<const LineMask> lines, LineMask
         atTop = _mm512_mask_add_epi64(atTop, _mm512_cmpeq_epi64_mask(equal0, tops), atTop, ones);
         atTop = _mm512_mask_add_epi64(atTop, _mm512_cmpeq_epi64_mask(equal1, tops), atTop, ones);
         const __mmask8 reach = _mm512_cmpge_epi64_mask(countsavx512(x, either), tops);
+        const __mmask8 highLanes = _mm512_mask_cmpge_epi64_mask(reach, best, tops);
         const __mmask8 nearLanes = _mm512_mask_cmpge_epi64_mask(reach, best, nearTop);
-        storeavx512(near, nearSize, nearLanes, x);
         if constexpr (withFar) {
+            storeavx512(high, highSize, highLanes, x);
+            storeavx512(next, nextSize, nearLanes & ~highLanes, x);
             storeavx512(far, farSize, reach & ~nearLanes, x);
+        } else {
+            storeavx512(high, highSize, nearLanes, x);
         }
     }
-    reaching.nearSize = nearSize;
+    reaching.highSize = highSize;
+    reaching.nextSize = nextSize;
     reaching.farSize = farSize;
     alignas(64) long long counts[8];
     _mm512_store_si512(counts, atTop);

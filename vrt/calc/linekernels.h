@@ -14,13 +14,17 @@
 inline constexpr std::size_t kernelSlack = 8;
 
 // The lines that can reach a pair's top level: those that agree with line 0 or line 1 at `top`
-// matches or more. The near ones agree with one of the two lines at top - 1 matches or more, the
-// far ones at fewer. `far` may be null: the far lines are then left out. `atTop` counts the pairs
-// of all the lines with line 0 and with line 1 that have exactly `top` equal tips.
+// matches or more. The high ones agree with one of the two lines at `top` matches or more, the
+// next ones at top - 1, the far ones at fewer. `next` and `far` may be null: the far lines are then
+// left out and the next ones go with the high ones, in order.
+// `atTop` counts the pairs of all the lines with line 0 and with line 1 that have exactly `top`
+// equal tips.
 struct Reaching {
-    LineMask* near = nullptr;
+    LineMask* high = nullptr;
+    LineMask* next = nullptr;
     LineMask* far = nullptr;
-    int nearSize = 0;
+    int highSize = 0;
+    int nextSize = 0;
     int farSize = 0;
     int atTop = 0;
 };
@@ -31,7 +35,7 @@ struct LineKernels {
     // Copies the lines with popcount(line & mask) >= least to `selected`, in order; returns how
     // many. `selected` has room for every line plus kernelSlack.
     int (*select)(std::span<const LineMask> lines, LineMask mask, int least, LineMask* selected);
-    // Appends every line that can reach `top` to the near or the far lines, in order (each with
+    // Appends every line that can reach `top` to the high, next or far lines, in order (each with
     // room for every line plus kernelSlack). Returns the highest number of equal tips of any line
     // with line0 or line1, -1 when there are no lines.
     int (*reach)(std::span<const LineMask> lines, LineMask line0, LineMask line1, int top,

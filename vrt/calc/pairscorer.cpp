@@ -72,6 +72,7 @@ public:
           conditions(calc), running(calc.Working()) {
         swept.resize(others + kernelSlack);
         reaching.resize(others + kernelSlack);
+        nextLines.resize(others + kernelSlack);
         farLines.resize(others + kernelSlack);
     }
 
@@ -126,14 +127,17 @@ private:
             return {};
         }
         if (below > 1 && !farFilled) {
-            FillReaching(top, true);
+            Cover(top);
+            FillReaching(Swept(), top, true);
         }
         return {reaching.data(), below > 1 ? reachingCount : nearCount};
     }
     void SetTop(int level);
-    int FillReaching(int level, bool withFar);
+    int FillReaching(std::span<const LineMask> from, int level, bool withFar);
+    int HighestSelected(int level);
     void Cover(int level);
     std::int64_t CountAt(int level, LineMask line0, LineMask line1);
+    bool ConditionsFirst() const;
     bool ConditionsAtZero();
     int Ceiling() const;
     bool CountTop();
@@ -162,8 +166,14 @@ private:
     std::vector<LineMask> reaching;
     std::size_t nearCount = 0;
     std::size_t reachingCount = 0;
+    std::vector<LineMask> nextLines;
     std::vector<LineMask> farLines;
     bool farFilled = false;
+    // Whether the sweep selects the lines first and finds the far lines at once: where the
+    // conditions decide first, or where the selection keeps few lines, as it does with many
+    // lines and matches.
+    bool farWanted = false;
+    bool fewSelected = false;
     int reachingFor = noSelection;
     int top = equalsLevels - 1;
 
@@ -211,8 +221,9 @@ void IncrementalScorer::BeginPair(int) {
     conditions.Begin(before.line0, before.line1);
     duplicateCount.reset();
     floor = noSelection;
-    const int highest = FillReaching(top, false);
-    SetTop(std::max(highest, before.pairLevel));
+    farWanted = ConditionsFirst() || fewSelected;
+    SetTop(std::max(farWanted ? HighestSelected(top) : FillReaching(Others(), top, false),
+                    before.pairLevel));
 }
 
 // A pair that passes the top makes the trial worse where the histogram decides first, and also
@@ -222,16 +233,21 @@ void IncrementalScorer::BeginPair(int) {
 // it is not at its best with. A group is also worse when those lines alone make more pairs at the
 // top than there are before it: the far lines can only join the top.
 std::uint64_t IncrementalScorer::Worse(std::span<const LineMask> groups, int first) {
-    const ScoreRules& rules = calc.Rules();
-    const bool histogramFirst =
-        !rules.anyCondition || !rules.sameLimit || top > rules.maxEqualsLimit;
-    if (!histogramFirst && !ConditionsAtZero()) {
+    if (ConditionsFirst() && !ConditionsAtZero()) {
         return 0;
     }
     const auto rest = groups.subspan(static_cast<std::size_t>(first));
     // The pairs of the near lines at the top before.
     const auto most = static_cast<int>(BeforeAt(top) - (before.pairLevel == top ? 1 : 0));
     return kernels.worseGroups(Near(), before.line0, before.line1, top, most, rest) << first;
+}
+
+// Whether the conditions decide a comparison before the levels at the top. Then nearly every pair
+// tries its groups, and the trials read the levels below the top and the lines that reach it from
+// afar.
+bool IncrementalScorer::ConditionsFirst() const {
+    const ScoreRules& rules = calc.Rules();
+    return rules.anyCondition && rules.sameLimit && top <= rules.maxEqualsLimit;
 }
 
 // Whether every counter that the conditions compare is 0 for the two lines as they are: the
@@ -245,22 +261,37 @@ bool IncrementalScorer::ConditionsAtZero() {
            (!rules.enabled[4] || conditions.Filter(false) == 0);
 }
 
-// The near lines were found for the last pair's top, which the top nearly always is.
+// Selects the lines for `level` and finds those that can reach it among them, lowering the level
+// until it is exact: a line outside the selected lines agrees with either line at fewer matches
+// than the floor. Returns the most equal tips of any line with either line.
+int IncrementalScorer::HighestSelected(int level) {
+    Cover(level);
+    const int highest = FillReaching(Swept(), level, true);
+    return highest >= floor || floor == 0 ? highest : HighestSelected(floor - 1);
+}
+
+// The lines that can reach the top were found for the last pair's top, which the top nearly always
+// is; else they are found among the selected lines where those hold them.
 void IncrementalScorer::SetTop(int level) {
     if (level != reachingFor) {
-        FillReaching(level, false);
+        FillReaching(level < floor ? Others() : Swept(), level, farWanted);
     }
     top = level;
     ceiling = Ceiling();
 }
 
-// Finds the lines that can reach the top `level`, the far ones too when asked, and counts the pairs
-// at that level before the exchange; returns the most equal tips of any line with either line.
-int IncrementalScorer::FillReaching(int level, bool withFar) {
-    ::Reaching found{reaching.data(), withFar ? farLines.data() : nullptr};
-    const int highest = kernels.reach(Others(), before.line0, before.line1, level, found);
+// Finds the lines that can reach the top `level` among `from`, which holds all of them, the far
+// ones too when asked, and counts the pairs at that level before the exchange; returns the most
+// equal tips of a line of `from` with either line. With the far lines, the near ones are sorted:
+// those at the top first, as they settle the most groups in the screening; without, one store
+// of them costs less.
+int IncrementalScorer::FillReaching(std::span<const LineMask> from, int level, bool withFar) {
+    ::Reaching found{reaching.data(), withFar ? nextLines.data() : nullptr,
+                     withFar ? farLines.data() : nullptr};
+    const int highest = kernels.reach(from, before.line0, before.line1, level, found);
     before.counts.Set(level, found.atTop + (before.pairLevel == level ? 1 : 0));
-    nearCount = static_cast<std::size_t>(found.nearSize);
+    std::copy_n(nextLines.data(), found.nextSize, reaching.data() + found.highSize);
+    nearCount = static_cast<std::size_t>(found.highSize + found.nextSize);
     std::copy_n(farLines.data(), found.farSize, reaching.data() + nearCount);
     reachingCount = nearCount + static_cast<std::size_t>(found.farSize);
     farFilled = withFar;
@@ -275,6 +306,7 @@ void IncrementalScorer::Cover(int level) {
         floor = level;
         sweptCount = static_cast<std::size_t>(
             kernels.select(Others(), before.line0 | before.line1, floor, swept.data()));
+        fewSelected = level == top ? 3 * sweptCount < others : fewSelected;
     }
 }
 

@@ -25,7 +25,8 @@ std::vector<LineMask> randomlines(std::size_t count, std::mt19937& random) {
 
 struct Reached {
     int highest;
-    std::vector<LineMask> near;
+    std::vector<LineMask> high;
+    std::vector<LineMask> next;
     std::vector<LineMask> far;
     int atTop = 0;
 
@@ -35,11 +36,14 @@ struct Reached {
 Reached reach(const LineKernels& kernels, std::span<const LineMask> lines, LineMask line0,
               LineMask line1, int top, bool withFar = true) {
     Reached reached{};
-    reached.near.resize(lines.size() + kernelSlack);
+    reached.high.resize(lines.size() + kernelSlack);
+    reached.next.resize(withFar ? lines.size() + kernelSlack : 0);
     reached.far.resize(withFar ? lines.size() + kernelSlack : 0);
-    Reaching arrays{reached.near.data(), withFar ? reached.far.data() : nullptr};
+    Reaching arrays{reached.high.data(), withFar ? reached.next.data() : nullptr,
+                    withFar ? reached.far.data() : nullptr};
     reached.highest = kernels.reach(lines, line0, line1, top, arrays);
-    reached.near.resize(static_cast<std::size_t>(arrays.nearSize));
+    reached.high.resize(static_cast<std::size_t>(arrays.highSize));
+    reached.next.resize(static_cast<std::size_t>(arrays.nextSize));
     reached.far.resize(static_cast<std::size_t>(arrays.farSize));
     reached.atTop = arrays.atTop;
     return reached;
@@ -114,10 +118,10 @@ TEST(LineKernelsTest, EveryVariantCountsAsThePlainLoops) {
     }
 }
 
-// The lines that can reach the top are near when their most equal tips with either line of the
-// pair lie one below the top or higher, far when lower; the highest of those is found over every
-// line, and the pairs at the top are counted over every line.
-TEST(LineKernelsTest, TheLinesThatCanReachTheTopAreNearOrFar) {
+// The lines that can reach the top are sorted by their most equal tips with either line of the
+// pair: at the top or higher, one below it, or lower, where the far ones are asked for; the highest
+// of those is found, and the pairs at the top are counted, over every line.
+TEST(LineKernelsTest, TheLinesThatCanReachTheTopAreSortedByTheirBestAgreement) {
     // The two lines differ at matches 2 to 7.
     const LineMask line0 = 0b001'001'001'001'001'001'001'001;
     const LineMask line1 = 0b010'010'010'010'010'010'001'001;
@@ -130,13 +134,13 @@ TEST(LineKernelsTest, TheLinesThatCanReachTheTopAreNearOrFar) {
     };
     const LineKernels& kernels = ChosenLineKernels();
     EXPECT_EQ(reach(kernels, lines, line0, line1, 6),
-              (Reached{8, {lines[2], lines[4]}, {lines[0]}}));
+              (Reached{8, {lines[2], lines[4]}, {}, {lines[0]}}));
     EXPECT_EQ(reach(kernels, lines, line0, line1, 4),
-              (Reached{8, {lines[0], lines[2], lines[4]}, {lines[1]}}));
+              (Reached{8, {lines[2], lines[4]}, {lines[0]}, {lines[1]}}));
     EXPECT_EQ(reach(kernels, lines, line0, line1, 4, false),
-              (Reached{8, {lines[0], lines[2], lines[4]}, {}}));
+              (Reached{8, {lines[0], lines[2], lines[4]}, {}, {}}));
     EXPECT_EQ(reach(kernels, lines, line0, line1, 3),
-              (Reached{8, {lines[0], lines[1], lines[2], lines[4]}, {}, 2}));
+              (Reached{8, {lines[0], lines[2], lines[4]}, {lines[1]}, {}, 2}));
     EXPECT_EQ(reach(kernels, lines, line0, line1, 2, false).atTop, 4);
     EXPECT_EQ(reach(kernels, {}, line0, line1, 4).highest, -1);
     EXPECT_EQ(kernels.countLevel(lines, line0, line1, 2, 8), 4);
