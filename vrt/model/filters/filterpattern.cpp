@@ -40,9 +40,16 @@ int placeblock(const FilterLine& line, std::span<const unsigned> cells, int from
 
 FilterLine::FilterLine(const FilterBits& bits, int matches)
     : matchCount(std::clamp(matches, 0, maxMatches)) {
+    // The bytes of the matches, eight to a word, match 8 w + b in byte b of word w. Each word is
+    // put together in one go, which the compiler makes a load, instead of a byte at a time in
+    // memory.
+    std::array<unsigned char, 24> bytes{};
+    std::copy_n(bits.begin(), matchCount, bytes.begin());
     std::array<std::uint64_t, 3> words{};
-    for (int m = 0; m < matchCount; ++m) {
-        words[m / 8] |= std::uint64_t{bits[m]} << (8 * (m % 8));
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        for (std::size_t b = 8; b-- > 0;) {
+            words[w] = words[w] << 8 | bytes[8 * w + b];
+        }
     }
     std::array<std::uint32_t, 8> positions{};
     for (int word = 0; word < 3; ++word) {
