@@ -15,16 +15,18 @@ using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
 #if defined(__clang__)
 #define SHUFFLE16(v, ...) __builtin_shufflevector(v, v, __VA_ARGS__)
-#define SHUFFLE32(a, b, ...) __builtin_shufflevector(a, b, __VA_ARGS__)
 #else
 #define SHUFFLE16(v, ...) __builtin_shuffle(v, Bytes16{__VA_ARGS__})
-#define SHUFFLE32(a, b, ...) __builtin_shuffle(a, b, Bytes16{__VA_ARGS__})
 #endif
 
 using Words4 = std::uint32_t __attribute__((vector_size(16)));
 
 Bytes16 bytemax(Bytes16 a, Bytes16 b) {
     return a > b ? a : b;
+}
+
+Bytes16 bytemin(Bytes16 a, Bytes16 b) {
+    return a < b ? a : b;
 }
 
 // The two halves of eight bytes exchanged; the two words of four in each half exchanged.
@@ -49,13 +51,8 @@ public:
     Level2(const unsigned char* level3, int code) {
         std::array<Bytes16, 4> blocks;
         std::memcpy(blocks.data(), level3, sizeof blocks);
-        // The block of no tip (digit 3) never gains.
-        const auto plus = [code](int digit) {
-            const auto gain = static_cast<unsigned char>(digit == code ? 1 : 0);
-            return gain - Bytes16{};
-        };
-        const Bytes16 best = bytemax(bytemax(blocks[0] + plus(0), blocks[1] + plus(1)),
-                                     bytemax(blocks[2] + plus(2), blocks[3]));
+        blocks[static_cast<std::size_t>(code)] += 1;
+        const Bytes16 best = bytemax(bytemax(blocks[0], blocks[1]), bytemax(blocks[2], blocks[3]));
         std::memcpy(entries.data(), &best, sizeof best);
     }
     const unsigned char* Bytes() const { return entries.data(); }
@@ -64,20 +61,20 @@ private:
     std::array<unsigned char, 16> entries{};
 };
 
-// The greatest byte of each of four vectors, in bytes 0, 4, 8 and 12: the halves of two vectors
-// side by side, then the words of the four.
-Bytes16 greatestbytes(Bytes16 a, Bytes16 b, Bytes16 c, Bytes16 d) {
-    const Bytes16 ab =
-        bytemax(SHUFFLE32(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23),
-                SHUFFLE32(a, b, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
-    const Bytes16 cd =
-        bytemax(SHUFFLE32(c, d, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23),
-                SHUFFLE32(c, d, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
-    Bytes16 v =
-        bytemax(SHUFFLE32(ab, cd, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27),
-                SHUFFLE32(ab, cd, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31));
+// The most correct tips of the nine results of matches 1 and 0 under a node whose table of
+// level 2 is given (entry d0 + 4 d1): byte 4 x1 + x0 for results x1, x0.
+int bytesmax(Bytes16 v) {
+    v = bytemax(v, swappedhalves(v));
+    v = bytemax(v, swappedwords(v));
     v = bytemax(v, rotated(v, 16));
-    return bytemax(v, rotated(v, 8));
+    return bytemax(v, rotated(v, 8))[0];
+}
+
+int bytesmin(Bytes16 v) {
+    v = bytemin(v, swappedhalves(v));
+    v = bytemin(v, swappedwords(v));
+    v = bytemin(v, rotated(v, 16));
+    return bytemin(v, rotated(v, 8))[0];
 }
 
 // The sum of bytes of at most 1 each.
@@ -122,9 +119,9 @@ public:
         partial = entries > present ? entries - present : Bytes16{};
     }
     int At(int x1, int x0) const { return partial[4 * x1 + x0]; }
-    // The most correct tips of the nine results of matches 1 and 0 under a node whose table of
-    // level 2 is given (entry d0 + 4 d1): byte 4 x1 + x0 for results x1, x0.
-    Bytes16 Partial() const { return partial; }
+    // The least and the most correct tips of the results in `leaves` (0xFF in their bytes).
+    int Lowest(Bytes16 leaves) const { return bytesmin(partial | ~leaves); }
+    int Highest(Bytes16 leaves) const { return bytesmax(partial & leaves); }
     // The results in `leaves` (1 in their bytes) with k correct tips.
     unsigned CountOf(int k, Bytes16 leaves) const {
         const Bytes16 equal =
@@ -163,8 +160,6 @@ private:
                       const LeafSet& failing, LineMask result);
     bool MayChange(int column, const LeafSet& set, LineMask result);
     void CountSet(int column, const LeafMaxima& all, const LeafMaxima& kept, const LeafSet& set);
-    void CountRange(int column, const LeafMaxima& maxima, Bytes16 ones, unsigned total, int low,
-                    int high);
     bool DetailsMayChange(int column, int low, int high) const;
     bool LeavesMayChange(int column, bool kept, int low, int high, LineMask result);
     void EnumerateFew();
@@ -364,14 +359,11 @@ Search::LeafSet Search::Leaves(const LeafMaxima& all, const LeafMaxima& kept,
     if (isempty(leaves)) {
         return set;
     }
-    // The least count is 255 less the greatest of the complements.
-    const Bytes16 greatest = greatestbytes(all.Partial() & leaves, ~all.Partial() & leaves,
-                                           kept.Partial() & leaves, ~kept.Partial() & leaves);
-    set.allHigh = greatest[0];
-    set.allLow = 255 - greatest[4];
+    set.allLow = all.Lowest(leaves);
+    set.allHigh = all.Highest(leaves);
     if (removed) {
-        set.keptHigh = greatest[8];
-        set.keptLow = 255 - greatest[12];
+        set.keptLow = kept.Lowest(leaves);
+        set.keptHigh = kept.Highest(leaves);
     }
     return set;
 }
@@ -405,31 +397,18 @@ bool Search::CountQuickly(const LeafMaxima& all, const LeafMaxima& kept, const L
 }
 
 bool Search::MayChange(int column, const LeafSet& set, LineMask result) {
-    return (DetailsMayChange(column + 1, set.allLow, set.allHigh) &&
-            LeavesMayChange(column + 1, false, set.allLow, set.allHigh, result)) ||
-           (removed && DetailsMayChange(column, set.keptLow, set.keptHigh) &&
-            LeavesMayChange(column, true, set.keptLow, set.keptHigh, result));
+    return LeavesMayChange(column + 1, false, set.allLow, set.allHigh, result) ||
+           (removed && LeavesMayChange(column, true, set.keptLow, set.keptHigh, result));
 }
 
 void Search::CountSet(int column, const LeafMaxima& all, const LeafMaxima& kept,
                       const LeafSet& set) {
     const Bytes16 ones = set.leaves & leafOnes;
-    const unsigned total = bytesum(ones);
-    CountRange(column + 1, all, ones, total, set.allLow, set.allHigh);
-    CountRange(column, kept, ones, total, set.keptLow, set.keptHigh);
-}
-
-// The `total` results of `ones` (1 in their bytes) whose counts lie in low..high: those of the
-// highest count are the ones left over.
-void Search::CountRange(int column, const LeafMaxima& maxima, Bytes16 ones, unsigned total, int low,
-                        int high) {
-    for (int k = low; k < high; ++k) {
-        const unsigned count = maxima.CountOf(k, ones);
-        counts[k][column] += count;
-        total -= count;
+    for (int k = set.allLow; k <= set.allHigh; ++k) {
+        counts[k][column + 1] += all.CountOf(k, ones);
     }
-    if (low <= high) {
-        counts[high][column] += total;
+    for (int k = set.keptLow; k <= set.keptHigh; ++k) {
+        counts[k][column] += kept.CountOf(k, ones);
     }
 }
 
@@ -438,13 +417,16 @@ bool Search::DetailsMayChange(int column, int low, int high) const {
     return (high >= runMax[column] && high > 0) || (low <= runMin[column] && runMin[column] > 0);
 }
 
-// The same for the leaves under a node with matches 0 and 1 open, whose maxima lie in low..high,
-// once that holds for a single result. Where they can only tie the running maximum or minimum, a
-// tie decides at that level first: against the kept vector, a leaf can have no more lines there
-// than can still reach it, and no fewer than have it at the fixed matches already; at level 1 a tie
-// decides nothing. Counting those costs about as much as one comparison, so after a run of trials
-// that rarely spared the leaves their comparisons, the next nodes go without it for a while.
+// The same for the leaves under a node with matches 0 and 1 open, whose maxima lie in low..high.
+// Where they can only tie the running maximum or minimum, a tie decides at that level first:
+// against the kept vector, a leaf can have no more lines there than can still reach it, and no
+// fewer than have it at the fixed matches already; at level 1 a tie decides nothing. Counting
+// those costs about as much as one comparison, so after a run of trials that rarely spared the
+// leaves their comparisons, the next nodes go without it for a while.
 bool Search::LeavesMayChange(int column, bool kept, int low, int high, LineMask result) {
+    if (!DetailsMayChange(column, low, high)) {
+        return false;
+    }
     if (high > runMax[column] || low < runMin[column]) {
         return true;
     }
