@@ -23,7 +23,9 @@
 //   the groups and the count at the top before read. The lines with c(x) >= top and a lower
 //   m(x), which an exchange of more matches can lift to the top, are found when a trial first
 //   reads them. A comparison that reads a level below the top counts it over the lines with
-//   c(x) >= that level, selected when first read.
+//   c(x) >= that level, selected when first read. Where the trials read the far lines of nearly
+//   every pair, or the lines with c(x) >= top are few, the sweep selects those lines first and
+//   finds the near and the far ones among them.
 // - A trial that moves a pair above top, and above the common limit of the conditions where that
 //   limit is tested first, is worse: the comparison meets that level empty before and not after.
 //   The count at the top stops at the first pair that passes it. Before the trials, the groups
