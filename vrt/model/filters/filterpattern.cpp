@@ -2,20 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <emmintrin.h>
 
 namespace {
-
-// Transposes the 8 x 8 bit matrix whose row r is byte r of the word: afterwards bit r of byte c
-// is what bit c of byte r was.
-std::uint64_t transposebits(std::uint64_t x) {
-    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAULL;
-    x ^= t ^ (t << 7);
-    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCULL;
-    x ^= t ^ (t << 14);
-    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ULL;
-    x ^= t ^ (t << 28);
-    return x;
-}
 
 // Bits 0..count-1.
 std::uint32_t lowbits(int count) {
@@ -38,32 +27,19 @@ int placeblock(const FilterLine& line, std::span<const unsigned> cells, int from
 
 } // namespace
 
+// A line is prepared for every few results the potential search tests: the sets of matches are
+// read off the bytes sixteen at a time, bit b of every byte shifted to its top and gathered.
 FilterLine::FilterLine(const FilterBits& bits, int matches)
     : matchCount(std::clamp(matches, 0, maxMatches)) {
-    // The bytes of the matches, eight to a word, match 8 w + b in byte b of word w. Each word is
-    // put together in one go, which the compiler makes a load, instead of a byte at a time in
-    // memory.
-    std::array<unsigned char, 24> bytes{};
+    std::array<unsigned char, 32> bytes{};
     std::copy_n(bits.begin(), matchCount, bytes.begin());
-    std::array<std::uint64_t, 3> words{};
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        for (std::size_t b = 8; b-- > 0;) {
-            words[w] = words[w] << 8 | bytes[8 * w + b];
-        }
-    }
-    std::array<std::uint32_t, 8> positions{};
-    for (int word = 0; word < 3; ++word) {
-        const std::uint64_t columns = transposebits(words[word]);
-        for (int bit = 0; bit < 8; ++bit) {
-            positions[bit] |= static_cast<std::uint32_t>((columns >> (8 * bit)) & 0xFFu)
-                              << (8 * word);
-        }
-    }
-    for (unsigned combination = 1; combination < 16; ++combination) {
-        const int bit = std::countr_zero(combination);
-        const unsigned rest = combination & (combination - 1);
-        lowNibble[combination] = lowNibble[rest] | positions[bit];
-        highNibble[combination] = highNibble[rest] | positions[4 + bit];
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + 16));
+    for (int bit = 0; bit < 8; ++bit) {
+        const __m128i shift = _mm_cvtsi32_si128(7 - bit);
+        positions[static_cast<std::size_t>(bit)] =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_sll_epi64(low, shift))) |
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_sll_epi64(high, shift))) << 16;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "vrt/model/tips/tiptypes.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,13 +39,16 @@ public:
     int MatchCount() const { return matchCount; }
     // The matches (bit m for match m) whose byte shares a bit with `byteBits` (0..255).
     std::uint32_t Positions(unsigned byteBits) const {
-        return lowNibble[byteBits & 15u] | highNibble[(byteBits >> 4) & 15u];
+        std::uint32_t found = 0;
+        for (unsigned rest = byteBits & 0xFFu; rest != 0; rest &= rest - 1) {
+            found |= positions[static_cast<std::size_t>(std::countr_zero(rest))];
+        }
+        return found;
     }
 
 private:
-    // The matches of every combination of the low and of the high four bits.
-    std::array<std::uint32_t, 16> lowNibble{};
-    std::array<std::uint32_t, 16> highNibble{};
+    // The matches whose byte has bit b, for each bit b.
+    std::array<std::uint32_t, 8> positions{};
     int matchCount;
 };
 
