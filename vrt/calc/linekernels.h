@@ -15,8 +15,8 @@ inline constexpr std::size_t kernelSlack = 8;
 
 // The lines that can reach a pair's top level: those that agree with line 0 or line 1 at `top`
 // matches or more. The high ones agree with one of the two lines at `top` matches or more, the
-// next ones at top - 1, the far ones at fewer. `next` and `far` may be null: the far lines are then
-// left out and the next ones go with the high ones, in order.
+// next ones at top - 1, the far ones at fewer. With `far` null the far lines are left out and the
+// next ones go with the high ones, in order; `next` is then not written.
 // `atTop` counts the pairs of all the lines with line 0 and with line 1 that have exactly `top`
 // equal tips.
 struct Reaching {
