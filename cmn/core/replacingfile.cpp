@@ -1,7 +1,15 @@
 #include "cmn/core/replacingfile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -9,7 +17,74 @@ namespace {
 
 constexpr std::size_t copyBufferSize = 64 * 1024;
 
+const wxString temporaryMark = ".pellaro-";
+const wxString temporaryExtension = ".tmp";
+constexpr int randomLength = 6;
+constexpr std::time_t staleSeconds = 60;
+
+bool isletterordigit(wxUniChar c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether the path still names the file that was opened.
+bool stillnames(const wxString& path, const struct stat& opened) {
+    struct stat now;
+    return lstat(path.fn_str(), &now) == 0 && now.st_dev == opened.st_dev &&
+           now.st_ino == opened.st_ino;
+}
+
+// Removes the temporary file at `path` when no save holds it any more. The lock is taken on the
+// opened file, and the name is removed only while it still names that file.
+void removeifstale(const wxString& path) {
+    const int handle = open(path.fn_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    struct stat opened;
+    if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+        opened.st_mtime < std::time(nullptr) - staleSeconds &&
+        flock(handle, LOCK_EX | LOCK_NB) == 0 && stillnames(path, opened))
+        unlink(path.fn_str());
+    close(handle);
+}
+
 } // namespace
+
+namespace savetemporary {
+
+wxString pattern(const wxString& target) {
+    return target + temporaryMark + wxString('X', randomLength) + temporaryExtension;
+}
+
+bool belongsto(const wxString& entry, const wxString& targetName) {
+    const wxString prefix = targetName + temporaryMark;
+    if (entry.length() != prefix.length() + randomLength + temporaryExtension.length() ||
+        !entry.StartsWith(prefix) || !entry.EndsWith(temporaryExtension))
+        return false;
+    const wxString random = entry.Mid(prefix.length(), randomLength);
+    return std::all_of(random.begin(), random.end(), isletterordigit);
+}
+
+void removestale(const wxString& target) {
+    const wxFileName name(target);
+    wxDir folder(name.GetPath().empty() ? wxString(".") : name.GetPath());
+    if (!folder.IsOpened())
+        return;
+    std::vector<wxString> stale;
+    wxString entry;
+    for (bool more = folder.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = folder.GetNext(&entry)) {
+        if (belongsto(entry, name.GetFullName()))
+            stale.push_back(entry);
+    }
+    for (const wxString& file : stale)
+        removeifstale(wxFileName(folder.GetName(), file).GetFullPath());
+}
+
+} // namespace savetemporary
+
+bool maywritetarget(const wxString& target) {
+    return access(target.fn_str(), W_OK) == 0 || errno == ENOENT;
+}
 
 size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
     const auto* bytes = static_cast<const char*>(buffer);
@@ -24,10 +99,10 @@ size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
 }
 
 ReplacingFile::ReplacingFile(const wxString& target) : m_target(target) {
-    if (wxDirExists(target))
+    if (wxDirExists(target) || !maywritetarget(target))
         return;
-    m_temporary = wxFileName::CreateTempFileName(target, &m_file);
-    if (m_temporary.empty())
+    savetemporary::removestale(target);
+    if (!CreateTemporary())
         return;
     m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
     m_buffered = std::make_unique<wxBufferedOutputStream>(*m_stream, copyBufferSize);
@@ -40,6 +115,20 @@ ReplacingFile::~ReplacingFile() {
     m_stream.reset();
     m_file.Close();
     wxRemoveFile(m_temporary);
+}
+
+bool ReplacingFile::CreateTemporary() {
+    wxCharBuffer path = savetemporary::pattern(m_target).fn_str();
+    const int handle =
+        mkostemps(path.data(), static_cast<int>(temporaryExtension.length()), O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    // Where the file system keeps no locks, no other save can take this one's either, and the
+    // stale files stay.
+    static_cast<void>(flock(handle, LOCK_EX | LOCK_NB));
+    m_file.Attach(handle);
+    m_temporary = wxString(path.data(), *wxConvFileName);
+    return true;
 }
 
 bool ReplacingFile::Commit() {

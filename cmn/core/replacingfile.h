@@ -17,12 +17,35 @@ protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
 };
 
+// The temporary files beside a target "name" are called "name.pellaro-XXXXXX.tmp", the X six
+// random letters or digits, so that one left behind by a save that was killed is known for the
+// program's own. While a save runs it holds a lock on its temporary file; the system drops the
+// lock when the process ends, however it ends.
+namespace savetemporary {
+
+// The path of a new temporary file for `target`, with the six X still to be replaced.
+wxString pattern(const wxString& target);
+// Whether `entry`, a name in the target's folder, is such a temporary file of the target named
+// `targetName`.
+bool belongsto(const wxString& entry, const wxString& targetName);
+// Removes the temporary files of `target` that earlier saves left behind: regular files of this
+// user that no process holds locked and that are older than a minute. The age covers the moment
+// between a file's creation and its lock, and the moment between its closing and its rename.
+void removestale(const wxString& target);
+
+} // namespace savetemporary
+
+// Whether a target that exists may be written by the user: the rename that replaces it needs only
+// the folder's permission, so a write-protected file is refused here, as opening it would be.
+bool maywritetarget(const wxString& target);
+
 // A file written under a temporary name in the target's folder, through a buffer: one system
 // call per block rather than one per field. Commit flushes it to the disk and renames it over
 // the target in one step; until then, and when anything fails, the old file stays as it was and
-// the temporary file is removed. While it exists the toolkit's own error lines are held back: a
-// full disk would give one for every write, and the caller reports the failure once, after the
-// file is gone.
+// the temporary file is removed. A target that is a folder or that the user may not write is not
+// opened. Opening removes the temporary files that killed saves of the target left behind.
+// While it exists the toolkit's own error lines are held back: a full disk would give one for
+// every write, and the caller reports the failure once, after the file is gone.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const wxString& target);
@@ -35,6 +58,8 @@ public:
     bool Commit();
 
 private:
+    // Creates the temporary file and locks it; false when it cannot be created.
+    bool CreateTemporary();
     // The new file gets the old one's permissions, or those of a newly created file.
     bool TakeTargetMode() const;
 
