@@ -234,6 +234,31 @@ TEST_F(PdfExport, UnwritableTargetIsReported) {
     EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
 }
 
+// A write-protected earlier file in a folder the user may write: renaming onto it would work,
+// opening it for writing would not, and the export answers as the opening would. The superuser,
+// who may write any file, exports as a user who may not.
+TEST_F(PdfExport, AWriteProtectedEarlierFileIsNotReplaced) {
+    const std::string shared = Path("shared");
+    std::filesystem::create_directory(shared);
+    chmod(folder.c_str(), 0711);
+    chmod(shared.c_str(), 0777);
+    const std::string earlier = shared + "/earlier.pdf";
+    std::ofstream(earlier) << "earlier file";
+    chmod(earlier.c_str(), 0444);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0)
+                _exit(99);
+            const PdfExportOutcome outcome = exportpdf(source, earlier, "");
+            std::fputs(outcome.strMessage.utf8_str(), stderr);
+            _exit(static_cast<int>(outcome.result));
+        },
+        testing::ExitedWithCode(static_cast<int>(PdfExportOutcome::Result::NotSaved)),
+        "^Sorry, could not open this file for saving\\.$");
+    EXPECT_EQ(readfile(earlier), "earlier file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
+}
+
 // A disk that fills while the report is saved: the earlier file stays.
 TEST_F(PdfExport, ADiskFullWhileSavingKeepsTheEarlierFile) {
     const std::string path = Path("full.pdf");
