@@ -154,3 +154,8 @@ bool ReplacingFile::TakeTargetMode() const {
     }
     return chmod(m_temporary.fn_str(), mode) == 0;
 }
+
+bool replacefile(const wxString& target, std::string_view bytes) {
+    ReplacingFile file(target);
+    return file.IsOk() && file.Stream().WriteAll(bytes.data(), bytes.size()) && file.Commit();
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
@@ -70,3 +71,6 @@ private:
     std::unique_ptr<CompleteFileOutputStream> m_stream;
     std::unique_ptr<wxBufferedOutputStream> m_buffered;
 };
+
+// Replaces `target` by a file that holds `bytes`, through a ReplacingFile; false when it could not.
+bool replacefile(const wxString& target, std::string_view bytes);

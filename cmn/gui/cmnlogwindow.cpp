@@ -6,8 +6,8 @@
 #include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
-#include <wx/wfstream.h>
 
+#include "cmn/core/replacingfile.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/windowmenu.h"
@@ -63,9 +63,7 @@ void LogFrame::SetFixedPitch(bool on) {
 }
 
 void LogFrame::WriteToFile(const wxString& path) {
-    wxTempFileOutputStream out(path);
-    const std::string text = m_text->GetValue().utf8_string();
-    if (!out.WriteAll(text.data(), text.size()) || !out.Commit())
+    if (!replacefile(path, m_text->GetValue().utf8_string()))
         wxMessageBox(wxString::Format(_("Error saving the file %s"), path), _("Error"),
                      wxOK | wxICON_ERROR, this);
 }

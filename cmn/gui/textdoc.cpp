@@ -1,6 +1,7 @@
 #include "cmn/gui/textdoc.h"
 
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/replacingfile.h"
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmndocument.h"
@@ -37,14 +38,17 @@ bool TextDocument::OnOpenDocument(const wxString& file) {
     return true;
 }
 
-// The document is pending with the document manager for the rest of the save, so that the
-// recent-files list takes the new name that the toolkit's "Save As" adds next.
+// The text is written in UTF-8, as the text control writes it, but through a temporary file that
+// replaces the old one only once it is complete. The document is pending with the document
+// manager for the rest of the save, so that the recent-files list takes the new name that the
+// toolkit's "Save As" adds next.
 bool TextDocument::OnSaveDocument(const wxString& file) {
     auto* manager = dynamic_cast<CmnDocManager*>(GetDocumentManager());
     if (manager)
         manager->SetPendingDocument(this);
-    TextViewCtrl* control = Control();
-    if (!control || !control->SaveFile(file)) {
+    const TextViewCtrl* control = Control();
+    if (!control || !replacefile(file, control->GetValue().utf8_string())) {
+        wxLogError(_("The text couldn't be saved."));
         if (manager)
             manager->SetPendingDocument(nullptr);
         return false;

@@ -59,11 +59,6 @@ void writefile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-bool save(const std::string& path, const std::string& text) {
-    ReplacingFile file(path);
-    return file.IsOk() && file.Stream().WriteAll(text.data(), text.size()) && file.Commit();
-}
-
 // Left behind earlier than any save that may still run.
 void age(const std::string& path) {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
@@ -89,7 +84,7 @@ TEST(ReplacingFile, AWriteProtectedTargetIsNotOpenedAndStays) {
             {
                 if (geteuid() == 0 && setuid(65534) != 0)
                     _exit(99);
-                _exit(save(target, "new") ? 1 : 0);
+                _exit(replacefile(target, "new") ? 1 : 0);
             },
             testing::ExitedWithCode(c.replaced ? 1 : 0), "");
         EXPECT_EQ(readfile(target), c.replaced ? "new" : "earlier");
@@ -118,10 +113,10 @@ TEST(ReplacingFile, AKilledSaveLeavesAMarkedFileThatALaterSaveRemoves) {
     EXPECT_EQ(left.substr(0, 21), "round 12.vrt.pellaro-");
     EXPECT_EQ(readfile(document), "old");
 
-    ASSERT_TRUE(save(document, "newer"));
+    ASSERT_TRUE(replacefile(document, "newer"));
     EXPECT_EQ(folder.Names().size(), 2u) << "as young as a save that may still run";
     age(folder / left);
-    ASSERT_TRUE(save(document, "newest"));
+    ASSERT_TRUE(replacefile(document, "newest"));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"round 12.vrt"});
     EXPECT_EQ(readfile(document), "newest");
 }
@@ -158,7 +153,7 @@ TEST(ReplacingFile, ASaveRemovesOnlyTheStaleTemporaryFilesOfItsTarget) {
     age(folder / "doc.vrt.pellaro-f1o2l3.tmp");
     fs::create_symlink(folder / "notes.txt", folder / "doc.vrt.pellaro-l1n2k3.tmp");
 
-    ASSERT_TRUE(save(folder / "doc.vrt", "new"));
+    ASSERT_TRUE(replacefile(folder / "doc.vrt", "new"));
     close(running);
 
     std::vector<std::string> kept = {"doc.vrt", "doc.vrt.pellaro-f1o2l3.tmp",

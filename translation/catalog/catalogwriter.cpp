@@ -248,11 +248,6 @@ bool compilemofile(const wxString& file) {
     return ExecuteGettext({"msgfmt", "-c", "-o", mofilename(path), path});
 }
 
-bool writefile(const wxString& file, const std::string& bytes) {
-    ReplacingFile output(file);
-    return output.IsOk() && output.Stream().WriteAll(bytes.data(), bytes.size()) && output.Commit();
-}
-
 } // namespace
 
 wxString FormatStringForFile(const wxString& text) {
@@ -291,7 +286,7 @@ int Catalog::Save(const wxString& file, bool compileMo, bool withObsoleteMarked)
     if (configflag(config, "lexaro/keep_crlf", true))
         keepfilelineend(file, lineEnd);
     const std::optional<std::string> bytes = SaveToBuffer(lineEnd, withObsoleteMarked);
-    if (!bytes || !writefile(file, *bytes)) {
+    if (!bytes || !replacefile(file, *bytes)) {
         wxLogError(_("File '%s' could not be written."), file);
         return 0;
     }

@@ -116,7 +116,5 @@ bool Catalog::ExportToHTML(const wxString& file) {
     page.Add("</body>");
     page.Add("</html>");
     const wxScopedCharBuffer bytes = page.Text().utf8_str();
-    ReplacingFile output(file);
-    return output.IsOk() && output.Stream().WriteAll(bytes.data(), bytes.length()) &&
-           output.Commit();
+    return replacefile(file, {bytes.data(), bytes.length()});
 }

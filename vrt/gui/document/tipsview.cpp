@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <wx/wfstream.h>
+#include <wx/stream.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/replacingfile.h"
 #include "cmn/gui/cmnguitext.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/championexportdialog.h"
@@ -97,6 +98,19 @@ bool writeexport(wxOutputStream& out, const TipsDocumentModel& doc, int type,
     return writetextfile(out, doc, type, view);
 }
 
+enum class ExportResult { NotOpened, Failed, Written };
+
+// The file is closed, and the toolkit's log is open again, when this returns.
+ExportResult writeexportfile(const wxString& name, const TipsDocumentModel& doc, int type,
+                             const ExportView& view, const ChampionJokers& jokers) {
+    ReplacingFile out(name);
+    if (!out.IsOk())
+        return ExportResult::NotOpened;
+    return writeexport(out.Stream(), doc, type, view, jokers) && out.Commit()
+               ? ExportResult::Written
+               : ExportResult::Failed;
+}
+
 } // namespace
 
 // A translation test asks whatever the document holds.
@@ -177,14 +191,14 @@ void TipsView::SaveTextFile(const wxString& file, int type) {
     ChampionJokers jokers;
     if (type == exportChampion && !askjokers(*doc, GetFrame(), jokers))
         return;
-    wxTempFileOutputStream out(name);
-    if (!out.IsOk()) {
+    const ExportView view{bHideRemoved, wxGetApp().Calculator().settings.bExportSorted};
+    const ExportResult result = writeexportfile(name, *doc, type, view, jokers);
+    if (result == ExportResult::NotOpened) {
         wxMessageBox(_("Sorry, could not open this file for saving."), strDocProgramName,
                      wxOK | wxICON_EXCLAMATION, GetFrame());
         return;
     }
-    const ExportView view{bHideRemoved, wxGetApp().Calculator().settings.bExportSorted};
-    const bool written = writeexport(out, *doc, type, view, jokers) && out.Commit();
+    const bool written = result == ExportResult::Written;
     if (!written)
         wxMessageBox(_("Sorry, could not save this file."), strDocProgramName,
                      wxOK | wxICON_EXCLAMATION, GetFrame());
