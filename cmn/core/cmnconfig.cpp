@@ -5,7 +5,49 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/tokenzr.h>
+
+#include "cmn/core/replacingfile.h"
+
+// The toolkit's configuration with the user's file written through a ReplacingFile, not through
+// the toolkit's own temporary file, which a killed program leaves behind and which replaces the
+// old file only after removing it. The file is written when its text changed since it was read or
+// last written, so that an instance that changed nothing keeps what another one stored meanwhile.
+class StoredConfig : public wxFileConfig {
+public:
+    StoredConfig(const wxString& localPath, const wxString& globalPath, long style)
+        : wxFileConfig("", "", localPath, globalPath, style), m_localPath(localPath),
+          m_stored(Text()) {}
+
+    bool Flush(bool currentOnly = false) override;
+    // The text as it stands counts as stored, as after the user's file was deleted.
+    void TakeStored() { m_stored = Text(); }
+
+private:
+    std::string Text();
+
+    wxString m_localPath;
+    std::string m_stored;
+};
+
+bool StoredConfig::Flush(bool) {
+    std::string text = Text();
+    if (m_localPath.empty() || text == m_stored)
+        return true;
+    if (!replacefile(m_localPath, text))
+        return false;
+    m_stored = std::move(text);
+    return true;
+}
+
+std::string StoredConfig::Text() {
+    wxMemoryOutputStream out;
+    Save(out);
+    std::string text(out.GetLength(), '\0');
+    out.CopyTo(text.data(), text.size());
+    return text;
+}
 
 namespace {
 
@@ -31,14 +73,13 @@ bool readable(const wxString& path) {
     return size == wxInvalidSize || size <= wxULongLong(MAX_CONFIG_FILE_BYTES);
 }
 
-std::unique_ptr<wxFileConfig> openconfig(const wxString& path, const wxString& globalPath) {
+std::unique_ptr<StoredConfig> openconfig(const wxString& path, const wxString& globalPath) {
     const bool local = readable(path);
     const bool global = readable(globalPath);
     const long style =
         (local ? wxCONFIG_USE_LOCAL_FILE : 0) | (global ? wxCONFIG_USE_GLOBAL_FILE : 0);
     const QuietParser quiet;
-    return std::make_unique<wxFileConfig>("", "", local ? path : "", global ? globalPath : "",
-                                          style);
+    return std::make_unique<StoredConfig>(local ? path : "", global ? globalPath : "", style);
 }
 
 } // namespace
@@ -51,6 +92,10 @@ ConfigFile::ConfigFile(const wxString& path, const wxString& globalPath)
 }
 
 ConfigFile::~ConfigFile() = default;
+
+wxFileConfig& ConfigFile::Config() const {
+    return *m_config;
+}
 
 bool ConfigFile::Write() {
     const wxLogNull noMessages;
@@ -65,7 +110,10 @@ bool ConfigFile::DeleteAll() {
     const QuietParser quiet;
     if (wxFileName::FileExists(m_path) && !wxRemoveFile(m_path))
         return false;
-    return m_config->DeleteAll();
+    if (!m_config->DeleteAll())
+        return false;
+    m_config->TakeStored();
+    return true;
 }
 
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {

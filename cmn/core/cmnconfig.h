@@ -10,6 +10,7 @@
 
 class wxConfigBase;
 class wxFileConfig;
+class StoredConfig;
 
 // The version of the configuration's layout that this program writes.
 constexpr int CONFIG_VERSION = 2170;
@@ -32,18 +33,19 @@ public:
     ConfigFile(const wxString& path, const wxString& globalPath);
     ~ConfigFile();
 
-    wxFileConfig& Config() const { return *m_config; }
+    wxFileConfig& Config() const;
     const wxString& Path() const { return m_path; }
 
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
-    // is missing. False when the file could not be written.
+    // is missing. The file is replaced as every file the program saves (replacingfile.h). False
+    // when it could not be written.
     bool Write();
     // Deletes the user's file; every value takes its default, or the global file's.
     bool DeleteAll();
 
 private:
     wxString m_path;
-    std::unique_ptr<wxFileConfig> m_config;
+    std::unique_ptr<StoredConfig> m_config;
 };
 
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue);

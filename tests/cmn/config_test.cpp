@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -264,6 +265,33 @@ TEST_F(ConfigFiles, AnExistingFolderKeepsItsMode) {
     file.Config().Write("Games", 7L);
     EXPECT_TRUE(file.Write());
     EXPECT_EQ(foldermode(Path("shared")), 0755u);
+}
+
+// The user's file is replaced as every file the program saves, so the temporary file of a killed
+// save beside it goes; and only when this instance changed it, so what another instance stored
+// meanwhile stays when this one changed nothing.
+TEST_F(ConfigFiles, TheFileIsReplacedSafelyAndOnlyWhenChanged) {
+    Store("Pellaro.conf", "Games=7\n");
+    Store("Pellaro.conf.pellaro-a1B2c3.tmp", "left by a killed save");
+    Store("Pellaro.conf.bak", "the user's");
+    const wxDateTime earlier = wxDateTime::Now() - wxTimeSpan::Minutes(2);
+    ASSERT_TRUE(
+        wxFileName(Path("Pellaro.conf.pellaro-a1B2c3.tmp")).SetTimes(nullptr, &earlier, nullptr));
+    {
+        ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+        Store("Pellaro.conf", "Games=9\n");
+        file.Config().Write("Games", 7L);
+        EXPECT_TRUE(file.Write());
+        EXPECT_EQ(Bytes("Pellaro.conf"), "Games=9\n");
+        file.Config().Write("Tips", 30L);
+        EXPECT_TRUE(file.Write());
+    }
+    EXPECT_EQ(Bytes("Pellaro.conf"), "Games=7\nTips=30\n");
+    wxArrayString names;
+    wxDir::GetAllFiles(Path(""), &names);
+    names.Sort();
+    EXPECT_EQ(std::vector<wxString>(names.begin(), names.end()),
+              (std::vector<wxString>{Path("Pellaro.conf"), Path("Pellaro.conf.bak")}));
 }
 
 TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {
