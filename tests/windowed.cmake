@@ -49,7 +49,8 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards
     ATextFileBecomesANewDocumentAndARefusedOneLeavesNone
     MoreLinesThanACalculationMakesAreImportedWhenConfirmed
-    TheLinesAreWrittenInTheChosenTypeAndRulesAreKept)
+    TheLinesAreWrittenInTheChosenTypeAndRulesAreKept
+    TextFilesAndTheLogRemoveWhatKilledSavesLeftBeside)
 pellaro_gui_test(championexport_gui_test vrt/gui/document/championexport_test.cpp CASES
     TheExportCommandWritesTheSystemWithTheJokersChosen
     TheExampleIsRefusedAndTheFileItWouldReplaceStays

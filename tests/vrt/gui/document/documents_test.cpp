@@ -12,6 +12,7 @@
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/textdoc.h"
 #include "cmn/gui/windowmenu.h"
 #include "tests/gui/apprunner.h"
@@ -254,6 +255,11 @@ TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) 
     ConfigFolder folder;
     folder.Store("Version=2170\nSettings=16539\n"); // the default word with bit 3
     folder.Write("notes.txt", "first line\n");
+    // Left by a save that was killed.
+    folder.Write("notes.txt.pellaro-a1B2c3.tmp", "first");
+    const wxDateTime earlier = wxDateTime::Now() - wxTimeSpan::Minutes(2);
+    ASSERT_TRUE(wxFileName(folder.Path("notes.txt.pellaro-a1B2c3.tmp"))
+                    .SetTimes(nullptr, &earlier, nullptr));
     const wxString path = folder.Path("notes.txt");
     runapplication({}, [path] {
         ASSERT_TRUE(wxGetApp().Shell().bMultiDocAtStart);
@@ -278,6 +284,7 @@ TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) 
         wxTextFile saved(path);
         ASSERT_TRUE(saved.Open());
         EXPECT_EQ(saved.GetLineCount(), 2u);
+        EXPECT_FALSE(wxFileExists(path + ".pellaro-a1B2c3.tmp"));
 
         // With the main frame active the document commands have no target.
         windows().ActivateFrame(nullptr);
@@ -523,6 +530,44 @@ TEST(Export, TheLinesAreWrittenInTheChosenTypeAndRulesAreKept) {
         EXPECT_TRUE(dialogs.messages.back().StartsWith(
             "File type and file extension do not correspond!\ntoto.col will be saved"));
     });
+}
+
+// A text export and the saved log replace their files as documents do: the temporary files that
+// saves killed midway left beside them go, and files that only look alike stay.
+TEST(Export, TextFilesAndTheLogRemoveWhatKilledSavesLeftBeside) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", "1X2\r\n2X1\r\n");
+    const wxString left[] = {"unix.txt.pellaro-a1B2c3.tmp", "saved.log.pellaro-Zz9Zz9.tmp"};
+    const wxString alike[] = {"unix.txt.pellaro-a1B2c.tmp", "unix.txtAbCdEf",
+                              "lines.txt.pellaro-a1B2c3.tmp"};
+    const wxDateTime earlier = wxDateTime::Now() - wxTimeSpan::Minutes(2);
+    for (const char* name : {"unix.txt", "saved.log"})
+        folder.Write(name, "old");
+    for (const auto& names : {std::vector<wxString>(std::begin(left), std::end(left)),
+                              std::vector<wxString>(std::begin(alike), std::end(alike))}) {
+        for (const wxString& name : names) {
+            folder.Write(name, "left");
+            ASSERT_TRUE(wxFileName(folder.Path(name)).SetTimes(nullptr, &earlier, nullptr));
+        }
+    }
+    const wxString lines = folder.Path("lines.txt");
+    const wxString unix = folder.Path("unix.txt");
+    const wxString log = folder.Path("saved.log");
+    runapplication({}, [lines, unix, log] {
+        ASSERT_EQ(manager()->ImportTextFile(lines, 0), 0);
+        auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
+        MessageRecorder dialogs;
+        view->SaveTextFile(unix, 1);
+        choose(ID_SHOW_LOG);
+        wxGetApp().GetLogWindow()->GetFrame()->WriteToFile(log);
+        EXPECT_TRUE(dialogs.messages.empty());
+    });
+    EXPECT_EQ(filebytes(unix), "1X2\n2X1\n");
+    EXPECT_NE(filebytes(log), "old");
+    for (const wxString& name : left)
+        EXPECT_FALSE(wxFileExists(folder.Path(name))) << name;
+    for (const wxString& name : alike)
+        EXPECT_EQ(filebytes(folder.Path(name)), "left") << name;
 }
 
 } // namespace
