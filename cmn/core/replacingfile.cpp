@@ -69,14 +69,14 @@ void removestale(const wxString& target) {
     wxDir folder(name.GetPath().empty() ? wxString(".") : name.GetPath());
     if (!folder.IsOpened())
         return;
-    std::vector<wxString> stale;
+    std::vector<wxString> candidates;
     wxString entry;
     for (bool more = folder.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
          more = folder.GetNext(&entry)) {
         if (belongsto(entry, name.GetFullName()))
-            stale.push_back(entry);
+            candidates.push_back(entry);
     }
-    for (const wxString& file : stale)
+    for (const wxString& file : candidates)
         removeifstale(wxFileName(folder.GetName(), file).GetFullPath());
 }
 
