@@ -71,6 +71,7 @@ pellaro_gui_test(calculate_gui_test vrt/gui/calculation/calculate_test.cpp CASES
     TheExampleIsCalculatedWhileTheFrameIsLocked
     ASecondCalculationBringsNoImprovement
     TheWindowsCommandsReachTheRunningCalculation
+    TheTitleNamesTheSettingsForTesting
     TheLimitsAreCheckedFirst
     FewMatchesWithChancesAreConfirmedFirst
     PoolingThatCannotBeUsedIsReportedBeforeCalculating

@@ -439,7 +439,8 @@ wxString TipsDocument::CalculationSummary() const {
 }
 
 wxString TipsDocument::CalculationTitle() const {
-    return calculationtitle(*this, wxGetApp().Shell().bDecimalComma);
+    return calculationtitle(*this, wxGetApp().Calculator().settings,
+                            wxGetApp().Shell().bDecimalComma);
 }
 
 void TipsDocument::DropCalculationFrames() {

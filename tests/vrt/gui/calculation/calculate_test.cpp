@@ -15,16 +15,22 @@
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/moreoptions.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/settings/optionsframe.h"
 
 namespace {
 
 constexpr int ID_FREEZE = 7610;
 constexpr int ID_THAW = 7611;
 constexpr int ID_STOP_CALCULATION = 7616;
+constexpr int ID_NO_PROGRESS = 7681;
+constexpr int ID_OPTIONS_OK = 7592;
+constexpr int ID_OPTIONS_LINES = 7597;
 
 const char* fixedStartConfig = "Version=2200\nSettings=16535\n";
 
@@ -160,6 +166,42 @@ TEST(Calculate, TheWindowsCommandsReachTheRunningCalculation) {
         EXPECT_TRUE(thawed);
         EXPECT_LT(doc->calculation.round, 1000);
         EXPECT_TRUE(logtext().Contains("End of calculation"));
+        doc->Modify(false);
+    });
+}
+
+// With the fixed random start in force, the user ticks "Show no progress" on the More Options'
+// calculation page, asks for 3000 lines in the Options window and calculates: the window's title
+// asks for patience and names both settings for testing.
+TEST(Calculate, TheTitleNamesTheSettingsForTesting) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        choose(ID_MORE_OPTIONS);
+        MoreOptionsFrame* more = g_frame->pMoreOptionsFrame;
+        ASSERT_NE(more, nullptr);
+        checkbox(control<wxCheckBox>(more, ID_NO_PROGRESS), true);
+        pressbutton(more->GetNotebook()->GetButtonPage(1), ID_BUTTON_OK);
+        choose(ID_OPTIONS);
+        auto* options = dynamic_cast<OptionsFrame*>(doc->ToolWindow(idOptionsWindow));
+        ASSERT_NE(options, nullptr);
+        type(options, ID_OPTIONS_LINES, "3000");
+        pressbutton(options, ID_OPTIONS_OK);
+        ASSERT_EQ(doc->iLines, 3000);
+        wxString title;
+        DuringCalculation during(doc, [&] {
+            const wxStaticText* label = doc->pCalculationFrame->GetTitleLabel();
+            title = label->GetLabel();
+            EXPECT_GE(label->GetSize().x, label->GetTextExtent(title).x) << "the title is cut";
+            choose(ID_STOP_CALCULATION);
+            return true;
+        });
+        pointat(g_frame);
+        wxUIActionSimulator().Char('B', wxMOD_CONTROL);
+        runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
+        EXPECT_EQ(title, "Calculating 3,000 lines - please have patience! Test mode (random "
+                         "generator, progress display)");
         doc->Modify(false);
     });
 }
