@@ -12,6 +12,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/messagebox.h"
 #include "cmn/gui/numberentry.h"
 #include "cmn/gui/windowmenu.h"
@@ -419,6 +420,10 @@ void CalculationFrame::ReportEmptyTipsFailure() {
                 this);
     logmessage(_("Calculation aborted: The application found no correct distribution for the "
                  "empty tips."));
+}
+
+void CalculationFrame::EndOutOfMemory() {
+    nomemoryexit();
 }
 
 // ---- The document's side ------------------------------------------------------------------
