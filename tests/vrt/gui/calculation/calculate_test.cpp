@@ -1,14 +1,18 @@
 // The calculate command under Xvfb: the example document is calculated through the main
 // frame's command, the frame is locked meanwhile, the calculation window's commands reach the
-// running calculation, and the limits are checked first. The fixed random start (bit 2 of
+// running calculation, the limits are checked first, the window's title names the settings for
+// testing, and memory that cannot be had ends the program. The fixed random start (bit 2 of
 // "Settings") makes every calculation repeat itself.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <wx/animate.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -16,6 +20,8 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/moreoptions.h"
+#include "cmn/gui/windowmenu.h"
+#include "tests/allocationfault.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
@@ -295,6 +301,57 @@ TEST(Calculate, AnAbortedCalculationSaysSo) {
         EXPECT_TRUE(doc->pCalculationFrame->GetTitleLabel()->GetLabel().StartsWith(
             "Calculation aborted, time spent: "));
         EXPECT_EQ(tipsof(doc), before);
+        doc->Modify(false);
+    });
+}
+
+// Writes the text of every message box to standard error, where the test of a program that ends
+// reads it, and answers a question with Yes.
+class MessagesToStderr : public wxModalDialogHook {
+public:
+    MessagesToStderr() { Register(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
+        if (!message)
+            return wxID_NONE;
+        std::fprintf(stderr, "%s\n", message->GetMessage().utf8_str().data());
+        return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The pooled matches' empty tips are calculated on a temporary document whose tip columns cannot
+// be had: the user is told and the program ends.
+TEST(Calculate, NoMemoryForThePooledMatchesEndsTheProgramWithAMessage) {
+    // The calculation's windows must not share the test's connection to the display.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        // An odd number of lines: only tip columns take that many bytes.
+        constexpr int lines = 613;
+        doc->iLines = lines;
+        ASSERT_TRUE(doc->ResizeMatchLines());
+        for (int m = 3; m < 8; ++m)
+            doc->aMatches[m].bPooled = true;
+        doc->bPooling = true;
+        doc->iFloatingMatches = 2;
+        doc->RecountAfterLoad();
+        ASSERT_TRUE(doc->bPoolingActive);
+        EXPECT_EXIT(
+            {
+                const MessagesToStderr messages;
+                // The display keeps the focus on the test's own frame: the main frame of the
+                // process that is to end is made the active window by hand.
+                wxGetApp().GetWindowMenuManager()->ActivateFrame(g_frame);
+                const AllocationFault fault(lines);
+                choose(ID_CALCULATE);
+            },
+            testing::ExitedWithCode(1),
+            "Fatal error: \na memory allocation failed.\nProgram aborted.");
         doc->Modify(false);
     });
 }
