@@ -206,8 +206,9 @@ TEST(Calculate, TheTitleNamesTheSettingsForTesting) {
         pointat(g_frame);
         wxUIActionSimulator().Char('B', wxMOD_CONTROL);
         runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
-        EXPECT_EQ(title, "Calculating 3,000 lines - please have patience! Test mode (random "
-                         "generator, progress display)");
+        EXPECT_EQ(title.utf8_string(),
+                  "Calculating 3,000 lines - please have patience! Test mode (random "
+                  "generator, progress display)");
         doc->Modify(false);
     });
 }
