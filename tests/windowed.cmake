@@ -72,11 +72,14 @@ pellaro_gui_test(calculate_gui_test vrt/gui/calculation/calculate_test.cpp CASES
     TheExampleIsCalculatedWhileTheFrameIsLocked
     ASecondCalculationBringsNoImprovement
     TheWindowsCommandsReachTheRunningCalculation
+    TheTitleNamesTheSettingsForTesting
     TheLimitsAreCheckedFirst
     FewMatchesWithChancesAreConfirmedFirst
     PoolingThatCannotBeUsedIsReportedBeforeCalculating
     AnAbortedCalculationSaysSo
+    NoMemoryForThePooledMatchesEndsTheProgramWithAMessage
     ScreenshotOfTheWindowMidRun)
+target_sources(calculate_gui_test PRIVATE allocationfault.cpp)
 pellaro_gui_test(ticketview_gui_test vrt/gui/document/ticketview_test.cpp CASES
     TheExampleShowsItsTicketsAndPagesThroughThem
     PrintingToAPostScriptFileGivesOnePagePerTwoTickets

@@ -226,8 +226,7 @@ bool CalculationDriver::EmptyTipsStep(bool& skipRound) {
     temp.iMatches = doc.iMatches;
     temp.iLines = doc.iLines;
     if (!temp.ResizeMatchLines()) {
-        host.ReportEmptyTipsFailure();
-        return false;
+        host.EndOutOfMemory();
     }
     const int pooled = doc.iPooledMatches;
     const int floating = doc.iFloatingMatches;

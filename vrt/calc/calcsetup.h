@@ -7,6 +7,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 
 class FilterSet;
@@ -118,9 +120,12 @@ public:
     virtual void EndCalculation(const DistributionCalculator* best, bool pooling) = 0;
     // No distribution of the empty tips was found; the calculation ends without a result.
     virtual void ReportEmptyTipsFailure() = 0;
+    // The memory the calculation needs cannot be had: the program ends.
+    [[noreturn]] virtual void EndOutOfMemory() = 0;
 };
 
-// No window: the requests stay clear and nothing is shown.
+// No window: the requests stay clear and nothing is shown; running out of memory ends the
+// program with a line on standard error.
 class SilentCalculationHost : public CalculationHost {
 public:
     long long Milliseconds() override {
@@ -141,6 +146,10 @@ public:
     void ResetDisplay() override {}
     void EndCalculation(const DistributionCalculator*, bool) override {}
     void ReportEmptyTipsFailure() override {}
+    [[noreturn]] void EndOutOfMemory() override {
+        std::fputs("a memory allocation failed.\n", stderr);
+        std::_Exit(1);
+    }
 
     CalculationRequests requests;
 };

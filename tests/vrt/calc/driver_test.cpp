@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/allocationfault.h"
 #include "tests/linecollector.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <wx/log.h>
 
@@ -164,6 +167,39 @@ TEST_F(DriverTest, WithoutAnyDistributionOfTheEmptyTipsTheCalculationIsAborted) 
     EXPECT_EQ(host.failures, 1);
     EXPECT_FALSE(doc.bHasDistribution);
     EXPECT_TRUE(doc.aMatches[0].aiTipLines.empty());
+}
+
+// A host that ends the program with code 3 when the memory runs out, as the calculation window
+// ends it with code 1 after telling the user.
+class OutOfMemoryHost : public SteppingHost {
+public:
+    void ReportEmptyTipsFailure() override { std::fputs("no distribution found\n", stderr); }
+    [[noreturn]] void EndOutOfMemory() override {
+        std::fputs("out of memory\n", stderr);
+        std::_Exit(3);
+    }
+};
+
+TEST_F(DriverTest, NoMemoryForTheTemporaryDocumentOfTheEmptyTipsEndsTheProgram) {
+    // An odd number of lines, so that of all the memory the calculation takes only the tip
+    // columns of a document hold that many bytes.
+    constexpr int lines = 613;
+    MakeDocument(8, lines);
+    for (int m = 3; m < 8; ++m) {
+        doc.aMatches[m].bPooled = true;
+    }
+    doc.bPooling = true;
+    doc.iFloatingMatches = 2;
+    doc.RecountAfterLoad();
+    ASSERT_TRUE(doc.bPoolingActive);
+    EXPECT_EXIT(
+        {
+            CalculationState state;
+            OutOfMemoryHost host;
+            const AllocationFault fault(lines);
+            CalculationDriver(doc, state, host, defaults, {.fixedStart = true}).Run();
+        },
+        testing::ExitedWithCode(3), "out of memory");
 }
 
 TEST(EmptyTipsRoundsTest, FewerRoundsForMoreLines) {

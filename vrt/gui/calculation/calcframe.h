@@ -117,6 +117,7 @@ public:
     void ResetDisplay() override;
     void EndCalculation(const DistributionCalculator* best, bool pooling) override;
     void ReportEmptyTipsFailure() override;
+    [[noreturn]] void EndOutOfMemory() override;
 
     // Read by the tests and the calculate command.
     TipsDocument* GetDocument() const { return m_document; }

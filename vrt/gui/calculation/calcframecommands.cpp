@@ -12,6 +12,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnapp.h"
+#include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/messagebox.h"
 #include "cmn/gui/numberentry.h"
 #include "cmn/gui/windowmenu.h"
@@ -421,6 +422,10 @@ void CalculationFrame::ReportEmptyTipsFailure() {
                  "empty tips."));
 }
 
+void CalculationFrame::EndOutOfMemory() {
+    nomemoryexit();
+}
+
 // ---- The document's side ------------------------------------------------------------------
 
 void TipsDocument::SetRetiredCalculationFrame(CalculationFrame* frame) {
@@ -439,7 +444,8 @@ wxString TipsDocument::CalculationSummary() const {
 }
 
 wxString TipsDocument::CalculationTitle() const {
-    return calculationtitle(*this, wxGetApp().Shell().bDecimalComma);
+    return calculationtitle(*this, wxGetApp().Calculator().settings,
+                            wxGetApp().Shell().bDecimalComma);
 }
 
 void TipsDocument::DropCalculationFrames() {

@@ -2,9 +2,12 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
+#include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 
 #include <wx/intl.h>
+
+#include <utility>
 
 namespace {
 
@@ -64,6 +67,22 @@ wxString probabilitypart(const TipsDocumentModel& doc, bool decimalComma) {
            percent(doc.aiProbLimitMax[1], decimalComma);
 }
 
+// The settings for testing that change how this calculation runs, or nothing.
+wxString testmodepart(const TipsDocumentModel& doc, const CalculatorSettings& settings) {
+    wxString names;
+    for (const auto& [on, name] :
+         {std::pair{settings.bFixedStartAtStart, _("random generator")},
+          std::pair{settings.bNoProgress, _("progress display")},
+          std::pair{doc.bPooling && settings.bPoolingNoTimeLimit, _("time limit")}}) {
+        if (!on)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += name;
+    }
+    return names.empty() ? "" : _("Test mode") + " (" + names + ")";
+}
+
 } // namespace
 
 wxString calculationsummary(const TipsDocumentModel& doc, bool decimalComma) {
@@ -79,9 +98,12 @@ wxString calculationsummary(const TipsDocumentModel& doc, bool decimalComma) {
     return summary;
 }
 
-wxString calculationtitle(const TipsDocumentModel& doc, bool decimalComma) {
-    if (doc.iLines <= patienceLines)
-        return "";
-    return wxString::Format(_("Calculating %s lines - please have patience!"),
-                            int32tostring(doc.iLines, decimalComma, false));
+wxString calculationtitle(const TipsDocumentModel& doc, const CalculatorSettings& settings,
+                          bool decimalComma) {
+    wxString title;
+    if (doc.iLines > patienceLines)
+        title = wxString::Format(_("Calculating %s lines - please have patience!"),
+                                 int32tostring(doc.iLines, decimalComma, false)) +
+                " ";
+    return title + testmodepart(doc, settings);
 }

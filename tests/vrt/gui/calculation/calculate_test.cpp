@@ -1,30 +1,42 @@
 // The calculate command under Xvfb: the example document is calculated through the main
 // frame's command, the frame is locked meanwhile, the calculation window's commands reach the
-// running calculation, and the limits are checked first. The fixed random start (bit 2 of
+// running calculation, the limits are checked first, the window's title names the settings for
+// testing, and memory that cannot be had ends the program. The fixed random start (bit 2 of
 // "Settings") makes every calculation repeat itself.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <wx/animate.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/moreoptions.h"
+#include "cmn/gui/windowmenu.h"
+#include "tests/allocationfault.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/settings/optionsframe.h"
 
 namespace {
 
 constexpr int ID_FREEZE = 7610;
 constexpr int ID_THAW = 7611;
 constexpr int ID_STOP_CALCULATION = 7616;
+constexpr int ID_NO_PROGRESS = 7681;
+constexpr int ID_OPTIONS_OK = 7592;
+constexpr int ID_OPTIONS_LINES = 7597;
 
 const char* fixedStartConfig = "Version=2200\nSettings=16535\n";
 
@@ -164,6 +176,43 @@ TEST(Calculate, TheWindowsCommandsReachTheRunningCalculation) {
     });
 }
 
+// With the fixed random start in force, the user ticks "Show no progress" on the More Options'
+// calculation page, asks for 3000 lines in the Options window and calculates: the window's title
+// asks for patience and names both settings for testing.
+TEST(Calculate, TheTitleNamesTheSettingsForTesting) {
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        choose(ID_MORE_OPTIONS);
+        MoreOptionsFrame* more = g_frame->pMoreOptionsFrame;
+        ASSERT_NE(more, nullptr);
+        checkbox(control<wxCheckBox>(more, ID_NO_PROGRESS), true);
+        pressbutton(more->GetNotebook()->GetButtonPage(1), ID_BUTTON_OK);
+        choose(ID_OPTIONS);
+        auto* options = dynamic_cast<OptionsFrame*>(doc->ToolWindow(idOptionsWindow));
+        ASSERT_NE(options, nullptr);
+        type(options, ID_OPTIONS_LINES, "3000");
+        pressbutton(options, ID_OPTIONS_OK);
+        ASSERT_EQ(doc->iLines, 3000);
+        wxString title;
+        DuringCalculation during(doc, [&] {
+            const wxStaticText* label = doc->pCalculationFrame->GetTitleLabel();
+            title = label->GetLabel();
+            EXPECT_GE(label->GetSize().x, label->GetTextExtent(title).x) << "the title is cut";
+            choose(ID_STOP_CALCULATION);
+            return true;
+        });
+        pointat(g_frame);
+        wxUIActionSimulator().Char('B', wxMOD_CONTROL);
+        runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
+        EXPECT_EQ(title.utf8_string(),
+                  "Calculating 3,000 lines - please have patience! Test mode (random "
+                  "generator, progress display)");
+        doc->Modify(false);
+    });
+}
+
 struct LimitCase {
     const char* what;
     int lines;
@@ -253,6 +302,57 @@ TEST(Calculate, AnAbortedCalculationSaysSo) {
         EXPECT_TRUE(doc->pCalculationFrame->GetTitleLabel()->GetLabel().StartsWith(
             "Calculation aborted, time spent: "));
         EXPECT_EQ(tipsof(doc), before);
+        doc->Modify(false);
+    });
+}
+
+// Writes the text of every message box to standard error, where the test of a program that ends
+// reads it, and answers a question with Yes.
+class MessagesToStderr : public wxModalDialogHook {
+public:
+    MessagesToStderr() { Register(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
+        if (!message)
+            return wxID_NONE;
+        std::fprintf(stderr, "%s\n", message->GetMessage().utf8_str().data());
+        return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The pooled matches' empty tips are calculated on a temporary document whose tip columns cannot
+// be had: the user is told and the program ends.
+TEST(Calculate, NoMemoryForThePooledMatchesEndsTheProgramWithAMessage) {
+    // The calculation's windows must not share the test's connection to the display.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ConfigFolder folder;
+    folder.Store(fixedStartConfig);
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        // An odd number of lines: only tip columns take that many bytes.
+        constexpr int lines = 613;
+        doc->iLines = lines;
+        ASSERT_TRUE(doc->ResizeMatchLines());
+        for (int m = 3; m < 8; ++m)
+            doc->aMatches[m].bPooled = true;
+        doc->bPooling = true;
+        doc->iFloatingMatches = 2;
+        doc->RecountAfterLoad();
+        ASSERT_TRUE(doc->bPoolingActive);
+        EXPECT_EXIT(
+            {
+                const MessagesToStderr messages;
+                // The display keeps the focus on the test's own frame: the main frame of the
+                // process that is to end is made the active window by hand.
+                wxGetApp().GetWindowMenuManager()->ActivateFrame(g_frame);
+                const AllocationFault fault(lines);
+                choose(ID_CALCULATE);
+            },
+            testing::ExitedWithCode(1),
+            "Fatal error: \na memory allocation failed.\nProgram aborted.");
         doc->Modify(false);
     });
 }

@@ -1,5 +1,7 @@
-// The settings line and the patience line above the calculation window's gauges.
+// The settings line and the line of patience and testing above the calculation window's gauges.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "vrt/model/document/calcsummary.h"
 #include "vrt/model/document/docdefaults.h"
@@ -75,21 +77,43 @@ TEST(CalculationSummary, NamesTheLimitsOfTheConditionsInEffectAndWhatHasNoEffect
     }
 }
 
-TEST(CalculationTitle, AsksForPatienceAbove240Lines) {
+TEST(CalculationTitle, AsksForPatienceAbove240LinesAndNamesTheSettingsForTesting) {
+    // The settings for testing: fixed random start in force (r), the one chosen for the next
+    // start (c), no progress display (p), pooled matches without a time limit (t).
     const struct {
         int lines;
         bool decimalComma;
+        const char* testing;
+        bool pooling;
         const char* expected;
     } cases[] = {
-        {240, false, ""},
-        {241, false, "Calculating 241 lines - please have patience!"},
-        {10000, false, "Calculating 10,000 lines - please have patience!"},
-        {10000, true, "Calculating 10.000 lines - please have patience!"},
+        {240, false, "", false, ""},
+        {241, false, "", false, "Calculating 241 lines - please have patience! "},
+        {10000, false, "", false, "Calculating 10,000 lines - please have patience! "},
+        {10000, true, "", false, "Calculating 10.000 lines - please have patience! "},
+        {240, false, "r", false, "Test mode (random generator)"},
+        {240, false, "c", false, ""},
+        {3000, false, "p", false,
+         "Calculating 3,000 lines - please have patience! Test mode (progress display)"},
+        {240, false, "t", true, "Test mode (time limit)"},
+        // Without pooling the time limit of pooled matches has nothing to act on.
+        {240, false, "t", false, ""},
+        {240, false, "rpt", false, "Test mode (random generator, progress display)"},
+        {241, false, "rpt", true,
+         "Calculating 241 lines - please have patience! Test mode (random generator, progress "
+         "display, time limit)"},
     };
     for (const auto& c : cases) {
         TipsDocumentModel doc{DocumentDefaults{}};
         doc.iLines = c.lines;
-        EXPECT_EQ(calculationtitle(doc, c.decimalComma), c.expected) << c.lines;
+        doc.bPooling = c.pooling;
+        const std::string testing = c.testing;
+        CalculatorSettings settings;
+        settings.bFixedStartAtStart = testing.find('r') != std::string::npos;
+        settings.bFixedStart = testing.find('c') != std::string::npos;
+        settings.bNoProgress = testing.find('p') != std::string::npos;
+        settings.bPoolingNoTimeLimit = testing.find('t') != std::string::npos;
+        EXPECT_EQ(calculationtitle(doc, settings, c.decimalComma), c.expected) << c.expected;
     }
 }
 

@@ -46,6 +46,14 @@ std::vector<std::string> linesof(const TipsDocumentModel& doc) {
 
 using Lines = std::vector<std::string>;
 
+std::string repeated(const std::string& row, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += row;
+    }
+    return text;
+}
+
 struct ImportCase {
     const char* name;
     int type;
@@ -64,6 +72,10 @@ TEST(TextImport, TypesAndSeparators) {
         {"reversed 310", importReversed310, "31\n03\n", {"12", "X1"}},
         {"notation 123", importText123, "123\n321\n", {"1X2", "2X1"}},
         {"reversed 123", importReversed123, "13\n2-\n", {"1X", "2-"}},
+        {"20 reversed matches",
+         importReversedText,
+         repeated("12\n", 20),
+         {std::string(20, '1'), std::string(20, '2')}},
         {"Totocalcio expands the first match fastest",
          importTotocalcio,
          "36\n",
@@ -107,6 +119,9 @@ TEST(TextImport, Refusals) {
         {"21 matches", importText, row20 + "1\n" + row20 + "1\n", importNotSuitable},
         {"one match", importText, "1\n2\n", importNotSuitable},
         {"one reversed match", importReversedText, std::string(21, 'X'), importNotSuitable},
+        {"21 reversed matches", importReversedText, repeated("12\n", 21), importNotSuitable},
+        {"21 reversed matches [310]", importReversed310, repeated("31\n", 21), importNotSuitable},
+        {"21 reversed matches [123]", importReversed123, repeated("13\n", 21), importNotSuitable},
         {"Totocalcio digit 8 is skipped, 0 too", importTotocalcio, "0888", importNotSuitable},
         {"Totocalcio rows of one match", importTotocalcio, "1\n2\n7\n", importNotSuitable},
         {"Totocalcio row of 3^20 lines", importTotocalcio, std::string(20, '7') + "\n",
