@@ -18,6 +18,7 @@
 #include <wx/zipstrm.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/windowmenu.h"
@@ -48,7 +49,8 @@ const std::vector<wxString> topics{"Input",
                                    "Extra Marks",
                                    "PDF File Format",
                                    "More Options",
-                                   "Wanted: Translators"};
+                                   "Wanted: Translators",
+                                   "wxWindows licence"};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
 
@@ -355,6 +357,29 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
         },
         usedata(data));
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
+}
+
+// The About box sends the reader to a page of the help for the toolkit's licence.
+TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DialogSteps steps;
+    runapplication({}, [&steps] {
+        wxString credits;
+        steps.work = [&credits](wxDialog& dialog) {
+            for (const wxWindow* child : dialog.GetChildren())
+                if (const auto* text = dynamic_cast<const wxStaticText*>(child);
+                    text && text->GetLabel().Contains("Online-Help"))
+                    credits = text->GetLabel();
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(wxID_ABOUT);
+        const wxString page = credits.AfterFirst('"').BeforeFirst('"');
+        ASSERT_EQ(page, "wxWindows licence") << credits;
+        wxGetApp().ShowHelp(page);
+        EXPECT_EQ(shownpage(), page);
+        EXPECT_TRUE(steps.messages.empty());
+    });
 }
 
 TEST(Help, Screenshot) {
