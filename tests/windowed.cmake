@@ -243,6 +243,7 @@ pellaro_gui_test(help_gui_test cmn/gui/help_test.cpp CASES
     AMissingBookIsToldOnEveryRequest
     TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted
     TheLicenceTheAboutBoxNamesIsAPageOfTheBook
+    TheHelpWindowBelongsToTheMainFrame
     Screenshot)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES

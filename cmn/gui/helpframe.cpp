@@ -164,6 +164,8 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     frame->Create(m_parentWindow, wxID_ANY, "", m_FrameStyle, m_Config, m_ConfigRoot);
     frame->SetTitleFormat(m_titleFormat);
     frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
+    // It stays a window of its own on the screen, but belongs to the main frame.
+    frame->Reparent(wxTheApp->GetTopWindow());
     return frame;
 }
 

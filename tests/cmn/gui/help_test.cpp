@@ -382,6 +382,30 @@ TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
     });
 }
 
+// The help window is one of the main frame's windows.
+TEST(Help, TheHelpWindowBelongsToTheMainFrame) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        choose(wxID_HELP_CONTENTS);
+        HelpFrame* frame = helpframe();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetParent(), wxTheApp->GetTopWindow());
+        EXPECT_EQ(wxTheApp->GetTopWindow(), g_frame);
+        EXPECT_TRUE(frame->IsTopLevel());
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_EQ(shownpage(), "Pellaro Help");
+
+        frame->Close();
+        settle();
+        EXPECT_EQ(helpframe(), nullptr);
+        wxGetApp().ShowHelp("Input");
+        ASSERT_NE(helpframe(), nullptr);
+        EXPECT_EQ(helpframe()->GetParent(), g_frame);
+        EXPECT_EQ(shownpage(), "Input");
+    });
+}
+
 TEST(Help, Screenshot) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
