@@ -244,6 +244,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help_test.cpp CASES
     TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted
     TheLicenceTheAboutBoxNamesIsAPageOfTheBook
     TheHelpWindowBelongsToTheMainFrame
+    DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
+    BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
