@@ -246,6 +246,10 @@ pellaro_gui_test(help_gui_test cmn/gui/help_test.cpp CASES
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
     TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted
+    TheLicenceTheAboutBoxNamesIsAPageOfTheBook
+    TheHelpWindowBelongsToTheMainFrame
+    DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
+    BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES

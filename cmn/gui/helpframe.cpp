@@ -2,12 +2,14 @@
 
 #include <vector>
 #include <wx/artprov.h>
+#include <wx/combobox.h>
 #include <wx/html/helpwnd.h>
 #include <wx/toolbar.h>
 
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/helpsettings.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
 
@@ -95,6 +97,21 @@ void HelpFrame::RunCommand(wxCommandEvent& event) {
     }
 }
 
+void HelpFrame::LimitBookmarks() {
+    if (wxHtmlHelpWindow* window = GetHelpWindow())
+        window->Bind(wxEVT_BUTTON, &HelpFrame::OnAddBookmark, this, wxID_HTML_BOOKMARKSADD);
+}
+
+// The list's first line is its heading.
+void HelpFrame::OnAddBookmark(wxCommandEvent& event) {
+    const auto* list =
+        dynamic_cast<wxComboBox*>(GetHelpWindow()->FindWindow(wxID_HTML_BOOKMARKSLIST));
+    if (list && list->GetCount() > MAX_HELP_BOOKMARKS)
+        wxBell();
+    else
+        event.Skip();
+}
+
 void HelpFrame::ShowCommandsItem() {
     if (!m_pCommandsItem || m_bAttached || !helpmenu())
         return;
@@ -161,9 +178,14 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     if (g_frame_cmn)
         g_frame_cmn->pHelpFrame = frame;
     frame->SetController(this);
+    if (m_Config)
+        boundhelpsettings(*m_Config, m_ConfigRoot, helpscreen(*m_Config, m_ConfigRoot));
     frame->Create(m_parentWindow, wxID_ANY, "", m_FrameStyle, m_Config, m_ConfigRoot);
+    frame->LimitBookmarks();
     frame->SetTitleFormat(m_titleFormat);
     frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
+    // It stays a window of its own on the screen, but belongs to the main frame.
+    frame->Reparent(wxTheApp->GetTopWindow());
     return frame;
 }
 

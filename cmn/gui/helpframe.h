@@ -26,8 +26,11 @@ public:
     void RunCommand(wxCommandEvent& event);
     // Whether the "&Commands" item stands in the Help menu.
     bool IsCommandsItemShown() const { return m_bAttached; }
+    // Has the help window refuse a bookmark beyond the most a person keeps; once it is created.
+    void LimitBookmarks();
 
 private:
+    void OnAddBookmark(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
@@ -43,7 +46,8 @@ private:
     bool m_bAttached = false;
 };
 
-// The program's help controller: its help window is a HelpFrame.
+// The program's help controller: its help window is a HelpFrame, which reads its stored place,
+// size and bookmarks only after they were bounded (helpsettings.h).
 class HelpController : public wxHtmlHelpController {
 public:
     HelpController();

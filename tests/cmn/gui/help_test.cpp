@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/html/helpdata.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -18,11 +20,14 @@
 #include <wx/zipstrm.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
+#include "cmn/gui/helpsettings.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
@@ -48,7 +53,8 @@ const std::vector<wxString> topics{"Input",
                                    "Extra Marks",
                                    "PDF File Format",
                                    "More Options",
-                                   "Wanted: Translators"};
+                                   "Wanted: Translators",
+                                   "wxWindows licence"};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
 
@@ -355,6 +361,143 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
         },
         usedata(data));
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
+}
+
+// The About box sends the reader to a page of the help for the toolkit's licence.
+TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DialogSteps steps;
+    runapplication({}, [&steps] {
+        wxString credits;
+        steps.work = [&credits](wxDialog& dialog) {
+            for (const wxWindow* child : dialog.GetChildren())
+                if (const auto* text = dynamic_cast<const wxStaticText*>(child);
+                    text && text->GetLabel().Contains("Online-Help"))
+                    credits = text->GetLabel();
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(wxID_ABOUT);
+        const wxString page = credits.AfterFirst('"').BeforeFirst('"');
+        ASSERT_EQ(page, "wxWindows licence") << credits;
+        wxGetApp().ShowHelp(page);
+        EXPECT_EQ(shownpage(), page);
+        EXPECT_TRUE(steps.messages.empty());
+    });
+}
+
+// The help window is one of the main frame's windows.
+TEST(Help, TheHelpWindowBelongsToTheMainFrame) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        choose(wxID_HELP_CONTENTS);
+        HelpFrame* frame = helpframe();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetParent(), wxTheApp->GetTopWindow());
+        EXPECT_EQ(wxTheApp->GetTopWindow(), g_frame);
+        EXPECT_TRUE(frame->IsTopLevel());
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_EQ(shownpage(), "Pellaro Help");
+
+        frame->Close();
+        settle();
+        EXPECT_EQ(helpframe(), nullptr);
+        wxGetApp().ShowHelp("Input");
+        ASSERT_NE(helpframe(), nullptr);
+        EXPECT_EQ(helpframe()->GetParent(), g_frame);
+        EXPECT_EQ(shownpage(), "Input");
+    });
+}
+
+// The bookmarks list of the open help window, without its heading.
+std::vector<wxString> bookmarks() {
+    const auto* list = dynamic_cast<wxComboBox*>(
+        helpframe()->GetHelpWindow()->FindWindow(wxID_HTML_BOOKMARKSLIST));
+    std::vector<wxString> names;
+    for (unsigned i = 1; list && i < list->GetCount(); ++i)
+        names.push_back(list->GetString(i));
+    return names;
+}
+
+// The stored bookmarks "Page 0", "Page 1"... of the first `count` pages of the book.
+wxString storedbookmarks(int count) {
+    static const char* const pages[] = {"input.html", "options.html", "pooling.html"};
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text << wxString::Format("hcBookmark_%d=Page %d\nhcBookmark_%d_url=%s\n", i, i, i,
+                                 pages[i % 3]);
+    return text;
+}
+
+// A damaged configuration neither hides the help window nor stalls it: the window opens at
+// once on the screen, at least of a size to read, with the bookmarks that are stored, and the
+// settings written back are those it showed.
+TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
+    ConfigFolder folder;
+    folder.Store("Language=en\nhcX=1\nhcY=1\nhcW=1\nhcH=32767\nhcBookmarksCnt=10000\n" +
+                 storedbookmarks(3));
+    runapplication({}, [] {
+        struct Damage {
+            long x, y, w, h;
+        };
+        const std::vector<Damage> damages{{1, 1, 1, 32767},
+                                          {-50000, -50000, 700, 480},
+                                          {40000, 40000, 100000, 100000},
+                                          {2147483647, -2147483647, -5, 0}};
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(wxString::Format("%ld %ld %ld %ld", damage.x, damage.y, damage.w, damage.h)
+                             .ToStdString());
+            if (helpframe()) {
+                helpframe()->Close();
+                settle();
+                wxConfigBase* config = wxConfigBase::Get();
+                config->Write("hcX", damage.x);
+                config->Write("hcY", damage.y);
+                config->Write("hcW", damage.w);
+                config->Write("hcH", damage.h);
+            }
+            wxStopWatch watch;
+            choose(wxID_HELP_CONTENTS);
+            EXPECT_LT(watch.Time(), 10000);
+            HelpFrame* frame = helpframe();
+            ASSERT_NE(frame, nullptr);
+            settle();
+            const wxRect screen = wxDisplay(0u).GetClientArea();
+            const wxRect window = frame->GetRect();
+            EXPECT_TRUE(screen.Contains(window))
+                << window.x << " " << window.y << " " << window.width << " " << window.height;
+            EXPECT_GE(window.width, minHelpWindowSize.x);
+            EXPECT_GE(window.height, minHelpWindowSize.y);
+            EXPECT_EQ(bookmarks(), (std::vector<wxString>{"Page 0", "Page 1", "Page 2"}));
+            EXPECT_EQ(shownpage(), "Pellaro Help");
+        }
+    });
+    const std::map<wxString, wxString> keys = folder.Keys();
+    const wxRect screen(0, 0, 1280, 1024);
+    const wxRect written(wxAtoi(keys.at("hcX")), wxAtoi(keys.at("hcY")), wxAtoi(keys.at("hcW")),
+                         wxAtoi(keys.at("hcH")));
+    EXPECT_TRUE(screen.Contains(written)) << keys.at("hcX") << " " << keys.at("hcY") << " "
+                                          << keys.at("hcW") << " " << keys.at("hcH");
+    EXPECT_EQ(keys.at("hcBookmarksCnt"), "3");
+}
+
+// A person keeps at most so many bookmarks: the help window takes no more, so that all of them
+// come back at the next start.
+TEST(Help, BookmarksStopAtTheMostAPersonKeeps) {
+    ConfigFolder folder;
+    folder.Store(wxString::Format("Language=en\nhcBookmarksCnt=%d\n", MAX_HELP_BOOKMARKS) +
+                 storedbookmarks(MAX_HELP_BOOKMARKS));
+    runapplication({}, [] {
+        wxGetApp().ShowHelp("Statistics");
+        ASSERT_NE(helpframe(), nullptr);
+        ASSERT_EQ(bookmarks().size(), size_t{MAX_HELP_BOOKMARKS});
+        pressbutton(helpframe()->GetHelpWindow(), wxID_HTML_BOOKMARKSADD);
+        const std::vector<wxString> kept = bookmarks();
+        EXPECT_EQ(kept.size(), size_t{MAX_HELP_BOOKMARKS});
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), "Statistics"), 0);
+    });
+    EXPECT_EQ(folder.Keys().at("hcBookmarksCnt"), wxString::Format("%d", MAX_HELP_BOOKMARKS));
 }
 
 TEST(Help, Screenshot) {

@@ -1,0 +1,25 @@
+// The help window's settings that the toolkit keeps in the configuration: the window's place
+// and size and the user's bookmarks. A damaged configuration could put the window off every
+// screen, or have it fill its bookmarks list for minutes; so the stored values are bounded
+// before the help window reads them, and the toolkit writes back only what it was given.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxConfigBase;
+
+// The bookmarks a person keeps; the help window takes no more.
+constexpr int MAX_HELP_BOOKMARKS = 100;
+// The smallest help window that still shows its page beside the navigation panel.
+inline const wxSize minHelpWindowSize{320, 240};
+
+// Bounds the help window's stored values under `path`: its size to at least the minimum and at
+// most `screen`, its place so that it lies on `screen`, and the count of bookmarks to those
+// stored one after the other, at most the maximum. A missing or unreadable value is left to the
+// toolkit's default.
+void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect& screen);
+
+// The work area of the screen on which the stored window starts, or of the main screen when it
+// starts on none.
+wxRect helpscreen(const wxConfigBase& config, const wxString& path);
