@@ -11,13 +11,13 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
-#include <wx/utils.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
 #include "cmn/core/languagelist.h"
+#include "cmn/core/systeminfo.h"
 #include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
@@ -133,7 +133,7 @@ void CmnApp::CreateLogWindow() {
 void CmnApp::WriteStartupLines() {
     logmessage(_("Start of the application"));
     logmessage(GetVersionText());
-    logmessage(wxGetOsDescription());
+    logmessage(osdescription());
 }
 
 void CmnApp::FinishStartup() {

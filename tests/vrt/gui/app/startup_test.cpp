@@ -5,8 +5,11 @@
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
+#include <cstdio>
+#include <dlfcn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/menu.h>
@@ -14,7 +17,39 @@
 #include "cmn/core/cmnconfig.h"
 #include "tests/gui/apprunner.h"
 
+// The commands that the process hands to a shell through the C library: the definitions below
+// take the place of the library's, for the toolkit too, record the command and pass it on.
 namespace {
+
+std::vector<std::string> g_shellCommands;
+
+template <typename Function> Function nextdefinition(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" FILE* popen(const char* command, const char* mode) {
+    g_shellCommands.emplace_back(command);
+    static const auto open = nextdefinition<FILE* (*)(const char*, const char*)>("popen");
+    return open(command, mode);
+}
+
+extern "C" int system(const char* command) {
+    if (command)
+        g_shellCommands.emplace_back(command);
+    static const auto run = nextdefinition<int (*)(const char*)>("system");
+    return run(command);
+}
+
+namespace {
+
+// The operating system as the kernel names it: name, release and machine.
+wxString kernelnames() {
+    utsname names{};
+    EXPECT_EQ(uname(&names), 0);
+    return wxString::Format("%s %s %s", names.sysname, names.release, names.machine);
+}
 
 TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     ConfigFolder folder;
@@ -29,7 +64,7 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
         const wxString log = logtext();
         EXPECT_TRUE(log.Contains("Start of the application\n")) << log;
         EXPECT_TRUE(log.Contains("Pellaro 2.20.0 for Linux (64-bit)\n")) << log;
-        EXPECT_TRUE(log.Contains(wxGetOsDescription())) << log;
+        EXPECT_TRUE(log.Contains(" " + kernelnames() + "\n")) << log;
 
         wxGetApp().ShowLog();
         EXPECT_TRUE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
@@ -47,6 +82,13 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     auto expected = freshConfigKeys;
     expected["Language"] = expected["HelpLanguage"] = "en";
     EXPECT_EQ(keys, expected);
+}
+
+TEST(Startup, NoShellIsStartedToNameTheSystem) {
+    ConfigFolder folder;
+    g_shellCommands.clear();
+    runapplication({}, [] { EXPECT_TRUE(logtext().Contains(" " + kernelnames() + "\n")); });
+    EXPECT_EQ(g_shellCommands, std::vector<std::string>{});
 }
 
 TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {
