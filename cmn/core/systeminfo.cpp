@@ -1,6 +1,7 @@
 #include "cmn/core/systeminfo.h"
 
 #include <sys/utsname.h>
+#include <wx/debug.h>
 
 wxString osdescription() {
     utsname system{};
@@ -8,4 +9,8 @@ wxString osdescription() {
         return {};
     return wxString::FromUTF8(system.sysname) + " " + wxString::FromUTF8(system.release) + " " +
            wxString::FromUTF8(system.machine);
+}
+
+int getdebuglevelofwxlib() {
+    return wxDEBUG_LEVEL;
 }

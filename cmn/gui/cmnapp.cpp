@@ -134,6 +134,8 @@ void CmnApp::WriteStartupLines() {
     logmessage(_("Start of the application"));
     logmessage(GetVersionText());
     logmessage(osdescription());
+    if (const int level = getdebuglevelofwxlib(); level > 0)
+        logmessage("Debug level: library %d, application %d", level, 0);
 }
 
 void CmnApp::FinishStartup() {

@@ -65,6 +65,8 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
         EXPECT_TRUE(log.Contains("Start of the application\n")) << log;
         EXPECT_TRUE(log.Contains("Pellaro 2.20.0 for Linux (64-bit)\n")) << log;
         EXPECT_TRUE(log.Contains(" " + kernelnames() + "\n")) << log;
+        // The toolkit of the build keeps its debug checks (level 1).
+        EXPECT_TRUE(log.Contains(" Debug level: library 1, application 0\n")) << log;
 
         wxGetApp().ShowLog();
         EXPECT_TRUE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
