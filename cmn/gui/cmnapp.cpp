@@ -1,5 +1,6 @@
 #include "cmn/gui/cmnapp.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -214,6 +215,36 @@ void CmnApp::WritePdfDefaults(wxConfigBase* config) {
 void CmnApp::CleanUp() {
     g_AppIsClosingDown = true;
     wxApp::CleanUp();
+}
+
+namespace {
+
+// The events that a window no longer hears once the final clean-up has begun: of its
+// destruction, of a new size (after which it would lay out its scroll bars anew) and of its
+// scroll bars.
+bool islateevent(wxEventType type) {
+    static const wxEventType late[] = {
+        wxEVT_DESTROY,
+        wxEVT_SIZE,
+        wxEVT_SCROLLWIN_TOP,
+        wxEVT_SCROLLWIN_BOTTOM,
+        wxEVT_SCROLLWIN_LINEUP,
+        wxEVT_SCROLLWIN_LINEDOWN,
+        wxEVT_SCROLLWIN_PAGEUP,
+        wxEVT_SCROLLWIN_PAGEDOWN,
+        wxEVT_SCROLLWIN_THUMBTRACK,
+        wxEVT_SCROLLWIN_THUMBRELEASE,
+    };
+    return std::find(std::begin(late), std::end(late), type) != std::end(late);
+}
+
+} // namespace
+
+// Once the final clean-up has begun, every window counts as being deleted.
+int CmnApp::FilterEvent(wxEvent& event) {
+    if (g_AppIsClosingDown && islateevent(event.GetEventType()))
+        return Event_Ignore;
+    return wxApp::FilterEvent(event);
 }
 
 bool CmnApp::ShouldWriteConfig() const {

@@ -13,6 +13,7 @@
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 
 #include "cmn/core/cmnconfig.h"
 #include "tests/gui/apprunner.h"
@@ -91,6 +92,56 @@ TEST(Startup, NoShellIsStartedToNameTheSystem) {
     g_shellCommands.clear();
     runapplication({}, [] { EXPECT_TRUE(logtext().Contains(" " + kernelnames() + "\n")); });
     EXPECT_EQ(g_shellCommands, std::vector<std::string>{});
+}
+
+// A child that has its parent laid out and scrolled anew when it goes, as a bar or a pane does.
+class LeavingPanel : public wxPanel {
+public:
+    explicit LeavingPanel(wxWindow* parent) : wxPanel(parent) {}
+    ~LeavingPanel() override {
+        GetParent()->SendSizeEvent();
+        wxScrollWinEvent scrolled(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
+        scrolled.SetEventObject(GetParent());
+        GetParent()->GetEventHandler()->ProcessEvent(scrolled);
+    }
+};
+
+// A frame that nobody closes is deleted by the toolkit's final clean-up: its windows hear
+// nothing of it, neither that they are destroyed nor that their sizes or scroll bars change.
+TEST(Startup, TheFinalCleanUpSendsNoDestroyOrSizeEvents) {
+    ConfigFolder folder;
+    std::vector<wxString> late;
+    runapplication({}, [&late] {
+        // The frame would keep the main loop running: the main frame's end ends it.
+        wxFrame* main = g_frame;
+        main->Bind(wxEVT_DESTROY, [main](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == main)
+                wxTheApp->ExitMainLoop();
+            event.Skip();
+        });
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "left open");
+        auto* panel = new LeavingPanel(frame);
+        frame->Show();
+        for (wxWindow* window : {static_cast<wxWindow*>(frame), static_cast<wxWindow*>(panel)}) {
+            const wxString name = window == frame ? "frame" : "panel";
+            window->Bind(wxEVT_DESTROY, [&late, name](wxWindowDestroyEvent& event) {
+                if (g_AppIsClosingDown)
+                    late.push_back(name + " destroyed");
+                event.Skip();
+            });
+            window->Bind(wxEVT_SIZE, [&late, name](wxSizeEvent& event) {
+                if (g_AppIsClosingDown)
+                    late.push_back(name + " sized");
+                event.Skip();
+            });
+            window->Bind(wxEVT_SCROLLWIN_TOP, [&late, name](wxScrollWinEvent& event) {
+                if (g_AppIsClosingDown)
+                    late.push_back(name + " scrolled");
+                event.Skip();
+            });
+        }
+    });
+    EXPECT_EQ(late, std::vector<wxString>{});
 }
 
 TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {
