@@ -91,7 +91,7 @@ LogWindow::~LogWindow() {
 }
 
 void LogWindow::DoLogTextAtLevel(wxLogLevel level, const wxString& msg) {
-    if (m_frame && level != wxLOG_Trace)
+    if (m_frame && level <= wxLOG_Info)
         m_frame->AddLine(msg);
 }
 

@@ -30,7 +30,8 @@ private:
 };
 
 // The application's log target. It keeps every line in its frame and passes lines on to the
-// earlier target (which the program's own log lines switch off, see logmessage).
+// earlier target (which the program's own log lines switch off, see logmessage). The toolkit's
+// debug and trace records are only passed on: the user's log is that of a release build.
 class LogWindow : public wxLogPassThrough {
 public:
     LogWindow(wxWindow* parent, const wxString& title);
