@@ -126,7 +126,7 @@ void CmnApp::CreateMainWindow() {
 }
 
 void CmnApp::CreateLogWindow() {
-    m_logWindow = new LogWindow(g_frame_cmn, _("Log"));
+    m_logWindow = new LogWindow(g_frame_cmn, wxTRANSLATE("Log"));
     m_previousLog = wxLog::SetActiveTarget(m_logWindow);
     wxLog::SetVerbose(true);
 }
@@ -356,6 +356,8 @@ void CmnApp::ShowLog() {
     if (!frame)
         return;
     if (!frame->IsShown()) {
+        // Hidden, the frame is not listed and so missed the live changes of the translation.
+        frame->applytranslatorchanges();
         m_windowMenu->AddWindowMenu(frame, nullptr, nullptr, true, 0, false);
         m_windowMenu->SetNormalSize(frame);
     }

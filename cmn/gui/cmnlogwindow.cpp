@@ -21,10 +21,10 @@ constexpr int shownLines = 24;
 
 } // namespace
 
-LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& title)
-    : wxFrame(parent, ID_LOG_FRAME, title, wxPoint(50, 100), wxDefaultSize, wxDEFAULT_FRAME_STYLE,
-              "frame"),
-      m_log(log) {
+LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& untranslatedTitle)
+    : wxFrame(parent, ID_LOG_FRAME, TR(untranslatedTitle), wxPoint(50, 100), wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE, "frame"),
+      m_log(log), m_untranslatedTitle(untranslatedTitle) {
     m_text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                             wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxHSCROLL);
     CreateStatusBar(1);
@@ -51,6 +51,10 @@ LogFrame::~LogFrame() {
 
 void LogFrame::AddLine(const wxString& line) {
     m_text->AppendText(line + "\n");
+}
+
+void LogFrame::applytranslatorchanges() {
+    SetTitle(TR(m_untranslatedTitle));
 }
 
 void LogFrame::SetFixedPitch(bool on) {
@@ -80,8 +84,8 @@ void LogFrame::OnClose(wxCloseEvent&) {
     Hide();
 }
 
-LogWindow::LogWindow(wxWindow* parent, const wxString& title)
-    : m_frame(new LogFrame(parent, this, title)) {}
+LogWindow::LogWindow(wxWindow* parent, const wxString& untranslatedTitle)
+    : m_frame(new LogFrame(parent, this, untranslatedTitle)) {}
 
 LogWindow::~LogWindow() {
     if (m_frame) {

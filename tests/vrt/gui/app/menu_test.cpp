@@ -604,6 +604,28 @@ TEST(Log, TheToolkitsDebugAndTraceLinesStayOut) {
     EXPECT_TRUE(text.Contains(" A line of the program\n")) << text;
 }
 
+// The log keeps its title when hidden: shown again, it is in the current translation too.
+TEST(Log, ItsTitleFollowsALiveTranslation) {
+    LogFrame* log = wxGetApp().GetLogWindow()->GetFrame();
+    wxString german = "Protokoll";
+    setnewtranslationsource(
+        [&german](const wxString& text) { return text == "Log" ? german : wxString(); });
+    wxGetApp().ShowLog();
+    windows().applytranslatorchanges();
+    EXPECT_EQ(log->GetTitle(), "Protokoll");
+    EXPECT_EQ(windowitems().front(), "Protokoll");
+    log->Close();
+
+    german = "Logbuch";
+    windows().applytranslatorchanges();
+    wxGetApp().ShowLog();
+    EXPECT_EQ(log->GetTitle(), "Logbuch");
+    EXPECT_EQ(windowitems().front(), "Logbuch");
+    log->Close();
+    setnewtranslationsource({});
+    windows().applytranslatorchanges();
+}
+
 // ---- The Window menu ------------------------------------------------------------------------
 
 TEST(WindowMenu, ListsWindowsAsTheyOpenAndCloseAndActivatesTheChosenOne) {
