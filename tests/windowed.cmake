@@ -24,6 +24,8 @@ endfunction()
 
 pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting
+    NoShellIsStartedToNameTheSystem
+    TheFinalCleanUpSendsNoDestroyOrSizeEvents
     OldConfigurationIsMigratedAndOldKeysStay
     VersionPrintsTheLineShowsNoFrameAndWritesNothing
     HelpPrintsTheUsageShowsNoFrameAndWritesNothing

@@ -1,5 +1,6 @@
 #include "cmn/gui/cmnapp.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -11,13 +12,13 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
-#include <wx/utils.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
 #include "cmn/core/languagelist.h"
+#include "cmn/core/systeminfo.h"
 #include "cmn/gui/aboutbox.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
@@ -125,7 +126,7 @@ void CmnApp::CreateMainWindow() {
 }
 
 void CmnApp::CreateLogWindow() {
-    m_logWindow = new LogWindow(g_frame_cmn, _("Log"));
+    m_logWindow = new LogWindow(g_frame_cmn, wxTRANSLATE("Log"));
     m_previousLog = wxLog::SetActiveTarget(m_logWindow);
     wxLog::SetVerbose(true);
 }
@@ -133,7 +134,9 @@ void CmnApp::CreateLogWindow() {
 void CmnApp::WriteStartupLines() {
     logmessage(_("Start of the application"));
     logmessage(GetVersionText());
-    logmessage(wxGetOsDescription());
+    logmessage(osdescription());
+    if (const int level = getdebuglevelofwxlib(); level > 0)
+        logmessage("Debug level: library %d, application %d", level, 0);
 }
 
 void CmnApp::FinishStartup() {
@@ -212,6 +215,36 @@ void CmnApp::WritePdfDefaults(wxConfigBase* config) {
 void CmnApp::CleanUp() {
     g_AppIsClosingDown = true;
     wxApp::CleanUp();
+}
+
+namespace {
+
+// The events that a window no longer hears once the final clean-up has begun: of its
+// destruction, of a new size (after which it would lay out its scroll bars anew) and of its
+// scroll bars.
+bool islateevent(wxEventType type) {
+    static const wxEventType late[] = {
+        wxEVT_DESTROY,
+        wxEVT_SIZE,
+        wxEVT_SCROLLWIN_TOP,
+        wxEVT_SCROLLWIN_BOTTOM,
+        wxEVT_SCROLLWIN_LINEUP,
+        wxEVT_SCROLLWIN_LINEDOWN,
+        wxEVT_SCROLLWIN_PAGEUP,
+        wxEVT_SCROLLWIN_PAGEDOWN,
+        wxEVT_SCROLLWIN_THUMBTRACK,
+        wxEVT_SCROLLWIN_THUMBRELEASE,
+    };
+    return std::find(std::begin(late), std::end(late), type) != std::end(late);
+}
+
+} // namespace
+
+// Once the final clean-up has begun, every window counts as being deleted.
+int CmnApp::FilterEvent(wxEvent& event) {
+    if (g_AppIsClosingDown && islateevent(event.GetEventType()))
+        return Event_Ignore;
+    return wxApp::FilterEvent(event);
 }
 
 bool CmnApp::ShouldWriteConfig() const {
@@ -323,6 +356,8 @@ void CmnApp::ShowLog() {
     if (!frame)
         return;
     if (!frame->IsShown()) {
+        // Hidden, the frame is not listed and so missed the live changes of the translation.
+        frame->applytranslatorchanges();
         m_windowMenu->AddWindowMenu(frame, nullptr, nullptr, true, 0, false);
         m_windowMenu->SetNormalSize(frame);
     }

@@ -37,7 +37,9 @@ constexpr int ID_FIRST_TRANSLATION_FILE = 22004;
 constexpr size_t MAX_TRANSLATION_FILE_ITEMS = 5;
 constexpr int ID_MORE_TRANSLATIONS = 22009;
 
-// Set as the very first step of the application's final clean-up.
+// Set as the very first step of the application's final clean-up. From then on the windows
+// count as being deleted: they hear no destroy, size or scroll-bar events (CmnApp::FilterEvent),
+// and the window list ignores the frames that go.
 extern bool g_AppIsClosingDown;
 
 class CmnApp : public wxApp {
@@ -48,6 +50,9 @@ public:
     bool OnInit() override;
     int OnExit() override;
     void CleanUp() override;
+    // Keeps destroy, size and scroll-bar events from the windows once the final clean-up has
+    // begun.
+    int FilterEvent(wxEvent& event) override;
 
     // Hooks of the application built on the framework.
     virtual void ReadDefaults(const wxConfigBase& config) = 0;

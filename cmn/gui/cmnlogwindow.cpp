@@ -21,10 +21,10 @@ constexpr int shownLines = 24;
 
 } // namespace
 
-LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& title)
-    : wxFrame(parent, ID_LOG_FRAME, title, wxPoint(50, 100), wxDefaultSize, wxDEFAULT_FRAME_STYLE,
-              "frame"),
-      m_log(log) {
+LogFrame::LogFrame(wxWindow* parent, LogWindow* log, const wxString& untranslatedTitle)
+    : wxFrame(parent, ID_LOG_FRAME, TR(untranslatedTitle), wxPoint(50, 100), wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE, "frame"),
+      m_log(log), m_untranslatedTitle(untranslatedTitle) {
     m_text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                             wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxHSCROLL);
     CreateStatusBar(1);
@@ -53,6 +53,10 @@ void LogFrame::AddLine(const wxString& line) {
     m_text->AppendText(line + "\n");
 }
 
+void LogFrame::applytranslatorchanges() {
+    SetTitle(TR(m_untranslatedTitle));
+}
+
 void LogFrame::SetFixedPitch(bool on) {
     wxTextAttr style = m_text->GetDefaultStyle();
     const wxFont normal = m_text->GetFont();
@@ -78,8 +82,8 @@ void LogFrame::OnClose(wxCloseEvent&) {
     Hide();
 }
 
-LogWindow::LogWindow(wxWindow* parent, const wxString& title)
-    : m_frame(new LogFrame(parent, this, title)) {}
+LogWindow::LogWindow(wxWindow* parent, const wxString& untranslatedTitle)
+    : m_frame(new LogFrame(parent, this, untranslatedTitle)) {}
 
 LogWindow::~LogWindow() {
     if (m_frame) {
@@ -89,7 +93,7 @@ LogWindow::~LogWindow() {
 }
 
 void LogWindow::DoLogTextAtLevel(wxLogLevel level, const wxString& msg) {
-    if (m_frame && level != wxLOG_Trace)
+    if (m_frame && level <= wxLOG_Info)
         m_frame->AddLine(msg);
 }
 

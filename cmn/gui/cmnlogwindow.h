@@ -4,13 +4,16 @@
 #include <wx/frame.h>
 #include <wx/log.h>
 
+#include "cmn/gui/cmnmenu.h"
+
 class wxTextCtrl;
 class LogWindow;
 
-// The frame of the log. Closing it only hides it.
-class LogFrame : public wxFrame {
+// The frame of the log. Closing it only hides it. Its title is the translation of a text of the
+// program, looked up again after a live change of the translation.
+class LogFrame : public wxFrame, public TranslatableFrame {
 public:
-    LogFrame(wxWindow* parent, LogWindow* log, const wxString& title);
+    LogFrame(wxWindow* parent, LogWindow* log, const wxString& untranslatedTitle);
     ~LogFrame() override;
     void SetLog(LogWindow* log) { m_log = log; }
     void AddLine(const wxString& line);
@@ -19,6 +22,7 @@ public:
     // Writes the log's text to the file, replacing it only once the whole text is written.
     void WriteToFile(const wxString& path);
     const wxTextCtrl* Text() const { return m_text; }
+    void applytranslatorchanges() override;
 
 private:
     void FitLines();
@@ -27,13 +31,15 @@ private:
 
     LogWindow* m_log;
     wxTextCtrl* m_text;
+    wxString m_untranslatedTitle;
 };
 
 // The application's log target. It keeps every line in its frame and passes lines on to the
-// earlier target (which the program's own log lines switch off, see logmessage).
+// earlier target (which the program's own log lines switch off, see logmessage). The toolkit's
+// debug and trace records are only passed on: the user's log is that of a release build.
 class LogWindow : public wxLogPassThrough {
 public:
-    LogWindow(wxWindow* parent, const wxString& title);
+    LogWindow(wxWindow* parent, const wxString& untranslatedTitle);
     ~LogWindow() override;
 
     // The frame, or nullptr once the toolkit has destroyed it with its parent.

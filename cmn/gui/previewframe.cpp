@@ -120,6 +120,10 @@ void PreviewFrame::SetTitle(const wxString&) {
                                  translatetext("Print Preview"));
 }
 
+void PreviewFrame::applytranslatorchanges() {
+    SetTitle("");
+}
+
 // The zoom is set before the control bar is made, which shows it.
 void PreviewFrame::ReplacePreview(wxPrintPreviewBase* preview) {
     if (m_printPreview)

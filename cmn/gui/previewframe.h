@@ -3,6 +3,8 @@
 
 #include <wx/prntbase.h>
 
+#include "cmn/gui/cmnmenu.h"
+
 class wxDocument;
 class wxMenuItem;
 
@@ -12,7 +14,7 @@ constexpr int ID_PREVIEW_PRINT = 7424;
 constexpr int ID_PREVIEW_FIRST = 7425;
 constexpr int ID_PREVIEW_ZOOM_IN = 7430;
 
-class PreviewFrame : public wxPreviewFrame {
+class PreviewFrame : public wxPreviewFrame, public TranslatableFrame {
 public:
     // Stores itself in the document's preview slot, which it clears again when it closes.
     PreviewFrame(wxDocument* doc, PreviewFrame** slot, wxPrintPreviewBase* preview,
@@ -24,6 +26,8 @@ public:
     void Initialize() override;
     // The title is always the document's name and "Print Preview".
     void SetTitle(const wxString& title) override;
+    // The title in the current translation.
+    void applytranslatorchanges() override;
     // Shows a new preview in place of the old one, at the same zoom.
     void ReplacePreview(wxPrintPreviewBase* preview);
     // Deletes the shown preview with its printouts; the frame shows none until SetPreview.

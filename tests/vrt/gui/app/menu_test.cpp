@@ -22,6 +22,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "cmn/core/cmnlog.h"
 #include "cmn/gui/cmnlogwindow.h"
 #include "cmn/gui/cmnmenu.h"
 #include "cmn/gui/windowmenu.h"
@@ -585,6 +586,44 @@ TEST(Shortcuts, CtrlLShowsTheLogWhichTheWindowMenuThenLists) {
     EXPECT_EQ(windowitems(), (std::vector<wxString>{"Log", "Pellaro"}));
     wxGetApp().GetLogWindow()->GetFrame()->Close();
     EXPECT_EQ(windowitems(), std::vector<wxString>{"Pellaro"});
+}
+
+// ---- The log --------------------------------------------------------------------------------
+
+// The user's log holds the program's lines; what the toolkit writes for its own developers
+// stays out of it.
+TEST(Log, TheToolkitsDebugAndTraceLinesStayOut) {
+    wxLog::AddTraceMask("focus");
+    wxLogDebug("window %s lost focus even though it didn't have it", "wxTextCtrl@0x1");
+    wxLogTrace("focus", "focus moved on");
+    wxLog::RemoveTraceMask("focus");
+    logmessage("A line of the program");
+    const wxString text = wxGetApp().GetLogWindow()->GetFrame()->Text()->GetValue();
+    EXPECT_FALSE(text.Contains("lost focus")) << text;
+    EXPECT_FALSE(text.Contains("focus moved on")) << text;
+    EXPECT_TRUE(text.Contains(" A line of the program\n")) << text;
+}
+
+// The log keeps its title when hidden: shown again, it is in the current translation too.
+TEST(Log, ItsTitleFollowsALiveTranslation) {
+    LogFrame* log = wxGetApp().GetLogWindow()->GetFrame();
+    wxString german = "Protokoll";
+    setnewtranslationsource(
+        [&german](const wxString& text) { return text == "Log" ? german : wxString(); });
+    wxGetApp().ShowLog();
+    windows().applytranslatorchanges();
+    EXPECT_EQ(log->GetTitle(), "Protokoll");
+    EXPECT_EQ(windowitems().front(), "Protokoll");
+    log->Close();
+
+    german = "Logbuch";
+    windows().applytranslatorchanges();
+    wxGetApp().ShowLog();
+    EXPECT_EQ(log->GetTitle(), "Logbuch");
+    EXPECT_EQ(windowitems().front(), "Logbuch");
+    log->Close();
+    setnewtranslationsource({});
+    windows().applytranslatorchanges();
 }
 
 // ---- The Window menu ------------------------------------------------------------------------

@@ -5,16 +5,52 @@
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
+#include <cstdio>
+#include <dlfcn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 
 #include "cmn/core/cmnconfig.h"
 #include "tests/gui/apprunner.h"
 
+// The commands that the process hands to a shell through the C library: the definitions below
+// take the place of the library's, for the toolkit too, record the command and pass it on.
 namespace {
+
+std::vector<std::string> g_shellCommands;
+
+template <typename Function> Function nextdefinition(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" FILE* popen(const char* command, const char* mode) {
+    g_shellCommands.emplace_back(command);
+    static const auto open = nextdefinition<FILE* (*)(const char*, const char*)>("popen");
+    return open(command, mode);
+}
+
+extern "C" int system(const char* command) {
+    if (command)
+        g_shellCommands.emplace_back(command);
+    static const auto run = nextdefinition<int (*)(const char*)>("system");
+    return run(command);
+}
+
+namespace {
+
+// The operating system as the kernel names it: name, release and machine.
+wxString kernelnames() {
+    utsname names{};
+    EXPECT_EQ(uname(&names), 0);
+    return wxString::Format("%s %s %s", names.sysname, names.release, names.machine);
+}
 
 TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     ConfigFolder folder;
@@ -29,7 +65,9 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
         const wxString log = logtext();
         EXPECT_TRUE(log.Contains("Start of the application\n")) << log;
         EXPECT_TRUE(log.Contains("Pellaro 2.20.0 for Linux (64-bit)\n")) << log;
-        EXPECT_TRUE(log.Contains(wxGetOsDescription())) << log;
+        EXPECT_TRUE(log.Contains(" " + kernelnames() + "\n")) << log;
+        // The toolkit of the build keeps its debug checks (level 1).
+        EXPECT_TRUE(log.Contains(" Debug level: library 1, application 0\n")) << log;
 
         wxGetApp().ShowLog();
         EXPECT_TRUE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
@@ -47,6 +85,63 @@ TEST(Startup, ShowsTheMainFrameWithItsLogAndWritesTheDefaultsOnQuitting) {
     auto expected = freshConfigKeys;
     expected["Language"] = expected["HelpLanguage"] = "en";
     EXPECT_EQ(keys, expected);
+}
+
+TEST(Startup, NoShellIsStartedToNameTheSystem) {
+    ConfigFolder folder;
+    g_shellCommands.clear();
+    runapplication({}, [] { EXPECT_TRUE(logtext().Contains(" " + kernelnames() + "\n")); });
+    EXPECT_EQ(g_shellCommands, std::vector<std::string>{});
+}
+
+// A child that has its parent laid out and scrolled anew when it goes, as a bar or a pane does.
+class LeavingPanel : public wxPanel {
+public:
+    explicit LeavingPanel(wxWindow* parent) : wxPanel(parent) {}
+    ~LeavingPanel() override {
+        GetParent()->SendSizeEvent();
+        wxScrollWinEvent scrolled(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
+        scrolled.SetEventObject(GetParent());
+        GetParent()->GetEventHandler()->ProcessEvent(scrolled);
+    }
+};
+
+// A frame that nobody closes is deleted by the toolkit's final clean-up: its windows hear
+// nothing of it, neither that they are destroyed nor that their sizes or scroll bars change.
+TEST(Startup, TheFinalCleanUpSendsNoDestroyOrSizeEvents) {
+    ConfigFolder folder;
+    std::vector<wxString> late;
+    runapplication({}, [&late] {
+        // The frame would keep the main loop running: the main frame's end ends it.
+        wxFrame* main = g_frame;
+        main->Bind(wxEVT_DESTROY, [main](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == main)
+                wxTheApp->ExitMainLoop();
+            event.Skip();
+        });
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "left open");
+        auto* panel = new LeavingPanel(frame);
+        frame->Show();
+        for (wxWindow* window : {static_cast<wxWindow*>(frame), static_cast<wxWindow*>(panel)}) {
+            const wxString name = window == frame ? "frame" : "panel";
+            window->Bind(wxEVT_DESTROY, [&late, name](wxWindowDestroyEvent& event) {
+                if (g_AppIsClosingDown)
+                    late.push_back(name + " destroyed");
+                event.Skip();
+            });
+            window->Bind(wxEVT_SIZE, [&late, name](wxSizeEvent& event) {
+                if (g_AppIsClosingDown)
+                    late.push_back(name + " sized");
+                event.Skip();
+            });
+            window->Bind(wxEVT_SCROLLWIN_TOP, [&late, name](wxScrollWinEvent& event) {
+                if (g_AppIsClosingDown)
+                    late.push_back(name + " scrolled");
+                event.Skip();
+            });
+        }
+    });
+    EXPECT_EQ(late, std::vector<wxString>{});
 }
 
 TEST(Startup, OldConfigurationIsMigratedAndOldKeysStay) {

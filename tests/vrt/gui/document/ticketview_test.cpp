@@ -207,6 +207,16 @@ TEST(TicketView, ThePreviewsCommandsStandInTheFileMenuWhileItIsOpen) {
         EXPECT_EQ(commandsAt, previewAt + 1);
         EXPECT_EQ(commands->GetItemLabelText(), "Print Preview (Commands)");
 
+        // A live translation reaches the title.
+        setnewtranslationsource([](const wxString& text) {
+            return text == "Print Preview" ? wxString("Druckvorschau") : wxString();
+        });
+        wxGetApp().applytranslatorchanges();
+        EXPECT_EQ(preview->GetTitle(), "example.vrt: Druckvorschau");
+        setnewtranslationsource({});
+        wxGetApp().applytranslatorchanges();
+        EXPECT_EQ(preview->GetTitle(), "example.vrt: Print Preview");
+
         // The preview learns its pages when it shows the first one.
         wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
         shown->RenderPage(1);
