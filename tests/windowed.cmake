@@ -208,6 +208,7 @@ pellaro_gui_test(charts_gui_test vrt/gui/charts/charts_test.cpp CASES
     TheEqualsPageSaysWhenAStoppedPreparationLeftNoData
     TheDuplicatesColumnNamesItsMatchesAndMarksTheDuplicates
     ARemovalOnTheEqualsPageChangesEveryPage
+    TheCorrectTipsRowsRunFromTheNumberOfMatchesDownToZero
     ThePagesPaintInColourWhileActiveAndInGreysOtherwise
     Screenshots)
 pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
