@@ -356,7 +356,8 @@ pellaro_gui_test(optionswindow_gui_test vrt/gui/settings/optionswindow_test.cpp 
     AClosingDuringACalculationRingsAndStays
     ThePageKeysStepTheFocusedEntryAndDeleteEditsIt
     EveryControlFitsBothWindows
-    AltDFromTheFirstFocusRestoresTheDefaults)
+    AltDFromTheFirstFocusRestoresTheDefaults
+    AltWithTheLetterOfABoxTitleMovesTheFocusIntoTheBox)
 pellaro_gui_test(overbettingwindow_gui_test vrt/gui/settings/overbettingwindow_test.cpp CASES
     TheFiguresAfterFollowTheSlidersAndAllColoursEveryRow
     AnAppliedValueReachesTheNextCalculation
@@ -381,6 +382,8 @@ pellaro_gui_test(moreoptions_gui_test vrt/gui/settings/moreoptions_test.cpp CASE
     ClearingFilterRedrawsTheOpenViewsWithoutThatRow
     TheLabelsFollowTheTipNotationOfNewDocuments
     F1OpensTheHelpTopicOnEveryPage
+    AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonEnglish
+    AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonGerman
     ScreenshotsEnglish
     ScreenshotsGerman)
 

@@ -19,6 +19,7 @@
 #include "cmn/core/cmntext.h"
 #include "cmn/core/languagelist.h"
 #include "cmn/gui/aboutbox.h"
+#include "cmn/gui/boxmnemonic.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
@@ -153,6 +154,13 @@ void CmnApp::FinishStartup() {
         ShowUsage(0);
     if (DeleteConfigFile())
         g_frame_cmn->Close();
+}
+
+int CmnApp::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() == wxEVT_CHAR_HOOK &&
+        focusboxofmnemonic(static_cast<const wxKeyEvent&>(event)))
+        return Event_Processed;
+    return wxApp::FilterEvent(event);
 }
 
 int CmnApp::OnExit() {

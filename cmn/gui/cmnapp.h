@@ -48,6 +48,8 @@ public:
     bool OnInit() override;
     int OnExit() override;
     void CleanUp() override;
+    // Alt with the mnemonic of a box's title moves the focus into the box (`boxmnemonic.h`).
+    int FilterEvent(wxEvent& event) override;
 
     // Hooks of the application built on the framework.
     virtual void ReadDefaults(const wxConfigBase& config) = 0;
