@@ -12,8 +12,8 @@
 namespace {
 
 bool isbox(const wxWindow* window) {
-    return wxDynamicCast(window, wxRadioBox) != nullptr ||
-           wxDynamicCast(window, wxStaticBox) != nullptr;
+    return dynamic_cast<const wxRadioBox*>(window) != nullptr ||
+           dynamic_cast<const wxStaticBox*>(window) != nullptr;
 }
 
 bool usable(const wxWindow* window) {
@@ -22,7 +22,7 @@ bool usable(const wxWindow* window) {
 
 // The box with the letter among the window and what it holds; of a notebook only the page shown.
 wxWindow* findbox(wxWindow* window, const wxString& letter) {
-    if (auto* book = wxDynamicCast(window, wxBookCtrlBase)) {
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window)) {
         wxWindow* page = book->GetCurrentPage();
         return page ? findbox(page, letter) : nullptr;
     }
@@ -49,7 +49,7 @@ wxWindow* focustarget(wxStaticBox* box) {
     for (wxWindow* control : inside) {
         if (!usable(control) || !control->AcceptsFocusFromKeyboard())
             continue;
-        if (auto* radio = wxDynamicCast(control, wxRadioButton); radio && radio->GetValue())
+        if (auto* radio = dynamic_cast<wxRadioButton*>(control); radio && radio->GetValue())
             return radio;
         if (!first)
             first = control;
@@ -68,7 +68,7 @@ wxString mnemonicletter(const wxString& label) {
 bool focusboxofmnemonic(const wxKeyEvent& event) {
     if (event.GetModifiers() != wxMOD_ALT || event.GetUnicodeKey() == WXK_NONE)
         return false;
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!window)
         window = wxWindow::FindFocus();
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
@@ -77,7 +77,7 @@ bool focusboxofmnemonic(const wxKeyEvent& event) {
     wxWindow* box = findbox(top, wxString(event.GetUnicodeKey()).Upper());
     if (!box)
         return false;
-    if (auto* staticBox = wxDynamicCast(box, wxStaticBox)) {
+    if (auto* staticBox = dynamic_cast<wxStaticBox*>(box)) {
         if (wxWindow* target = focustarget(staticBox))
             target->SetFocus();
     } else {
