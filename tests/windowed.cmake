@@ -214,6 +214,7 @@ pellaro_gui_test(charts_gui_test vrt/gui/charts/charts_test.cpp CASES
     TheEqualsPageSaysWhenAStoppedPreparationLeftNoData
     TheDuplicatesColumnNamesItsMatchesAndMarksTheDuplicates
     ARemovalOnTheEqualsPageChangesEveryPage
+    TheCorrectTipsRowsRunFromTheNumberOfMatchesDownToZero
     ThePagesPaintInColourWhileActiveAndInGreysOtherwise
     Screenshots)
 pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
@@ -365,7 +366,8 @@ pellaro_gui_test(optionswindow_gui_test vrt/gui/settings/optionswindow_test.cpp 
     AClosingDuringACalculationRingsAndStays
     ThePageKeysStepTheFocusedEntryAndDeleteEditsIt
     EveryControlFitsBothWindows
-    AltDFromTheFirstFocusRestoresTheDefaults)
+    AltDFromTheFirstFocusRestoresTheDefaults
+    AltWithTheLetterOfABoxTitleMovesTheFocusIntoTheBox)
 pellaro_gui_test(overbettingwindow_gui_test vrt/gui/settings/overbettingwindow_test.cpp CASES
     TheFiguresAfterFollowTheSlidersAndAllColoursEveryRow
     AnAppliedValueReachesTheNextCalculation
@@ -390,6 +392,8 @@ pellaro_gui_test(moreoptions_gui_test vrt/gui/settings/moreoptions_test.cpp CASE
     ClearingFilterRedrawsTheOpenViewsWithoutThatRow
     TheLabelsFollowTheTipNotationOfNewDocuments
     F1OpensTheHelpTopicOnEveryPage
+    AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonEnglish
+    AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonGerman
     ScreenshotsEnglish
     ScreenshotsGerman)
 

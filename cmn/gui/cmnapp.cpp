@@ -20,6 +20,7 @@
 #include "cmn/core/languagelist.h"
 #include "cmn/core/systeminfo.h"
 #include "cmn/gui/aboutbox.h"
+#include "cmn/gui/boxmnemonic.h"
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/cmnlogwindow.h"
@@ -244,6 +245,9 @@ bool islateevent(wxEventType type) {
 int CmnApp::FilterEvent(wxEvent& event) {
     if (g_AppIsClosingDown && islateevent(event.GetEventType()))
         return Event_Ignore;
+    if (event.GetEventType() == wxEVT_CHAR_HOOK &&
+        focusboxofmnemonic(static_cast<const wxKeyEvent&>(event)))
+        return Event_Processed;
     return wxApp::FilterEvent(event);
 }
 

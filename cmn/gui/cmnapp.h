@@ -51,7 +51,8 @@ public:
     int OnExit() override;
     void CleanUp() override;
     // Keeps destroy, size and scroll-bar events from the windows once the final clean-up has
-    // begun.
+    // begun, and lets Alt with the mnemonic of a box's title move the focus into the box
+    // (`boxmnemonic.h`).
     int FilterEvent(wxEvent& event) override;
 
     // Hooks of the application built on the framework.

@@ -24,12 +24,15 @@ ProbabilityChartPanel::ProbabilityChartPanel(ChartsNotebook* notebook)
     : ChartPage(notebook, ID_PROBABILITY_PAGE) {
     if (bDecimation)
         notebook->iLabelOffsetY = 0;
-    CreateRows();
+    // The first page makes its rows at once, before the other pages are made: its first button
+    // sets the row height and the button size that every page takes.
+    bRowsMade = true;
+    BuildRows();
     InitTexts();
     InitControls();
 }
 
-void ProbabilityChartPanel::CreateRows() {
+void ProbabilityChartPanel::BuildRows() {
     ChartsNotebook* notebook = Notebook();
     for (int c = 0; c < probabilityClasses; ++c) {
         const int y = iFirstBarY + c * iBarHeight;
@@ -95,10 +98,9 @@ void ProbabilityChartPanel::RefreshValues() {
     ChartPanel::RefreshValues();
     iLines = pDocument->iCalcLines;
     iMatches = pDocument->iMatches;
-    const int before = m_chart.TopCorrect();
     m_chart.Refresh(DecimalComma());
     SetClassTexts();
-    SetCorrectTexts(before != m_chart.TopCorrect() || m_shownTop == -1);
+    SetCorrectTexts();
     UpdateValues(0);
 }
 
@@ -117,16 +119,14 @@ void ProbabilityChartPanel::SetClassTexts() {
     }
 }
 
-void ProbabilityChartPanel::SetCorrectTexts(bool rowsChanged) {
+// The rows above the highest reachable number of correct tips are hidden.
+void ProbabilityChartPanel::SetCorrectTexts() {
     const int top = m_chart.TopCorrect();
-    m_shownTop = top;
     for (int i = 0; i < correctTipRows; ++i) {
         const int k = 20 - i;
-        if (rowsChanged) {
-            m_correctLabels[i]->Show(k <= top);
-            for (int r = 0; r < iCountRows; ++r)
-                m_correctCounts[i][r]->Show(k <= top);
-        }
+        m_correctLabels[i]->Show(k <= top);
+        for (int r = 0; r < iCountRows; ++r)
+            m_correctCounts[i][r]->Show(k <= top);
         m_correctCounts[i][0]->SetLabel(m_chart.CorrectCount(k, 0));
         for (int action = 0; bDecimation && action < 4; ++action)
             m_correctButtons[i][action]->Show(m_chart.CorrectRowHasButtons(k));

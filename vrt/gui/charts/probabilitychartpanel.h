@@ -37,10 +37,10 @@ private:
         bool operator==(const Widths&) const = default;
     };
 
-    void CreateRows();
+    void BuildRows();
     void InitTexts();
     void SetClassTexts();
-    void SetCorrectTexts(bool rowsChanged);
+    void SetCorrectTexts();
     Widths MeasureWidths() const;
     void LayoutChart();
     int CorrectRowY(int k) const;
@@ -56,7 +56,6 @@ private:
     std::array<std::array<wxBitmapButton*, 4>, correctTipRows> m_correctButtons{};
     wxStaticText* m_resultLabel = nullptr;
 
-    int m_shownTop = -1;
     Widths m_widths;
     Widths m_laidOut;
     bool m_layoutPending = true;

@@ -514,6 +514,44 @@ TEST(Charts, ARemovalOnTheEqualsPageChangesEveryPage) {
     });
 }
 
+// The numbers of the correct-tips labels "k:" of the probability page, top to bottom: the shown
+// ones, or all of them.
+std::vector<int> correcttipslabels(ChartsFrame* frame, bool shownOnly = true) {
+    std::vector<std::pair<int, int>> rows;
+    for (wxWindow* child : probabilitypage(frame)->GetChildren()) {
+        auto* label = dynamic_cast<wxStaticText*>(child);
+        long k = 0;
+        if (label && (label->IsShown() || !shownOnly) && label->GetLabel().EndsWith(":") &&
+            label->GetLabel().BeforeLast(':').ToLong(&k))
+            rows.emplace_back(label->GetPosition().y, static_cast<int>(k));
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<int> numbers;
+    for (const auto& [y, k] : rows)
+        numbers.push_back(k);
+    return numbers;
+}
+
+// With twelve matches both windows show the rows for 12 down to 0 correct tips, each once.
+TEST(Charts, TheCorrectTipsRowsRunFromTheNumberOfMatchesDownToZero) {
+    withsystem([](TipsDocument* doc) {
+        std::vector<int> expected;
+        for (int k = matches; k >= 0; --k)
+            expected.push_back(k);
+        choose(ID_CHARTS);
+        choose(ID_DECIMATE);
+        for (const bool decimation : {false, true}) {
+            ChartsFrame* frame = chartsframe(doc, decimation);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(correcttipslabels(frame), expected) << decimation;
+            // One label for each number from 0 to 20, the rows above 12 hidden.
+            EXPECT_EQ(correcttipslabels(frame, false).size(), 21u) << decimation;
+            frame->Notebook()->RefreshValues();
+            EXPECT_EQ(correcttipslabels(frame), expected) << decimation;
+        }
+    });
+}
+
 // The colour of the bar of class c near its start, once it shows `expected` or five seconds
 // passed: the page repaints when the event loop gets to it.
 wxColour classbarcolour(ChartsFrame* frame, int c, const wxColour& expected) {

@@ -1,9 +1,12 @@
 // The More Options window under Xvfb: opened from the Preferences menu, its four pages change
 // the settings by mouse and keyboard, an apply logs once per opening and refreshes what shows
 // the settings (the other defaults windows, the views, the View menu, the documents' judgement
-// of their lines), and the chosen settings are written at exit and in force after a restart.
+// of their lines), the chosen settings are written at exit and in force after a restart, and Alt
+// with the letter of a box's title moves the focus to the box's selected button, in English and
+// German.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
@@ -11,6 +14,7 @@
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/boxmnemonic.h"
 #include "cmn/gui/moreoptions.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
@@ -25,6 +29,11 @@
 #include "vrt/model/filters/vrtfilter.h"
 
 namespace {
+
+// A function of GTK, which the toolkit has loaded.
+template <typename Function> Function* gtk(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
+}
 
 enum Page { generalPage, calculationPage, viewPage, displayPage };
 
@@ -437,6 +446,77 @@ TEST(MoreOptions, F1OpensTheHelpTopicOnEveryPage) {
         pointat(frame);
         press(WXK_F1);
         EXPECT_EQ(shownpage(), "More Options");
+    });
+}
+
+// The letters of the mnemonics of the page's controls, with those of the items of its radio boxes.
+std::vector<wxString> mnemonics(wxWindow* page) {
+    std::vector<wxString> letters;
+    const auto add = [&letters](const wxString& label) {
+        if (const wxString letter = mnemonicletter(label); !letter.empty())
+            letters.push_back(letter);
+    };
+    for (wxWindow* child : page->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        add(child->GetLabel());
+        if (auto* radio = dynamic_cast<wxRadioBox*>(child))
+            for (unsigned item = 0; item < radio->GetCount(); ++item)
+                add(radio->GetString(item));
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+// Whether GTK's focus in the window is on a radio button that is selected.
+bool focusonselectedbutton(wxWindow* window) {
+    void* widget = gtk<void*(void*)>("gtk_window_get_focus")(window->GetHandle());
+    const auto toggle = gtk<unsigned long()>("gtk_toggle_button_get_type")();
+    return widget && gtk<int(void*, unsigned long)>("g_type_check_instance_is_a")(widget, toggle) &&
+           gtk<int(void*)>("gtk_toggle_button_get_active")(widget);
+}
+
+// Alt with the letter of a box's title moves the focus to the box's selected button.
+void altletterofboxes(const wxString& representation, const wxString& colours) {
+    MoreOptionsFrame* frame = openwindow();
+    ASSERT_NE(frame, nullptr);
+    frame->GetNotebook()->SetSelection(viewPage);
+    auto* view = dynamic_cast<ViewSettingsPage*>(page(frame, viewPage));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->RepresentationBox()->GetLabel(), representation);
+    EXPECT_EQ(view->ColoursBox()->GetLabel(), colours);
+    // No other control of the page shares a letter.
+    const std::vector<wxString> letters = mnemonics(view);
+    EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end());
+
+    view->RepresentationBox()->SetSelection(2);
+    view->ColoursBox()->SetSelection(1);
+    frame->Raise();
+    pointat(frame);
+    view->GetButton(ButtonPanel::buttonOk)->SetFocus();
+    settle();
+    for (wxRadioBox* box : {view->RepresentationBox(), view->ColoursBox()}) {
+        const wxString letter = mnemonicletter(box->GetLabel()).Lower();
+        ASSERT_EQ(letter.length(), 1u);
+        press(letter[0], wxMOD_ALT);
+        EXPECT_EQ(wxWindow::FindFocus(), box) << letter;
+        EXPECT_TRUE(focusonselectedbutton(frame)) << letter;
+    }
+    EXPECT_EQ(view->RepresentationBox()->GetSelection(), 2);
+    EXPECT_EQ(view->ColoursBox()->GetSelection(), 1);
+}
+
+TEST(MoreOptions, AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonEnglish) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        altletterofboxes("Default &representation of the tips in the main window", "C&olours");
+    });
+}
+
+TEST(MoreOptions, AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonGerman) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        altletterofboxes("Standard-Darstellung der &Tipps im Hauptfenster", "F&arben");
     });
 }
 

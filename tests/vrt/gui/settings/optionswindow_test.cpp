@@ -2,7 +2,8 @@
 // applied, an apply lowers the condition limits above the new number of matches and logs once,
 // an apply without change leaves the document alone, invalid entries are refused with their
 // message, the default options reach the configuration at exit, the window stays during a
-// calculation, and the page keys step the focused entry.
+// calculation, the page keys step the focused entry, and Alt with the letter of a box's title
+// moves the focus into the box.
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnids.h"
@@ -169,6 +170,31 @@ TEST(OptionsWindow, AltDFromTheFirstFocusRestoresTheDefaults) {
     const auto keys = folder.Keys();
     EXPECT_EQ(keys.at("Tips"), "20");
     EXPECT_EQ(keys.at("Games"), "13");
+}
+
+// Alt with the letter of a box's title moves the focus into the box: to its selected sort
+// button, or to its first field.
+TEST(OptionsWindow, AltWithTheLetterOfABoxTitleMovesTheFocusIntoTheBox) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        OptionsFrame* frame = optionsof(newdocument());
+        ASSERT_NE(frame, nullptr);
+        named<wxRadioButton>(frame, "sort1")->SetValue(true);
+        frame->Raise();
+        pointat(frame);
+        control<wxButton>(frame, ID_OK)->SetFocus();
+        settle();
+        const std::vector<std::pair<char, wxWindow*>> cases{
+            {'o', named<wxRadioButton>(frame, "sort1")},
+            {'g', control<wxChoice>(frame, ID_MATCHES)},
+            {'a', control<wxTextCtrl>(frame, ID_ROUNDS)},
+        };
+        for (const auto& [letter, focused] : cases) {
+            press(letter, wxMOD_ALT);
+            EXPECT_EQ(wxWindow::FindFocus(), focused) << letter;
+        }
+        EXPECT_TRUE(named<wxRadioButton>(frame, "sort1")->GetValue());
+    });
 }
 
 TEST(OptionsWindow, AClosingDuringACalculationRingsAndStays) {
