@@ -379,6 +379,10 @@ bool CmnDocument::OnNewDocument() {
     return true;
 }
 
+wxString CmnDocument::FilePath() const {
+    return GetDocumentSaved() ? GetFilename() : wxString();
+}
+
 void CmnDocument::ShowInWindowList() {
     WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager();
     if (!windows)

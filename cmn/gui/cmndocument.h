@@ -79,6 +79,9 @@ public:
     // The example document stored in the program, in plain form.
     virtual std::span<const unsigned char> GetExample() const = 0;
 
+    // The path of the document's file; empty while it has none: a new or imported document that
+    // was never saved has only a provisional name ("unnamed1").
+    wxString FilePath() const;
     // The password for encrypting or decrypting; null when there is none (dialog cancelled).
     PasswordText GetPassword(bool encrypting);
     // Loads the stored example into this document.

@@ -101,13 +101,12 @@ FooterParts footerparts(const CmnDocument* doc, bool& hasPath) {
         return {_("path") + wxFileName::GetPathSeparator(), _("filename.") + strDocFileExt,
                 _("YYYY-MM-DD"), _(", HH:MM")};
     }
-    const wxFileName file(doc->GetFilename());
+    // A document never saved has no file name yet, in the preview as in the report.
+    const wxFileName file(doc->FilePath());
     const wxString folder = file.GetPath();
     hasPath = !folder.empty();
     const wxDateTime now = wxDateTime::Now();
-    const wxString name =
-        file.GetFullName().empty() ? doc->GetUserReadableName() : file.GetFullName();
-    return {hasPath ? folder + wxFileName::GetPathSeparator() : wxString(), name,
+    return {hasPath ? folder + wxFileName::GetPathSeparator() : wxString(), file.GetFullName(),
             now.FormatISODate(), ", " + now.Format("%H:%M")};
 }
 

@@ -539,6 +539,9 @@ TEST(PdfDefaults, AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution
             EXPECT_FALSE(path->IsChecked());
             EXPECT_TRUE(
                 control<wxCheckBox>(&dialog, ID_PDF_FOOTER_DETAIL + footerFileName)->IsChecked());
+            // The document has no file name yet: the preview, like the report, shows the date.
+            EXPECT_NE(shownlabelstarting(&dialog, " (" + wxDateTime::Now().FormatISODate()),
+                      nullptr);
             savescreenshot(&dialog, "pdfsettings-footer");
             choosepage(dialog, pageContents);
             savescreenshot(&dialog, "pdfsettings-contents");

@@ -378,6 +378,32 @@ TEST_F(PdfExport, FilterResultsAloneNeedASequence) {
     EXPECT_NE(Layout(Path("results.pdf")).find("Fltr. A:"), std::string::npos);
 }
 
+// Descriptions of a megabyte reach the file's information whole, beside the usual pages.
+TEST_F(PdfExport, LongDescriptionsReachTheFileWhole) {
+    ASSERT_EQ(Write("plain.pdf").result, PdfExportOutcome::Result::Written);
+    const char* const fields[] = {"Title", "Subject", "Author", "Keywords"};
+    const wxString middle = wxString::FromUTF8("Runde \xC3\xA4, Tipp 1X2 - ");
+    for (std::size_t i = 0; i < 4; ++i) {
+        wxString text = wxString::Format("%s begins ", fields[i]);
+        while (text.length() < (1u << 20))
+            text += middle + wxString::Format("%zu ", text.length());
+        format.astrInfo[i] = text + wxString::Format("and the %s ends", fields[i]);
+    }
+    ASSERT_EQ(Write("described.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string path = Path("described.pdf");
+    ExpectClean(path);
+    EXPECT_EQ(Pages(path), Pages(Path("plain.pdf")));
+    const std::string info = Tool({"pdfinfo", "-enc", "UTF-8", path});
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string field = fields[i];
+        const auto start = info.find(field + ": ");
+        ASSERT_NE(start, std::string::npos) << field;
+        const auto value = info.find_first_not_of(' ', start + field.size() + 1);
+        const std::string line = info.substr(value, info.find('\n', value) - value);
+        EXPECT_EQ(wxString::FromUTF8(line), format.astrInfo[i]) << field;
+    }
+}
+
 // A German heading with a letter that no font of the report holds (U+4E2D).
 class TranslatedExport : public PdfExport {
 protected:

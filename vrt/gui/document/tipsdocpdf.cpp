@@ -16,7 +16,7 @@ bool TipsDocument::ExportPdf(const wxString& fileName, wxWindow* parent) {
     PdfReportSource source;
     source.doc = this;
     source.format = &pdfFormat;
-    source.strPath = GetFilename();
+    source.strPath = FilePath();
     if (const auto* view = dynamic_cast<const TipsView*>(GetFirstView())) {
         source.bAsFavourites = view->bAsFavourites;
         source.bHideRemoved = view->bHideRemoved;

@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/tokenzr.h>
 
 #include "cmn/gui/cmndocmanager.h"
 #include "cmn/gui/cmnframe.h"
@@ -58,6 +59,46 @@ TEST(PdfExportCommand, WritesTheExampleWithTheDefaultSettings) {
         EXPECT_GT(page.GetRed(61, 52), 150);
         EXPECT_LT(page.GetGreen(61, 52), 80);
         EXPECT_EQ(page.GetRed(300, 400), page.GetGreen(300, 400));
+    });
+}
+
+// The footer's line of the report's first page, without the blanks around it.
+wxString footerline(const wxString& pdf) {
+    const ToolResult text = runtool({"pdftotext", "-layout", "-l", "1", pdf.utf8_string(), "-"});
+    const wxString date = wxDateTime::Now().FormatISODate();
+    for (wxString line : wxSplit(wxString::FromUTF8(text.output), '\n'))
+        if (line.Contains(date))
+            return line.Trim(false).Trim(true);
+    return {};
+}
+
+// A new document has no file name until it is saved: its footer shows the date alone; once
+// saved, the file's name stands before it.
+TEST(PdfExportCommand, TheFooterNamesTheFileOnlyOnceTheDocumentWasSaved) {
+    ConfigFolder folder;
+    const wxString first = folder.Path("new");
+    const wxString saved = folder.Path("round 7.vrt");
+    const wxString second = folder.Path("saved");
+    runapplication({}, [first, saved, second] {
+        PDFFORMAT& defaults = wxGetApp().defaultPdfFormat;
+        defaults.uiFooter = 1;
+        std::fill(std::begin(defaults.abFooterDetails), std::end(defaults.abFooterDetails), 0);
+        defaults.abFooterDetails[footerFileName] = 1;
+        defaults.abFooterDetails[footerDate] = 1;
+        choose(wxID_NEW);
+        const wxString date = "(" + wxDateTime::Now().FormatISODate() + ")";
+        MessageRecorder answerer;
+        answerer.path = first;
+        choose(ID_EXPORT_PDF);
+        ASSERT_TRUE(wxFileExists(first + ".pdf"));
+        EXPECT_EQ(footerline(first + ".pdf"), date);
+
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->OnSaveDocument(saved));
+        answerer.path = second;
+        choose(ID_EXPORT_PDF);
+        EXPECT_EQ(footerline(second + ".pdf"), "round 7.vrt " + date);
     });
 }
 
