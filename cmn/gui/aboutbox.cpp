@@ -7,11 +7,12 @@
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmnframe.h"
 #include "cmn/gui/numberentry.h"
 #include "cmn/gui/toolframe.h"
+#include "cmn/gui/translationtool.h"
 #include "cmn/lang/cmnlang.h"
-#include "translation/editor/lexaroapp.h"
 
 namespace {
 
@@ -60,12 +61,15 @@ wxString librariestext() {
     return wxVERSION_STRING;
 }
 
+// The translation tool is named when the program has one.
 wxString creditstext() {
-    return wxString::Format("%s%s%s", "This Software uses ", librariestext(),
-                            ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
-                            "licence\" in the Online-Help)") +
-           "\nand Lexaro " + LexaroApp::GetLexaroAppVersion() + " (" +
-           PELLARO_LEXARO_PROJECT_ADDRESS + ")";
+    wxString text =
+        wxString::Format("%s%s%s", "This Software uses ", librariestext(),
+                         ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
+                         "licence\" in the Online-Help)");
+    if (const TranslationTool* tool = getcmnapp()->GetTranslationTool())
+        text << "\nand Lexaro " << tool->Version() << " (" << PELLARO_LEXARO_PROJECT_ADDRESS << ")";
+    return text;
 }
 
 HyperlinkLabel* makelink(wxWindow* parent, wxWindowID id, const wxString& target,

@@ -27,9 +27,9 @@
 #include "cmn/gui/cmnview.h"
 #include "cmn/gui/helpframe.h"
 #include "cmn/gui/textdoc.h"
+#include "cmn/gui/translationtool.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
-#include "translation/editor/lexaroapp.h"
 
 bool g_AppIsClosingDown = false;
 
@@ -64,11 +64,10 @@ bool CmnApp::OnInit() {
     if (!m_options.PrintsOnly())
         InitLanguage(m_shell.strLanguage, m_shell.strHelpLanguage);
     m_helpController = std::make_unique<HelpController>();
-    pMyTranslatorApp = std::make_unique<TranslatorApp>();
-    pMyLexaroApp = std::make_unique<LexaroApp>();
+    m_translationTool = CreateTranslationTool();
     // A run that only prints starts no tool: it would ask its questions of a translator.
-    if (!m_options.PrintsOnly())
-        pMyLexaroApp->OnInit();
+    if (m_translationTool && !m_options.PrintsOnly())
+        m_translationTool->Start();
     ReadPdfDefaults(&Config());
     ReadDefaults(Config());
     m_standardFontState = 0;
@@ -163,8 +162,7 @@ int CmnApp::OnExit() {
     wxLog::SetActiveTarget(m_previousLog);
     delete m_logWindow;
     m_logWindow = nullptr;
-    pMyTranslatorApp.reset();
-    pMyLexaroApp.reset();
+    m_translationTool.reset();
     m_helpController.reset();
     if (ShouldWriteConfig()) {
         WriteShellConfig();
@@ -267,6 +265,10 @@ void CmnApp::CreateChildFrameBars(wxFrame* frame, bool) {
 
 int CmnApp::OnFrameKey(int, const FrameKey& key) {
     return maphelpkey(key);
+}
+
+std::unique_ptr<TranslationTool> CmnApp::CreateTranslationTool() {
+    return nullptr;
 }
 
 void CmnApp::HandleFrameKey(wxFrame* frame, wxKeyEvent& event) {

@@ -26,10 +26,8 @@ class CmnDocManager;
 class CmnParentFrame;
 class LogWindow;
 class WindowMenuManager;
-class LexaroApp;
-class TranslatorApp;
 class HelpController;
-class LexaroFrame;
+class TranslationTool;
 
 // The translation window's File menu: the first translatable languages' catalogs, then, when there
 // are more, the item that offers all of them.
@@ -74,6 +72,8 @@ public:
     virtual void CreateChildFrameBars(wxFrame* frame, bool pools);
     // The command that a key press in a frame with the given id stands for, 0 for none.
     virtual int OnFrameKey(int frameId, const FrameKey& key);
+    // The translation tool of the program, made at start-up; none by default.
+    virtual std::unique_ptr<TranslationTool> CreateTranslationTool();
 
     // Carries out the command of a key pressed in a frame, or passes the key on.
     void HandleFrameKey(wxFrame* frame, wxKeyEvent& event);
@@ -122,7 +122,8 @@ public:
 
     CmnDocManager* GetDocManager() const { return m_docManager; }
     WindowMenuManager* GetWindowMenuManager() const { return m_windowMenu.get(); }
-    LexaroApp* GetLexaroApp() const { return pMyLexaroApp.get(); }
+    // Null in an application without a translation tool.
+    TranslationTool* GetTranslationTool() const { return m_translationTool.get(); }
     LogWindow* GetLogWindow() const { return m_logWindow; }
     const ShellSettings& Shell() const { return m_shell; }
     ShellSettings& Shell() { return m_shell; }
@@ -130,17 +131,11 @@ public:
     Languages& GetLanguages() { return m_languages; }
     int GetDarkModeChoice() const { return m_options.iDarkMode; }
 
-    std::unique_ptr<TranslatorApp> pMyTranslatorApp;
-    std::unique_ptr<LexaroApp> pMyLexaroApp;
     // Set while a translation test runs: commands show every message of theirs and take no
     // effect.
     bool m_bTranslationTest = false;
 
     // The translators' side. Its texts are English, not translated, except the menu's "Open %s".
-    // Creates the language directory and catalogs of a language chosen among the uninstalled ones
-    // from the templates in "locale", installs the language for the run and the next start,
-    // renews the translation window's File menu and opens the new catalog in the window.
-    void CreateNewLanguage(LexaroFrame* frame, wxMenu* fileMenu);
     // Takes the translatable languages' items out of a File menu; before their list changes.
     void RemoveTranslationMenuItems(wxMenu* menu);
     // Puts the translatable languages' items at the top of a File menu.
@@ -155,8 +150,6 @@ public:
     bool AddTranslationCatalog(const wxString& path);
     // Lets every window of the window list re-apply its translated texts.
     void applytranslatorchanges();
-    // The catalog editor window.
-    void OpenEditorWindow();
 
     // The PDF report's default settings, read at start-up and written at exit.
     void ReadPdfDefaults(wxConfigBase* config);
@@ -194,6 +187,7 @@ private:
     ShellSettings m_shell;
     Languages m_languages;
     std::unique_ptr<HelpController> m_helpController;
+    std::unique_ptr<TranslationTool> m_translationTool;
     wxString m_executablePath;
     wxString m_dataDir;
     bool m_bHelpStarted = false;

@@ -1,6 +1,5 @@
 // The application's side of the translation window: its File menu of translatable languages, the
-// choice among them, the catalogs it opens, the re-translation of the open windows and the
-// creation of a new language (newlanguage.cpp).
+// choice among them, the catalogs it opens and the re-translation of the open windows.
 #include <algorithm>
 #include <wx/choicdlg.h>
 #include <wx/log.h>
@@ -11,9 +10,7 @@
 #include "cmn/gui/cmnapp.h"
 #include "cmn/gui/cmnguitext.h"
 #include "cmn/gui/messagebox.h"
-#include "cmn/gui/newlanguage.h"
 #include "cmn/gui/windowmenu.h"
-#include "translation/editor/lexaroapp.h"
 
 namespace {
 
@@ -92,13 +89,4 @@ void CmnApp::applytranslatorchanges() {
     const wxBusyCursor busy;
     if (m_windowMenu)
         m_windowMenu->applytranslatorchanges();
-}
-
-void CmnApp::OpenEditorWindow() {
-    if (pMyLexaroApp)
-        pMyLexaroApp->OpenEditorWindow();
-}
-
-void CmnApp::CreateNewLanguage(LexaroFrame* frame, wxMenu* fileMenu) {
-    NewLanguage(*this, frame, fileMenu).Run();
 }

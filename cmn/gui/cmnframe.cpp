@@ -27,11 +27,9 @@
 #include "cmn/gui/progressdlg.h"
 #include "cmn/gui/toolframe.h"
 #include "cmn/gui/translationtests.h"
+#include "cmn/gui/translationtool.h"
 #include "cmn/gui/windowmenu.h"
 #include "cmn/lang/languagedialog.h"
-#include "translation/catalog/gexecute.h"
-#include "translation/editor/edframe.h"
-#include "translation/editor/lexaroapp.h"
 
 CmnParentFrame* g_frame_cmn = nullptr;
 bool CmnParentFrame::m_frameWasClosed = false;
@@ -496,22 +494,22 @@ void CmnParentFrame::NeutralizeDocuments(bool neutralize) {
 }
 
 void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
+    TranslationTool* tool = getcmnapp()->GetTranslationTool();
     // A catalog that a gettext tool works on must outlive the wait for it.
-    if (m_neutralizeCount > 0 || MyProgressDialog::iCtOpenProgressDlgs > 0 || IsGettextWaiting()) {
+    if (m_neutralizeCount > 0 || MyProgressDialog::iCtOpenProgressDlgs > 0 ||
+        (tool && tool->IsBusy())) {
         wxBell();
         if (event.CanVeto())
             event.Veto();
         return;
     }
     CloseHelperWindows();
-    if (!m_frameWasClosed && !LexaroFrame::closealllexaroframes() && event.CanVeto()) {
+    if (!m_frameWasClosed && tool && !tool->CloseWindows() && event.CanVeto()) {
         event.Veto();
         return;
     }
-    if (!m_frameWasClosed) {
-        if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
-            lexaro->OnExit();
-    }
+    if (!m_frameWasClosed && tool)
+        tool->Stop();
     const bool closed = m_docManager->Clear(!event.CanVeto());
     if (closed || !event.CanVeto()) {
         EndModalDialog();
@@ -527,8 +525,8 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
 }
 
 void CmnParentFrame::OnRunLexaro(wxCommandEvent&) {
-    if (LexaroApp* lexaro = getcmnapp()->GetLexaroApp())
-        lexaro->OpenEditorWindow();
+    if (TranslationTool* tool = getcmnapp()->GetTranslationTool())
+        tool->OpenEditorWindow();
 }
 
 // The commands a test runs must not find the frame busy, so the test itself does not make it so;
@@ -543,8 +541,8 @@ void CmnParentFrame::OnTranslationTest(wxCommandEvent& event) {
 }
 
 void CmnParentFrame::OnTranslateProgram(wxCommandEvent&) {
-    if (TranslatorApp* translator = getcmnapp()->pMyTranslatorApp.get())
-        translator->OpenTranslationWindow();
+    if (TranslationTool* tool = getcmnapp()->GetTranslationTool())
+        tool->OpenTranslationWindow();
 }
 
 void CmnParentFrame::CloseHelperWindows() {

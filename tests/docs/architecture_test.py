@@ -7,6 +7,9 @@ The rules:
    then the folder must not exist yet (its branch is being merged; drop the mark when it lands).
 3. Every other path in backquotes that starts with a folder of the repository exists. Paths in
    the paragraph of a folder on its way are not checked.
+4. The shell stands below the calculator and the translation tool and reaches both through
+   hooks: no source under cmn/ includes a header of vrt/ or translation/, and no CMake file
+   under cmn/ links one of their libraries.
 
    architecture_test.py REPOSITORY
 """
@@ -19,6 +22,10 @@ SOURCE_ROOTS = ("cmn", "vrt", "translation")
 ON_ITS_WAY = "(on its way)"
 HEADING = re.compile(r"^### `([^`]+)`\s*(.*)$")
 QUOTED = re.compile(r"`([^`\s]+)`")
+SHELL = "cmn"
+ABOVE_SHELL = ("vrt", "translation")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+LINK = re.compile(r"target_link_libraries\s*\(([^)]*)\)")
 
 
 def source_folders(repository):
@@ -49,6 +56,23 @@ def read_map(text):
     return named, coming, quoted
 
 
+def shell_uses_above(repository):
+    """The includes and links by which the shell would use the layers above it."""
+    found = []
+    for path in sorted((repository / SHELL).rglob("*")):
+        relative = path.relative_to(repository).as_posix()
+        if path.suffix in (".h", ".cpp"):
+            for header in INCLUDE.findall(path.read_text("utf-8")):
+                if header.split("/")[0] in ABOVE_SHELL:
+                    found.append(f"{relative} includes {header}: the shell reaches it through hooks")
+        elif path.name == "CMakeLists.txt":
+            for arguments in LINK.findall(path.read_text("utf-8")):
+                for library in arguments.split()[1:]:
+                    if library.startswith(ABOVE_SHELL):
+                        found.append(f"{relative} links {library}: the shell stands below it")
+    return found
+
+
 def errors(repository):
     named, coming, quoted = read_map((repository / "docs/architecture.md").read_text("utf-8"))
     existing = source_folders(repository)
@@ -64,14 +88,14 @@ def errors(repository):
         if path.split("/")[0] in top_folders and "*" not in path:
             if not (repository / path).exists():
                 found.append(f"line {number}: `{path}` does not exist")
-    return found
+    return ["docs/architecture.md: " + error for error in found] + shell_uses_above(repository)
 
 
 def main():
     repository = pathlib.Path(sys.argv[1])
     found = errors(repository)
     for error in found:
-        print("docs/architecture.md:", error)
+        print(error)
     return 1 if found else 0
 
 

@@ -13,6 +13,7 @@
 
 #include "cmn/gui/cmnapp.h"
 #include "translation/catalog/configdefaults.h"
+#include "translation/catalog/gexecute.h"
 #include "translation/catalog/lexarokeys.h"
 #include "translation/catalog/progressinfo.h"
 #include "translation/catalog/uilanguage.h"
@@ -117,4 +118,17 @@ void TranslatorApp::OpenTranslationWindow() {
 
 void TranslatorApp::OpenNewFile() {
     m_translationFrame = TranslationFrame::Create(wxString());
+}
+
+bool LexaroTool::IsBusy() const {
+    return IsGettextWaiting();
+}
+
+bool LexaroTool::CloseWindows() {
+    return LexaroFrame::closealllexaroframes();
+}
+
+LexaroTool* lexarotool() {
+    const CmnApp* app = getcmnapp();
+    return app ? dynamic_cast<LexaroTool*>(app->GetTranslationTool()) : nullptr;
 }

@@ -1,9 +1,11 @@
 // The translation tool's application objects. The tool runs inside the program and has no
-// application object of the toolkit's own: the program creates these two at start-up, runs
-// LexaroApp::OnInit once and deletes them at its exit.
+// application object of the toolkit's own: the program creates the two in a `LexaroTool` at
+// start-up, runs LexaroApp::OnInit once and deletes them at its exit.
 #pragma once
 
 #include <wx/string.h>
+
+#include "cmn/gui/translationtool.h"
 
 class LexaroApp {
 public:
@@ -40,3 +42,25 @@ public:
 private:
     TranslationFrame* m_translationFrame = nullptr;
 };
+
+// The tool as the shell reaches it, holding both application objects.
+class LexaroTool : public TranslationTool {
+public:
+    void Start() override { m_lexaro.OnInit(); }
+    wxString Version() const override { return LexaroApp::GetLexaroAppVersion(); }
+    void OpenEditorWindow() override { m_lexaro.OpenEditorWindow(); }
+    void OpenTranslationWindow() override { m_translator.OpenTranslationWindow(); }
+    bool IsBusy() const override;
+    bool CloseWindows() override;
+    void Stop() override { m_lexaro.OnExit(); }
+
+    TranslatorApp& Translator() { return m_translator; }
+
+private:
+    LexaroApp m_lexaro;
+    TranslatorApp m_translator;
+};
+
+// The program's translation tool; null before the program has made it, and in an application
+// without one.
+LexaroTool* lexarotool();

@@ -16,13 +16,14 @@
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/lexaroimages.h"
+#include "translation/editor/newlanguage.h"
 #include "translation/editor/transprefsdlg.h"
 
 namespace {
 
 TranslatorApp* translatorapp() {
-    CmnApp* app = getcmnapp();
-    return app ? app->pMyTranslatorApp.get() : nullptr;
+    LexaroTool* tool = lexarotool();
+    return tool ? &tool->Translator() : nullptr;
 }
 
 } // namespace
@@ -145,7 +146,7 @@ void TranslationFrame::OnPreferences(wxCommandEvent&) {
 }
 
 void TranslationFrame::createlanguage(wxCommandEvent&) {
-    getcmnapp()->CreateNewLanguage(this, GetFileMenu());
+    NewLanguage(*getcmnapp(), this, GetFileMenu()).Run();
 }
 
 void TranslationFrame::onopenlanguage(wxCommandEvent& event) {

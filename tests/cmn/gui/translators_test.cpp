@@ -30,6 +30,7 @@
 #include "tests/toolrun.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/lexaroapp.h"
+#include "translation/editor/newlanguage.h"
 #include "translation/editor/transframe.h"
 
 namespace {
@@ -329,7 +330,7 @@ TEST(NewLanguage, FrBesideFrAndFrBakIsMadeAfterMovingFrToFr1Bak) {
             LexaroFrame* frame = LexaroFrame::Create(wxString());
             ASSERT_TRUE(frame);
             wxMenu menu;
-            app().CreateNewLanguage(frame, &menu);
+            NewLanguage(app(), frame, &menu).Run();
             ASSERT_EQ(watcher.messages.size(), 2u);
             EXPECT_EQ(watcher.messages[0],
                       "The directory 'fr' already exists and will be renamed to 'fr1.bak'");
@@ -366,7 +367,7 @@ TEST(NewLanguage, APlainFileNamedLikeTheCodeIsMovedWithTheFileWording) {
         [&] {
             DialogWatcher watcher;
             watcher.choose = labelstarting("fr: ");
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             messages = watcher.messages;
         },
         usedata(folder.data));
@@ -393,7 +394,7 @@ TEST(NewLanguage, ExistingTranslationsAreTakenIntoTheProgramsCatalog) {
         [&] {
             DialogWatcher watcher;
             watcher.choose = labelstarting("fr: ");
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             ASSERT_FALSE(watcher.messages.empty());
             report = watcher.messages.back();
         },
@@ -422,7 +423,7 @@ TEST(NewLanguage, FailuresLeaveWhatTheyHadDone) {
             const std::vector<wxString> before = folder.Names();
             // The choice cancelled.
             watcher.choose = [](const wxArrayString&) { return -1; };
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             EXPECT_TRUE(watcher.messages.empty());
             EXPECT_EQ(folder.Names(), before);
             // The question about the existing directory cancelled.
@@ -430,14 +431,14 @@ TEST(NewLanguage, FailuresLeaveWhatTheyHadDone) {
             folder.Directory("fr");
             const std::vector<wxString> withFr = folder.Names();
             watcher.answers = {wxID_CANCEL};
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             EXPECT_EQ(watcher.messages.size(), 1u);
             EXPECT_EQ(folder.Names(), withFr);
             wxFileName::Rmdir(folder.Path("fr"));
             // A name that is no file and no directory, and yet taken.
             ASSERT_EQ(symlink("nowhere", folder.Path("fr").fn_str()), 0);
             watcher.messages.clear();
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             EXPECT_EQ(watcher.messages,
                       std::vector<wxString>{"Error creating the directory '" + folder.Path("fr") +
                                             "'!\nDo you have write access?"});
@@ -445,7 +446,7 @@ TEST(NewLanguage, FailuresLeaveWhatTheyHadDone) {
             // No templates.
             wxRemoveFile(folder.Path("locale/vrt.po"));
             watcher.messages.clear();
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             EXPECT_EQ(watcher.messages,
                       std::vector<wxString>{"Error copying the files 'vrt.po' and 'wxstd.po'\nto "
                                             "new language directory."});
@@ -457,7 +458,7 @@ TEST(NewLanguage, FailuresLeaveWhatTheyHadDone) {
             folder.File("locale/vrt.po", "msgid \"unterminated\nmsgstr");
             watcher.messages.clear();
             watcher.answers.clear();
-            app().CreateNewLanguage(nullptr, nullptr);
+            NewLanguage(app(), nullptr, nullptr).Run();
             ASSERT_FALSE(watcher.messages.empty());
             EXPECT_TRUE(watcher.messages.back().Contains("vrt.mo and wxstd.mo NOT created.\n"));
             EXPECT_FALSE(wxFileName::FileExists(folder.Path("fr/vrt.mo")));
@@ -481,7 +482,7 @@ TEST(TranslationMenu, TheTranslationWindowOpensAndCreatesLanguagesFromItsFileMen
         {},
         [&] {
             choose(7501);
-            TranslationFrame* frame = wxGetApp().pMyTranslatorApp->GetTranslationFrame();
+            TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
             ASSERT_TRUE(frame);
             wxMenuBar* bar = frame->GetMenuBar();
             ASSERT_TRUE(bar->FindItem(22004));

@@ -79,7 +79,7 @@ void waitforchecks(LexaroFrame* frame) {
 }
 
 TranslationFrame* translationwindow() {
-    return wxGetApp().pMyTranslatorApp->GetTranslationFrame();
+    return lexarotool()->Translator().GetTranslationFrame();
 }
 
 // The translation window opened from the main frame's menu, showing the catalog once its checks

@@ -5,6 +5,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "translation/editor/lexaroapp.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -118,6 +119,10 @@ CmnParentFrame* TipsApp::CreateMainFrame() {
     canvas->SetFocus();
     g_frame->SetCanvas(canvas);
     return g_frame;
+}
+
+std::unique_ptr<TranslationTool> TipsApp::CreateTranslationTool() {
+    return std::make_unique<LexaroTool>();
 }
 
 void TipsApp::CreateChildFrameBars(wxFrame* frame, bool pools) {

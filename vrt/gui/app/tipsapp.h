@@ -24,6 +24,8 @@ public:
     CmnParentFrame* CreateMainFrame() override;
     void CreateChildFrameBars(wxFrame* frame, bool pools) override;
     int OnFrameKey(int frameId, const FrameKey& key) override;
+    // The translation tool, Lexaro.
+    std::unique_ptr<TranslationTool> CreateTranslationTool() override;
 
     // Shows in the main frame's status bar that default values were updated.
     void ShowDefaultsUpdated();

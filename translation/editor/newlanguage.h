@@ -1,4 +1,4 @@
-// The creation of a new translation language (CmnApp::CreateNewLanguage).
+// The creation of a new translation language, from the translation window's File menu.
 //
 // The translator chooses one of the uninstalled languages. Its directory D in the data directory
 // is made, after a file or directory of that name is moved aside to the first free backup name

@@ -1,4 +1,4 @@
-#include "cmn/gui/newlanguage.h"
+#include "translation/editor/newlanguage.h"
 
 #include <vector>
 #include <wx/choicdlg.h>
