@@ -14,7 +14,8 @@ import pathlib
 import re
 import sys
 
-RULE = re.compile(r"^(?:\S*/)?CMakeFiles/([^/\s]+)\.dir/all: (?:\S*/)?CMakeFiles/([^/\s]+)\.dir/all$")
+TARGET_ALL = r"(?:\S*/)?CMakeFiles/([^/\s]+)\.dir/all"
+RULE = re.compile(f"^{TARGET_ALL}: {TARGET_ALL}$")
 
 
 def needed_targets(build_dir):
