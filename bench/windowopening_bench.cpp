@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include <wx/app.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
     if (!mkdtemp(folder))
         return 1;
     setenv("XDG_CONFIG_HOME", folder, 1);
+    // A translator is named, so that the translation tool does not ask for one at start-up.
+    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
+        .Write("[lexaro]\ntranslator_name=Benchmark\n");
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit())

@@ -264,6 +264,7 @@ pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp 
 pellaro_gui_test(lexaroapp_gui_test translation/editor/lexaroapp_test.cpp CASES
     AsksForTheTranslatorAndStoresTheAnswerWithTheDefaults
     ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven
+    ThePreferencesTakeTheHeightTheirPagesNeed
     BrazilianPortugueseFallsBackToPortuguese
     TheFullNameComesFirstAndTheDefaultAddsNone
     AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed

@@ -108,7 +108,8 @@ void PreferencesDialog::HideInSizer(const char* name) {
 }
 
 void PreferencesDialog::FitLayout() {
-    GetSizer()->Fit(this);
+    // The resource set the dialog's smallest size while it held every page and control.
+    GetSizer()->SetSizeHints(this);
     SetSize(GetSize() + wxSize(1, 1));
 }
 

@@ -32,7 +32,8 @@ protected:
     void DeletePage(wxNotebook* notebook, const char* panel);
     // Hides the control of that name through the sizer that holds it.
     void HideInSizer(const char* name);
-    // Fits the dialog to its sizer, one pixel wider and higher.
+    // Fits the dialog and its smallest size to its sizer, then makes it one pixel wider and
+    // higher.
     void FitLayout();
 
 private:

@@ -5,6 +5,7 @@
 
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/screengrab.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
@@ -18,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
@@ -95,6 +97,34 @@ TEST(FirstRun, ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven) {
     DialogScript none;
     runapplication({}, [] {});
     EXPECT_EQ(none.shown, std::vector<wxString>{});
+}
+
+// The first run's preferences are as tall as their tallest page, the tabs above it, the buttons
+// below and the borders between need, and no more.
+TEST(FirstRun, ThePreferencesTakeTheHeightTheirPagesNeed) {
+    ConfigFolder folder;
+    folder.StoreWithoutTranslator("");
+    DialogScript script;
+    script.Then("Preferences", [](wxDialog& preferences) {
+        auto* notebook = xrc<wxNotebook>(preferences, "notebook");
+        int tallest = 0;
+        for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+            tallest = std::max(tallest, notebook->GetPage(i)->GetBestSize().y);
+        const int tabs = notebook->GetCurrentPage()->GetPosition().y;
+        const int buttons = preferences.FindWindow(wxID_OK)->GetSize().y;
+        const int border = preferences.ConvertDialogToPixels(wxSize(5, 0)).x;
+        EXPECT_LE(preferences.GetClientSize().y, tabs + tallest + buttons + 4 * border)
+            << "tabs " << tabs << ", tallest page " << tallest << ", buttons " << buttons;
+        // Neighbouring controls stand one border apart.
+        notebook->SetSelection(1);
+        const wxRect upper = preferences.FindWindow(XRCID("compile_mo"))->GetRect();
+        const wxRect lower = preferences.FindWindow(XRCID("show_summary"))->GetRect();
+        EXPECT_EQ(lower.GetTop() - upper.GetBottom() - 1, border);
+        savescreenshot(&preferences, "firstrunpreferences");
+        pressbutton(&preferences, wxID_CANCEL);
+    });
+    runapplication({}, [] {});
+    EXPECT_EQ(script.shown, (std::vector<wxString>{firstRunMessage, "Preferences"}));
 }
 
 // A data directory of the test's own with the tool's catalogs of some languages, each
