@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <wx/init.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/entrycheck.h"
+#include "translation/catalog/editorlogic/entrycheck.h"
+#include "translation/catalog/po/catalog.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "bench/benchtiming.h"
 #include "tests/translation/catalog/largecatalog.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/livetranslation.h"
+#include "translation/catalog/editorlogic/livetranslation.h"
+#include "translation/catalog/po/catalog.h"
 
 int main(int argc, char** argv) {
     const wxInitializer toolkit;

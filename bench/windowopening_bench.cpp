@@ -17,7 +17,7 @@
 #include <wx/utils.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"

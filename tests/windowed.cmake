@@ -242,7 +242,7 @@ pellaro_gui_test(languages_gui_test cmn/lang/languages_test.cpp CASES
     ATranslationTestTakesNoChoice
     MoreThanNineLanguagesAreOfferedInAList
     Screenshots)
-pellaro_gui_test(help_gui_test cmn/gui/help_test.cpp CASES
+pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     EveryTopicOpensItsPageInTheEnglishBook
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
@@ -326,7 +326,7 @@ pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASE
     CancellingANewProjectTakesItsIndexBack
     TheMassUpdateLeavesAnUnreadableCatalogByteForByte
     TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting)
-pellaro_gui_test(toolkit_gui_test cmn/gui/toolkit_test.cpp)
+pellaro_gui_test(toolkit_gui_test cmn/gui/tools/toolkit_test.cpp)
 
 # The program itself, through the toolkit's start-up.
 pellaro_xvfb(xvfb)
@@ -399,7 +399,7 @@ pellaro_gui_test(moreoptions_gui_test vrt/gui/settings/moreoptions_test.cpp CASE
     ScreenshotsEnglish
     ScreenshotsGerman)
 
-pellaro_gui_test(translators_gui_test cmn/gui/translators_test.cpp CASES
+pellaro_gui_test(translators_gui_test cmn/gui/translators/translators_test.cpp CASES
     NoTranslatableLanguageInsertsNothing
     FiveLanguagesGetFiveItemsWithoutMore
     SevenLanguagesGetFiveItemsAndMore
@@ -413,7 +413,7 @@ pellaro_gui_test(translators_gui_test cmn/gui/translators_test.cpp CASES
     FailuresLeaveWhatTheyHadDone
     EachShowsItsWindowsAndChangesNothing
     ThePrintingTestOpensTheExampleOnceToo)
-pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings_test.cpp CASES
+pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp CASES
     MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage
     SecurityTextsAndTheRefusedOkWithoutPassword
     AnAesExportWithItsPasswordAndTheDescriptionReachTheFile

@@ -16,10 +16,10 @@
 #include <wx/msgdlg.h>
 #include <wx/stream.h>
 
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmndocument.h"
-#include "cmn/gui/passworddlg.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/cmndocument.h"
+#include "cmn/gui/document/passworddlg.h"
 #include "tests/container/containerbytes.h"
 #include "tests/shownmessage.h"
 

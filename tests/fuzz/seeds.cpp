@@ -19,7 +19,7 @@
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/vrt/doclines.h"
 #include "tests/vrt/model/files/oldvrtwriter.h"
-#include "translation/catalog/catalog.h"
+#include "translation/catalog/po/catalog.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/tipsdocmodel.h"
 #include "vrt/model/files/exampledoc.h"

@@ -22,8 +22,8 @@
 
 #include <wx/menu.h>
 
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnlogwindow.h"
+#include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "tests/shownmessage.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <wx/string.h>
 
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "tests/gui/apprunner.h"
 #include "vrt/gui/document/tipsdoc.h"
 

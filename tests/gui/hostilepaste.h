@@ -11,7 +11,7 @@
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 
-#include "cmn/gui/gridframe.h"
+#include "cmn/gui/grid/gridframe.h"
 #include "tests/gui/apprunner.h"
 
 namespace hostilepaste {

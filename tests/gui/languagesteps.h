@@ -14,7 +14,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 
-#include "cmn/gui/helpframe.h"
+#include "cmn/gui/help/helpframe.h"
 #include "tests/shownmessage.h"
 #include "vrt/gui/app/tipsapp.h"
 

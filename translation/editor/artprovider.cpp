@@ -3,7 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/image.h>
 
-#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/app/cmnapp.h"
 
 wxBitmap LexaroArtProvider::CreateBitmap(const wxArtID& id, const wxArtClient&, const wxSize&) {
     const wxString folder = getcmnapp()->GetDataDir() + "/share/lexaro/icons";

@@ -3,7 +3,7 @@
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 
-#include "translation/catalog/uilanguage.h"
+#include "translation/catalog/settings/uilanguage.h"
 
 wxLanguage ChooseLanguage(wxWindow* parent) {
     wxArrayString labels;

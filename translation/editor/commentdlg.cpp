@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/translatorcomment.h"
+#include "translation/catalog/editorlogic/translatorcomment.h"
 
 CommentDialog::CommentDialog(wxWindow* parent, const wxString& comment) {
     wxXmlResource::Get()->LoadDialog(this, parent, "comment_dlg");

@@ -15,14 +15,14 @@
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmnframe.h"
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/gexecute.h"
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/gettext/gexecute.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/edtextctrl.h"
 #include "translation/editor/lexaroapp.h"

@@ -13,7 +13,7 @@
 #include <wx/filehistory.h>
 #include <wx/frame.h>
 
-#include "translation/catalog/entrycheck.h"
+#include "translation/catalog/editorlogic/entrycheck.h"
 
 class Catalog;
 class CatalogItem;

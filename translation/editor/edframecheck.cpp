@@ -5,7 +5,7 @@
 #include <wx/app.h>
 #include <wx/process.h>
 
-#include "translation/catalog/catalog.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/editor/edlistctrl.h"
 
 // One running check. It outlives a window closed meanwhile, so that the child's end still

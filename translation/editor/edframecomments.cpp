@@ -15,9 +15,9 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/lexarokeys.h"
-#include "translation/catalog/translatorcomment.h"
+#include "translation/catalog/editorlogic/translatorcomment.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/commentdlg.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/edtextctrl.h"

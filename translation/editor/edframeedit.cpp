@@ -15,10 +15,10 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/entryedit.h"
-#include "translation/catalog/lexarokeys.h"
-#include "translation/catalog/translatorcomment.h"
+#include "translation/catalog/editorlogic/entryedit.h"
+#include "translation/catalog/editorlogic/translatorcomment.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/findframe.h"
 

@@ -13,9 +13,9 @@
 #include <wx/wupdlock.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/catalogsettings.h"
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/editorlogic/catalogsettings.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/managerframe.h"
 #include "translation/editor/prefsdlg.h"

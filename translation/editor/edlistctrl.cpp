@@ -6,7 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 
-#include "translation/catalog/catalog.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/editor/lexaroimages.h"
 
 bool g_shadedList = true;

@@ -5,7 +5,7 @@
 
 #include <wx/listctrl.h>
 
-#include "translation/catalog/entryrows.h"
+#include "translation/catalog/editorlogic/entryrows.h"
 
 class Catalog;
 

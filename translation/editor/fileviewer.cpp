@@ -14,8 +14,8 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/lexarokeys.h"
-#include "translation/catalog/sourcereference.h"
+#include "translation/catalog/editorlogic/sourcereference.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/windowplace.h"
 
 // clang-format off

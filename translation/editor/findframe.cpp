@@ -6,9 +6,9 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/entrysearch.h"
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/editorlogic/entrysearch.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
 

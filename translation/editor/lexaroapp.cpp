@@ -11,12 +11,12 @@
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnapp.h"
-#include "translation/catalog/configdefaults.h"
-#include "translation/catalog/gexecute.h"
-#include "translation/catalog/lexarokeys.h"
-#include "translation/catalog/progressinfo.h"
-#include "translation/catalog/uilanguage.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "translation/catalog/gettext/gexecute.h"
+#include "translation/catalog/gettext/progressinfo.h"
+#include "translation/catalog/settings/configdefaults.h"
+#include "translation/catalog/settings/lexarokeys.h"
+#include "translation/catalog/settings/uilanguage.h"
 #include "translation/editor/artprovider.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/lexaroresources.h"

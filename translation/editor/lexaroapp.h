@@ -5,7 +5,7 @@
 
 #include <wx/string.h>
 
-#include "cmn/gui/translationtool.h"
+#include "cmn/gui/translators/translationtool.h"
 
 class LexaroApp {
 public:

@@ -16,9 +16,9 @@
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnmenu.h"
-#include "translation/catalog/catalogprojects.h"
-#include "translation/catalog/lexarokeys.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "translation/catalog/editorlogic/catalogprojects.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/lexaroimages.h"
 #include "translation/editor/prefsdlg.h"

@@ -9,11 +9,11 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/languagelist.h"
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmnguitext.h"
-#include "cmn/gui/messagebox.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/uilanguage.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnguitext.h"
+#include "cmn/gui/dialogs/messagebox.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/uilanguage.h"
 #include "translation/editor/edframe.h"
 
 namespace {

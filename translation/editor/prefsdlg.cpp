@@ -12,7 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/chooselang.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <wx/dialog.h>
 
-#include "translation/catalog/parsers.h"
+#include "translation/catalog/gettext/parsers.h"
 
 class wxNotebook;
 class wxTextCtrl;

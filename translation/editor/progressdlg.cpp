@@ -8,7 +8,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/settings/lexarokeys.h"
 
 ProgressDlg::ProgressDlg(bool* cancelled) : m_cancelled(cancelled) {
     wxXmlResource::Get()->LoadDialog(this, nullptr, "parser_progress");

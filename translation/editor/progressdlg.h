@@ -5,7 +5,7 @@
 #include <memory>
 #include <wx/dialog.h>
 
-#include "translation/catalog/progressinfo.h"
+#include "translation/catalog/gettext/progressinfo.h"
 
 class wxWindowDisabler;
 

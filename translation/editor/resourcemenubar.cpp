@@ -4,7 +4,7 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/app/cmnmenu.h"
 
 namespace {
 

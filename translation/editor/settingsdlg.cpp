@@ -6,10 +6,10 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/catalogsettings.h"
-#include "translation/catalog/isocodes.h"
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/editorlogic/catalogsettings.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/isocodes.h"
+#include "translation/catalog/settings/lexarokeys.h"
 
 namespace {
 

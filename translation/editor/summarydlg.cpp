@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/windowplace.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "translation/catalog/mergesummary.h"
+#include "translation/catalog/gettext/mergesummary.h"
 
 class MergeSummaryDialog : public wxDialog {
 public:

@@ -9,10 +9,10 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/app/cmnapp.h"
 #include "cmn/lang/cmnlang.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/lexaroimages.h"

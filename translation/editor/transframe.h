@@ -6,7 +6,7 @@
 // of the program once the changed entries have passed their check.
 #pragma once
 
-#include "translation/catalog/livetranslation.h"
+#include "translation/catalog/editorlogic/livetranslation.h"
 #include "translation/editor/edframe.h"
 
 class TempDirectory;

@@ -9,10 +9,10 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "translation/catalog/lexarokeys.h"
-#include "translation/catalog/mergesummary.h"
-#include "translation/catalog/tempfiles.h"
-#include "translation/catalog/translationcatalog.h"
+#include "translation/catalog/editorlogic/translationcatalog.h"
+#include "translation/catalog/gettext/mergesummary.h"
+#include "translation/catalog/gettext/tempfiles.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <wx/confbase.h>
 #include <wx/window.h>
 
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/settings/lexarokeys.h"
 
 void storewindowplace(const wxWindow& window, const LexaroKey& x, const LexaroKey& y,
                       const LexaroKey& w, const LexaroKey& h) {

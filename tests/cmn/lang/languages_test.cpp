@@ -13,7 +13,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/lang/languagedialog.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/languagesteps.h"

@@ -8,8 +8,8 @@
 #include <wx/log.h>
 
 #include "check.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/pluralforms.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/pluralforms.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 
 #include "tests/translation/catalog/catalogtesting.h"
 #include "tests/translation/catalog/configtext.h"
-#include "translation/catalog/configdefaults.h"
-#include "translation/catalog/mergesummary.h"
-#include "translation/catalog/progressinfo.h"
+#include "translation/catalog/gettext/mergesummary.h"
+#include "translation/catalog/gettext/progressinfo.h"
+#include "translation/catalog/settings/configdefaults.h"
 
 namespace gettexttesting {
 

@@ -23,8 +23,8 @@
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/mergesummary.h"
-#include "translation/catalog/progressinfo.h"
+#include "translation/catalog/gettext/mergesummary.h"
+#include "translation/catalog/gettext/progressinfo.h"
 #include "translation/editor/commentdlg.h"
 #include "translation/editor/fileviewer.h"
 #include "translation/editor/progressdlg.h"

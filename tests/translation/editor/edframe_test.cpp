@@ -29,9 +29,9 @@
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnapp.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/gexecute.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "translation/catalog/gettext/gexecute.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/editor/commentdlg.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"

@@ -31,9 +31,9 @@
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/gexecute.h"
-#include "translation/catalog/lexarokeys.h"
+#include "translation/catalog/gettext/gexecute.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/settingsdlg.h"
 

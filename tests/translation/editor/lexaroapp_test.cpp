@@ -24,7 +24,7 @@
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
-#include "translation/catalog/parsers.h"
+#include "translation/catalog/gettext/parsers.h"
 #include "translation/editor/chooselang.h"
 
 namespace {

@@ -25,9 +25,9 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnapp.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/catalogprojects.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "translation/catalog/editorlogic/catalogprojects.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/managerframe.h"
 

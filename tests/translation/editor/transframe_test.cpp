@@ -23,11 +23,11 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/app/cmnapp.h"
 #include "cmn/lang/cmnlang.h"
-#include "translation/catalog/catalog.h"
-#include "translation/catalog/mergesummary.h"
-#include "translation/catalog/translationcatalog.h"
+#include "translation/catalog/editorlogic/translationcatalog.h"
+#include "translation/catalog/gettext/mergesummary.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/summarydlg.h"

@@ -2,7 +2,7 @@
 // refusing to close while a calculation holds the main frame.
 #pragma once
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/gui/app/toolwindowopener.h"
 
 class TipsDocument;

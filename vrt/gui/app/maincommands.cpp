@@ -6,7 +6,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/aboutbox.h"
+#include "cmn/gui/app/aboutbox.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"
 #include "vrt/gui/app/tipsapp.h"

@@ -1,9 +1,9 @@
 // The main frame's windows of the application's defaults: the default options, the default
 // pooling and the default conditions for new documents, and the More Options window.
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/moreoptions.h"
-#include "cmn/gui/pdfdefaultsframe.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/pdfsettings/pdfdefaultsframe.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/formats/formatdocmanager.h"

@@ -2,7 +2,7 @@
 // commands, the help of its windows and its close rules.
 #pragma once
 
-#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/app/cmnframe.h"
 
 class ConditionsFrame;
 class FormatDocManager;

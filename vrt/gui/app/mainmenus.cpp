@@ -9,9 +9,9 @@
 #include <wx/frame.h>
 
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/lang/cmnlang.h"
 #include "vrt/gui/app/tipbitmaps.h"
 #include "vrt/gui/app/tipsapp.h"

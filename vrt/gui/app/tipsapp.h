@@ -1,7 +1,7 @@
 // The pools calculator's application object.
 #pragma once
 
-#include "cmn/gui/cmnapp.h"
+#include "cmn/gui/app/cmnapp.h"
 #include <memory>
 
 #include "vrt/gui/app/tipbitmaps.h"

@@ -3,8 +3,8 @@
 #include <wx/frame.h>
 #include <wx/translation.h>
 
-#include "cmn/gui/cmndocument.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocument.h"
 #include "vrt/model/document/tipsdocmodel.h"
 
 void DocumentToolWindow::applytranslatorchanges() {

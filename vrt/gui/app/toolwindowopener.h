@@ -5,7 +5,7 @@
 
 #include <wx/string.h>
 
-#include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/app/cmnmenu.h"
 #include "vrt/model/document/doclinks.h"
 
 class wxFrame;

@@ -9,8 +9,8 @@
 #include <vector>
 #include <wx/window.h>
 
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/calc/calcsetup.h"
 #include "vrt/calc/comp.h"
 

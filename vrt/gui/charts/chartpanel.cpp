@@ -1,7 +1,7 @@
 #include "vrt/gui/charts/chartpanel.h"
 
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/charts/chartsframe.h"
 #include "vrt/gui/document/tipsdoc.h"

@@ -3,7 +3,7 @@
 // return buttons, the colours while the window is active and the greys otherwise.
 #pragma once
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/charts/chartkit.h"
 
 #include <wx/brush.h>

@@ -1,9 +1,9 @@
 #include "vrt/gui/charts/chartsframe.h"
 
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmnframe.h"
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "vrt/charts/chartkit.h"
 #include "vrt/gui/charts/chartpanel.h"
 #include "vrt/gui/charts/equalschartpanel.h"

@@ -4,7 +4,7 @@
 // document's state and closing drops.
 #pragma once
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/charts/chartkit.h"
 #include "vrt/gui/app/toolwindowopener.h"
 

@@ -1,7 +1,7 @@
 #include "vrt/gui/charts/matchtipschartpanel.h"
 
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/charts/chartsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 

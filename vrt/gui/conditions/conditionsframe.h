@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/gui/app/toolwindowopener.h"
 
 class wxCheckBox;

@@ -5,7 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
-#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/model/conditions/conditionpages.h"
 #include "vrt/model/document/docdefaults.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/model/conditions/conditionpages.h"
 

@@ -11,7 +11,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/conditions/dcshapepainter.h"
 #include "vrt/gui/document/tipsdoc.h"

@@ -5,7 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "vrt/model/files/championexport.h"
 
 class TipsDocumentModel;

@@ -1,7 +1,7 @@
 #include "vrt/gui/document/tipscanvas.h"
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/app/cmnframe.h"
 
 void TipsCanvas::OnCanvasDoubleClick() {
     processcommand(getmainframe_cmn(), ID_INPUT);

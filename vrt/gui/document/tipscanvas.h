@@ -1,7 +1,7 @@
 // The drawing window of a pools document's view.
 #pragma once
 
-#include "cmn/gui/cmnview.h"
+#include "cmn/gui/document/cmnview.h"
 
 class TipsCanvas : public ViewCanvas {
 public:

@@ -5,7 +5,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/progressdlg.h"
+#include "cmn/gui/dialogs/progressdlg.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsview.h"
 #include "vrt/model/files/exampledoc.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cmn/gui/cmndocument.h"
+#include "cmn/gui/document/cmndocument.h"
 #include "vrt/calc/calcsetup.h"
 #include "vrt/model/document/doclinks.h"
 #include "vrt/model/document/tipsdocmodel.h"

@@ -9,7 +9,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "vrt/calc/calcdriver.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"

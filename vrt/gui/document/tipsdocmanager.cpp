@@ -1,8 +1,8 @@
 #include "vrt/gui/document/tipsdocmanager.h"
 
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/gridframe.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/grid/gridframe.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"

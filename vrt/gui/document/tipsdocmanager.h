@@ -1,7 +1,7 @@
 // The pools calculator's document manager.
 #pragma once
 
-#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/document/cmndocmanager.h"
 
 class TipsDocManager : public CmnDocManager {
 public:

@@ -2,8 +2,8 @@
 #include "vrt/gui/document/tipsdoc.h"
 
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "vrt/gui/app/toolwindowopener.h"
 #include "vrt/gui/charts/statisticsframe.h"
 #include "vrt/gui/grids/filterframe.h"

@@ -1,7 +1,7 @@
 // The printout of a pools document's view: its tickets stacked on the pages.
 #pragma once
 
-#include "cmn/gui/cmnview.h"
+#include "cmn/gui/document/cmnview.h"
 
 class TipsView;
 

@@ -11,7 +11,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
 #include "cmn/core/replacingfile.h"
-#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/championexportdialog.h"
 #include "vrt/gui/document/tipsdoc.h"

@@ -2,7 +2,7 @@
 // removed lines are hidden; it draws the tickets on screen and for printing.
 #pragma once
 
-#include "cmn/gui/cmnview.h"
+#include "cmn/gui/document/cmnview.h"
 #include "vrt/model/formats/extramarks.h"
 #include "vrt/model/view/ticketdrawing.h"
 #include "vrt/model/view/ticketposition.h"

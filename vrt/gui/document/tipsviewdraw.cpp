@@ -12,9 +12,9 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnframe.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/dcpainter.h"
 #include "vrt/gui/document/tipsdoc.h"

@@ -5,7 +5,7 @@
 
 #include <wx/event.h>
 
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 
 template <typename Dialog> class DialogValueCtrl : public NumberTextCtrl {
 public:

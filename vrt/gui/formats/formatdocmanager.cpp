@@ -2,7 +2,7 @@
 
 #include <wx/print.h>
 
-#include "cmn/gui/previewframe.h"
+#include "cmn/gui/document/previewframe.h"
 #include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 

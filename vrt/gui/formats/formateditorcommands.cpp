@@ -5,9 +5,9 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/choicedialog.h"
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/dialogs/choicedialog.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "vrt/gui/formats/extramarksdlg.h"
 #include "vrt/gui/formats/extramarksprintdlg.h"
 #include "vrt/gui/formats/formateditorframe.h"

@@ -6,8 +6,8 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/toolframe.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/formats/formatbitmaps.h"

@@ -7,7 +7,7 @@
 #include <vector>
 #include <wx/docview.h>
 
-#include "cmn/gui/cmnmenu.h"
+#include "cmn/gui/app/cmnmenu.h"
 
 class ExtraMarksDialog;
 class ExtraMarksPrintDialog;

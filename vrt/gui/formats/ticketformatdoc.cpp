@@ -8,7 +8,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
-#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/formats/formatdocmanager.h"

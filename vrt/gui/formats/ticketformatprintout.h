@@ -2,7 +2,7 @@
 // page, to be laid on a real ticket.
 #pragma once
 
-#include "cmn/gui/cmnview.h"
+#include "cmn/gui/document/cmnview.h"
 
 class TicketFormatPrintout : public ViewPrintout {
 public:

@@ -8,7 +8,7 @@
 #include <wx/utils.h>
 
 #include "cmn/core/cmnglobals.h"
-#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <wx/dialog.h>
 
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "vrt/gui/formats/dialogvaluectrl.h"
 #include "vrt/model/formats/formatdialogs.h"
 

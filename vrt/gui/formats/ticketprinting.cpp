@@ -12,7 +12,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/messagebox.h"
+#include "cmn/gui/dialogs/messagebox.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"
 #include "vrt/gui/app/tipsapp.h"

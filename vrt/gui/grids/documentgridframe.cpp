@@ -1,8 +1,8 @@
 #include "vrt/gui/grids/documentgridframe.h"
 
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmnframe.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "vrt/gui/document/tipsdoc.h"
 
 DocumentGridFrame::DocumentGridFrame(TipsDocument* document, wxWindow* parent, wxWindowID id,

@@ -3,7 +3,7 @@
 // that document.
 #pragma once
 
-#include "cmn/gui/gridframe.h"
+#include "cmn/gui/grid/gridframe.h"
 #include "vrt/gui/app/toolwindowopener.h"
 
 class TipsDocument;

@@ -5,7 +5,7 @@
 // is written at exit, and never the value the running program uses.
 #pragma once
 
-#include "cmn/gui/moreoptions.h"
+#include "cmn/gui/tools/moreoptions.h"
 
 class wxCheckBox;
 

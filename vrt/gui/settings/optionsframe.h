@@ -6,7 +6,7 @@
 #include <array>
 #include <wx/panel.h>
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/gui/app/toolwindowopener.h"
 #include "vrt/model/settings/optionentries.h"
 

@@ -7,8 +7,8 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/model/settings/panelfigures.h"

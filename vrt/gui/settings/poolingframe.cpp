@@ -10,7 +10,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/gui/cmnguitext.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsdoc.h"

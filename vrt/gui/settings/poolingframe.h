@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "vrt/gui/settings/settingsframe.h"
 #include "vrt/model/settings/panelfigures.h"
 

@@ -7,10 +7,10 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/cmnapp.h"
-#include "cmn/gui/cmnframe.h"
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "vrt/gui/document/tipsdoc.h"
 
 namespace {

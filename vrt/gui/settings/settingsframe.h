@@ -7,7 +7,7 @@
 #include <functional>
 #include <wx/panel.h>
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "vrt/gui/app/toolwindowopener.h"
 
 class wxButton;

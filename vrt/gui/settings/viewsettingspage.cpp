@@ -6,7 +6,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "cmn/gui/moreoptions.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/model/settings/moresettings.h"
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/tools/toolframe.h"
 
 class wxRadioBox;
 class wxStaticBitmap;

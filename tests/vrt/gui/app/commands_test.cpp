@@ -11,9 +11,9 @@
 
 #include "cmn/core/cmnids.h"
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/aboutbox.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/app/aboutbox.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "tests/gui/apprunner.h"
 
 namespace {

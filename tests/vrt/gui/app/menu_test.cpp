@@ -23,9 +23,9 @@
 #include <wx/uiaction.h>
 
 #include "cmn/core/cmnlog.h"
-#include "cmn/gui/cmnlogwindow.h"
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"

@@ -8,9 +8,9 @@
 #include <wx/tokenzr.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmnframe.h"
-#include "cmn/gui/cmnlogwindow.h"
-#include "cmn/gui/toolframe.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/tools/toolframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"

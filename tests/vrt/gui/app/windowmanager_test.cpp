@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/previewframe.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"

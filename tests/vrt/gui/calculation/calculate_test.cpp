@@ -18,9 +18,9 @@
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/moreoptions.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "tests/allocationfault.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"

@@ -8,7 +8,7 @@
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
-#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
 #include "vrt/calc/calcdriver.h"
 #include "vrt/gui/calculation/calcframe.h"

@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/numberentry.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"

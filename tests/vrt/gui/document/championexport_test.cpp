@@ -16,8 +16,8 @@
 #include <wx/uiaction.h>
 #include <wx/wfstream.h>
 
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/uiactions.h"
 #include "tests/vrt/model/files/championsystem.h"

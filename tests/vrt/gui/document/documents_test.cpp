@@ -11,12 +11,12 @@
 #include <wx/wfstream.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnlogwindow.h"
-#include "cmn/gui/textdoc.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/textdoc.h"
 #include "tests/gui/apprunner.h"
-#include "translation/catalog/gexecute.h"
+#include "translation/catalog/gettext/gexecute.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
 

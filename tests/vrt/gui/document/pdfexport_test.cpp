@@ -8,8 +8,8 @@
 #include <wx/image.h>
 #include <wx/tokenzr.h>
 
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnframe.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
 #include "tests/toolrun.h"
 #include "vrt/gui/document/tipsdoc.h"

@@ -13,9 +13,9 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/cmnmenu.h"
-#include "cmn/gui/previewframe.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"

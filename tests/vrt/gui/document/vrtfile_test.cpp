@@ -15,8 +15,8 @@
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnstream.h"
-#include "cmn/gui/cmndocmanager.h"
-#include "cmn/gui/passworddlg.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/passworddlg.h"
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
 #include "tests/vrt/doclines.h"

@@ -17,7 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "cmn/gui/previewframe.h"
+#include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/keyboard.h"

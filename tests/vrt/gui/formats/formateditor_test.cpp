@@ -12,9 +12,9 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
-#include "cmn/gui/choicedialog.h"
-#include "cmn/gui/previewframe.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/dialogs/choicedialog.h"
+#include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"

@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/gridcommand.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/grid/gridcommand.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"

@@ -14,7 +14,7 @@
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/windowmenu.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"

@@ -13,7 +13,7 @@
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/cmndocmanager.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/potential/potentialframe.h"

@@ -14,8 +14,8 @@
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/boxmnemonic.h"
-#include "cmn/gui/moreoptions.h"
+#include "cmn/gui/app/boxmnemonic.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"

@@ -1,0 +1,123 @@
+#include "cmn/gui/document/textdoc.h"
+
+#include "cmn/core/cmnlog.h"
+#include "cmn/core/replacingfile.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/cmndocument.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TextDocument, wxDocument);
+wxIMPLEMENT_DYNAMIC_CLASS(TextView, wxView);
+
+TextViewCtrl* TextDocument::Control() const {
+    auto* view = dynamic_cast<TextView*>(GetFirstView());
+    return view ? view->GetControl() : nullptr;
+}
+
+bool TextDocument::OnNewDocument() {
+    const bool created = wxDocument::OnNewDocument();
+    windowlist().RelabelItems(0);
+    return created;
+}
+
+// The toolkit tells why a text cannot be read; the log names the file.
+bool TextDocument::OnOpenDocument(const wxString& file) {
+    TextViewCtrl* control = Control();
+    if (!control || !control->LoadFile(file)) {
+        m_openFailed = true;
+        logopenfailure(file, wxString());
+        return false;
+    }
+    logmessage(_("File %s opened"), file);
+    SetFilename(file, true);
+    Modify(false);
+    SetDocumentSaved(true);
+    UpdateAllViews();
+    windowlist().RelabelItems(0);
+    return true;
+}
+
+// The text is written in UTF-8, as the text control writes it, but through a temporary file that
+// replaces the old one only once it is complete. The document is pending with the document
+// manager for the rest of the save, so that the recent-files list takes the new name that the
+// toolkit's "Save As" adds next.
+bool TextDocument::OnSaveDocument(const wxString& file) {
+    auto* manager = dynamic_cast<CmnDocManager*>(GetDocumentManager());
+    if (manager)
+        manager->SetPendingDocument(this);
+    const TextViewCtrl* control = Control();
+    if (!control || !replacefile(file, control->GetValue().utf8_string())) {
+        wxLogError(_("The text couldn't be saved."));
+        if (manager)
+            manager->SetPendingDocument(nullptr);
+        return false;
+    }
+    Modify(false);
+    SetDocumentSaved(true);
+    windowlist().RelabelItems(0);
+    return true;
+}
+
+bool TextDocument::IsModified() const {
+    if (wxDocument::IsModified())
+        return true;
+    const TextViewCtrl* control = Control();
+    return control && control->IsModified();
+}
+
+void TextDocument::Modify(bool modified) {
+    wxDocument::Modify(modified);
+    if (TextViewCtrl* control = Control(); control && !modified)
+        control->DiscardEdits();
+}
+
+// Asks to save only once: after a successful close further requests succeed silently.
+bool TextDocument::Close() {
+    if (m_closed)
+        return true;
+    m_closed = wxDocument::Close();
+    if (m_closed && !m_openFailed)
+        logmessage(_("File %s closed"), GetFilename());
+    return m_closed;
+}
+
+bool TextView::OnCreate(wxDocument* doc, long) {
+    wxFrame* frame = getcmnapp()->CreateChildFrame(doc, this, false);
+    SetFrame(frame);
+    m_control = new TextViewCtrl(frame, wxPoint(0, 0), frame->GetClientSize(),
+                                 wxTE_MULTILINE | wxTE_PROCESS_TAB);
+    frame->Show();
+    Activate(true);
+    m_control->SetFocus();
+    // An opened text is logged once it was read.
+    if (doc->GetFilename().empty())
+        logmessage(_("New document created"));
+    return true;
+}
+
+bool TextView::OnClose(bool deleteWindow) {
+    if (!GetDocument()->Close())
+        return false;
+    Activate(false);
+    auto* frame = dynamic_cast<wxFrame*>(GetFrame());
+    windowlist().RemoveFrame(frame);
+    if (deleteWindow && frame) {
+        frame->Destroy();
+        SetFrame(nullptr);
+    }
+    return true;
+}
+
+void TextView::OnActivateView(bool activate, wxView*, wxView*) {
+    windowlist().ActivateFrame(activate ? dynamic_cast<wxFrame*>(GetFrame()) : nullptr);
+}
+
+TextViewCtrl::TextViewCtrl(wxFrame* parent, const wxPoint& pos, const wxSize& size, long style)
+    : wxTextCtrl(parent, wxID_ANY, "", pos, size, style, wxDefaultValidator, "text") {
+    Bind(wxEVT_KEY_DOWN, &TextViewCtrl::OnKeyDown, this);
+}
+
+void TextViewCtrl::OnKeyDown(wxKeyEvent& event) {
+    getcmnapp()->HandleFrameKey(dynamic_cast<wxFrame*>(GetParent()), event);
+}

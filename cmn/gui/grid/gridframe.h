@@ -1,0 +1,197 @@
+// The tool windows that edit a document in a grid: the input window and the filter windows.
+//
+// A GridFrame holds one grid, a toolbar of edit commands, an undo history of its own and the
+// texts of the cells as last loaded or applied. Nothing reaches the document until the window
+// applies; a close asks "Data were changed!\nApply the changes?" when the grid's texts differ from
+// the stored ones. The edit commands (7108-7116) arrive through the main frame, which sends them
+// to the active grid window; the concrete window fills the virtual slots (set-up, loading,
+// applying) and checks its cells itself.
+#pragma once
+
+#include <optional>
+#include <wx/grid.h>
+
+#include "cmn/core/gridcells.h"
+#include "cmn/gui/tools/toolframe.h"
+
+class wxClipboardEvent;
+class wxCommandProcessor;
+class GridFrame;
+
+// Whether the window id is one of a grid window: input, standard or professional filter.
+bool isgridwindowid(int id);
+
+// The edit commands of the grid windows.
+constexpr int ID_GRID_APPLY = 7108;
+constexpr int ID_GRID_APPLY_AND_CLOSE = 7109;
+constexpr int ID_GRID_CLOSE = 7110;
+constexpr int ID_GRID_CUT = 7111;
+constexpr int ID_GRID_COPY = 7112;
+constexpr int ID_GRID_DELETE = 7113;
+constexpr int ID_GRID_ADD_COLUMNS = 7114;
+constexpr int ID_GRID_ADD_COLUMN_COUNT = 7115;
+constexpr int ID_GRID_PASTE = 7116;
+
+// Answers of the apply question, as the message box gives them.
+constexpr int APPLY_YES = wxYES;
+constexpr int APPLY_NO = wxNO;
+constexpr int APPLY_CANCEL = wxCANCEL;
+
+// The name of the edit that gave a cell the text: "Input \"%s\"" with the text's first ten
+// characters, "..." added when it is longer.
+wxString inputcommandname(const wxString& text);
+
+// The grid of a grid window. Every edit the user makes in it becomes an undoable command of the
+// window, and sizing a column from its label is left to the window.
+class CmnGrid : public wxGrid {
+public:
+    explicit CmnGrid(GridFrame* frame);
+
+    // Records a change that is in the cell already as an undoable command.
+    virtual void SetCellValueUndoable(int row, int column, const wxString& oldText);
+
+    GridFrame* GetFrame() const;
+    // The first activation of the window gives the grid the focus; false once it did.
+    bool m_bFocusPending = true;
+
+protected:
+    // Submits the edit of the cell, whose new text is in the cell already, under the name.
+    void RecordEdit(int row, int column, const wxString& oldText, const wxString& name);
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    void OnCellChanged(wxGridEvent& event);
+    void OnColumnAutoSize(wxGridSizeEvent& event);
+};
+
+class GridFrame : public ToolFrame {
+public:
+    GridFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+              const wxSize& size, bool hasCountCommand);
+    ~GridFrame() override;
+
+    // ---- The slots of the concrete window ----
+    virtual void OnColumnsInserted(int column, int count);
+    virtual void OnColumnsDeleted(int column, int count);
+    // Labels, widths, fonts, colours and cell kinds; after every change of the grid's shape.
+    virtual void SetupGrid() = 0;
+    // Fills the cells from the document and stores them; with keepEntered, cells empty in the
+    // grid may be filled through undoable commands.
+    virtual void LoadGrid(int keepEntered) = 0;
+    // The document edited, whose refresh origin the window sets while it applies.
+    virtual ToolWindowDocument* GetEditedData() const;
+    // Checks the grid and writes it into the document: 0 on success, else a cell error was shown.
+    // With reload the window also tidies and reloads the grid.
+    virtual int ApplyGrid(bool reload) = 0;
+    virtual void CreateGrid();
+    // Sets the column's width when the user asks the grid to size it from its label.
+    virtual void SizeColumn(int column);
+    // Called after an edit, a paste or an undo changed cells of the columns left to right.
+    virtual void OnCellsChanged(int left, int right);
+    // Called while the window closes: its owner forgets it.
+    virtual void ClearOwnerReference();
+
+    // ---- Building ----
+    // Toolbar, status bar, window-list entry and the grid of `rows` x `columns` cells.
+    void BuildFrame(int columns, int rows, const wxString& addLabel, const wxString& addHelp);
+    // The first loading and set-up; before the window is shown.
+    void InitCells();
+
+    // ---- Operations ----
+    // APPLY_YES, APPLY_NO or APPLY_CANCEL; APPLY_NO without asking when nothing changed.
+    int AskApplyChanges();
+    // APPLY_YES when applied and closed; APPLY_CANCEL when a cell error keeps the window open.
+    int ApplyAndClose();
+    // Submits a command of the kind; its name loses its first "&". The command copies `values`.
+    void PushCommand(const wxString& name, int kind, int row, int column, int rows, int columns,
+                     const CellTable* values, bool canUndo);
+    // Adapts the number of rows; the history before cannot be undone any more.
+    void SetRowCount(int rows);
+    // Takes the grid's texts as the stored values.
+    void StoreCurrentValues();
+    // Selects the cells, makes the first one current and shows the message.
+    void ShowCellError(const wxString& message, const CellBlock& cells);
+    // The window's part of the calculation lock: no editing and no tools while `on`.
+    virtual void Neutralize(bool on);
+    // Hides an open cell editor and saves its text into the cell.
+    void CommitEdit();
+    bool IsEditorOpen() const;
+
+    // ---- The edit commands, as the main frame and the toolbar send them ----
+    void DoEditCommand(int id);
+    void UpdateEditCommand(wxUpdateUIEvent& event);
+    void OnUndo();
+    void OnRedo();
+    void OnUpdateUIUndo(wxUpdateUIEvent& event);
+    void OnUpdateUIRedo(wxUpdateUIEvent& event);
+
+    // ---- Cell commands ----
+    // The one rectangle the cell commands work on; nothing after the message about separated
+    // cells.
+    std::optional<CellBlock> GetSelectionBlock();
+    wxString BlockText(const CellBlock& block) const;
+    // 0 when the block went to the clipboard, 1 when the selection is not one rectangle.
+    int CopyCells();
+    // Non-zero when the selection is not one rectangle.
+    int DeleteCells(bool cut);
+    void PasteCells();
+    void AddColumnsByCount();
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+
+    // ---- Reading ----
+    CmnGrid* GetGrid() const { return m_pGrid; }
+    CellTable GridTexts() const;
+    wxCommandProcessor* GetCommandProcessor() const { return m_pCommandProcessor; }
+    const wxString& GetAddLabel() const { return m_strAddLabel; }
+    const wxString& GetAddHelp() const { return m_strAddHelp; }
+    const wxString& GetCountLabel() const { return m_strCountLabel; }
+    const wxString& GetCountHelp() const { return m_strCountHelp; }
+    bool HasCountCommand() const { return m_bHasCountCommand; }
+    const wxString& GetHelpTopic() const { return m_strHelpTopic; }
+
+protected:
+    // The stored values; a concrete window sets their rows before InitCells.
+    void SetStoredRows(int minimumRows, int trailingRows);
+    StoredCells& Stored() { return m_storedValues; }
+    const StoredCells& Stored() const { return m_storedValues; }
+
+    CmnGrid* m_pGrid = nullptr;
+    bool m_bFirstLayout = true;
+    int m_iInsertOffset = 0;
+    int m_iColumnsPerAdd = 1;
+    wxString m_strCountLabel;
+    wxString m_strCountHelp;
+    wxString m_strCountPrompt;
+    wxString m_strCountNamePlural;
+    wxString m_strCountNameSingular;
+    wxString m_strHelpTopic;
+    int m_iErrorShown = 0;
+    bool m_bChangeLogged = false;
+
+private:
+    void BuildToolBar();
+    void CloseCommand();
+    void MessageAtWindow(const wxString& message, long style);
+    void RefreshOrigin(ToolWindowDocument* document);
+    void ResetRefreshOrigin(ToolWindowDocument* document);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnToolCommand(wxCommandEvent& event);
+    void OnUpdateTool(wxUpdateUIEvent& event);
+    void OnClipboardChanged(wxClipboardEvent& event);
+
+    wxCommandProcessor* m_pCommandProcessor;
+    const bool m_bHasCountCommand;
+    wxString m_strAddLabel;
+    wxString m_strAddHelp;
+    StoredCells m_storedValues;
+    bool m_bAnswered = false;
+    // Whether the clipboard offered text when last asked.
+    bool m_bClipboardHasText = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The frame of the active window-list entry when it is a grid window, else null.
+GridFrame* getgridframe();

@@ -1,0 +1,156 @@
+// The cell commands of the grid windows: copy, cut, delete and paste of one rectangular block,
+// and the insertion of a chosen number of columns. The clipboard holds the block as plain text.
+#include "cmn/gui/grid/gridframe.h"
+
+#include <algorithm>
+#include <wx/clipbrd.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/gui/grid/gridcommand.h"
+#include "cmn/gui/tools/numberentry.h"
+
+namespace {
+
+bool allempty(const CellTable& cells) {
+    return std::all_of(cells.texts.begin(), cells.texts.end(),
+                       [](const wxString& text) { return text.empty(); });
+}
+
+// Text of the clipboard, measured as its bytes arrive: a text whose block no cell of the grid
+// could take is not made, only its shape is kept. A text from outside may stand for more cells
+// than memory holds, or hold a cell that would take minutes to draw.
+class MeasuredText : public wxTextDataObject {
+public:
+    MeasuredText(int gridRows, int gridColumns) : m_rows(gridRows), m_columns(gridColumns) {}
+
+    bool SetData(const wxDataFormat& format, size_t length, const void* bytes) override {
+        shape = pastedshape(static_cast<const char*>(bytes), length);
+        if (pastefit(CellBlock{0, 0, 0, 0}, m_rows, m_columns, shape) != PasteFit::fits)
+            return true;
+        return wxTextDataObject::SetData(format, length, bytes);
+    }
+
+    PastedShape shape;
+
+private:
+    const int m_rows;
+    const int m_columns;
+};
+
+// The text on the clipboard; nothing when there is none or the clipboard cannot be opened.
+bool readclipboard(MeasuredText& data) {
+    const bool opened = !wxTheClipboard->IsOpened() && wxTheClipboard->Open();
+    if (!opened && !wxTheClipboard->IsOpened())
+        return false;
+    if (wxTheClipboard->IsSupported(data.GetFormat()))
+        wxTheClipboard->GetData(data);
+    if (opened)
+        wxTheClipboard->Close();
+    return true;
+}
+
+} // namespace
+
+std::optional<CellBlock> GridFrame::GetSelectionBlock() {
+    const CmnGrid* grid = m_pGrid;
+    const auto block = selectionblock(
+        grid->GetNumberRows(), grid->GetNumberCols(), grid->IsSelection(),
+        [grid](int row, int column) { return grid->IsInSelection(row, column); },
+        std::max(grid->GetGridCursorRow(), 0), std::max(grid->GetGridCursorCol(), 0));
+    if (!block)
+        MessageAtWindow(_("Error: Command cannot be executed\non separated cells."),
+                        wxOK | wxICON_ERROR);
+    return block;
+}
+
+wxString GridFrame::BlockText(const CellBlock& block) const {
+    CellTable cells(block.Rows(), block.Columns());
+    for (int column = 0; column < cells.columns; ++column)
+        for (int row = 0; row < cells.rows; ++row)
+            cells.At(row, column) = m_pGrid->GetCellValue(block.top + row, block.left + column);
+    return blocktext(cells);
+}
+
+int GridFrame::CopyCells() {
+    const auto block = GetSelectionBlock();
+    if (!block)
+        return 1;
+    wxClipboardLocker clipboard;
+    if (!clipboard) {
+        wxBell();
+        return 0;
+    }
+    wxTheClipboard->SetData(new wxTextDataObject(BlockText(*block)));
+    m_bClipboardHasText = true;
+    return 0;
+}
+
+int GridFrame::DeleteCells(bool cut) {
+    const auto block = GetSelectionBlock();
+    if (!block)
+        return 1;
+    CellTable current(block->Rows(), block->Columns());
+    for (int column = 0; column < current.columns; ++column)
+        for (int row = 0; row < current.rows; ++row)
+            current.At(row, column) = m_pGrid->GetCellValue(block->top + row, block->left + column);
+    if (allempty(current))
+        return 0;
+    const CellTable empty(block->Rows(), block->Columns());
+    PushCommand(translatetext(cut ? strCut : strDelete), BlockChange, block->top, block->left,
+                block->Rows(), block->Columns(), &empty, true);
+    m_pGrid->GetGridWindow()->Refresh();
+    return 0;
+}
+
+void GridFrame::PasteCells() {
+    if (IsEditorOpen())
+        return;
+    MeasuredText pasted(m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols());
+    if (!readclipboard(pasted) || pasted.shape.rows == 0) {
+        m_bClipboardHasText = false;
+        wxBell();
+        return;
+    }
+    const auto block = GetSelectionBlock();
+    if (!block)
+        return;
+    switch (pastefit(*block, m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols(), pasted.shape)) {
+    case PasteFit::noSpace:
+        MessageAtWindow(_("Failed to paste: not enough space"), wxOK | wxICON_ERROR);
+        return;
+    case PasteFit::otherSize:
+        MessageAtWindow(
+            _("Failed to paste: The cells in the clipboard and the\nselected cells have "
+              "different dimensions."),
+            wxOK | wxICON_ERROR);
+        return;
+    case PasteFit::fits:
+        break;
+    }
+    const CellTable cells = pastedcells(pasted.GetText());
+    PushCommand(translatetext(strPaste), BlockChange, block->top, block->left, cells.rows,
+                cells.columns, &cells, true);
+}
+
+void GridFrame::AddColumnsByCount() {
+    NumberEntry entry(10, "", 1, 1000, 1, 10, 0, 1, false, "", wxSP_ARROW_KEYS);
+    NumberEntry* const entries[] = {&entry};
+    NumberEntryDialog dialog(wxString::Format(translatetext(m_strCountPrompt), 1000),
+                             strDocProgramName, entries, this);
+    const int changed = dialog.ShowModal();
+    if (changed < 0)
+        return;
+    const int count = changed == 0 ? 10 : entry.GetAcceptedValue();
+    const wxString name = count < 2 ? translatetext(m_strCountNameSingular)
+                                    : wxString::Format(translatetext(m_strCountNamePlural), count);
+    PushCommand(name, AddColumnCount, -1, m_pGrid->GetNumberCols() - m_iInsertOffset, 0, count,
+                nullptr, true);
+}
+
+// The flag is fed by the window's asking when it is activated and by its own copies: the X
+// selection is never asked at an update.
+void GridFrame::OnUpdatePaste(wxUpdateUIEvent& event) {
+    event.Enable(!IsEditorOpen() && m_bClipboardHasText);
+}

@@ -1,0 +1,197 @@
+#include "cmn/gui/help/helpframe.h"
+
+#include <vector>
+#include <wx/artprov.h>
+#include <wx/combobox.h>
+#include <wx/html/helpwnd.h>
+#include <wx/toolbar.h>
+
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/help/helpsettings.h"
+#include "cmn/lang/cmnlang.h"
+
+namespace {
+
+const std::vector<WindowCommand> helpCommands{
+    {wxID_HTML_PANEL, wxTRANSLATE("Show/hide navigation panel"), "N",
+     wxTRANSLATE("shows resp. hides the navigation panel on the left side"), " (Alt+Ctrl+N)",
+     wxART_HELP_SIDE_PANEL},
+    {0, "", "", "", "", ""},
+    {wxID_HTML_BACK, wxTRANSLATE("Go back"), "Left",
+     wxTRANSLATE("goes back to the last shown page"), " (Alt+Ctrl+left arrow key)", wxART_GO_BACK,
+     true},
+    {wxID_HTML_FORWARD, wxTRANSLATE("Go forward"), "Right",
+     wxTRANSLATE("goes forward to the previous shown page"), " (Alt+Ctrl+right arrow key)",
+     wxART_GO_FORWARD, true},
+    {0, "", "", "", "", ""},
+    {wxID_HTML_UP, wxTRANSLATE("Previous page"), "Up", wxTRANSLATE("displays the previous page"),
+     " (Alt+Ctrl+up arrow key)", wxART_GO_UP, true},
+    {wxID_HTML_DOWN, wxTRANSLATE("Next page"), "Down", wxTRANSLATE("displays the next page"),
+     " (Alt+Ctrl+down arrow key)", wxART_GO_DOWN, true},
+    {0, "", "", "", "", ""},
+    {wxID_HTML_OPTIONS, wxTRANSLATE("Display options dialog"), "T",
+     wxTRANSLATE("displays a dialog to set the options for the help browser"), " (Alt+Ctrl+T)",
+     wxART_HELP_SETTINGS},
+};
+
+// The window the help shows in: toolbar, contents, index, search and bookmarks.
+constexpr int helpStyle = wxHF_TOOLBAR | wxHF_CONTENTS | wxHF_INDEX | wxHF_SEARCH | wxHF_BOOKMARKS;
+
+// The help may show before the application made its Window menu.
+WindowMenuManager* windowmenuifmade() {
+    return getcmnapp()->GetWindowMenuManager();
+}
+
+wxMenu* helpmenu() {
+    return CmnApp::global_help_menu;
+}
+
+size_t commandsposition() {
+    return static_cast<size_t>(CmnApp::indexofhelpmenuitem) + 1;
+}
+
+} // namespace
+
+HelpFrame::HelpFrame(wxHtmlHelpData* data) : wxHtmlHelpFrame(data) {
+    Bind(wxEVT_ACTIVATE, &HelpFrame::OnActivate, this);
+    Bind(wxEVT_CLOSE_WINDOW, &HelpFrame::OnCloseWindow, this);
+    Bind(wxEVT_IDLE, &HelpFrame::OnIdle, this);
+}
+
+HelpFrame::~HelpFrame() {
+    Detach();
+}
+
+void HelpFrame::CreateCommandsMenu() {
+    if (m_bMenuBuilt)
+        return;
+    if (helpmenu()) {
+        m_pCommandsItem =
+            makecommandsitem(helpmenu(), static_cast<size_t>(CmnApp::indexofhelpmenuitem),
+                             ID_HELP_COMMANDS, helpCommands);
+        m_pCommandsMenu = m_pCommandsItem->GetSubMenu();
+        ShowCommandsItem();
+        wxToolBar* tools = GetHelpWindow() ? GetHelpWindow()->GetToolBar() : nullptr;
+        for (const WindowCommand& command : helpCommands)
+            if (tools && command.id != 0 && tools->FindById(command.id))
+                tools->SetToolLongHelp(command.id, m_pCommandsMenu->GetHelpString(command.id));
+    }
+    WindowMenuManager* windows = windowmenuifmade();
+    windows->AddWindowMenu(this, nullptr, nullptr, true, 0, false);
+    windows->RelabelItems(0);
+    windows->SetFrameTitle(this, TR("Help"));
+    windows->RelabelItems(0);
+    windows->SetNormalSize(this);
+    windows->ActivateFrame(this);
+    m_bMenuBuilt = true;
+}
+
+void HelpFrame::RunCommand(wxCommandEvent& event) {
+    if (wxHtmlHelpWindow* window = GetHelpWindow()) {
+        wxCommandEvent command(wxEVT_TOOL, event.GetId());
+        command.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(command);
+    }
+}
+
+void HelpFrame::LimitBookmarks() {
+    if (wxHtmlHelpWindow* window = GetHelpWindow())
+        window->Bind(wxEVT_BUTTON, &HelpFrame::OnAddBookmark, this, wxID_HTML_BOOKMARKSADD);
+}
+
+// The list's first line is its heading.
+void HelpFrame::OnAddBookmark(wxCommandEvent& event) {
+    const auto* list =
+        dynamic_cast<wxComboBox*>(GetHelpWindow()->FindWindow(wxID_HTML_BOOKMARKSLIST));
+    if (list && list->GetCount() > MAX_HELP_BOOKMARKS)
+        wxBell();
+    else
+        event.Skip();
+}
+
+void HelpFrame::ShowCommandsItem() {
+    if (!m_pCommandsItem || m_bAttached || !helpmenu())
+        return;
+    helpmenu()->Insert(commandsposition(), m_pCommandsItem);
+    m_bAttached = true;
+}
+
+void HelpFrame::HideCommandsItem() {
+    if (!m_bAttached)
+        return;
+    helpmenu()->Remove(m_pCommandsItem);
+    m_bAttached = false;
+}
+
+// The page takes the keys while the window is active.
+void HelpFrame::OnActivate(wxActivateEvent& event) {
+    if (event.GetActive())
+        ShowCommandsItem();
+    if (WindowMenuManager* windows = windowmenuifmade())
+        windows->ActivateFrame(event.GetActive() ? this : nullptr);
+    if (event.GetActive() && GetHelpWindow() && GetHelpWindow()->GetHtmlWindow())
+        GetHelpWindow()->GetHtmlWindow()->SetFocus();
+}
+
+// The main frame's menu is reached by leaving the help window: its item stays while the main
+// frame is the active window.
+void HelpFrame::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    WindowMenuManager* windows = windowmenuifmade();
+    const wxFrame* active = windows ? windows->GetActiveFrame() : nullptr;
+    if (m_bAttached && active && active != this && active != g_frame_cmn)
+        HideCommandsItem();
+}
+
+void HelpFrame::OnCloseWindow(wxCloseEvent& event) {
+    Detach();
+    event.Skip();
+}
+
+// The Help menu goes with the main frame, and with it an item that stood there.
+void HelpFrame::Detach() {
+    if (m_bAttached && helpmenu())
+        helpmenu()->Destroy(m_pCommandsItem);
+    else if (!m_bAttached)
+        delete m_pCommandsItem;
+    m_pCommandsItem = nullptr;
+    m_pCommandsMenu = nullptr;
+    m_bAttached = false;
+    if (WindowMenuManager* windows = windowmenuifmade())
+        windows->RemoveFrame(this);
+    if (g_frame_cmn && g_frame_cmn->pHelpFrame == this)
+        g_frame_cmn->pHelpFrame = nullptr;
+}
+
+HelpController::HelpController() : wxHtmlHelpController(helpStyle) {}
+
+HelpFrame* HelpController::GetHelpFrame() {
+    return dynamic_cast<HelpFrame*>(m_helpFrame);
+}
+
+wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
+    auto* frame = new HelpFrame(data);
+    m_helpFrame = frame;
+    if (g_frame_cmn)
+        g_frame_cmn->pHelpFrame = frame;
+    frame->SetController(this);
+    if (m_Config)
+        boundhelpsettings(*m_Config, m_ConfigRoot, helpscreen(*m_Config, m_ConfigRoot));
+    frame->Create(m_parentWindow, wxID_ANY, "", m_FrameStyle, m_Config, m_ConfigRoot);
+    frame->LimitBookmarks();
+    frame->SetTitleFormat(m_titleFormat);
+    frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
+    // It stays a window of its own on the screen, but belongs to the main frame.
+    frame->Reparent(wxTheApp->GetTopWindow());
+    return frame;
+}
+
+wxWindow* HelpController::CreateHelpWindow() {
+    wxWindow* window = wxHtmlHelpController::CreateHelpWindow();
+    if (HelpFrame* frame = GetHelpFrame())
+        frame->CreateCommandsMenu();
+    return window;
+}

@@ -1,0 +1,44 @@
+#include "cmn/gui/pdfsettings/pdfformatdialog.h"
+
+#include <wx/choice.h>
+
+#include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmntext.h"
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/dialogs/messagebox.h"
+#include "cmn/gui/document/cmndocument.h"
+
+PdfFormatDialog::PdfFormatDialog(const wxString& title, wxWindow* parent, CmnDocument* doc,
+                                 bool defaults, const wxPoint& pos)
+    : wxDialog(parent, wxID_ANY, title, pos, wxDefaultSize,
+               wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER),
+      PdfFormatEditor(doc, defaults) {
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(-1); });
+}
+
+void PdfFormatDialog::OnOk() {
+    if (!ReadPage(GetPageChoice()->GetSelection()))
+        return;
+    m_pDocument->pdfFormat.copy(m_format);
+    wipetext(m_pDocument->strPdfPassword);
+    m_pDocument->strPdfPassword = m_pPassword->GetValue();
+    if (m_format.uiEncryption == 0 || !m_pDocument->strPdfPassword.empty()) {
+        doonclose(1);
+        return;
+    }
+    SelectPage(pageSecurity);
+    Refresh();
+    m_pPassword->SetFocus();
+    messagebox(wxString::Format("Please enter a password\nor choose \"%s\"\nfor \"%s\"",
+                                EncMeth[0].label, _("Document Open Password")),
+               strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
+}
+
+void PdfFormatDialog::SetDefaults() {
+    const int page = GetPageChoice()->GetSelection();
+    PDFFORMATcpypage(&m_format, &getcmnapp()->defaultPdfFormat, page);
+    if (page == pageMargins)
+        ApplyUnitToMargins();
+    UpdateControls();
+    FocusKeyControl();
+}

@@ -1,0 +1,521 @@
+// The help under Xvfb: every topic that a window asks for opens its page of the English book,
+// also while the program runs in German; the help window's commands in the Help menu; its entry
+// in the window list; the choice of the help language; a missing book. Every test starts the
+// whole application once, so each runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include "tests/wxprint.h"
+
+#include <algorithm>
+#include <memory>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/html/helpdata.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/toolbar.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include "cmn/core/cmnids.h"
+#include "cmn/gui/app/aboutbox.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/help/helpsettings.h"
+#include "cmn/lang/languagedialog.h"
+#include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
+#include "tests/gui/documentsteps.h"
+#include "tests/gui/languagesteps.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+
+namespace {
+
+const std::vector<wxString> topics{"Input",
+                                   "Options",
+                                   "Menu Preferences",
+                                   "Pooling",
+                                   "Over- and Underbetting",
+                                   "Conditions",
+                                   "Standard Filter",
+                                   "Professional Filter",
+                                   "Calculate",
+                                   "Charts",
+                                   "Decimation",
+                                   "Statistics",
+                                   "Potential",
+                                   "Print Tickets",
+                                   "Ticket Numbers",
+                                   "Extra Marks",
+                                   "PDF File Format",
+                                   "More Options",
+                                   "Wanted: Translators",
+                                   "wxWindows licence"};
+
+const wxString restart = "Please restart the application\nto apply the selected language.";
+
+std::vector<wxString> indexnames() {
+    std::vector<wxString> names;
+    const wxHtmlHelpDataItems& index =
+        wxGetApp().GetHelpController()->GetHelpData()->GetIndexArray();
+    for (size_t i = 0; i < index.size(); ++i)
+        names.push_back(index[i].name);
+    return names;
+}
+
+TEST(Help, EveryTopicOpensItsPageInTheEnglishBook) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        wxGetApp().ShowHelp("");
+        ASSERT_NE(helpframe(), nullptr);
+        EXPECT_EQ(shownpage(), "Pellaro Help");
+        const std::vector<wxString> index = indexnames();
+        for (const wxString& topic : topics) {
+            wxGetApp().ShowHelp(topic);
+            EXPECT_EQ(shownpage(), topic);
+            EXPECT_EQ(std::count(index.begin(), index.end(), topic), 1) << topic;
+        }
+        EXPECT_EQ(index.size(), topics.size());
+    });
+}
+
+// No book of German: the first request asks for a help language; the topics are found through
+// the help-topic catalog.
+TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
+    ConfigFolder folder;
+    DialogSteps steps;
+    runapplication({"-l=de"}, [&steps] {
+        wxGetApp().ShowHelp("Statistics");
+        EXPECT_EQ(steps.dialogs, 1) << "closed without a choice";
+        EXPECT_EQ(helpframe(), nullptr);
+        EXPECT_FALSE(wxGetApp().IsHelpStarted());
+
+        steps.work = [](wxDialog& dialog) {
+            auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
+            ASSERT_NE(language, nullptr);
+            EXPECT_EQ(language->GetTitle(), "Pellaro");
+            EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
+            EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
+            ASSERT_EQ(language->Buttons().size(), 1u);
+            EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English");
+            pointat(language);
+            press(WXK_RETURN);
+        };
+        wxGetApp().ShowHelp("Statistics");
+        EXPECT_EQ(steps.dialogs, 2);
+        EXPECT_EQ(shownpage(), "Statistics");
+        wxGetApp().ShowHelp("Wanted: Translators");
+        EXPECT_EQ(shownpage(), "Wanted: Translators");
+        EXPECT_EQ(steps.dialogs, 2) << "asked once";
+        EXPECT_TRUE(steps.messages.empty());
+    });
+    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
+}
+
+// The main frame's help command shows the topic of the window the user works in.
+TEST(Help, TheHelpCommandShowsTheTopicOfTheActiveWindow) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        WindowMenuManager* windows = wxGetApp().GetWindowMenuManager();
+        struct WindowTopic {
+            int command;
+            int window;
+            const char* topic;
+        };
+        const std::vector<WindowTopic> windowTopics{
+            {ID_CONDITIONS, 7578, "Conditions"},
+            {ID_INPUT, 7566, "Input"},
+            {ID_STANDARD_FILTER, 7572, "Standard Filter"},
+            {ID_PROFESSIONAL_FILTER, 7573, "Professional Filter"},
+            {ID_OPTIONS, 7468, "Options"},
+            {ID_POOLING, 7569, "Pooling"},
+            {ID_OVERBETTING, 7567, "Over- and Underbetting"},
+        };
+        for (const WindowTopic& w : windowTopics) {
+            windows->ActivateFrame(nullptr);
+            choose(w.command);
+            auto* window = dynamic_cast<wxFrame*>(wxWindow::FindWindowById(w.window));
+            ASSERT_NE(window, nullptr) << w.topic;
+            activate(window, true);
+            choose(wxID_HELP_CONTENTS);
+            EXPECT_EQ(shownpage(), w.topic);
+        }
+        windows->ActivateFrame(nullptr);
+        choose(wxID_HELP_CONTENTS);
+        EXPECT_EQ(shownpage(), "Pellaro Help");
+    });
+}
+
+wxMenu* helpmenu() {
+    wxMenuBar* bar = g_frame->GetMenuBar();
+    return bar->GetMenu(bar->GetMenuCount() - 1);
+}
+
+// How often the "&Commands" item stands in the Help menu, and where.
+int commandsitems(size_t* position = nullptr) {
+    int count = 0;
+    const wxMenuItemList& items = helpmenu()->GetMenuItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i]->GetId() == ID_HELP_COMMANDS) {
+            ++count;
+            if (position)
+                *position = i;
+        }
+    return count;
+}
+
+TEST(Help, TheCommandsStandInTheHelpMenuWhileTheHelpIsActive) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        EXPECT_EQ(commandsitems(), 0);
+        wxGetApp().ShowHelp("Input");
+        HelpFrame* frame = helpframe();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(g_frame->pHelpFrame, frame);
+        size_t position = 0;
+        ASSERT_EQ(commandsitems(&position), 1);
+        size_t help = 0;
+        helpmenu()->FindChildItem(wxID_HELP_CONTENTS, &help);
+        EXPECT_EQ(position, help + 1);
+        const wxMenuItem* item = helpmenu()->FindItem(ID_HELP_COMMANDS);
+        EXPECT_EQ(item->GetItemLabelText(), "Pellaro Help (Commands)");
+
+        const wxMenu* commands = item->GetSubMenu();
+        std::vector<int> ids;
+        for (const wxMenuItem* command : commands->GetMenuItems())
+            ids.push_back(command->IsSeparator() ? 0 : command->GetId());
+        EXPECT_EQ(ids, (std::vector<int>{6009, 0, 6010, 6011, 0, 6013, 6014, 0, 6017}));
+        EXPECT_EQ(commands->GetLabel(6010), "Go back\tAlt+Ctrl+Left");
+        EXPECT_EQ(commands->GetHelpString(6009),
+                  "shows resp. hides the navigation panel on the left side (Alt+Ctrl+N)");
+        EXPECT_EQ(commands->GetHelpString(6010),
+                  "goes back to the last shown page (Alt+Ctrl+left arrow key)");
+        wxToolBar* tools = frame->GetHelpWindow()->GetToolBar();
+        ASSERT_NE(tools, nullptr);
+        for (int id : {6009, 6010, 6011, 6013, 6014, 6017})
+            EXPECT_EQ(tools->GetToolLongHelp(id), commands->GetHelpString(id)) << id;
+
+        // The menu's commands act on the help window.
+        wxGetApp().ShowHelp("Options");
+        choose(6010);
+        EXPECT_EQ(shownpage(), "Input");
+        choose(6011);
+        EXPECT_EQ(shownpage(), "Options");
+
+        // The main frame's menu is reached by leaving the help window: the item stays.
+        activate(frame, false);
+        activate(g_frame, true);
+        EXPECT_EQ(commandsitems(), 1);
+        // Another window takes it away, the help window brings it back once.
+        wxGetApp().ShowLog();
+        activate(g_frame, false);
+        activate(wxGetApp().GetLogWindow()->GetFrame(), true);
+        EXPECT_EQ(commandsitems(), 0);
+        activate(wxGetApp().GetLogWindow()->GetFrame(), false);
+        activate(frame, true);
+        EXPECT_EQ(commandsitems(), 1);
+        activate(frame, true);
+        EXPECT_EQ(commandsitems(), 1);
+        EXPECT_EQ(wxGetApp().GetWindowMenuManager()->GetActiveFrame(), frame);
+    });
+}
+
+TEST(Help, ClosingTheHelpTakesItsEntryAndItsItem) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        WindowMenuManager* windows = wxGetApp().GetWindowMenuManager();
+        wxGetApp().ShowHelp("Charts");
+        HelpFrame* frame = helpframe();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(windows->IndexOf(frame), 0);
+        EXPECT_EQ(windows->Entries()[0].ShownTitle(), "Help");
+        const wxMenu* window =
+            g_frame->GetMenuBar()->GetMenu(g_frame->GetMenuBar()->FindMenu("Window"));
+        EXPECT_EQ(window->GetLabelText(ID_WINDOW_FIRST), "Help");
+
+        frame->Close();
+        settle();
+        EXPECT_EQ(windows->IndexOf(frame), -1);
+        EXPECT_EQ(commandsitems(), 0);
+        EXPECT_EQ(g_frame->pHelpFrame, nullptr);
+        EXPECT_EQ(helpframe(), nullptr);
+        EXPECT_NE(window->GetLabelText(ID_WINDOW_FIRST), "Help");
+
+        wxGetApp().ShowHelp("Charts");
+        ASSERT_NE(helpframe(), nullptr);
+        EXPECT_EQ(shownpage(), "Charts");
+        EXPECT_EQ(windows->IndexOf(helpframe()), 0);
+        EXPECT_EQ(commandsitems(), 1);
+    });
+}
+
+// Counts the errors that the help's start-up logs.
+class HelpErrors : public wxLog {
+public:
+    HelpErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~HelpErrors() override { wxLog::SetActiveTarget(m_previous); }
+    int count = 0;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        count +=
+            level == wxLOG_Error && text.Contains("Cannot initialize the help system.") ? 1 : 0;
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+TEST(Help, AMissingBookIsToldOnEveryRequest) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DataFolder data;
+    runapplication(
+        {},
+        [] {
+            HelpErrors errors;
+            wxGetApp().ShowHelp("");
+            EXPECT_EQ(errors.count, 1);
+            wxGetApp().ShowHelp("Input");
+            EXPECT_EQ(errors.count, 2);
+            EXPECT_FALSE(wxGetApp().IsHelpStarted());
+            EXPECT_EQ(helpframe(), nullptr);
+        },
+        usedata(data));
+}
+
+// Writes the English book again with a stored padding file, as a book of another language that
+// is long enough to count.
+void writelongbook(const wxString& from, const wxString& to) {
+    wxFileInputStream source(from);
+    wxZipInputStream in(source);
+    wxFileOutputStream target(to);
+    wxZipOutputStream out(target);
+    for (std::unique_ptr<wxZipEntry> entry(in.GetNextEntry()); entry;
+         entry.reset(in.GetNextEntry()))
+        out.CopyEntry(entry.release(), in);
+    auto* padding = new wxZipEntry("padding.txt");
+    padding->SetMethod(wxZIP_METHOD_STORE);
+    out.PutNextEntry(padding);
+    std::string bytes(MIN_HELP_BOOK_BYTES, ' ');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + (i * 7919) % 26);
+    out.Write(bytes.data(), bytes.size());
+    out.Close();
+}
+
+TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DataFolder data;
+    data.Copy("vrthelp.htb");
+    data.Copy("help_id.mo");
+    data.Copy("de/wxstd.mo");
+    data.Copy("de/vrt.mo");
+    writelongbook(DataFolder::builddata() + "/vrthelp.htb", data.Path() + "/de/vrthelp.htb");
+    DialogSteps steps;
+    runapplication(
+        {},
+        [&steps, &data] {
+            EXPECT_EQ(wxGetApp().GetLanguages().HelpLanguage(), 0);
+            steps.work = [](wxDialog& dialog) {
+                auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
+                ASSERT_NE(language, nullptr);
+                EXPECT_EQ(language->Buttons().size(), 2u);
+                EXPECT_EQ(language->GetSelection(), 0);
+                language->SetSelection(1);
+                language->EndModal(wxID_OK);
+            };
+            choose(ID_HELP_LANGUAGE);
+            EXPECT_TRUE(steps.messages.empty());
+            EXPECT_EQ(wxGetApp().GetLanguages().HelpLanguage(), 1);
+
+            wxGetApp().ShowHelp("Potential");
+            EXPECT_EQ(shownpage(), "Potential");
+            const wxHtmlBookRecArray& books =
+                wxGetApp().GetHelpController()->GetHelpData()->GetBookRecArray();
+            ASSERT_EQ(books.size(), 1u);
+            EXPECT_TRUE(books[0].GetBasePath().Contains(data.Path() + "/de/vrthelp.htb"))
+                << books[0].GetBasePath();
+
+            steps.work = [](wxDialog& dialog) {
+                auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
+                ASSERT_NE(language, nullptr);
+                EXPECT_EQ(language->GetSelection(), 1);
+                language->SetSelection(0);
+                language->EndModal(wxID_OK);
+            };
+            choose(ID_HELP_LANGUAGE);
+            EXPECT_EQ(steps.messages, (std::vector<wxString>{restart}));
+            EXPECT_EQ(wxGetApp().GetLanguages().HelpLanguage(), 1) << "until the next start";
+        },
+        usedata(data));
+    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
+}
+
+// The About box sends the reader to a page of the help for the toolkit's licence.
+TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DialogSteps steps;
+    runapplication({}, [&steps] {
+        wxString credits;
+        steps.work = [&credits](wxDialog& dialog) {
+            for (const wxWindow* child : dialog.GetChildren())
+                if (const auto* text = dynamic_cast<const wxStaticText*>(child);
+                    text && text->GetLabel().Contains("Online-Help"))
+                    credits = text->GetLabel();
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(wxID_ABOUT);
+        const wxString page = credits.AfterFirst('"').BeforeFirst('"');
+        ASSERT_EQ(page, "wxWindows licence") << credits;
+        wxGetApp().ShowHelp(page);
+        EXPECT_EQ(shownpage(), page);
+        EXPECT_TRUE(steps.messages.empty());
+    });
+}
+
+// The help window is one of the main frame's windows.
+TEST(Help, TheHelpWindowBelongsToTheMainFrame) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        choose(wxID_HELP_CONTENTS);
+        HelpFrame* frame = helpframe();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetParent(), wxTheApp->GetTopWindow());
+        EXPECT_EQ(wxTheApp->GetTopWindow(), g_frame);
+        EXPECT_TRUE(frame->IsTopLevel());
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_EQ(shownpage(), "Pellaro Help");
+
+        frame->Close();
+        settle();
+        EXPECT_EQ(helpframe(), nullptr);
+        wxGetApp().ShowHelp("Input");
+        ASSERT_NE(helpframe(), nullptr);
+        EXPECT_EQ(helpframe()->GetParent(), g_frame);
+        EXPECT_EQ(shownpage(), "Input");
+    });
+}
+
+// The bookmarks list of the open help window, without its heading.
+std::vector<wxString> bookmarks() {
+    const auto* list = dynamic_cast<wxComboBox*>(
+        helpframe()->GetHelpWindow()->FindWindow(wxID_HTML_BOOKMARKSLIST));
+    std::vector<wxString> names;
+    for (unsigned i = 1; list && i < list->GetCount(); ++i)
+        names.push_back(list->GetString(i));
+    return names;
+}
+
+// The stored bookmarks "Page 0", "Page 1"... of the first `count` pages of the book.
+wxString storedbookmarks(int count) {
+    static const char* const pages[] = {"input.html", "options.html", "pooling.html"};
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text << wxString::Format("hcBookmark_%d=Page %d\nhcBookmark_%d_url=%s\n", i, i, i,
+                                 pages[i % 3]);
+    return text;
+}
+
+// A damaged configuration neither hides the help window nor stalls it: the window opens at
+// once on the screen, at least of a size to read, with the bookmarks that are stored, and the
+// settings written back are those it showed.
+TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
+    ConfigFolder folder;
+    folder.Store("Language=en\nhcX=1\nhcY=1\nhcW=1\nhcH=32767\nhcBookmarksCnt=10000\n" +
+                 storedbookmarks(3));
+    runapplication({}, [] {
+        struct Damage {
+            long x, y, w, h;
+        };
+        const std::vector<Damage> damages{{1, 1, 1, 32767},
+                                          {-50000, -50000, 700, 480},
+                                          {40000, 40000, 100000, 100000},
+                                          {2147483647, -2147483647, -5, 0}};
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(wxString::Format("%ld %ld %ld %ld", damage.x, damage.y, damage.w, damage.h)
+                             .ToStdString());
+            if (helpframe()) {
+                helpframe()->Close();
+                settle();
+                wxConfigBase* config = wxConfigBase::Get();
+                config->Write("hcX", damage.x);
+                config->Write("hcY", damage.y);
+                config->Write("hcW", damage.w);
+                config->Write("hcH", damage.h);
+            }
+            wxStopWatch watch;
+            choose(wxID_HELP_CONTENTS);
+            EXPECT_LT(watch.Time(), 10000);
+            HelpFrame* frame = helpframe();
+            ASSERT_NE(frame, nullptr);
+            settle();
+            const wxRect screen = wxDisplay(0u).GetClientArea();
+            const wxRect window = frame->GetRect();
+            EXPECT_TRUE(screen.Contains(window))
+                << window.x << " " << window.y << " " << window.width << " " << window.height;
+            EXPECT_GE(window.width, minHelpWindowSize.x);
+            EXPECT_GE(window.height, minHelpWindowSize.y);
+            EXPECT_EQ(bookmarks(), (std::vector<wxString>{"Page 0", "Page 1", "Page 2"}));
+            EXPECT_EQ(shownpage(), "Pellaro Help");
+        }
+    });
+    const std::map<wxString, wxString> keys = folder.Keys();
+    const wxRect screen(0, 0, 1280, 1024);
+    const wxRect written(wxAtoi(keys.at("hcX")), wxAtoi(keys.at("hcY")), wxAtoi(keys.at("hcW")),
+                         wxAtoi(keys.at("hcH")));
+    EXPECT_TRUE(screen.Contains(written)) << keys.at("hcX") << " " << keys.at("hcY") << " "
+                                          << keys.at("hcW") << " " << keys.at("hcH");
+    EXPECT_EQ(keys.at("hcBookmarksCnt"), "3");
+}
+
+// A person keeps at most so many bookmarks: the help window takes no more, so that all of them
+// come back at the next start.
+TEST(Help, BookmarksStopAtTheMostAPersonKeeps) {
+    ConfigFolder folder;
+    folder.Store(wxString::Format("Language=en\nhcBookmarksCnt=%d\n", MAX_HELP_BOOKMARKS) +
+                 storedbookmarks(MAX_HELP_BOOKMARKS));
+    runapplication({}, [] {
+        wxGetApp().ShowHelp("Statistics");
+        ASSERT_NE(helpframe(), nullptr);
+        ASSERT_EQ(bookmarks().size(), size_t{MAX_HELP_BOOKMARKS});
+        pressbutton(helpframe()->GetHelpWindow(), wxID_HTML_BOOKMARKSADD);
+        const std::vector<wxString> kept = bookmarks();
+        EXPECT_EQ(kept.size(), size_t{MAX_HELP_BOOKMARKS});
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), "Statistics"), 0);
+    });
+    EXPECT_EQ(folder.Keys().at("hcBookmarksCnt"), wxString::Format("%d", MAX_HELP_BOOKMARKS));
+}
+
+TEST(Help, Screenshot) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        wxGetApp().ShowHelp("Statistics");
+        ASSERT_NE(helpframe(), nullptr);
+        helpframe()->Move(0, 0);
+        savescreenshot(helpframe(), "help-statistics");
+    });
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

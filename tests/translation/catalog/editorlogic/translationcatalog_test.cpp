@@ -1,0 +1,271 @@
+// Taking translations over from another catalog: the inclusion with its summary and counters,
+// the obsolete-marked entries, and the older catalog prepared for the translation window's
+// merge, each on catalogs read from PO text.
+#include "tests/translation/catalog/catalogtesting.h"
+#include "translation/catalog/editorlogic/translationcatalog.h"
+#include "translation/catalog/gettext/mergesummary.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using catalogtesting::list;
+
+const std::string catalogHeader = "msgid \"\"\nmsgstr \"\"\n"
+                                  "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                  "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+
+template <typename CatalogType = Catalog>
+std::unique_ptr<CatalogType> typedcatalogof(const std::string& entries) {
+    auto catalog = std::make_unique<CatalogType>();
+    EXPECT_TRUE(catalog->LoadFromBuffer(catalogHeader + entries)) << entries;
+    return catalog;
+}
+
+// An entry: "fuzzy" in front of the msgid marks it fuzzy.
+std::string po(std::string msgid, const std::string& msgstr) {
+    std::string flags;
+    if (msgid.starts_with("fuzzy ")) {
+        flags = "#, fuzzy\n";
+        msgid = msgid.substr(6);
+    }
+    return flags + "msgid \"" + msgid + "\"\nmsgstr \"" + msgstr + "\"\n\n";
+}
+
+// Each entry as "msgid=translation", with " (fuzzy)" when it is fuzzy and " (untranslated)"
+// when it does not count as translated although it has a text.
+std::vector<std::string> shown(const Catalog& catalog) {
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < catalog.GetCount(); ++i) {
+        const CatalogItem& item = catalog[i];
+        std::string text = (item.GetString() + "=" + item.GetTranslation(0)).utf8_string();
+        if (item.IsFuzzy())
+            text += " (fuzzy)";
+        if (!item.IsTranslated() && !item.GetTranslation(0).empty())
+            text += " (untranslated)";
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+std::vector<std::string> strings(const wxArrayString& texts) {
+    std::vector<std::string> result;
+    for (const wxString& text : texts)
+        result.push_back(text.utf8_string());
+    return result;
+}
+
+struct Counters {
+    unsigned equalMessages, replaced, added, equalTranslations;
+    bool operator==(const Counters&) const = default;
+};
+
+void PrintTo(const Counters& c, std::ostream* out) {
+    *out << "{equal messages " << c.equalMessages << ", replaced " << c.replaced << ", added "
+         << c.added << ", equal translations " << c.equalTranslations << "}";
+}
+
+struct InclusionCase {
+    const char* name;
+    std::string own;
+    std::string other;
+    Counters counters;
+    std::vector<std::string> after;
+    std::vector<std::string> newTranslations;
+    std::vector<std::string> replacedTranslations;
+};
+
+TEST(Inclusion, TakesTranslationsByMsgidThenBySimilarText) {
+    const InclusionCase cases[] = {
+        {"equal translations confirm: a fuzzy entry loses its flag unless the other is fuzzy",
+         po("Open", "Öffnen") + po("fuzzy Close", "Schließen") + po("fuzzy Quit", "Ende"),
+         po("Open", "Öffnen") + po("Close", "Schließen") + po("fuzzy Quit", "Ende"),
+         {3, 0, 0, 3},
+         {"Open=Öffnen", "Close=Schließen", "Quit=Ende (fuzzy)"},
+         {},
+         {}},
+        {"a fuzzy translation fills an empty entry but never replaces a translation",
+         po("Open", "") + po("Close", "Zu"),
+         po("fuzzy Open", "Öffnen") + po("fuzzy Close", "Schließen"),
+         {2, 0, 1, 0},
+         {"Open=Öffnen (fuzzy)", "Close=Zu"},
+         {"Open"},
+         {}},
+        {"a translation that is not fuzzy replaces and takes its fuzzy flag",
+         po("fuzzy Close", "Zu") + po("Quit", "Ende"),
+         po("Close", "Schließen") + po("Quit", "Beenden"),
+         {2, 2, 0, 0},
+         {"Close=Schließen", "Quit=Beenden"},
+         {},
+         {"Close", "Quit"}},
+        {"only the first entry of a msgid counts; a later one is found as similar text",
+         po("Open", ""),
+         po("Open", "") + po("Open", "Öffnen"),
+         {1, 0, 1, 0},
+         {"Open=Öffnen (fuzzy)"},
+         {},
+         {}},
+        {"similar text is taken fuzzy, counted as added and left out of the summary",
+         po("&Open...", "") + po("Save", "") + po("Gone", ""),
+         po("open", "öffnen") + po("SAVE:", "Speichern") + po("Save it", "Sichern"),
+         {0, 0, 2, 0},
+         {"&Open...=öffnen (fuzzy)", "Save=Speichern (fuzzy)", "Gone="},
+         {},
+         {}},
+        {"texts of patterns only strip to nothing and so count as similar",
+         po("%d", "") + po("...", "Punkte"),
+         po("...", "Punkte"),
+         {1, 0, 1, 1},
+         {"%d=Punkte (fuzzy)", "...=Punkte"},
+         {},
+         {}},
+        {"an untranslated entry of the other catalog counts as an equal message only",
+         po("Open", "Öffnen"),
+         po("Open", ""),
+         {1, 0, 0, 0},
+         {"Open=Öffnen"},
+         {},
+         {}},
+    };
+    for (const InclusionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto own = typedcatalogof(c.own);
+        const auto other = typedcatalogof(c.other);
+        wxArrayString newTranslations = list({"before"});
+        wxArrayString replacedTranslations;
+        own->getinclusionsummary(other.get(), newTranslations, replacedTranslations);
+        std::vector<std::string> expectedNew{"before"};
+        expectedNew.insert(expectedNew.end(), c.newTranslations.begin(), c.newTranslations.end());
+        EXPECT_EQ(strings(newTranslations), expectedNew) << "appended to what the list held";
+        EXPECT_EQ(strings(replacedTranslations), c.replacedTranslations);
+        Counters counters{9, 9, 9, 9};
+        own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
+                                      counters.added, counters.equalTranslations);
+        EXPECT_EQ(counters, c.counters);
+        EXPECT_EQ(shown(*own), c.after);
+        for (size_t i = 0; i < own->GetCount(); ++i)
+            EXPECT_EQ((*own)[i].GetValidity(), VALIDITY_UNKNOWN);
+    }
+}
+
+TEST(Inclusion, APluralEntryTakesEverySimilarTranslationInTurnAndStaysUntranslated) {
+    const auto own = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                    "msgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
+    const auto other = typedcatalogof(po("one file", "Eine Datei") + po("One file!", "Datei!"));
+    Counters counters{};
+    own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
+                                  counters.added, counters.equalTranslations);
+    EXPECT_EQ(counters, (Counters{0, 0, 2, 0}));
+    const CatalogItem& item = (*own)[0];
+    EXPECT_EQ(item.GetTranslations(), list({"Datei!", ""}));
+    EXPECT_FALSE(item.IsTranslated());
+    EXPECT_TRUE(item.IsFuzzy());
+}
+
+TEST(Inclusion, OnlyTheFirstFormIsComparedAndSet) {
+    const auto own = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                    "msgstr[0] \"Datei\"\nmsgstr[1] \"Dateien\"\n\n");
+    const auto other = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                      "msgstr[0] \"Eine Datei\"\nmsgstr[1] \"%d Dateien\"\n\n");
+    Counters counters{};
+    own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
+                                  counters.added, counters.equalTranslations);
+    EXPECT_EQ(counters, (Counters{1, 1, 0, 0}));
+    EXPECT_EQ((*own)[0].GetTranslations(), list({"Eine Datei", "Dateien"}));
+}
+
+// --- Obsolete-marked entries -----------------------------------------------------------------
+
+TEST(ObsoleteMarked, RemovingEmptiesTheirTranslationsAndTheWriterLeavesThemOut) {
+    const auto catalog =
+        typedcatalogof(po("Open", "Öffnen") + "# #obsolete\nmsgid \"Old\"\nmsgstr \"Alt\"\n\n" +
+                       "# #other\n# #obsolete\nmsgid \"Kept\"\nmsgstr \"Bleibt\"\n\n" +
+                       "# #obsolete\nmsgid \"Older\"\nmsgstr \"Älter\"\n\n");
+    EXPECT_EQ(catalog->removeobsoletestrings(), 2);
+    EXPECT_EQ(shown(*catalog),
+              (std::vector<std::string>{"Open=Öffnen", "Old=", "Kept=Bleibt", "Older="}));
+    const std::string written = *catalog->SaveToBuffer("\n", false);
+    EXPECT_EQ(written.find("Old"), std::string::npos) << written;
+    EXPECT_NE(written.find("msgid \"Kept\""), std::string::npos) << written;
+    const std::string all = *catalog->SaveToBuffer("\n", true);
+    EXPECT_NE(all.find("# #obsolete\nmsgid \"Older\"\nmsgstr \"\""), std::string::npos) << all;
+}
+
+// --- The older catalog of a merge --------------------------------------------------------------
+
+TEST(OlderTranslation, TakesTheCurrentCatalogsCommentsAndTranslationsAndKeepsItsFuzzyFlags) {
+    const auto older = typedcatalogof<TranslationCatalog>(
+        "# old note\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n" + po("fuzzy Close", "Zu") +
+        "# #keep\nmsgid \"Gone\"\nmsgstr \"Weg\"\n\n" +
+        "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
+    const auto current =
+        typedcatalogof("# #marker\n# note\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n" +
+                       po("Close", "Schließen") + po("New", "Neu") + po("Open", "Zweites") +
+                       "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Datei\\nA\"\n"
+                       "msgstr[1] \"%d Dateien\"\n\n");
+    // The second "Open" of the current catalog is copied over the first.
+    EXPECT_EQ(older->addtranslatedstrings(current.get()), 4);
+    EXPECT_EQ(shown(*older), (std::vector<std::string>{"Open=Zweites", "Close=Schließen (fuzzy)",
+                                                       "Gone=Weg", "One file=Datei\\nA"}));
+    const CatalogItem& open = (*older)[0];
+    EXPECT_EQ(open.GetFullComment(), "# #marker\n# note\n");
+    EXPECT_EQ(open.GetMarkerComments(), list({"# #marker"}));
+    EXPECT_EQ(open.GetPlainComment(), "# note\n");
+    const CatalogItem& gone = (*older)[2];
+    EXPECT_EQ(gone.GetFullComment(), "");
+    EXPECT_TRUE(gone.GetMarkerComments().empty());
+    EXPECT_EQ((*older)[3].GetAdaptedTranslations(), list({"Datei\nA", ""}));
+    EXPECT_EQ((*older)[3].GetValidity(), VALIDITY_UNKNOWN);
+}
+
+TEST(OlderTranslation, ItsSummaryListsChangedTranslationsAndWhatTheReferenceLacks) {
+    const auto older = typedcatalogof<TranslationCatalog>(
+        po("Open", "Auf") + po("Close", "Schließen") + po("Gone", "Weg") + po("Empty", "") +
+        po("Lost", "Verloren"));
+    const auto reference = typedcatalogof(po("Open", "Öffnen") + po("Close", "Schließen") +
+                                          po("Empty", "Leer") + po("New", "Neu"));
+    wxArrayString newStrings;
+    wxArrayString obsoleteStrings;
+    older->GetMergeSummary(reference.get(), newStrings, obsoleteStrings);
+    EXPECT_EQ(strings(newStrings), (std::vector<std::string>{"Open"}));
+    EXPECT_EQ(strings(obsoleteStrings), (std::vector<std::string>{"Gone", "Lost"}));
+}
+
+class RecordedSummary : public MergeSummary {
+public:
+    RecordedSummary() { MergeSummary::Set(this); }
+    ~RecordedSummary() override { MergeSummary::Set(nullptr); }
+    RecordedSummary(const RecordedSummary&) = delete;
+    RecordedSummary& operator=(const RecordedSummary&) = delete;
+
+    bool Confirm(LexaroFrame*, MergeSummaryKind shownKind, const wxArrayString& newStrings,
+                 const wxArrayString& obsoleteStrings) override {
+        kind = shownKind;
+        shown = strings(newStrings);
+        shown.push_back("|");
+        for (const wxString& text : obsoleteStrings)
+            shown.push_back(text.utf8_string());
+        return answer;
+    }
+
+    bool answer = false;
+    MergeSummaryKind kind = MergeSummaryKind::Update;
+    std::vector<std::string> shown;
+};
+
+TEST(OlderTranslation, ItsSummaryIsAlwaysAskedAndItsAnswerCounts) {
+    const auto older = typedcatalogof<TranslationCatalog>(po("Open", "Auf") + po("Gone", "Weg"));
+    const auto reference = typedcatalogof(po("Open", "Öffnen"));
+    EXPECT_TRUE(older->ShowMergeSummary(reference.get())) << "nothing to ask";
+    RecordedSummary summary;
+    EXPECT_FALSE(older->ShowMergeSummary(reference.get()));
+    EXPECT_EQ(summary.kind, MergeSummaryKind::OlderTranslation);
+    EXPECT_EQ(summary.shown, (std::vector<std::string>{"Open", "|", "Gone"}));
+    summary.answer = true;
+    EXPECT_TRUE(older->ShowMergeSummary(reference.get()));
+}
+
+} // namespace

@@ -1,0 +1,551 @@
+#include "tests/translation/catalog/catalogtesting.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogparser.h"
+#include "translation/catalog/po/catalogtext.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace catalogtesting;
+
+const std::string utf8Header = "msgid \"\"\n"
+                               "msgstr \"\"\n"
+                               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+struct Loaded {
+    std::unique_ptr<Catalog> catalog = std::make_unique<Catalog>();
+    bool ok = false;
+    std::vector<wxString> errors;
+};
+
+Loaded loaded(const std::string& bytes) {
+    Loaded result;
+    LoggedLines log;
+    result.catalog->SetFileName("test.po");
+    result.ok = result.catalog->LoadFromBuffer(bytes);
+    result.errors = log.errors();
+    return result;
+}
+
+// --- Entries ---------------------------------------------------------------------------------
+
+TEST(CatalogReader, ReadsEveryPartOfAnEntryAsWritten) {
+    const Loaded result = loaded(utf8Header + "# a comment\n"
+                                              "# #marker\n"
+                                              "#. extracted\n"
+                                              "#.\n"
+                                              "#: a.c:1 my file.c:2 a.c:1\n"
+                                              "#: b.c:3\n"
+                                              "#, fuzzy, c-format\n"
+                                              "#| msgid \"old\"\n"
+                                              "msgctxt \"menu\"\n"
+                                              "msgid \"\"\n"
+                                              "\"Say \\\"%d\\\"\\n\"\n"
+                                              "\n"
+                                              "\"twice\"\n"
+                                              "msgstr \"Sag \\\"%d\\\"\\nzweimal\"\n");
+    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    const CatalogItem& item = (*result.catalog)[0];
+    EXPECT_EQ(item.GetString(), "Say \\\"%d\\\"\\ntwice");
+    EXPECT_EQ(item.GetTranslation(0), "Sag \\\"%d\\\"\\nzweimal");
+    EXPECT_EQ(item.GetAdaptedTranslations()[0], "Sag \\\"%d\\\"\nzweimal");
+    EXPECT_TRUE(item.HasContext());
+    EXPECT_EQ(item.GetContext(), "menu");
+    EXPECT_EQ(item.GetFullComment(), "# a comment\n# #marker\n");
+    EXPECT_EQ(item.GetMarkerComments(), list({"# #marker"}));
+    EXPECT_EQ(item.GetPlainComment(), "# a comment\n");
+    EXPECT_EQ(item.GetAutoComments(), list({"extracted", ""}));
+    EXPECT_EQ(item.GetReferences(), list({"a.c:1", "my file.c:2", "b.c:3"}));
+    EXPECT_TRUE(item.IsFuzzy());
+    EXPECT_EQ(item.GetOtherFlags(), ", c-format");
+    EXPECT_EQ(item.GetOldMsgid(), list({"msgid \"old\""}));
+    EXPECT_EQ(item.GetStrippedString(), "saytwice");
+    EXPECT_EQ(item.GetLineNumber(), 14u);
+    EXPECT_EQ(item.GetValidity(), VALIDITY_UNKNOWN);
+    EXPECT_TRUE(item.IsTranslated());
+}
+
+TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<const char*, const char*>> entries; // msgid, first translation
+    };
+    const Case cases[] = {
+        {"a msgid followed by another keeps the second",
+         "msgid \"a\"\nmsgid \"b\"\nmsgstr \"B\"\n",
+         {{"b", "B"}}},
+        {"blank lines inside a value",
+         "msgid \"\"\n\n\"a\"\n   \n\"b\"\nmsgstr \"x\"\n",
+         {{"ab", "x"}}},
+        {"a lone quote continues with nothing", "msgid \"a\"\n\"\nmsgstr \"x\"\n", {{"a", "x"}}},
+        {"blanks around every line", "  msgid \"a\"  \n\t msgstr \"x\"\t\n", {{"a", "x"}}},
+        {"tabs between keyword and text", "msgid\t\"a\"\nmsgstr \t\"x\"\n", {{"a", "x"}}},
+        {"the last character is taken for the quote", "msgid \"ab\nmsgstr \"xy\n", {{"a", "x"}}},
+        {"lines of unknown kinds are skipped",
+         "garbage\n\"stray\"\n#~x\nmsgid \"a\"\nmsgstr \"x\"\n",
+         {{"a", "x"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.text);
+        ASSERT_TRUE(result.ok);
+        ASSERT_EQ(result.catalog->GetCount(), c.entries.size());
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            EXPECT_EQ((*result.catalog)[i].GetString(), c.entries[i].first);
+            EXPECT_EQ((*result.catalog)[i].GetTranslation(0), c.entries[i].second);
+        }
+    }
+}
+
+TEST(CatalogReader, AMsgstrWithoutMsgidIsTheHeader) {
+    const Loaded result = loaded("# header comment\n"
+                                 "#, fuzzy\n"
+                                 "msgstr \"Project-Id-Version: P\\n\"\n"
+                                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.catalog->GetCount(), 0u);
+    EXPECT_EQ(result.catalog->Header().Project, "P");
+    EXPECT_EQ(result.catalog->Header().Comment, "# header comment\n");
+}
+
+TEST(CatalogReader, FlagsLines) {
+    struct Case {
+        const char* name;
+        std::string lines;
+        bool fuzzy;
+        const char* others;
+    };
+    const Case cases[] = {
+        {"fuzzy and c-format", "#, fuzzy, c-format\n", true, ", c-format"},
+        {"a second line directly after the first is skipped", "#, fuzzy\n#, c-format\n", true, ""},
+        {"a later line replaces an earlier one", "#, fuzzy\n#. x\n#, c-format\n", false,
+         ", c-format"},
+        {"a line without its blank is skipped", "#,fuzzy\n", false, ""},
+        {"an empty flags line is skipped", "#,\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.lines + "msgid \"a\"\nmsgstr \"b\"\n");
+        ASSERT_TRUE(result.ok);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        EXPECT_EQ((*result.catalog)[0].IsFuzzy(), c.fuzzy);
+        EXPECT_EQ((*result.catalog)[0].GetOtherFlags(), c.others);
+    }
+}
+
+TEST(CatalogReader, PluralFormsAreKeptInFileOrder) {
+    const Loaded result = loaded("msgid \"one\"\n"
+                                 "msgid_plural \"many\"\n"
+                                 "msgstr[1] \"B\"\n"
+                                 "msgstr[0] \"\"\n"
+                                 "\"A\"\n"
+                                 "msgstr[2] \"\"\n");
+    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    const CatalogItem& item = (*result.catalog)[0];
+    EXPECT_TRUE(item.HasPlural());
+    EXPECT_EQ(item.GetPluralString(), "many");
+    EXPECT_EQ(item.GetTranslations(), list({"B", "A", ""}));
+    EXPECT_FALSE(item.IsTranslated());
+    EXPECT_EQ(item.GetLineNumber(), 2u);
+}
+
+TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"a singular msgstr after msgid_plural",
+         "msgid \"a\"\nmsgstr \"A\"\nmsgid \"b\"\nmsgid_plural \"bs\"\nmsgstr \"B\"\n",
+         "Broken catalog file: singular form msgstr used together with msgid_plural", 1},
+        {"a plural msgstr without msgid_plural", "msgid \"b\"\nmsgstr[0] \"B\"\n",
+         "Broken catalog file: plural form msgstr used without msgid_plural", 0},
+        {"a plural msgstr without the blank before its quote",
+         "msgid \"b\"\nmsgid_plural \"bs\"\nmsgstr[0]\"B\"\n",
+         "Broken catalog file: plural form msgstr used without msgid_plural", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.text);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.catalog->IsOk());
+        EXPECT_EQ(result.catalog->GetCount(), c.kept);
+        EXPECT_EQ(result.errors,
+                  (std::vector<wxString>{c.error,
+                                         "Couldn't load file test.po, it is probably corrupted."}));
+    }
+}
+
+TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
+    const Loaded result = loaded("# note\n#| msgid \"old\"\nmsgid \"a\"\nmsgstr \"b\"\n");
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    EXPECT_EQ((*result.catalog)[0].GetFullComment(), "# note\n#| msgid \"old\"\n");
+    EXPECT_TRUE((*result.catalog)[0].GetOldMsgid().empty());
+}
+
+TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
+    for (const char* text : {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n",
+                             "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
+                             "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
+        SCOPED_TRACE(text);
+        const Loaded result = loaded(text);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        const CatalogItem& item = (*result.catalog)[0];
+        EXPECT_TRUE(item.IsFuzzy());
+        EXPECT_EQ(item.GetFullComment(), wxString(text).Contains("# note") ? "# note\n" : "");
+    }
+}
+
+TEST(CatalogReader, TheFirstLineIsTrimmedLikeEveryOther) {
+    const Loaded result = loaded("   msgid \"first\"\nmsgstr \"x\"\n");
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    EXPECT_EQ((*result.catalog)[0].GetString(), "first");
+}
+
+TEST(CatalogReader, EmptyAndBlankFiles) {
+    const Loaded empty = loaded("");
+    EXPECT_FALSE(empty.ok);
+    EXPECT_EQ(empty.errors,
+              (std::vector<wxString>{"Couldn't load file test.po, it is probably corrupted."}));
+    const Loaded blank = loaded("\n  \n\t\n");
+    EXPECT_TRUE(blank.ok);
+    EXPECT_EQ(blank.catalog->GetCount(), 0u);
+    EXPECT_TRUE(blank.catalog->Header().GetEntries().empty());
+    EXPECT_EQ(blank.catalog->Header().Charset, "iso-8859-1");
+}
+
+// --- Obsolete entries ------------------------------------------------------------------------
+
+TEST(CatalogReader, ObsoleteEntriesTakeTheCommentsAndFlagsAboveThem) {
+    const Loaded result = loaded(utf8Header + "msgid \"a\"\nmsgstr \"b\"\n\n"
+                                              "# translator's note\n"
+                                              "# #marker\n"
+                                              "#. extracted\n"
+                                              "#: old.c:1\n"
+                                              "#, fuzzy\n"
+                                              "#~| msgctxt \"was\"\n"
+                                              "#~| msgid \"older\"\n"
+                                              "#~ msgctxt \"ctx\"\n"
+                                              "#~ msgid \"old\"\n"
+                                              "#~ msgid_plural \"olds\"\n"
+                                              "#~ msgstr[0] \"\"\n"
+                                              "#~ \"alt\"\n"
+                                              "#~ msgstr[1] \"alte\"\n"
+                                              "#~| msgid \"x\"\n"
+                                              "#~ msgid \"y\"\n"
+                                              "#~ msgstr \"z\"\n"
+                                              "# second note\n"
+                                              "#~ msgid \"p\"\n"
+                                              "#~ msgstr \"q\"\n"
+                                              "#~ msgid \"r\"\n"
+                                              "#~ msgstr \"s\"\n");
+    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    ASSERT_EQ(result.catalog->GetDeletedCount(), 4u);
+    const CatalogDeletedData& first = result.catalog->GetDeletedItem(0);
+    EXPECT_EQ(first.GetFullComment(), "# translator's note\n# #marker\n");
+    EXPECT_EQ(first.GetMarkerComments(), list({"# #marker"}));
+    EXPECT_EQ(first.GetPlainComment(), "# translator's note\n");
+    EXPECT_EQ(first.GetAutoComments(), list({"extracted"}));
+    EXPECT_EQ(first.GetReferences(), list({"old.c:1"}));
+    EXPECT_EQ(first.GetFlags(), "#, fuzzy");
+    EXPECT_EQ(first.GetDeletedLines(),
+              list({"#~| msgctxt \"was\"", "#~| msgid \"older\"", "#~ msgctxt \"ctx\"",
+                    "#~ msgid \"old\"", "#~ msgid_plural \"olds\"", "#~ msgstr[0] \"\"",
+                    "#~ \"alt\"", "#~ msgstr[1] \"alte\""}));
+    EXPECT_EQ(first.GetLineNumber(), 13u);
+    const CatalogDeletedData& second = result.catalog->GetDeletedItem(1);
+    EXPECT_EQ(second.GetDeletedLines(),
+              list({"#~| msgid \"x\"", "#~ msgid \"y\"", "#~ msgstr \"z\""}));
+    EXPECT_TRUE(second.GetFullComment().empty());
+    EXPECT_EQ(result.catalog->GetDeletedItem(2).GetFullComment(), "# second note\n");
+    EXPECT_EQ(result.catalog->GetDeletedItem(2).GetDeletedLines(),
+              list({"#~ msgid \"p\"", "#~ msgstr \"q\""}));
+    EXPECT_EQ(result.catalog->GetDeletedItem(3).GetDeletedLines(),
+              list({"#~ msgid \"r\"", "#~ msgstr \"s\""}));
+}
+
+TEST(CatalogReader, ABlankLineEndsAnObsoleteEntry) {
+    const Loaded result = loaded("#~ msgctxt \"c\"\n\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n"
+                                 "#~ msgid \"x\"\n#~ msgstr \"y\"\n");
+    ASSERT_EQ(result.catalog->GetDeletedCount(), 3u);
+    EXPECT_EQ(result.catalog->GetDeletedItem(0).GetDeletedLines(), list({"#~ msgctxt \"c\""}));
+    EXPECT_EQ(result.catalog->GetDeletedItem(1).GetDeletedLines(),
+              list({"#~ msgid \"a\"", "#~ msgstr \"b\""}));
+}
+
+TEST(CatalogReader, PreviousMsgidLinesAboveAnObsoleteEntryStayWithIt) {
+    const Loaded result = loaded("#, fuzzy\n#| msgid \"older\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n");
+    ASSERT_EQ(result.catalog->GetDeletedCount(), 1u);
+    EXPECT_EQ(result.catalog->GetDeletedItem(0).GetOldMsgid(), list({"msgid \"older\""}));
+}
+
+TEST(CatalogReader, WhatTheEndOfTheFileLeavesUnfinishedIsKeptAsItStands) {
+    const Loaded result = loaded("msgid \"a\"\nmsgstr \"b\"\n"
+                                 "# trailing comment\n"
+                                 "#, fuzzy\n"
+                                 "#: x.c:1\n"
+                                 "msgid \"dangling\"\n"
+                                 "\n"
+                                 "\"continued\"\n");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.catalog->GetCount(), 1u);
+    ASSERT_EQ(result.catalog->GetDeletedCount(), 1u);
+    const CatalogDeletedData& rest = result.catalog->GetDeletedItem(0);
+    EXPECT_EQ(rest.GetDeletedLines(), list({"# trailing comment", "#, fuzzy", "#: x.c:1",
+                                            "msgid \"dangling\"", "\"continued\""}));
+    EXPECT_EQ(rest.GetLineNumber(), 3u);
+    EXPECT_TRUE(rest.GetFullComment().empty());
+    EXPECT_TRUE(rest.GetFlags().empty());
+}
+
+// --- Header, bookmarks and charsets ----------------------------------------------------------
+
+TEST(CatalogReader, BookmarksAttachToTheItemsTheyName) {
+    std::string text = "msgid \"\"\nmsgstr \"X-Lexaro-Bookmarks: 2,-1,0,7,-5,1,1\\n\"\n";
+    for (int i = 0; i < 3; ++i)
+        text += "msgid \"m" + std::to_string(i) + "\"\nmsgstr \"\"\n";
+    const Loaded result = loaded(text);
+    ASSERT_EQ(result.catalog->GetCount(), 3u);
+    EXPECT_EQ((*result.catalog)[0].GetBookmark(), BOOKMARK_2);
+    EXPECT_EQ((*result.catalog)[1].GetBookmark(), BOOKMARK_6); // the higher slot wins
+    EXPECT_EQ((*result.catalog)[2].GetBookmark(), BOOKMARK_0);
+    EXPECT_EQ(result.catalog->Header().Bookmarks[3], 7); // past the last item: kept, unattached
+}
+
+TEST(CatalogReader, TheFileIsDecodedInTheCharsetItsHeaderNames) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* charset;
+        const char* translation; // UTF-8
+    };
+    const Case cases[] = {
+        {"Latin-1",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n"
+         "msgid \"a\"\nmsgstr \"\xE9\"\n",
+         "ISO-8859-1", "\xC3\xA9"},
+        {"UTF-8 without a blank before charset",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain;charset=UTF-8\\n\"\n"
+         "msgid \"a\"\nmsgstr \"\xC3\xA9\"\n",
+         "UTF-8", "\xC3\xA9"},
+        {"the template placeholder reads as Latin-1",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=CHARSET\\n\"\n"
+         "msgid \"a\"\nmsgstr \"\xE9\"\n",
+         "CHARSET", "\xC3\xA9"},
+        {"KOI8-R",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n"
+         "msgid \"a\"\nmsgstr \"\xC4\xC1\"\n",
+         "KOI8-R", "\xD0\xB4\xD0\xB0"},
+        {"no header", "msgid \"a\"\nmsgstr \"\xE9\"\n", "iso-8859-1", "\xC3\xA9"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF# header comment\n" + utf8Header + "msgid \"a\"\nmsgstr \"\xC3\xA9\"\n",
+         "UTF-8", "\xC3\xA9"},
+        {"CR LF line ends",
+         "msgid \"\"\r\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\r\n"
+         "msgid \"a\"\r\nmsgstr \"\xC3\xA9\"\r\n",
+         "UTF-8", "\xC3\xA9"},
+        {"CR line ends",
+         "msgid \"\"\rmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\r"
+         "msgid \"a\"\rmsgstr \"\xC3\xA9\"\r",
+         "UTF-8", "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.bytes);
+        ASSERT_TRUE(result.ok);
+        EXPECT_TRUE(result.errors.empty());
+        EXPECT_EQ(result.catalog->Header().Charset, c.charset);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        EXPECT_EQ((*result.catalog)[0].GetTranslation(0), wxString::FromUTF8(c.translation));
+    }
+    EXPECT_EQ(loaded(cases[5].bytes).catalog->Header().Comment, "# header comment\n");
+}
+
+TEST(CatalogReader, ALatin1CatalogReadsEachByteAsItsCodePointAndWritesItBack) {
+    std::string high;
+    wxString expected;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        high += static_cast<char>(byte);
+        expected += static_cast<wchar_t>(byte);
+    }
+    const std::string msgstr = "msgstr \"" + high + "\"\n";
+    const Loaded result =
+        loaded("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
+               "msgid \"a\"\n" +
+               msgstr);
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.errors.empty());
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    EXPECT_EQ((*result.catalog)[0].GetTranslation(0), expected);
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("\nmsgid \"a\"\n" + msgstr), std::string::npos);
+}
+
+TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
+    struct Case {
+        const char* charset;
+        std::string body;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"UTF-8", "msgid \"a\"\nmsgstr \"\xE9\"\n", "File 'test.po' is not valid UTF-8 text."},
+        {"no-such-charset", "",
+         "File 'test.po' names the charset 'no-such-charset', which cannot be read."},
+        {"UTF-16", "", "File 'test.po' names the charset 'UTF-16', which cannot be read."},
+        {"UTF-7", "", "File 'test.po' names the charset 'UTF-7', which cannot be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const Loaded result = loaded(std::string("msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                                 "charset=") +
+                                     c.charset + "\\n\"\n" + c.body);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.catalog->IsOk());
+        EXPECT_EQ(result.errors, (std::vector<wxString>{c.error}));
+    }
+}
+
+TEST(VerifyFileCharset, ReportsLinesThatTheDecodingLost) {
+    LoggedLines log;
+    EXPECT_TRUE(VerifyFileCharset({"a", "", "b"}, {"a", "", "b"}, "f.po", "UTF-8"));
+    EXPECT_FALSE(VerifyFileCharset({"a"}, {"a", "b", "c"}, "f.po", "UTF-8"));
+    EXPECT_FALSE(VerifyFileCharset({"a", "", ""}, {"a", "x", "y"}, "f.po", "UTF-8"));
+    EXPECT_EQ(log.errors(), (std::vector<wxString>{
+                                "2 lines of file 'f.po' were not loaded correctly.",
+                                "Line 2 of file 'f.po' is corrupted (not valid UTF-8 data).",
+                                "Line 3 of file 'f.po' is corrupted (not valid UTF-8 data)."}));
+}
+
+TEST(ReadParam, BlanksMatchRunsOfWhiteSpace) {
+    struct Case {
+        const char* line;
+        const char* pattern;
+        bool matches;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"#. text  ", "#. ", true, "text"},
+        {"#.   \t text", "#. ", true, "text"},
+        {"#.text", "#. ", false, "unchanged"},
+        {"#. ", "#. ", false, "unchanged"},
+        {"#", "#. ", false, "unchanged"},
+        {"msgid \"x\"", "msgid \"", true, "x\""},
+        {"Msgid \"x\"", "msgid \"", false, "unchanged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " / " << c.pattern);
+        wxString out = "unchanged";
+        EXPECT_EQ(ReadParam(c.line, c.pattern, out), c.matches);
+        EXPECT_EQ(out, c.rest);
+    }
+    wxString set = "kept";
+    EXPECT_TRUE(ReadParamIfNotSet("#. a", "#. ", set));
+    EXPECT_EQ(set, "kept");
+    wxString unset;
+    EXPECT_TRUE(ReadParamIfNotSet("#. a", "#. ", unset));
+    EXPECT_EQ(unset, "a");
+}
+
+TEST(CatalogReader, LongListsAreReadWholeAndWrittenBack) {
+    // Twenty thousand references and search paths, read without comparing each with each.
+    const int count = 20000;
+    std::string text = "msgid \"\"\nmsgstr \"\"\n";
+    for (int n = 0; n < count; ++n)
+        text += "\"X-Lexaro-SearchPath-" + std::to_string(n) + ": p\\n\"\n";
+    text += "\n#:";
+    for (int n = 0; n < count; ++n)
+        text += " f" + std::to_string(n % (count / 2)) + ".c:1";
+    text += "\nmsgid \"a\"\nmsgstr \"b\"\n";
+    Loaded result = loaded(text);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.catalog->Header().SearchPaths.size(), static_cast<size_t>(count));
+    EXPECT_EQ((*result.catalog)[0].GetReferences().size(), static_cast<size_t>(count / 2));
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_GT(written->size(), text.size() / 2);
+}
+
+// --- Files -----------------------------------------------------------------------------------
+
+TEST(CatalogLoad, TheSettingsFileFillsWhatTheHeaderLeavesEmpty) {
+    TempFolder folder;
+    const auto po = folder / "de.po";
+    writebytes(po, "msgid \"\"\nmsgstr \"X-Lexaro-Country: Austria\\n\"\n"
+                   "\"X-Lexaro-KeywordsList: tr\\n\"\n");
+    writebytes(folder / "de.po.lexaro", "first line\n"
+                                        "#. Number of items: 3\n"
+                                        "\n"
+                                        "#. Language: German\n"
+                                        "#. Country: Germany\n"
+                                        "#. SourceCodeCharSet: ISO-8859-1\n"
+                                        "#. Paths: 2\n"
+                                        "#.    ../src\n"
+                                        "not a path\n"
+                                        "#. Keywords: 1\n"
+                                        "#. _\n");
+    Catalog catalog(pathtext(po));
+    ASSERT_TRUE(catalog.IsOk());
+    const Catalog::HeaderData& header = catalog.Header();
+    EXPECT_EQ(header.Language, "German");
+    EXPECT_EQ(header.Country, "Austria");
+    EXPECT_EQ(header.BasePath, "");
+    EXPECT_EQ(header.SourceCodeCharset, "ISO-8859-1");
+    EXPECT_EQ(header.SearchPaths, list({"../src"}));
+    EXPECT_EQ(header.Keywords, list({"tr"}));
+}
+
+TEST(CatalogLoad, TheSettingsFilesCountsStopAtItsEnd) {
+    TempFolder folder;
+    const auto po = folder / "de.po";
+    writebytes(po, "msgid \"\"\nmsgstr \"X-Lexaro-SearchPath-0: kept\\n\"\n");
+    writebytes(folder / "de.po.lexaro", "first\n#. Number of items: 1\n#. Language: x\n"
+                                        "#. Basepath: ..\n#. SourceCodeCharSet: \n"
+                                        "#. Paths: 2000000000\n#. a\n#. b\n");
+    Catalog catalog(pathtext(po));
+    ASSERT_TRUE(catalog.IsOk());
+    EXPECT_EQ(catalog.Header().BasePath, "..");
+    EXPECT_EQ(catalog.Header().SearchPaths, list({"kept"}));
+}
+
+TEST(CatalogLoad, AMissingOrOversizedFileIsNotACatalog) {
+    TempFolder folder;
+    {
+        LoggedLines log;
+        Catalog missing(pathtext(folder / "missing.po"));
+        EXPECT_FALSE(missing.IsOk());
+        EXPECT_EQ(missing.GetFileName(), pathtext(folder / "missing.po"));
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
+    const auto big = folder / "big.po";
+    std::filesystem::resize_file((writebytes(big, ""), big), MAX_CATALOG_FILE_BYTES + 1);
+    LoggedLines log;
+    Catalog catalog(pathtext(big));
+    EXPECT_FALSE(catalog.IsOk());
+    EXPECT_EQ(log.errors(), (std::vector<wxString>{"File '" + pathtext(big) +
+                                                   "' is too large to be a catalog."}));
+}
+
+TEST(CatalogLoad, ALoadReplacesTheEntriesAndTheBookmarks) {
+    TempFolder folder;
+    writebytes(folder / "a.po", "msgid \"a\"\nmsgstr \"b\"\n#~ msgid \"x\"\n#~ msgstr \"y\"\n");
+    Catalog catalog;
+    catalog.AddItem(CatalogItem("old"));
+    catalog.SetBookmark(0, BOOKMARK_4);
+    catalog.Header().BasePath = "old";
+    ASSERT_TRUE(catalog.Load(pathtext(folder / "a.po")));
+    EXPECT_EQ(catalog.GetCount(), 1u);
+    EXPECT_EQ(catalog.GetDeletedCount(), 1u);
+    EXPECT_EQ(catalog.Header().Bookmarks[4], -1);
+    EXPECT_EQ(catalog.Header().BasePath, "");
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// gettext's own tools judge the files the writer makes: msgfmt checks them, and msgcat reads
+// the original and the written file into the same catalog.
+#include "tests/translation/catalog/catalogtesting.h"
+#include "translation/catalog/po/catalog.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace catalogtesting;
+
+// msgcat's form of a catalog, without the line of the one header field every save sets.
+std::string msgcatform(const std::filesystem::path& file) {
+    const ProgramResult result = runprogram({"msgcat", "--no-wrap", file.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return blankedlines(result.out, "\"PO-Revision-Date: ");
+}
+
+void expectmsgfmtpasses(const std::filesystem::path& file) {
+    const ProgramResult result = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err.find("error"), std::string::npos) << result.err;
+}
+
+struct Fixture {
+    const char* name;
+    std::function<std::string()> bytes;
+    bool msgcatReadsIt; // gettext refuses a byte-order mark
+    std::function<void(Catalog&)> change;
+};
+
+void PrintTo(const Fixture& fixture, std::ostream* os) {
+    *os << fixture.name;
+}
+
+class GettextJudges : public testing::TestWithParam<Fixture> {};
+
+TEST_P(GettextJudges, TheWrittenFileAndTheOriginalAreOneCatalog) {
+    const Fixture& fixture = GetParam();
+    TempFolder folder;
+    const auto original = folder / "original.po";
+    const auto written = folder / "written.po";
+    writebytes(original, fixture.bytes());
+    writebytes(written, fixture.bytes()); // saved over a copy, which keeps its line ends
+    Catalog catalog(pathtext(written));
+    ASSERT_TRUE(catalog.IsOk());
+    if (fixture.change)
+        fixture.change(catalog);
+    LoggedLines log;
+    ASSERT_EQ(catalog.Save(pathtext(written), false, false), 2);
+    expectmsgfmtpasses(written);
+    if (fixture.msgcatReadsIt && !fixture.change) {
+        EXPECT_EQ(msgcatform(written), msgcatform(original));
+    }
+}
+
+const Fixture fixtures[] = {
+    {"WriterForm", [] { return readbytes(fixture("writerform.po")); }, true, {}},
+    {"WriterFormCrLf", [] { return withcrlf(readbytes(fixture("writerform.po"))); }, true, {}},
+    {"WriterFormWithByteOrderMark",
+     [] { return "\xEF\xBB\xBF" + readbytes(fixture("writerform.po")); },
+     false,
+     {}},
+    {"Latin1", [] { return readbytes(fixture("latin1.po")); }, true, {}},
+    {"Latin1GivenAEuro", [] { return readbytes(fixture("latin1.po")); }, true,
+     [](Catalog& catalog) { catalog[2].SetTranslation(wxString::FromUTF8("%d \xE2\x82\xAC"), 1); }},
+    {"WrittenByMsgmerge", [] { return readbytes(fixture("msgmerge.po")); }, true, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GettextJudges, testing::ValuesIn(fixtures),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(GettextJudges, ACatalogBuiltInMemoryPassesMsgfmt) {
+    TempFolder folder;
+    Catalog catalog;
+    catalog.CreateNewHeader();
+    catalog.Header().SetHeader("Plural-Forms", "nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : "
+                                               "n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) "
+                                               "? 1 : 2;");
+    CatalogItem plural("%d file\\n", "%d files\\n");
+    plural.SetPlural(true);
+    plural.SetFlags("#, c-format");
+    plural.SetTranslations(wxSplit("%d \\\"a\\\"\\n|%d b\\n|%d c\\n", '|'));
+    plural.SetHasContext(true);
+    plural.SetContext("ctx\\tq");
+    catalog.AddItem(plural);
+    CatalogItem lines("one\\ntwo\\nthree");
+    lines.SetTranslation(wxString::FromUTF8("eins\\nzwei\\ndrei \xE2\x82\xAC"));
+    lines.SetFullComment("# note\n");
+    lines.AddAutoComment("");
+    lines.AddReference("a b.c:1");
+    catalog.AddItem(lines);
+    const auto written = folder / "ru.po";
+    ASSERT_EQ(catalog.Save(pathtext(written), false, false), 2);
+    expectmsgfmtpasses(written);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "translation/catalog/editorlogic/catalogsettings.h"
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+namespace {
+
+const char* const PLURAL_FORMS = "Plural-Forms";
+
+wxString withouttrailingslash(const wxString& path) {
+    if (path.EndsWith("/") || path.EndsWith("\\"))
+        return path.Left(path.length() - 1);
+    return path;
+}
+
+} // namespace
+
+CatalogSettings CatalogSettings::Of(const Catalog::HeaderData& header) {
+    CatalogSettings settings;
+    settings.project = header.Project;
+    settings.team = header.Team;
+    settings.teamEmail = header.TeamEmail;
+    settings.language = header.Language;
+    settings.country = header.Country;
+    settings.charset = header.Charset;
+    settings.sourceCodeCharset = header.SourceCodeCharset;
+    settings.pluralForms = header.GetHeader(PLURAL_FORMS);
+    settings.basePath = header.BasePath;
+    settings.searchPaths = header.SearchPaths;
+    settings.keywords = header.Keywords;
+    return settings;
+}
+
+void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
+    header.Language = language;
+    header.Country = country;
+    header.Charset = charset;
+    header.Team = team;
+    header.TeamEmail = teamEmail;
+    header.Project = project;
+    header.BasePath = basePath;
+    header.SourceCodeCharset = sourceCodeCharset;
+    header.SearchPaths.clear();
+    for (const wxString& path : searchPaths)
+        header.SearchPaths.Add(withouttrailingslash(path));
+    if (!header.SearchPaths.empty() && header.BasePath.empty())
+        header.BasePath = ".";
+    header.Keywords = keywords;
+    if (pluralForms.empty())
+        header.DeleteHeader(PLURAL_FORMS);
+    else
+        header.SetHeader(PLURAL_FORMS, pluralForms);
+}
+
+wxArrayString usedcharsets(const wxString& stored) {
+    return wxStringTokenize(stored, ":", wxTOKEN_STRTOK);
+}
+
+wxArrayString sourcecodecharsets(const wxArrayString& used) {
+    wxArrayString source;
+    for (const wxString& charset : used) {
+        if (charset.StartsWith("utf") || charset.StartsWith("iso"))
+            source.Add(charset);
+    }
+    return source;
+}
+
+wxString withusedcharset(const wxString& stored, const wxString& charset) {
+    const wxString name = charset.Lower();
+    if (stored.Contains(":" + name + ":"))
+        return stored;
+    return ":" + name + stored;
+}
+
+wxString SuggestFileName(const Catalog* catalog) {
+    const wxString code = catalog ? catalog->GetLocaleCode() : wxString();
+    return code.empty() ? wxString("default") : code;
+}
+
+wxString exportfilename(const wxString& fileName, const Catalog* catalog) {
+    const wxString name = wxFileName(fileName).GetFullName();
+    return (name.empty() ? SuggestFileName(catalog) : name) + ".html";
+}
+
+SaveAsStart saveasstart(const Catalog* catalog, const wxString& current, const wxString& lastPath) {
+    const wxFileName file(current);
+    SaveAsStart start{file.GetPath(), file.GetFullName()};
+    if (start.name.empty())
+        start = {lastPath, SuggestFileName(catalog) + ".po"};
+    return start;
+}

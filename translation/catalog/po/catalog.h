@@ -1,0 +1,246 @@
+// A PO catalog in memory: its header, its entries in file order and its obsolete entries.
+//
+// The catalog is read from a PO file (Load), written back (Save) and exported as a web page
+// (ExportToHTML). Errors go to the toolkit's error log; a failed load shows in the ok flag.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "translation/catalog/gettext/mergesummary.h"
+#include "translation/catalog/po/catalogitem.h"
+
+class LexaroFrame;
+
+// Undoes the three escapes of a PO text: backslash and quotation mark, two backslashes, and
+// backslash and n. Every other backslash stays.
+wxString UnescapeCEscapes(const wxString& text);
+
+// Told when a catalog could not be saved in the charset its header names and was saved in
+// UTF-8 instead.
+class CharsetWarning {
+public:
+    virtual ~CharsetWarning() = default;
+    virtual void SavedInUtf8(const wxString& charset) = 0;
+};
+
+// The counts of a catalog's entries by state.
+struct CatalogStatistics {
+    int all = 0;
+    int fuzzy = 0;
+    int badTokens = 0;
+    int untranslated = 0;
+    int unchecked = 0;
+    // Translated, not fuzzy and not failed: an entry in two of the other groups counts once.
+    int finished = 0;
+    // The finished entries in per cent of all, 0 for an empty catalog.
+    int TranslatedPercent() const { return all == 0 ? 0 : finished * 100 / all; }
+};
+
+class Catalog {
+public:
+    // The header entry: its key/value lines as read, and the fields the tool edits.
+    class HeaderData {
+    public:
+        struct Entry {
+            wxString Key;
+            wxString Value;
+        };
+
+        HeaderData();
+
+        // Replaces the entries by the lines of a header text in the escaped form of a PO file.
+        void FromString(const wxString& text);
+        // The charset that FromString finds in a header text, "iso-8859-1" when it names none.
+        static wxString CharsetOfText(const wxString& text);
+        // The header text for a PO file, each line followed by `separator`.
+        wxString ToString(const wxString& separator = wxString());
+        // Appends one entry as a line of that text, escaped, without the quotes of the file.
+        static void AppendEntryLine(wxString& text, const Entry& entry);
+        // Entries to fields.
+        void ParseDict();
+        // Fields to entries.
+        void UpdateDict();
+
+        wxString GetHeader(const wxString& key) const;
+        void SetHeader(const wxString& key, const wxString& value);
+        void SetHeaderNotEmpty(const wxString& key, const wxString& value);
+        void DeleteHeader(const wxString& key);
+        bool HasHeader(const wxString& key) const { return Find(key) != nullptr; }
+        const Entry* Find(const wxString& key) const;
+        const std::vector<Entry>& GetEntries() const { return m_entries; }
+
+        wxString Language;
+        wxString Country;
+        wxString Project;
+        wxString CreationDate;
+        wxString RevisionDate;
+        wxString Translator;
+        wxString TranslatorEmail;
+        wxString Team;
+        wxString TeamEmail;
+        wxString Charset;
+        wxString SourceCodeCharset;
+        wxArrayString SearchPaths;
+        wxArrayString Keywords;
+        std::array<int, BOOKMARK_LAST> Bookmarks;
+        wxString BasePath;
+        wxString Comment;
+
+    private:
+        void ParseKeywords();
+        void ParseBookmarks();
+        void ParseSearchPaths();
+        void UpdateSearchPaths();
+
+        std::vector<Entry> m_entries;
+    };
+
+    explicit Catalog(LexaroFrame* owner = nullptr);
+    // Loads the file; the ok flag tells whether that succeeded.
+    explicit Catalog(const wxString& file, LexaroFrame* owner = nullptr);
+    virtual ~Catalog();
+    Catalog(const Catalog&) = delete;
+    Catalog& operator=(const Catalog&) = delete;
+
+    // Removes the entries and obsolete entries and the bookmarks; header and file name stay.
+    void Clear();
+
+    // Reads a PO file into the catalog; true on success. Problems go to the error log.
+    bool Load(const wxString& file);
+    // Reads the bytes of a PO file, as Load does with a file's contents.
+    bool LoadFromBuffer(std::string_view bytes);
+
+    // Writes the catalog to `file`, replacing it only once the new file is complete: 0 when
+    // nothing was written, 1 when the file was written and msgfmt compiled its MO file, 2 when
+    // the file was written without one. `compileMo` asks for the MO file, unless the
+    // configuration switches it off; it stands beside the file under the file's name with the
+    // extension "mo" (a name without an extension gets ".mo" appended). Entries marked with the
+    // comment "# #obsolete" are left out unless `withObsoleteMarked` is set.
+    int Save(const wxString& file, bool compileMo, bool withObsoleteMarked);
+    // The bytes Save writes with the line end `lineEnd`; decides the charset (warning when
+    // it falls back to UTF-8) and numbers the lines of the entries.
+    // Nothing when not even UTF-8 can hold the text.
+    std::optional<std::string> SaveToBuffer(const wxString& lineEnd, bool withObsoleteMarked);
+    // Whoever is told when a save falls back to UTF-8; without one the error log warns.
+    static void SetCharsetWarning(CharsetWarning* warning);
+
+    // A new catalog's header.
+    void CreateNewHeader();
+    // Another catalog's header (a template's) as this catalog's header.
+    void CreateNewHeader(const HeaderData& from);
+
+    // Brings the catalog up to date with the program's sources: their strings are extracted
+    // under the progress display and merged in (Merge), after the summary when `showSummary` is
+    // set. The tools run in the base directory, the header's base path taken relative to the
+    // catalog's folder; the search paths and the references are relative to it. False, with the
+    // reason in the error log, when the base directory is missing, nothing was extracted, the
+    // summary was refused or the merge failed.
+    bool Update(bool showSummary);
+    // The same from the template `potFile`; `replaceHeader` gives the catalog a new header made
+    // from the template's.
+    bool UpdateFromPOT(const wxString& potFile, bool showSummary, bool replaceHeader);
+    // Merges `reference`, the new list of strings, into the catalog with msgmerge: new strings
+    // are added, vanished ones become obsolete entries, translations stay. The work is done in
+    // a temporary folder of the owner's only, removed afterwards; both catalogs keep their file
+    // names, and on failure this catalog keeps its entries.
+    bool Merge(Catalog* reference);
+    // Appends the msgids that a merge of `reference` would add and those it would make obsolete.
+    virtual void GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
+                                 wxArrayString& obsoleteStrings);
+    // Asks the installed merge summary whether the merge of `reference` may go ahead; true
+    // without asking when "lexaro/show_summary" is 0 or no summary is installed.
+    virtual bool ShowMergeSummary(Catalog* reference);
+    // Asks the installed merge summary of the kind `kind` whether the merge of `reference` may go
+    // ahead; true when no summary is installed.
+    bool ConfirmMerge(Catalog* reference, MergeSummaryKind kind);
+
+    // Taking over the translations of another catalog (an older translation of the same
+    // program, say). Entries match when their msgids are equal; only the first entry of a msgid
+    // in the other catalog counts, and only the first form of a translation is compared and
+    // taken.
+    //
+    // Appends the msgids of the entries that includetranslatedstrings would translate from
+    // scratch (`newTranslations`) and of those whose translation a translation that is not
+    // fuzzy would replace (`replacedTranslations`). The lists are not emptied first.
+    void getinclusionsummary(Catalog* other, wxArrayString& newTranslations,
+                             wxArrayString& replacedTranslations);
+    // Takes the other catalog's translations: an entry with an equal translation loses its fuzzy
+    // flag when the other entry has none; a different translation replaces this one's with the
+    // other entry's fuzzy flag, unless it is fuzzy and this entry is translated. Then each entry
+    // still untranslated takes, marked fuzzy, the translation of every translated entry of the
+    // other catalog with the same stripped text (the last one stays). The four counters are set.
+    void includetranslatedstrings(Catalog* other, unsigned& equalMessages, unsigned& replaced,
+                                  unsigned& added, unsigned& equalTranslations);
+    // Empties the first translation of every entry marked obsolete ("# #obsolete"); their
+    // number.
+    int removeobsoletestrings();
+
+    // Writes the catalog as a web page; true when it was written.
+    bool ExportToHTML(const wxString& file);
+    // The locale code of the header's language and country, else of the file name; may be
+    // empty.
+    wxString GetLocaleCode() const;
+
+    void AddItem(const CatalogItem& item) { m_items.push_back(item); }
+    void AddDeletedItem(const CatalogDeletedData& item) { m_deletedItems.push_back(item); }
+    // A new empty entry or obsolete entry at the end, filled where it stands.
+    CatalogItem& AppendItem() { return m_items.emplace_back(); }
+    CatalogDeletedData& AppendDeletedItem() { return m_deletedItems.emplace_back(); }
+    // Room for at least this many more entries and obsolete entries, so that adding them moves
+    // none of those already there.
+    void Reserve(size_t items, size_t deletedItems);
+    bool HasDeletedItems() const { return !m_deletedItems.empty(); }
+    void RemoveDeletedItems() { m_deletedItems.clear(); }
+
+    // Gives `item` the bookmark `bookmark` (NO_BOOKMARK removes its bookmark); returns the item
+    // that held the bookmark before, or -1.
+    int SetBookmark(int item, Bookmark bookmark);
+    // Each non-null counter gets its count of entries.
+    void GetStatistics(int* all, int* fuzzy, int* badtokens, int* untranslated,
+                       int* unchecked) const;
+    CatalogStatistics GetStatistics() const;
+    // The number of plural forms that the header's "Plural-Forms" states, or 0.
+    unsigned GetPluralFormsCount() const;
+
+    size_t GetCount() const { return m_items.size(); }
+    CatalogItem& operator[](size_t index) { return m_items[index]; }
+    const CatalogItem& operator[](size_t index) const { return m_items[index]; }
+    size_t GetDeletedCount() const { return m_deletedItems.size(); }
+    const CatalogDeletedData& GetDeletedItem(size_t index) const { return m_deletedItems[index]; }
+    HeaderData& Header() { return m_header; }
+    const HeaderData& Header() const { return m_header; }
+    const wxString& GetFileName() const { return m_fileName; }
+    void SetFileName(const wxString& file) { m_fileName = file; }
+    bool IsOk() const { return m_isOk; }
+    LexaroFrame* GetOwner() const { return m_owner; }
+
+private:
+    // The text of the PO file.
+    wxString PoText(const wxString& lineEnd, bool withObsoleteMarked);
+    // Empties the catalog before it is read; it is not ok until the reading succeeds.
+    void StartLoading();
+    // Reads the entries of the decoded lines of a file.
+    bool ParseLines(const std::vector<std::wstring_view>& lines);
+    // Attaches the header's bookmarks to their items.
+    void AttachBookmarks();
+    // Fills empty header fields from the older settings file beside the catalog.
+    void ReadSideFile();
+    // The directory that the header's base path names, absolute.
+    wxString BaseDirectory() const;
+    // Reads the catalog that msgmerge wrote in place of this one's entries and header; nothing
+    // changes when it cannot be read.
+    bool LoadMerged(const wxString& file);
+
+    std::vector<CatalogItem> m_items;
+    std::vector<CatalogDeletedData> m_deletedItems;
+    bool m_isOk = true;
+    wxString m_fileName;
+    HeaderData m_header;
+    LexaroFrame* m_owner = nullptr;
+};

@@ -1,0 +1,185 @@
+#include "translation/catalog/po/catalogitem.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <wx/wxcrt.h>
+
+namespace {
+
+const wxString emptyText;
+
+// Calls `take` with each word of a flags text, split at blanks and commas.
+template <class Take> void forflagwords(std::wstring_view flags, Take take) {
+    size_t start = 0;
+    while (start < flags.size()) {
+        const size_t end = std::min(flags.find_first_of(L" ,", start), flags.size());
+        if (end > start)
+            take(flags.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The text with its escaped line feeds as real ones, or empty when it has none.
+wxString withlinefeeds(const wxString& text) {
+    const std::wstring_view all(text.wc_str(), text.length());
+    size_t found = all.find(L"\\n");
+    if (found == std::wstring_view::npos)
+        return wxString();
+    wxString adapted;
+    adapted.reserve(all.size());
+    size_t start = 0;
+    for (; found != std::wstring_view::npos; found = all.find(L"\\n", start)) {
+        adapted.append(all.data() + start, found - start);
+        adapted += L'\n';
+        start = found + 2;
+    }
+    adapted.append(all.data() + start, all.size() - start);
+    return adapted;
+}
+
+} // namespace
+
+void movetoarray(TextList& texts, wxArrayString& array) {
+    array.clear();
+    array.Alloc(texts.size());
+    for (wxString& text : texts) {
+        array.push_back(wxString());
+        array.Last().swap(text);
+    }
+}
+
+CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid)
+    : m_msgid(msgid), m_pluralMsgid(pluralMsgid) {}
+
+wxString CatalogItem::GetTranslation(unsigned index) const {
+    return index < m_translations.size() ? m_translations[index] : wxString();
+}
+
+bool CatalogItem::AllTranslated() const {
+    for (const wxString& translation : m_translations) {
+        if (translation.empty())
+            return false;
+    }
+    return !m_translations.empty();
+}
+
+void CatalogItem::SetTranslation(const wxString& text, unsigned index) {
+    while (m_translations.size() <= index)
+        m_translations.push_back(wxString());
+    m_translations[index] = text;
+    CreateAdaptedTranslation(index);
+    m_validity = VALIDITY_UNKNOWN;
+    m_isTranslated = AllTranslated();
+}
+
+void CatalogItem::SetTranslations(const wxArrayString& translations) {
+    m_translations = translations;
+    AdaptTranslations();
+}
+
+void CatalogItem::SetTranslations(TextList&& translations) {
+    movetoarray(translations, m_translations);
+    AdaptTranslations();
+}
+
+void CatalogItem::AdaptTranslations() {
+    m_adaptedTranslations.clear();
+    m_adaptedTranslations.Alloc(m_translations.size());
+    m_validity = VALIDITY_UNKNOWN;
+    m_isTranslated = true;
+    for (unsigned index = 0; index < m_translations.size(); ++index) {
+        CreateAdaptedTranslation(index);
+        if (m_translations[index].empty()) {
+            m_isTranslated = false;
+            break;
+        }
+    }
+}
+
+void CatalogItem::CreateAdaptedTranslation(unsigned index) {
+    if (index >= m_translations.size())
+        return;
+    while (m_adaptedTranslations.size() <= index)
+        m_adaptedTranslations.push_back(wxString());
+    m_adaptedTranslations[index] = withlinefeeds(m_translations[index]);
+}
+
+const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
+    if (m_isFuzzy)
+        return emptyText;
+    if (m_validity != VALIDITY_VALID && GetFlags().Contains("#, c-format"))
+        return emptyText;
+    if (index >= m_translations.size() || index >= m_adaptedTranslations.size())
+        return emptyText;
+    const wxString& adapted = m_adaptedTranslations[index];
+    return adapted.empty() ? m_translations[index] : adapted;
+}
+
+void CatalogItem::SetStrippedString(const wxString& msgid) {
+    static constexpr std::wstring_view patterns[] = {
+        L" ",  L"*", L".", L"%d", L"%s", L"%i", L"%x",  L"%c",  L"%f",
+        L"&&", L"&", L"(", L")",  L"?",  L"!",  L":",   L",",   L";",
+        L"/",  L"-", L"+", L">",  L"<",  L"'",  L"\\t", L"\\n", L"\\\"",
+    };
+    std::wstring stripped(msgid.wc_str(), msgid.length());
+    for (const std::wstring_view pattern : patterns) {
+        for (size_t at = stripped.find(pattern); at != std::wstring::npos;
+             at = stripped.find(pattern, at))
+            stripped.erase(at, pattern.size());
+    }
+    for (wchar_t& c : stripped)
+        c = static_cast<wchar_t>(wxTolower(c));
+    m_strippedMsgid.assign(stripped.data(), stripped.size());
+}
+
+void CatalogItem::SetFlags(const wxString& flags) {
+    m_isFuzzy = false;
+    m_otherFlags.clear();
+    if (flags.empty())
+        return;
+    forflagwords(std::wstring_view(flags.wc_str(), flags.length()).substr(1),
+                 [this](std::wstring_view word) {
+                     if (word == L"fuzzy") {
+                         m_isFuzzy = true;
+                     } else {
+                         m_otherFlags += L", ";
+                         m_otherFlags.append(word.data(), word.size());
+                     }
+                 });
+}
+
+wxString CatalogItem::GetFlags() const {
+    wxString flags;
+    if (!m_isFuzzy && m_otherFlags.empty())
+        return flags;
+    flags += L'#';
+    if (m_isFuzzy)
+        flags += L", fuzzy";
+    flags += m_otherFlags;
+    return flags;
+}
+
+bool CatalogItem::IsInFormat(const wxString& format) const {
+    const wxString wanted = format + "-format";
+    bool found = false;
+    forflagwords(std::wstring_view(m_otherFlags.wc_str(), m_otherFlags.length()),
+                 [&](std::wstring_view word) {
+                     found = found || word == std::wstring_view(wanted.wc_str(), wanted.length());
+                 });
+    return found;
+}
+
+wxString CatalogItem::GetComment() const {
+    if (GetMarkerComments().empty())
+        return GetFullComment();
+    wxString comment;
+    for (const wxString& marker : GetMarkerComments())
+        comment << marker << "\n";
+    return comment + GetPlainComment();
+}
+
+bool CatalogItem::IsMarkedObsolete() const {
+    return !GetMarkerComments().empty() && GetMarkerComments()[0] == "# #obsolete";
+}

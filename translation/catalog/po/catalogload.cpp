@@ -1,0 +1,122 @@
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogparser.h"
+#include "translation/catalog/po/catalogtext.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+namespace {
+
+// The charset that the header entry names, read from the lines decoded as ISO-8859-1.
+wxString findcharset(const CatalogLines& latin1) {
+    wxLogNull quiet; // the second pass reports what is wrong with the header
+    CharsetInfoFinder finder(latin1);
+    finder.Parse();
+    return finder.GetCharset();
+}
+
+// A count line of the settings file followed by that many lines of values, which fill `list`
+// when it is empty.
+void readsidelist(LineCursor& cursor, const wxString& countLine, const char* pattern,
+                  wxArrayString& list) {
+    wxString text;
+    if (!ReadParam(countLine, pattern, text))
+        return;
+    long count = 0;
+    if (!text.ToLong(&count))
+        count = 0;
+    TextList values;
+    for (long n = 0; n < count; ++n) {
+        const std::wstring_view line = cursor.ReadTextLine();
+        if (line.empty())
+            break;
+        std::wstring_view value;
+        if (ReadParam(line, "#. ", value))
+            values.push_back(textof(value));
+    }
+    if (list.empty())
+        movetoarray(values, list);
+}
+
+} // namespace
+
+void Catalog::StartLoading() {
+    Clear();
+    m_isOk = false;
+    m_header.BasePath.clear();
+}
+
+bool Catalog::Load(const wxString& file) {
+    m_fileName = file;
+    StartLoading();
+    std::string bytes;
+    if (!readcatalogfile(file, bytes) || !LoadFromBuffer(bytes))
+        return false;
+    ReadSideFile();
+    return true;
+}
+
+bool Catalog::LoadFromBuffer(std::string_view bytes) {
+    StartLoading();
+    DecodedText latin1;
+    decodelines(bytes, "iso-8859-1", latin1);
+    const wxString charset = findcharset(latin1.lines);
+    m_header.Charset = charset;
+    if (decodesaslatin1(bytes, charset))
+        return ParseLines(latin1.lines);
+    DecodedText decoded;
+    switch (decodelines(bytes, charset, decoded)) {
+    case DecodeResult::unknownCharset:
+        wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
+                   charset);
+        return false;
+    case DecodeResult::invalidText:
+        wxLogError(_("File '%s' is not valid %s text."), m_fileName, charset);
+        return false;
+    case DecodeResult::ok:
+        break;
+    }
+    if (!VerifyFileCharset(decoded.lines, latin1.lines, m_fileName, charset)) {
+        wxLogError(_("There were errors when loading the catalog. Some data may be missing or "
+                     "corrupted as the result."));
+    }
+    return ParseLines(decoded.lines);
+}
+
+bool Catalog::ParseLines(const CatalogLines& lines) {
+    LoadParser parser(*this, lines);
+    if (!parser.Parse()) {
+        wxLogError(_("Couldn't load file %s, it is probably corrupted."), m_fileName);
+        return false;
+    }
+    AttachBookmarks();
+    m_isOk = true;
+    return true;
+}
+
+void Catalog::ReadSideFile() {
+    const wxString name = m_fileName + ".lexaro";
+    if (!wxFileExists(name))
+        return;
+    std::string bytes;
+    {
+        wxLogNull quiet;
+        if (!readcatalogfile(name, bytes))
+            return;
+    }
+    DecodedText decoded;
+    decodelines(bytes, "iso-8859-1", decoded);
+    LineCursor cursor(decoded.lines);
+    cursor.ReadTextLine(); // the number of items
+    wxString line = textof(cursor.ReadTextLine());
+    ReadParamIfNotSet(line, "#. Language: ", m_header.Language);
+    line = textof(cursor.ReadTextLine());
+    if (ReadParamIfNotSet(line, "#. Country: ", m_header.Country))
+        line = textof(cursor.ReadTextLine());
+    if (ReadParamIfNotSet(line, "#. Basepath: ", m_header.BasePath))
+        line = textof(cursor.ReadTextLine());
+    ReadParamIfNotSet(line, "#. SourceCodeCharSet: ", m_header.SourceCodeCharset);
+    readsidelist(cursor, textof(cursor.ReadTextLine()), "#. Paths: ", m_header.SearchPaths);
+    readsidelist(cursor, textof(cursor.ReadTextLine()), "#. Keywords: ", m_header.Keywords);
+}

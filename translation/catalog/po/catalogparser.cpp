@@ -1,0 +1,403 @@
+#include "translation/catalog/po/catalogparser.h"
+
+#include <algorithm>
+#include <numeric>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+namespace {
+
+bool iscommentmark(wchar_t c) {
+    return c == ',' || c == '.' || c == ':';
+}
+
+// A flags, extracted-comment or reference line, also one without its blank.
+bool ismarkedline(std::wstring_view line) {
+    return line.length() >= 2 && line[0] == '#' && iscommentmark(line[1]);
+}
+
+// A flags, reference or previous-msgid mark with nothing after it, which the reader drops.
+bool isemptymark(std::wstring_view line) {
+    return line == L"#," || line == L"#:" || line == L"#|";
+}
+
+// The kinds of "#~" lines that can begin an obsolete entry.
+enum class DeletedLine { previous, context, msgid, other };
+
+DeletedLine deletedlinekind(std::wstring_view line) {
+    std::wstring_view rest;
+    if (line.starts_with(L"#~|"))
+        return DeletedLine::previous;
+    if (ReadParam(line, "#~ msgctxt", rest))
+        return DeletedLine::context;
+    if (ReadParam(line, "#~ msgid_plural", rest))
+        return DeletedLine::other;
+    if (ReadParam(line, "#~ msgid", rest))
+        return DeletedLine::msgid;
+    return DeletedLine::other;
+}
+
+std::wstring_view trimmedright(std::wstring_view text) {
+    while (!text.empty() && isblankchar(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+template <class Pattern>
+bool readparam(std::wstring_view line, const Pattern& pattern, std::wstring_view& out) {
+    if (line.length() < pattern.length())
+        return false;
+    size_t at = 0;
+    for (const auto p : pattern) {
+        if (at >= line.length())
+            return false;
+        if (p != ' ') {
+            if (line[at] != static_cast<wchar_t>(p))
+                return false;
+            ++at;
+            continue;
+        }
+        if (!wxIsspace(line[at]))
+            return false;
+        while (at < line.length() && wxIsspace(line[at]))
+            ++at;
+        if (at >= line.length())
+            return false;
+    }
+    out = trimmedright(line.substr(at));
+    return true;
+}
+
+// The number of lines, white space removed, that begin with `prefix`.
+size_t countlines(const CatalogLines& lines, std::wstring_view prefix) {
+    return std::count_if(lines.begin(), lines.end(), [prefix](std::wstring_view line) {
+        return trimmedview(line).starts_with(prefix);
+    });
+}
+
+} // namespace
+
+bool isblankchar(wchar_t c) {
+    return c < 127 && wxIsspace(c);
+}
+
+std::wstring_view trimmedview(std::wstring_view text) {
+    text = trimmedright(text);
+    while (!text.empty() && isblankchar(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::wstring_view LineCursor::ReadFirstLine() {
+    m_current = 0;
+    if (m_lines.empty())
+        return {};
+    const std::wstring_view first = trimmedview(m_lines[0]);
+    return first.empty() ? ReadTextLine() : first;
+}
+
+std::wstring_view LineCursor::ReadTextLine() {
+    while (m_current + 1 < m_lines.size()) {
+        ++m_current;
+        const std::wstring_view line = trimmedview(m_lines[m_current]);
+        if (!line.empty())
+            return line;
+    }
+    m_current = m_lines.size();
+    return {};
+}
+
+bool ReadParam(std::wstring_view line, std::string_view pattern, std::wstring_view& out) {
+    return readparam(line, pattern, out);
+}
+
+bool ReadParam(const wxString& line, const char* pattern, wxString& out) {
+    std::wstring_view rest;
+    if (!readparam(viewof(line), std::string_view(pattern), rest))
+        return false;
+    out = textof(rest);
+    return true;
+}
+
+bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out) {
+    wxString value;
+    if (!ReadParam(line, pattern, value))
+        return false;
+    if (out.empty())
+        out = value;
+    return true;
+}
+
+bool CatalogParser::Parse() {
+    if (m_lines.empty())
+        return false;
+    m_line = m_cursor.ReadFirstLine();
+    while (!m_line.empty()) {
+        while (isemptymark(m_line))
+            Next();
+        std::wstring_view rest;
+        if (ReadParam(m_line, "#, ", rest)) {
+            Take();
+            m_pending.flags = L"#, ";
+            m_pending.flags.append(rest.data(), rest.size());
+            Next();
+        }
+        if (!ParseEntryLine())
+            return false;
+    }
+    return DeliverUnfinished();
+}
+
+void CatalogParser::Take() {
+    if (!m_hasPending)
+        m_pendingStart = m_cursor.Index();
+    m_hasPending = true;
+}
+
+bool CatalogParser::ParseEntryLine() {
+    std::wstring_view rest;
+    if (ReadParam(m_line, "#. ", rest) || ReadParam(m_line, "#.", rest)) {
+        Take();
+        m_pending.autoComments.push_back(textof(rest));
+        Next();
+    } else if (ReadParam(m_line, "#: ", rest)) {
+        Take();
+        ParseReferences(rest);
+        Next();
+    } else if (ReadParam(m_line, "#| ", rest)) {
+        Take();
+        m_pending.oldMsgid.push_back(textof(rest));
+        Next();
+    } else if (ReadParam(m_line, "msgctxt \"", rest)) {
+        Take();
+        m_pending.context = QuotedValue(rest);
+        m_pending.hasContext = true;
+    } else if (ReadParam(m_line, "msgid \"", rest)) {
+        Take();
+        m_pending.lineNumber = m_cursor.LineNumber();
+        m_pending.msgid = QuotedValue(rest);
+    } else if (ReadParam(m_line, "msgid_plural \"", rest)) {
+        Take();
+        m_pending.lineNumber = m_cursor.LineNumber();
+        m_pending.hasPlural = true;
+        m_pending.pluralMsgid = QuotedValue(rest);
+    } else if (ReadParam(m_line, "msgstr \"", rest)) {
+        return ParseTranslation(rest);
+    } else if (m_line.starts_with(L"msgstr[")) {
+        return ParsePluralTranslations();
+    } else if (m_line.starts_with(L"#~")) {
+        return ParseDeletedEntry();
+    } else if (m_line.starts_with(L"#")) {
+        return ParseCommentLines();
+    } else {
+        Next();
+    }
+    return true;
+}
+
+void CatalogParser::ParseReferences(std::wstring_view rest) {
+    const size_t length = rest.length();
+    size_t start = 0;
+    while (true) {
+        while (start < length && wxIsspace(rest[start]))
+            ++start;
+        if (start >= length)
+            return;
+        const size_t colon = rest.find(':', start);
+        size_t end = colon == std::wstring_view::npos ? length : colon;
+        while (end < length && !wxIsspace(rest[end]))
+            ++end;
+        m_pending.references.push_back(textof(rest.substr(start, end - start)));
+        start = end;
+    }
+}
+
+wxString CatalogParser::QuotedValue(std::wstring_view rest) {
+    wxString value = textof(rest.substr(0, rest.empty() ? 0 : rest.length() - 1));
+    Next();
+    while (!m_line.empty() && m_line.front() == '"' && m_line.back() == '"') {
+        if (m_line.length() > 1)
+            value.append(m_line.data() + 1, m_line.length() - 2);
+        Next();
+    }
+    return value;
+}
+
+bool CatalogParser::ParseTranslation(std::wstring_view rest) {
+    if (m_pending.hasPlural) {
+        wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
+        return false;
+    }
+    Take();
+    m_pending.translations.push_back(QuotedValue(rest));
+    return Deliver(false);
+}
+
+void CatalogParser::SetPluralLabel(std::wstring_view line) {
+    const std::wstring_view number = line.substr(7);
+    m_pluralLabel.assign(L"msgstr[");
+    m_pluralLabel.append(number.substr(0, number.find(']')));
+    m_pluralLabel.append(L"] \"");
+}
+
+bool CatalogParser::ParsePluralTranslations() {
+    if (!m_pending.hasPlural) {
+        wxLogError(_("Broken catalog file: plural form msgstr used without msgid_plural"));
+        return false;
+    }
+    SetPluralLabel(m_line);
+    std::wstring_view rest;
+    while (readparam(m_line, std::wstring_view(m_pluralLabel), rest)) {
+        m_pending.translations.push_back(QuotedValue(rest));
+        if (m_line.starts_with(L"msgstr["))
+            SetPluralLabel(m_line);
+    }
+    return Deliver(false);
+}
+
+bool CatalogParser::ParseDeletedEntry() {
+    Take();
+    m_pending.lineNumber = m_cursor.LineNumber();
+    bool hasMsgid = false;
+    bool adjacent = true;
+    do {
+        const DeletedLine kind = deletedlinekind(m_line);
+        if (hasMsgid && kind != DeletedLine::other)
+            break;
+        hasMsgid = hasMsgid || kind == DeletedLine::msgid;
+        m_pending.deletedLines.push_back(textof(m_line));
+        const size_t index = m_cursor.Index();
+        Next();
+        adjacent = m_cursor.Index() == index + 1;
+    } while (adjacent && m_line.starts_with(L"#~"));
+    return Deliver(true);
+}
+
+bool CatalogParser::ParseCommentLines() {
+    if (ismarkedline(m_line) || isemptymark(m_line)) {
+        Next();
+        return true;
+    }
+    Take();
+    while (m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~")) {
+        m_pending.fullComment.append(m_line.data(), m_line.size());
+        m_pending.fullComment += L'\n';
+        if (m_line.starts_with(L"# #")) {
+            m_pending.markerComments.push_back(textof(m_line));
+        } else {
+            m_pending.plainComment.append(m_line.data(), m_line.size());
+            m_pending.plainComment += L'\n';
+        }
+        Next();
+    }
+    return true;
+}
+
+bool CatalogParser::Deliver(bool deleted) {
+    const bool goOn = deleted ? OnDeletedEntry(m_pending) : OnEntry(m_pending);
+    m_pending = ParsedEntry();
+    m_hasPending = false;
+    return goOn;
+}
+
+bool CatalogParser::DeliverUnfinished() {
+    if (!m_hasPending)
+        return true;
+    m_pending = ParsedEntry();
+    m_pending.lineNumber = static_cast<unsigned>(m_pendingStart + 1);
+    for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
+        const std::wstring_view line = trimmedview(m_lines[index]);
+        if (!line.empty())
+            m_pending.deletedLines.push_back(textof(line));
+    }
+    return Deliver(true);
+}
+
+namespace {
+
+// Leaves out every reference that an earlier one repeats. Sorted by text, the repeats follow
+// the first of their kind, so that long lists are not compared each with each.
+void keepfirstreferences(TextList& references) {
+    if (references.size() < 2)
+        return;
+    std::vector<size_t> order(references.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&references](size_t a, size_t b) {
+        const int compared = viewof(references[a]).compare(viewof(references[b]));
+        return compared < 0 || (compared == 0 && a < b);
+    });
+    std::vector<bool> repeated(references.size());
+    for (size_t k = 1; k < order.size(); ++k)
+        repeated[order[k]] = references[order[k]] == references[order[k - 1]];
+    size_t kept = 0;
+    for (size_t index = 0; index < references.size(); ++index) {
+        if (!repeated[index])
+            references[kept++].swap(references[index]);
+    }
+    references.resize(kept);
+}
+
+// The comments, references and line of an entry as read; a reference is kept once. The
+// entry's texts are taken over.
+void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
+    notes.SetFullComment(std::move(entry.fullComment));
+    notes.SetMarkerComments(std::move(entry.markerComments));
+    notes.SetPlainComment(std::move(entry.plainComment));
+    notes.SetLineNumber(entry.lineNumber);
+    keepfirstreferences(entry.references);
+    notes.SetReferences(std::move(entry.references));
+    notes.SetAutoComments(std::move(entry.autoComments));
+    notes.SetOldMsgid(std::move(entry.oldMsgid));
+}
+
+} // namespace
+
+LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
+    : CatalogParser(lines), m_catalog(catalog) {
+    // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
+    // more of each stands for a header that ends without one and for an unfinished entry.
+    m_catalog.Reserve(countlines(lines, L"msgstr") + 1, countlines(lines, L"#~") + 1);
+}
+
+bool LoadParser::OnEntry(ParsedEntry& entry) {
+    if (entry.msgid.empty()) {
+        Catalog::HeaderData& header = m_catalog.Header();
+        header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
+        header.Comment.swap(entry.fullComment);
+        return true;
+    }
+    CatalogItem& item = m_catalog.AppendItem();
+    if (!entry.flags.empty())
+        item.SetFlags(entry.flags);
+    item.SetValidity(VALIDITY_UNKNOWN);
+    item.SetStrippedString(entry.msgid);
+    item.SetString(std::move(entry.msgid));
+    if (entry.hasPlural) {
+        item.SetPluralString(std::move(entry.pluralMsgid));
+        item.SetPlural(true);
+    }
+    if (entry.hasContext) {
+        item.SetHasContext(true);
+        item.SetContext(std::move(entry.context));
+    }
+    item.SetTranslations(std::move(entry.translations));
+    takenotes(item, entry);
+    return true;
+}
+
+bool LoadParser::OnDeletedEntry(ParsedEntry& entry) {
+    CatalogDeletedData& deleted = m_catalog.AppendDeletedItem();
+    deleted.SetFlags(std::move(entry.flags));
+    deleted.SetDeletedLines(std::move(entry.deletedLines));
+    takenotes(deleted, entry);
+    return true;
+}
+
+bool CharsetInfoFinder::OnEntry(ParsedEntry& entry) {
+    if (!entry.msgid.empty())
+        return true;
+    const wxString charset = Catalog::HeaderData::CharsetOfText(
+        entry.translations.empty() ? wxString() : entry.translations[0]);
+    m_charset = charset == "CHARSET" ? wxString("iso-8859-1") : charset;
+    return false;
+}

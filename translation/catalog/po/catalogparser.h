@@ -1,0 +1,146 @@
+// The line parser of PO files. It works on the lines of a file held in memory and hands every
+// complete entry to a callback: LoadParser fills a catalog, CharsetInfoFinder stops at the
+// header entry and keeps its charset.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "translation/catalog/po/catalog.h"
+
+// The lines of a decoded file without their line ends: views into the text that holds them.
+using CatalogLines = std::vector<std::wstring_view>;
+
+inline std::wstring_view viewof(const wxString& text) {
+    return {text.wc_str(), text.length()};
+}
+inline wxString textof(std::wstring_view view) {
+    return view.empty() ? wxString() : wxString(view.data(), view.size());
+}
+// White space as the toolkit's trimming takes it: only ASCII characters.
+bool isblankchar(wchar_t c);
+// The view without white space at both ends.
+std::wstring_view trimmedview(std::wstring_view text);
+
+// A position in lines held in memory, moved forward one line at a time.
+class LineCursor {
+public:
+    explicit LineCursor(const CatalogLines& lines) : m_lines(lines) {}
+    // The first non-blank line, white space removed at both ends; empty when there is none.
+    std::wstring_view ReadFirstLine();
+    // The next non-blank line after the current one, white space removed at both ends; empty at
+    // the end.
+    std::wstring_view ReadTextLine();
+    // The number of the current line, counted from 1.
+    unsigned LineNumber() const { return static_cast<unsigned>(m_current + 1); }
+    size_t Index() const { return m_current; }
+
+private:
+    const CatalogLines& m_lines;
+    size_t m_current = 0;
+};
+
+// True when `line` begins with `pattern`; `out` then gets the rest of the line without trailing
+// white space. A blank in the pattern stands for one or more white-space characters.
+bool ReadParam(const wxString& line, const char* pattern, wxString& out);
+// The same on a view of the line; `out` views the line.
+bool ReadParam(std::wstring_view line, std::string_view pattern, std::wstring_view& out);
+// ReadParam that sets `out` only when it is empty; the result is whether the line matched.
+bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out);
+
+// What the parser collected for one entry or one obsolete entry.
+struct ParsedEntry {
+    wxString msgid;
+    wxString pluralMsgid;
+    bool hasPlural = false;
+    bool hasContext = false;
+    wxString context;
+    TextList translations;
+    wxString flags;
+    TextList references;
+    wxString fullComment;
+    TextList markerComments;
+    wxString plainComment;
+    TextList autoComments;
+    TextList oldMsgid;
+    // The "#~" lines of an obsolete entry; the lines of an unfinished entry at the end of the
+    // file.
+    TextList deletedLines;
+    unsigned lineNumber = 0;
+};
+
+class CatalogParser {
+public:
+    explicit CatalogParser(const CatalogLines& lines) : m_lines(lines), m_cursor(lines) {}
+    virtual ~CatalogParser() = default;
+    CatalogParser(const CatalogParser&) = delete;
+    CatalogParser& operator=(const CatalogParser&) = delete;
+
+    // Hands every entry to the callbacks. False for a text without lines, when a callback
+    // answers false, or for a broken entry (reported to the error log); true at the end.
+    // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the
+    // next entry. Lines of an entry that the end of the file leaves unfinished reach
+    // OnDeletedEntry as they stand, so that they are written back.
+    bool Parse();
+
+protected:
+    // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
+    virtual bool OnEntry(ParsedEntry& entry) = 0;
+    virtual bool OnDeletedEntry(ParsedEntry&) { return true; }
+
+private:
+    bool ParseEntryLine();
+    bool ParseCommentLines();
+    bool ParseTranslation(std::wstring_view rest);
+    bool ParsePluralTranslations();
+    bool ParseDeletedEntry();
+    bool DeliverUnfinished();
+    void ParseReferences(std::wstring_view rest);
+    // The value of a quoted line with its continuation lines.
+    wxString QuotedValue(std::wstring_view rest);
+    // Makes m_pluralLabel the beginning of a plural translation line with the form number
+    // that `line` has.
+    void SetPluralLabel(std::wstring_view line);
+    bool Deliver(bool deleted);
+    // The current line adds to the pending entry.
+    void Take();
+    void Next() { m_line = m_cursor.ReadTextLine(); }
+
+    const CatalogLines& m_lines;
+    LineCursor m_cursor;
+    std::wstring_view m_line;
+    std::wstring m_pluralLabel;
+    ParsedEntry m_pending;
+    // The index of the first line of the pending entry, while it has one.
+    size_t m_pendingStart = 0;
+    bool m_hasPending = false;
+};
+
+// Fills a catalog with the entries.
+class LoadParser : public CatalogParser {
+public:
+    LoadParser(Catalog& catalog, const CatalogLines& lines);
+
+protected:
+    bool OnEntry(ParsedEntry& entry) override;
+    bool OnDeletedEntry(ParsedEntry& entry) override;
+
+private:
+    Catalog& m_catalog;
+};
+
+// Reads up to the header entry and keeps its charset.
+class CharsetInfoFinder : public CatalogParser {
+public:
+    explicit CharsetInfoFinder(const CatalogLines& lines) : CatalogParser(lines) {}
+    const wxString& GetCharset() const { return m_charset; }
+
+protected:
+    bool OnEntry(ParsedEntry& entry) override;
+
+private:
+    wxString m_charset = "iso-8859-1";
+};

@@ -1,0 +1,232 @@
+#include "translation/catalog/po/catalogtext.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/translation.h>
+#include <wx/wxcrt.h>
+
+namespace {
+
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+std::string_view withoutbom(std::string_view bytes) {
+    if (bytes.starts_with(utf8Bom))
+        bytes.remove_prefix(utf8Bom.size());
+    return bytes;
+}
+
+// ISO-8859-1 maps each byte to the code point of its value, which needs no converter.
+wxString decodelatin1(std::string_view bytes) {
+    wxString text;
+    text.reserve(bytes.size());
+    wchar_t chunk[256];
+    for (size_t start = 0; start < bytes.size(); start += std::size(chunk)) {
+        const size_t length = std::min(std::size(chunk), bytes.size() - start);
+        for (size_t at = 0; at < length; ++at)
+            chunk[at] = static_cast<unsigned char>(bytes[start + at]);
+        text.append(chunk, length);
+    }
+    return text;
+}
+
+// The same comparison as that of the lower-case text with `lower`, without making it.
+bool equalslower(const wxString& text, std::wstring_view lower) {
+    if (text.length() != lower.size())
+        return false;
+    const wchar_t* chars = text.wc_str();
+    for (size_t at = 0; at < lower.size(); ++at) {
+        if (static_cast<wchar_t>(wxTolower(chars[at])) != lower[at])
+            return false;
+    }
+    return true;
+}
+
+std::optional<wxString> decodetext(const wxMBConv& conv, std::string_view bytes) {
+    if (bytes.empty())
+        return wxString();
+    const size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    if (length == wxCONV_FAILED)
+        return std::nullopt;
+    wxWCharBuffer buffer(length);
+    if (conv.ToWChar(buffer.data(), length, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        return std::nullopt;
+    return wxString(buffer.data(), length);
+}
+
+std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
+    if (text.empty())
+        return std::string();
+    const wchar_t* wide = text.wc_str();
+    const size_t length = conv.FromWChar(nullptr, 0, wide, text.length());
+    if (length == wxCONV_FAILED)
+        return std::nullopt;
+    std::string bytes(length, '\0');
+    if (conv.FromWChar(bytes.data(), length, wide, text.length()) == wxCONV_FAILED)
+        return std::nullopt;
+    return bytes;
+}
+
+// The printable ASCII characters with tab, line feed and carriage return.
+const std::string& asciiprobe() {
+    static const std::string probe = [] {
+        std::string text = "\t\n\r";
+        for (char c = ' '; c <= '~'; ++c)
+            text += c;
+        return text;
+    }();
+    return probe;
+}
+
+// A charset in which the lines and the quotes of a PO file can be found: ASCII stands for
+// itself.
+bool asciicompatible(const wxMBConv& conv) {
+    const std::string& probe = asciiprobe();
+    const wxString text = wxString::FromAscii(probe.data(), probe.size());
+    const std::optional<std::string> encoded = encodewith(conv, text);
+    const std::optional<wxString> decoded = decodetext(conv, probe);
+    return encoded && *encoded == probe && decoded && *decoded == text;
+}
+
+void splitlines(const wxString& text, CatalogLines& lines) {
+    const std::wstring_view all = viewof(text);
+    lines.reserve(
+        std::count_if(all.begin(), all.end(), [](wchar_t c) { return c == '\n' || c == '\r'; }) +
+        1);
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t end = all.find_first_of(L"\r\n", start);
+        if (end == std::wstring_view::npos) {
+            lines.push_back(all.substr(start));
+            return;
+        }
+        lines.push_back(all.substr(start, end - start));
+        const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
+    }
+}
+
+// The names under which ISO-8859-1 is decoded without a converter.
+bool islatin1(const wxString& charset) {
+    return equalslower(charset, L"iso-8859-1") || equalslower(charset, L"iso8859-1") ||
+           equalslower(charset, L"latin1");
+}
+
+template <class Lines>
+bool verifyfilecharset(const Lines& decoded, const Lines& latin1, const wxString& fileName,
+                       const wxString& charset) {
+    if (decoded.size() != latin1.size()) {
+        wxLogError(_("%i lines of file '%s' were not loaded correctly."),
+                   static_cast<int>(latin1.size()) - static_cast<int>(decoded.size()), fileName);
+        return false;
+    }
+    bool ok = true;
+    for (size_t index = 0; index < decoded.size(); ++index) {
+        if (decoded[index].empty() && !latin1[index].empty()) {
+            wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
+                       static_cast<unsigned>(index + 1), fileName, charset);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+bool readcatalogfile(const wxString& file, std::string& bytes) {
+    wxFile input;
+    if (!input.Open(file))
+        return false;
+    const wxFileOffset length = input.Length();
+    if (length < 0 || static_cast<unsigned long long>(length) > MAX_CATALOG_FILE_BYTES) {
+        wxLogError(_("File '%s' is too large to be a catalog."), file);
+        return false;
+    }
+    bytes.assign(static_cast<size_t>(length), '\0');
+    if (!bytes.empty() && input.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(length)) {
+        wxLogError(_("File '%s' cannot be read."), file);
+        return false;
+    }
+    return true;
+}
+
+bool isutf8(const wxString& charset) {
+    return equalslower(charset, L"utf-8") || equalslower(charset, L"utf8");
+}
+
+bool decodesaslatin1(std::string_view bytes, const wxString& charset) {
+    if (islatin1(charset))
+        return true;
+    const std::string_view text = withoutbom(bytes);
+    return isutf8(charset) && std::all_of(text.begin(), text.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x80;
+           });
+}
+
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, DecodedText& decoded) {
+    decoded.lines.clear();
+    bytes = withoutbom(bytes);
+    std::optional<wxString> text;
+    if (isutf8(charset)) {
+        text = decodetext(wxMBConvUTF8(), bytes);
+    } else if (islatin1(charset)) {
+        text = decodelatin1(bytes);
+    } else {
+        const wxCSConv conv(charset);
+        if (!conv.IsOk() || !asciicompatible(conv))
+            return DecodeResult::unknownCharset;
+        text = decodetext(conv, bytes);
+    }
+    if (!text)
+        return DecodeResult::invalidText;
+    decoded.text.swap(*text);
+    splitlines(decoded.text, decoded.lines);
+    return DecodeResult::ok;
+}
+
+std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {
+    if (isutf8(charset))
+        return encodewith(wxMBConvUTF8(), text);
+    if (islatin1(charset))
+        return encodewith(wxConvISO8859_1, text);
+    const wxCSConv conv(charset);
+    if (!conv.IsOk() || !asciicompatible(conv))
+        return std::nullopt;
+    return encodewith(conv, text);
+}
+
+std::optional<wxString> usuallineend(std::string_view bytes) {
+    std::array<size_t, 3> counts{}; // LF, CR LF, CR
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\n') {
+            ++counts[0];
+        } else if (bytes[at] == '\r') {
+            const bool crlf = at + 1 < bytes.size() && bytes[at + 1] == '\n';
+            ++counts[crlf ? 1 : 2];
+            at += crlf;
+        }
+    }
+    static const wxString ends[] = {"\n", "\r\n", "\r"};
+    size_t best = 0;
+    for (size_t kind = 1; kind < counts.size(); ++kind) {
+        if (counts[kind] > counts[best])
+            best = kind;
+    }
+    const size_t ties = std::count(counts.begin(), counts.end(), counts[best]);
+    if (counts[best] == 0 || ties > 1)
+        return std::nullopt;
+    return ends[best];
+}
+
+bool VerifyFileCharset(const CatalogLines& decoded, const CatalogLines& latin1,
+                       const wxString& fileName, const wxString& charset) {
+    return verifyfilecharset(decoded, latin1, fileName, charset);
+}
+
+bool VerifyFileCharset(const std::vector<wxString>& decoded, const std::vector<wxString>& latin1,
+                       const wxString& fileName, const wxString& charset) {
+    return verifyfilecharset(decoded, latin1, fileName, charset);
+}

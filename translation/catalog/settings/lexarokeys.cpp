@@ -1,0 +1,25 @@
+#include "translation/catalog/settings/lexarokeys.h"
+
+#include <wx/confbase.h>
+
+#include "cmn/core/cmnconfig.h"
+
+wxString LexaroKey::ReadText(const wxConfigBase& config) const {
+    return readconfigtext(config, path, text);
+}
+
+long LexaroKey::ReadNumber(const wxConfigBase& config) const {
+    return readconfiglong(config, path, number);
+}
+
+void LexaroKey::WriteText(wxConfigBase& config, const wxString& value) const {
+    config.Write(path, value);
+}
+
+void LexaroKey::WriteNumber(wxConfigBase& config, long value) const {
+    config.Write(path, value);
+}
+
+void LexaroKey::WriteFlag(wxConfigBase& config, bool value) const {
+    config.Write(path, value);
+}
