@@ -41,7 +41,7 @@ TEST(ProgramLanguage, DashLDeStartsInGermanAndKeepsItForTheNextStart) {
         EXPECT_FALSE(wxGetApp().GetLanguages().IsUntranslated());
         EXPECT_EQ(menutitles(),
                   (std::vector<wxString>{"Datei", "Bearbeiten", "Daten", "Berechnung", "Ansicht",
-                                         "Schein", wxString::FromUTF8("Einstellungen"),
+                                         "Tippschein", wxString::FromUTF8("Einstellungen"),
                                          wxString::FromUTF8("Übersetzung"), "Fenster", "Hilfe"}));
         const wxMenuBar* bar = g_frame->GetMenuBar();
         EXPECT_EQ(bar->FindItem(ID_LANGUAGE)->GetItemLabelText(), "Sprache");
