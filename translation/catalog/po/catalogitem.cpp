@@ -10,6 +10,25 @@ namespace {
 
 const wxString emptyText;
 
+// True when the comment lines `full` are the marker lines and the plain lines together: the
+// comment as read, whose lines are kept in their order.
+bool holdsparts(const wxString& full, const wxArrayString& markers, const wxString& plain) {
+    wxArrayString foundMarkers;
+    wxString foundPlain;
+    size_t start = 0;
+    while (start < full.length()) {
+        const size_t feed = full.find('\n', start);
+        const size_t end = feed == wxString::npos ? full.length() : feed;
+        const wxString line = full.substr(start, end - start);
+        if (line.StartsWith("# #"))
+            foundMarkers.push_back(line);
+        else
+            foundPlain << line << (feed == wxString::npos ? "" : "\n");
+        start = end + 1;
+    }
+    return foundMarkers == markers && foundPlain == plain;
+}
+
 // Calls `take` with each word of a flags text, split at blanks and commas.
 template <class Take> void forflagwords(std::wstring_view flags, Take take) {
     size_t start = 0;
@@ -172,7 +191,8 @@ bool CatalogItem::IsInFormat(const wxString& format) const {
 }
 
 wxString CatalogItem::GetComment() const {
-    if (GetMarkerComments().empty())
+    if (GetMarkerComments().empty() ||
+        holdsparts(GetFullComment(), GetMarkerComments(), GetPlainComment()))
         return GetFullComment();
     wxString comment;
     for (const wxString& marker : GetMarkerComments())

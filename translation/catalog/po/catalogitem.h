@@ -138,7 +138,8 @@ public:
     // True when one of the other flags is `format` followed by "-format".
     bool IsInFormat(const wxString& format) const;
 
-    // The comment as written to a file: the marker lines first when there are any.
+    // The comment as written to a file: its lines in the order read, or the marker lines first
+    // when the comment was set apart from them.
     wxString GetComment() const;
     // The first marker line is "# #obsolete": the translation window appended the entry from an
     // older translation, and it is not saved.

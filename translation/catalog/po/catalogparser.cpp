@@ -136,16 +136,20 @@ bool CatalogParser::Parse() {
         while (isemptymark(m_line))
             Next();
         std::wstring_view rest;
-        if (ReadParam(m_line, "#, ", rest)) {
+        while (ReadParam(m_line, "#, ", rest)) {
             Take();
-            m_pending.flags = L"#, ";
-            m_pending.flags.append(rest.data(), rest.size());
+            AddFlags(rest);
             Next();
         }
         if (!ParseEntryLine())
             return false;
     }
     return DeliverUnfinished();
+}
+
+void CatalogParser::AddFlags(std::wstring_view flags) {
+    m_pending.flags += m_pending.flags.empty() ? L"#, " : L", ";
+    m_pending.flags.append(flags.data(), flags.size());
 }
 
 void CatalogParser::Take() {

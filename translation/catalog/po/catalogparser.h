@@ -107,6 +107,8 @@ private:
     bool Deliver(bool deleted);
     // The current line adds to the pending entry.
     void Take();
+    // Adds the flags of one more flags line: an entry's flags are those of all its lines.
+    void AddFlags(std::wstring_view flags);
     void Next() { m_line = m_cursor.ReadTextLine(); }
 
     const CatalogLines& m_lines;

@@ -91,18 +91,6 @@ public:
         Catalog::HeaderData::AppendEntryLine(m_text, entry);
         Add(L"\"");
     }
-    // The comment lines of an entry, as CatalogItem::GetComment joins them.
-    void AddComment(const CatalogItem& item) {
-        if (item.GetMarkerComments().empty()) {
-            SaveMultiLines(item.GetFullComment());
-            return;
-        }
-        for (const wxString& marker : item.GetMarkerComments()) {
-            Put(viewof(marker));
-            Put(L"\n");
-        }
-        SaveMultiLines(item.GetPlainComment());
-    }
     // The number of the next line.
     unsigned NextLineNumber() const { return static_cast<unsigned>(m_lines + 1); }
     // The text written; the writer is left empty.
@@ -165,7 +153,7 @@ const wxString& translation(const CatalogItem& item, unsigned form) {
 }
 
 void writeitem(PoWriter& lines, CatalogItem& item) {
-    lines.AddComment(item);
+    lines.SaveMultiLines(item.GetComment());
     writenotes(lines, item, item.GetFlags());
     if (item.HasContext())
         lines.AddText(L"msgctxt", item.GetContext());

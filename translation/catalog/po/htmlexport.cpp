@@ -15,11 +15,29 @@ const RowColours g_ItemColourNormal{{{255, 255, 255}, {242, 242, 242}}};
 const RowColours g_ItemColourUntranslated{{{165, 234, 239}, {156, 222, 227}}};
 const RowColours g_ItemColourFuzzy{{{244, 241, 193}, {231, 228, 183}}};
 
+// Control characters other than tab and line ends, which a page may not hold even as
+// character references.
+bool iscontrol(wxUniChar c) {
+    const wxUniChar::value_type code = c.GetValue();
+    return (code < 0x20 && code != '\t' && code != '\n' && code != '\r') ||
+           (code >= 0x7F && code <= 0x9F);
+}
+
 wxString Escape(const wxString& text) {
-    wxString escaped = text;
-    escaped.Replace("&", "&amp;");
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
+    wxString escaped;
+    escaped.reserve(text.length());
+    for (const wxUniChar c : text) {
+        if (c == '&')
+            escaped << "&amp;";
+        else if (c == '<')
+            escaped << "&lt;";
+        else if (c == '>')
+            escaped << "&gt;";
+        else if (iscontrol(c))
+            escaped << wxString::Format("U+%04X", static_cast<unsigned>(c.GetValue()));
+        else
+            escaped << c;
+    }
     return escaped;
 }
 

@@ -215,7 +215,8 @@ private:
     PluralFormsNodePtr pmExpression();
     // A node of the current token with `left` as its first operand; the scanner moves on.
     PluralFormsNodePtr operatorNode(PluralFormsNodePtr left);
-    // `node` with `right` as its second operand, or nothing without one.
+    // `node` with `right` as its second operand, or nothing without one. Callers parse `right`
+    // before the call: the order in which a call evaluates its arguments is left open.
     static PluralFormsNodePtr joined(PluralFormsNodePtr node, PluralFormsNodePtr right);
 
     // Counts the levels of nesting while a level is parsed.
@@ -299,7 +300,8 @@ PluralFormsNodePtr PluralFormsParser::logicalOrExpression() {
     if (token().type != PluralFormsToken::T_LOGICAL_OR)
         return left;
     PluralFormsNodePtr node = operatorNode(std::move(left));
-    return joined(std::move(node), node ? logicalOrExpression() : nullptr);
+    PluralFormsNodePtr right = node ? logicalOrExpression() : nullptr;
+    return joined(std::move(node), std::move(right));
 }
 
 PluralFormsNodePtr PluralFormsParser::logicalAndExpression() {
@@ -310,7 +312,8 @@ PluralFormsNodePtr PluralFormsParser::logicalAndExpression() {
     if (token().type != PluralFormsToken::T_LOGICAL_AND)
         return left;
     PluralFormsNodePtr node = operatorNode(std::move(left));
-    return joined(std::move(node), node ? logicalAndExpression() : nullptr);
+    PluralFormsNodePtr right = node ? logicalAndExpression() : nullptr;
+    return joined(std::move(node), std::move(right));
 }
 
 PluralFormsNodePtr PluralFormsParser::equalityExpression() {
@@ -321,7 +324,8 @@ PluralFormsNodePtr PluralFormsParser::equalityExpression() {
     if (type != PluralFormsToken::T_EQUAL && type != PluralFormsToken::T_NOT_EQUAL)
         return left;
     PluralFormsNodePtr node = operatorNode(std::move(left));
-    return joined(std::move(node), node ? relationalExpression() : nullptr);
+    PluralFormsNodePtr right = node ? relationalExpression() : nullptr;
+    return joined(std::move(node), std::move(right));
 }
 
 PluralFormsNodePtr PluralFormsParser::relationalExpression() {
@@ -333,7 +337,8 @@ PluralFormsNodePtr PluralFormsParser::relationalExpression() {
         type != PluralFormsToken::T_LESS && type != PluralFormsToken::T_LESS_OR_EQUAL)
         return left;
     PluralFormsNodePtr node = operatorNode(std::move(left));
-    return joined(std::move(node), node ? multiplicativeExpression() : nullptr);
+    PluralFormsNodePtr right = node ? multiplicativeExpression() : nullptr;
+    return joined(std::move(node), std::move(right));
 }
 
 PluralFormsNodePtr PluralFormsParser::multiplicativeExpression() {
@@ -341,7 +346,8 @@ PluralFormsNodePtr PluralFormsParser::multiplicativeExpression() {
     if (!left || token().type != PluralFormsToken::T_REMINDER)
         return left;
     PluralFormsNodePtr node = operatorNode(std::move(left));
-    return joined(std::move(node), node ? pmExpression() : nullptr);
+    PluralFormsNodePtr right = node ? pmExpression() : nullptr;
+    return joined(std::move(node), std::move(right));
 }
 
 PluralFormsNodePtr PluralFormsParser::pmExpression() {

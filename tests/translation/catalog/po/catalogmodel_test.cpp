@@ -129,13 +129,16 @@ TEST(CatalogItem, IsInFormatLooksAtTheOtherFlagsOnly) {
 
 // --- Comments and the stripped text ----------------------------------------------------------
 
-TEST(CatalogItem, TheCommentPutsItsMarkerLinesFirst) {
+TEST(CatalogItem, TheCommentKeepsItsLineOrderUntilThePlainLinesAreSetApart) {
     CatalogItem item("x");
     item.SetFullComment("# note\n# #obsolete\n# more\n");
     item.SetPlainComment("# note\n# more\n");
     EXPECT_EQ(item.GetComment(), "# note\n# #obsolete\n# more\n");
     item.SetMarkerComments(list({"# #obsolete"}));
-    EXPECT_EQ(item.GetComment(), "# #obsolete\n# note\n# more\n");
+    EXPECT_EQ(item.GetComment(), "# note\n# #obsolete\n# more\n");
+    item.SetFullComment("# changed\n");
+    item.SetPlainComment("# changed\n");
+    EXPECT_EQ(item.GetComment(), "# #obsolete\n# changed\n");
 }
 
 TEST(CatalogItem, TheStrippedTextKeepsOnlyTheWords) {

@@ -121,9 +121,9 @@ TEST(CatalogReader, FlagsLines) {
     };
     const Case cases[] = {
         {"fuzzy and c-format", "#, fuzzy, c-format\n", true, ", c-format"},
-        {"a second line directly after the first is skipped", "#, fuzzy\n#, c-format\n", true, ""},
-        {"a later line replaces an earlier one", "#, fuzzy\n#. x\n#, c-format\n", false,
-         ", c-format"},
+        {"a second line adds its flags", "#, c-format\n#, fuzzy\n", true, ", c-format"},
+        {"three lines", "#, c-format\n#, fuzzy\n#, no-wrap\n", true, ", c-format, no-wrap"},
+        {"a later line adds its flags", "#, fuzzy\n#. x\n#, c-format\n", true, ", c-format"},
         {"a line without its blank is skipped", "#,fuzzy\n", false, ""},
         {"an empty flags line is skipped", "#,\n", false, ""},
     };

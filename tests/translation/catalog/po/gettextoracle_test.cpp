@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,48 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GettextJudges, testing::ValuesIn(fixtures),
                          [](const testing::TestParamInfo<Fixture>& info) {
                              return std::string(info.param.name);
                          });
+
+// The lines of `text` that begin with `start`, in order.
+std::vector<std::string> lineswith(const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start))
+            found.push_back(line);
+    }
+    return found;
+}
+
+// The msgids of the entries that msgattrib counts as fuzzy, the header's first.
+std::vector<std::string> fuzzymsgids(const std::filesystem::path& file) {
+    const ProgramResult result = runprogram({"msgattrib", "--only-fuzzy", file.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> msgids = lineswith(result.out, "msgid ");
+    for (std::string& obsolete : lineswith(result.out, "#~ msgid "))
+        msgids.push_back(obsolete);
+    return msgids;
+}
+
+// msgcat writes "# #" marker lines among the translator comments of the catalogs it joins, and
+// other tools write an entry's flags on two lines.
+TEST(GettextJudges, ACatalogJoinedByMsgcatKeepsItsFuzzyEntriesAndCommentOrder) {
+    TempFolder folder;
+    const auto original = fixture("msgcat.po");
+    const auto written = folder / "written.po";
+    writebytes(written, readbytes(original));
+    Catalog catalog(pathtext(written));
+    ASSERT_TRUE(catalog.IsOk());
+    ASSERT_EQ(catalog.Save(pathtext(written), false, false), 2);
+    expectmsgfmtpasses(written);
+    const std::vector<std::string> fuzzy = {"msgid \"\"", "msgid \"Open\"", "msgid \"%d lines\"",
+                                            "msgid \"%d files\"", "#~ msgid \"%d old lines\""};
+    EXPECT_EQ(fuzzymsgids(original), fuzzy);
+    EXPECT_EQ(fuzzymsgids(written), fuzzy);
+    EXPECT_EQ(lineswith(readbytes(written), "#, "),
+              std::vector<std::string>(
+                  {"#, fuzzy", "#, fuzzy, c-format", "#, fuzzy, c-format", "#, c-format, fuzzy"}));
+    EXPECT_EQ(lineswith(readbytes(written), "# "), lineswith(readbytes(original), "# "));
+}
 
 TEST(GettextJudges, ACatalogBuiltInMemoryPassesMsgfmt) {
     TempFolder folder;

@@ -146,6 +146,27 @@ TEST(ExportToHTML, ASmallCatalogLineByLine) {
               "\xC3\xBC > \"d\"");
 }
 
+// Real catalogs hold control characters, which a well-formed page may not.
+TEST(ExportToHTML, ControlCharactersAreShownAsTheirCodes) {
+    TempFolder folder;
+    Catalog catalog;
+    catalog.Header().Project = wxString::FromUTF8("P\x7F");
+    CatalogItem item(wxString::FromUTF8("a\x16 b\tc"));
+    item.SetTranslation(wxString::FromUTF8("\x1B[1m\xC2\x85 \xC3\xBC"));
+    catalog.AddItem(item);
+    const auto page = folder / "control.html";
+    ASSERT_TRUE(catalog.ExportToHTML(pathtext(page)));
+    const std::string bytes = readbytes(page);
+    EXPECT_EQ(bytes.find_first_of("\x16\x1B\x7F"), std::string::npos);
+    EXPECT_EQ(bytes.find("\xC2\x85"), std::string::npos);
+    xmllint({"--noout", page.string()});
+    EXPECT_EQ(xmllint({"--xpath", "string(//h1)", page.string()}), " PU+007F :  / ");
+    EXPECT_EQ(xmllint({"--xpath", "string((//table)[2]/tr[2]/td[1])", page.string()}),
+              "aU+0016 b\tc");
+    EXPECT_EQ(xmllint({"--xpath", "string((//table)[2]/tr[2]/td[2])", page.string()}),
+              "U+001B[1mU+0085 \xC3\xBC");
+}
+
 TEST(ExportToHTML, AFailedExportLeavesTheOldPage) {
     TempFolder folder;
     const auto page = folder / "page.html";

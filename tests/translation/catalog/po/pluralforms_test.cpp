@@ -1,5 +1,5 @@
 #include "tests/casename.h"
-#include "tests/translation/catalog/catalogtesting.h"
+#include "tests/translation/catalog/programtesting.h"
 #include "translation/catalog/po/pluralforms.h"
 
 #include <gtest/gtest.h>
