@@ -244,6 +244,7 @@ pellaro_gui_test(languages_gui_test cmn/lang/languages_test.cpp CASES
     Screenshots)
 pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     EveryTopicOpensItsPageInTheEnglishBook
+    EveryMenuPathOfTheEnglishPagesIsInTheMenus
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
