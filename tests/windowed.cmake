@@ -134,6 +134,7 @@ pellaro_gui_test(formateditor_gui_test vrt/gui/formats/formateditor_test.cpp CAS
     OpenedTwiceIsOneEditorAndItsValueCommandsNeedAFormat
     TheInsertDirectionIsChosenAndUndoneByName
     TheMatchSpacesDialogHasARowPerSpace
+    TheSideSpacesRangeFollowsTheDecimalCommaSetting
     SaveIsOfferedForANewOrChangedFormat
     ANewFormatStartsFromTheOpenDocument
     AClickOnAValueChangesItAndOnATotalExplains

@@ -2,6 +2,7 @@
 
 #include "cmn/core/cmnglobals.h"
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -50,6 +51,16 @@ wxString groupdigits(const wxString& plain, bool negative, wxUniChar separator) 
     for (size_t position = first; position < length; position += 3)
         grouped << separator << plain.substr(position, 3);
     return grouped;
+}
+
+// `value` with `decimals` decimals and a decimal point, written without the locale, whose
+// decimal separator may be neither a point nor a comma.
+wxString fixeddecimals(double value, int decimals) {
+    char buffer[400];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    return wxString::FromAscii(buffer, static_cast<size_t>(end - buffer));
 }
 
 float singleprecisionquotient(int value, int divisor) {
@@ -117,16 +128,14 @@ void makeperzentstring(wxString* out, int value, int divisor, bool specialValues
         *out = _("n.a.%");
         return;
     }
-    *out = wxString::Format("%.*f%%", decimals,
-                            static_cast<double>(singleprecisionquotient(value, divisor)));
+    *out = fixeddecimals(singleprecisionquotient(value, divisor), decimals) + "%";
     changedecimalpoint(*out, decimalPoint);
 }
 
 // The separator is set in the number only, so that a unit keeps its own points and commas.
 wxString int2stringwithunit(wxString* out, int value, const wxString& unit, int decimals,
                             int divisor, bool decimalPoint) {
-    *out = wxString::Format("%.*f", decimals,
-                            static_cast<double>(singleprecisionquotient(value, divisor)));
+    *out = fixeddecimals(singleprecisionquotient(value, divisor), decimals);
     changedecimalpoint(*out, decimalPoint);
     *out += unit;
     return *out;
@@ -146,14 +155,14 @@ void swappointswithcommas(wxString& text) {
     text.Replace(held, ",");
 }
 
-// The C library reads numbers by the current locale's conventions; trying the text a second time
-// with points and commas exchanged reads either decimal separator in any locale. Infinities and
-// "nan", which the C library also accepts, are no numbers here.
+// The text is read with the decimal point, whatever the locale, and a second time with points
+// and commas exchanged, so that either decimal separator is read. Infinities and "nan", which
+// the C library also accepts, are no numbers here.
 bool stringtodouble(const wxString& text, double* result) {
     wxString swapped = text;
     swappointswithcommas(swapped);
     double number = 0;
-    if (!text.ToDouble(&number) && !swapped.ToDouble(&number))
+    if (!text.ToCDouble(&number) && !swapped.ToCDouble(&number))
         return false;
     if (!std::isfinite(number))
         return false;

@@ -1,6 +1,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
 #include "tests/fulloutputstream.h"
+#include "tests/germannumbers.h"
 #include "tests/memorycatalog.h"
 
 #include <algorithm>
@@ -262,6 +263,39 @@ TEST(StringToDouble, RefusesTextsThatAreNoFiniteNumber) {
         double value = -7;
         EXPECT_FALSE(stringtodouble(text, &value)) << text;
         EXPECT_EQ(value, -7) << text;
+    }
+}
+
+// The setting alone chooses the separator: a C library writing and reading a decimal comma, as
+// in a program running in German, changes no number shown or read.
+TEST(NumbersInGerman, FollowTheDecimalPointFlagAlone) {
+    const GermanNumbers german;
+    ASSERT_TRUE(german.IsSet()) << "is the locale de_DE.UTF-8 generated?";
+    struct Case {
+        int value;
+        int decimals;
+        int divisor;
+        bool decimalPoint;
+        wxString number;
+        wxString percent;
+    };
+    const Case cases[] = {
+        {100, 2, 100, true, "1.00", "1.00%"},       {100, 2, 100, false, "1,00", "1,00%"},
+        {40000, 2, 100, true, "400.00", "400.00%"}, {453, 1, 10, false, "45,3", "45,3%"},
+        {-13, 1, 10, true, "-1.3", "-1.3%"},        {42, 0, 1, false, "42", "42%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        wxString text;
+        EXPECT_EQ(int2stringwithunit(&text, c.value, " mm", c.decimals, c.divisor, c.decimalPoint),
+                  c.number + " mm");
+        makeperzentstring(&text, c.value, c.divisor, false, c.decimalPoint, c.decimals);
+        EXPECT_EQ(text, c.percent);
+    }
+    for (const wxString text : {"2.25", "2,25"}) {
+        double value = 0;
+        EXPECT_TRUE(stringtodouble(text, &value)) << text;
+        EXPECT_DOUBLE_EQ(value, 2.25) << text;
     }
 }
 

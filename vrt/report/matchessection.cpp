@@ -183,7 +183,8 @@ private:
         const int odds[] = {quote.iOdds1, quote.iOddsX, quote.iOdds2};
         if (shown)
             return Number(odds[tip], 2, 100);
-        return wxString::Format("%.2f", static_cast<double>(static_cast<float>(odds[tip]) / 100));
+        wxString text;
+        return int2stringwithunit(&text, odds[tip], "", 2, 100, true);
     }
 
     wxString ChanceText(int m, int tip) const {

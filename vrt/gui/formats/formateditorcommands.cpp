@@ -168,7 +168,7 @@ void FormatEditorFrame::OnSideSpaces(wxCommandEvent&) {
                         50, 2, 100, false, ""});
     EnterValues(wxString::Format(_("Specify the spaces between the sides\nof the ticket and the "
                                    "centre of the\nnext 'X' (in millimetre, %s - %s):"),
-                                 wxString::Format("%.2f", format->xSize / 200.0), mm(maxSideSpace)),
+                                 mm(minimum), mm(maxSideSpace)),
                 strSpaceS, KindSideSpaces, rows);
 }
 

@@ -1,7 +1,7 @@
 #include "vrt/model/document/inputcells.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <wx/translation.h>
 
@@ -125,16 +125,18 @@ std::optional<InputError> readodds(const CellTable& cells, int row, InputRow& in
 
 } // namespace
 
-// The digits of the value's shortest form, then the digit after the last one kept decides.
+// The digits of the value's shortest form, then the digit after the last one kept decides. The
+// digits are written without the locale, whose decimal separator would count as a digit.
 long long roundeddecimal(double value, int decimals) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::abs(value));
+    char buffer[40] = {};
+    std::to_chars(buffer, buffer + sizeof buffer - 1, std::abs(value),
+                  std::chars_format::scientific, 14);
     wxString digits;
     const char* c = buffer;
-    for (; *c != 'e'; ++c)
+    for (; *c != '\0' && *c != 'e'; ++c)
         if (*c != '.')
             digits += *c;
-    const int exponent = std::atoi(c + 1);
+    const int exponent = *c == 'e' ? std::atoi(c + 1) : 0;
     const int kept = exponent + decimals + 1;
     long long units = 0;
     for (int i = 0; i < kept; ++i)

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -192,6 +193,43 @@ TEST(FormatEditor, TheMatchSpacesDialogHasARowPerSpace) {
         ASSERT_EQ(rows.size(), 11u);
         EXPECT_EQ(rows.front(), "Matches 1 - 2");
         EXPECT_EQ(rows.back(), "Matches 11 - 12");
+        EXPECT_EQ(historysize(format), 0u);
+    });
+}
+
+// The texts of all the dialog's labels, one after the other.
+wxString alllabels(const wxWindow& dialog) {
+    wxString text;
+    for (const wxWindow* child : dialog.GetChildren())
+        if (const auto* label = dynamic_cast<const wxStaticText*>(child))
+            text += label->GetLabel() + "\n";
+    return text;
+}
+
+// Running in German, the prompt's range takes the program's decimal separator, not the
+// system's: the setting off shows points, on commas.
+TEST(FormatEditor, TheSideSpacesRangeFollowsTheDecimalCommaSetting) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        ASSERT_TRUE(wxGetApp().GetLanguages().GetLocale()->IsOk())
+            << "is the locale de_DE.UTF-8 generated?";
+        FormatEditorFrame* editor = openeditor();
+        TicketFormatDocument* format = newformat(editor);
+        ASSERT_EQ(format->xSize, 200);
+        const std::pair<bool, wxString> cases[] = {{false, "1.00 - 400.00"},
+                                                   {true, "1,00 - 400,00"}};
+        for (const auto& [comma, range] : cases) {
+            getcmnapp()->Shell().bDecimalComma = comma;
+            DialogSteps dialogs;
+            wxString prompt;
+            dialogs.steps.push_back([&prompt](wxDialog& dialog) {
+                prompt = alllabels(dialog);
+                return -1;
+            });
+            command(editor, idSideSpaces);
+            EXPECT_TRUE(prompt.Contains(", " + range + ")")) << prompt;
+        }
+        getcmnapp()->Shell().bDecimalComma = false;
         EXPECT_EQ(historysize(format), 0u);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/germannumbers.h"
 #include "vrt/model/document/docdefaults.h"
 #include "vrt/model/document/inputcells.h"
 #include "vrt/model/document/tipsdocmodel.h"
@@ -60,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(Input, DecimalRounding,
                                          RoundingCase{"Zero", 0, 1, 0},
                                          RoundingCase{"NegativeHalf", -2.25, 1, -23}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The digits are the value's own whatever decimal separator the C library writes.
+TEST(DecimalRoundingInGerman, RoundsAsWithTheDecimalPoint) {
+    const GermanNumbers german;
+    ASSERT_TRUE(german.IsSet()) << "is the locale de_DE.UTF-8 generated?";
+    const RoundingCase cases[] = {{"OddsOf1_5", 1.5, 2, 150},
+                                  {"OddsOf1_005", 1.005, 2, 101},
+                                  {"ChanceOf33_35", 33.35, 1, 334},
+                                  {"NegativeHalf", -2.25, 1, -23}};
+    for (const RoundingCase& c : cases)
+        EXPECT_EQ(roundeddecimal(c.value, c.decimals), c.units) << c.name;
+}
 
 // ---- Rows that are read ---------------------------------------------------------------------
 
