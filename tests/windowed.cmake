@@ -324,7 +324,7 @@ pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASE
     OverlappingFoldersListAFileTwice
     DeletingTheShownProjectShowsProjectZeroAndThenNothing
     CancellingANewProjectTakesItsIndexBack
-    TheMassUpdateLeavesAnUnreadableCatalogByteForByte
+    TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForByte
     TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting)
 pellaro_gui_test(toolkit_gui_test cmn/gui/toolkit_test.cpp)
 
