@@ -290,6 +290,7 @@ target_compile_definitions(lexaroeditor_gui_test PRIVATE
 pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.cpp CASES
     TheMainFramesMenusShowATypedTranslationOnceItIsChecked
     GoToCommandsWrapSkipCommentRowsAndFindBadEntries
+    AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog
     IncludingTakesTranslationsAndReportsTheFigures
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
