@@ -191,9 +191,9 @@ TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
 }
 
 TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
-    for (const char* text :
-         {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
-          "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
+    for (const char* text : {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n",
+                             "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
+                             "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
         SCOPED_TRACE(text);
         const Loaded result = loaded(text);
         ASSERT_EQ(result.catalog->GetCount(), 1u);
