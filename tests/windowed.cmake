@@ -293,6 +293,7 @@ target_compile_definitions(lexaroeditor_gui_test PRIVATE
 pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.cpp CASES
     TheMainFramesMenusShowATypedTranslationOnceItIsChecked
     GoToCommandsWrapSkipCommentRowsAndFindBadEntries
+    AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog
     IncludingTakesTranslationsAndReportsTheFigures
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
@@ -313,6 +314,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold
     PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified
     OpenSaveSaveAsAndTheRecentFiles
+    AFileThatHoldsNoCatalogIsToldAndNeverSavedOver
     EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack
@@ -326,7 +328,7 @@ pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASE
     OverlappingFoldersListAFileTwice
     DeletingTheShownProjectShowsProjectZeroAndThenNothing
     CancellingANewProjectTakesItsIndexBack
-    TheMassUpdateLeavesAnUnreadableCatalogByteForByte
+    TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForByte
     TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting)
 pellaro_gui_test(toolkit_gui_test cmn/gui/tools/toolkit_test.cpp)
 

@@ -498,6 +498,36 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
     EXPECT_EQ(config.Read("lexaro/file2", ""), first);
 }
 
+TEST(FileCommands, AFileThatHoldsNoCatalogIsToldAndNeverSavedOver) {
+    ConfigFolder folder;
+    const wxString catalog = folder.Path("de.po");
+    const wxString notes = folder.Path("notes.po");
+    const std::string notesText = "Notes for the translators\n\nKeep the texts short.\n";
+    writefile(catalog, germanCatalog);
+    writefile(notes, notesText);
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create("");
+        answers.files = {catalog, notes};
+        command(frame, wxID_OPEN);
+        frame->GetTranslationField()->SetValue("Hallo!");
+        // The save question is answered No: the changes stay in the window.
+        answers.answers = {wxID_NO};
+        command(frame, wxID_OPEN);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(loglines("File '" + notes + "' holds no catalog: line 1 could not be read."), 1);
+        EXPECT_FALSE(answers.logged.empty());
+        EXPECT_EQ(frame->GetFileName(), catalog);
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
+        EXPECT_TRUE(frame->IsModified());
+        command(frame, wxID_SAVE);
+        EXPECT_EQ(filebytes(notes), notesText);
+        EXPECT_TRUE(filetext(catalog).Contains("msgstr \"Hallo!\"")) << filetext(catalog);
+        closewithoutsaving(frame, answers);
+    });
+}
+
 TEST(FileCommands, EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade) {
     ConfigFolder folder;
     const wxString path = folder.Path("de.po");

@@ -12,6 +12,7 @@
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <wx/confbase.h>
@@ -429,31 +430,48 @@ TEST(CatalogsManager, CancellingANewProjectTakesItsIndexBack) {
     });
 }
 
-TEST(CatalogsManager, TheMassUpdateLeavesAnUnreadableCatalogByteForByte) {
+TEST(CatalogsManager, TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForByte) {
     ConfigFolder folder;
     const ProjectFolder demo(folder, "demo");
     writebytes(demo.Path("po/de.po"), sourcecatalog);
-    writebytes(demo.Path("po/broken.po"), unreadablecatalog);
     folder.Store("[lexaro]\nshow_summary=0\n[lexaro/Manager/project_0]\nName=Demo\nDirs=" +
                  demo.Path("po") + "\n");
+    struct Case {
+        const char* file;
+        std::string bytes;
+        wxString told; // a part of the reader's message
+    };
+    const Case cases[] = {
+        {"po/broken.po", unreadablecatalog, "broken.po"},
+        {"po/notes.po", "Notes for the translators\n\nKeep the texts short.\n",
+         "File '" + demo.Path("po/notes.po") + "' holds no catalog: line 1 could not be read."},
+    };
     runapplication({}, [&] {
         ManagerFrame* manager = ManagerFrame::Create();
-        MessageRecorder messages;
-        messages.answers = {wxID_YES};
-        command(manager, "prj_update");
-        ASSERT_FALSE(messages.messages.empty());
-        EXPECT_EQ(messages.messages[0],
-                  "Do you really want to do mass update of\nall catalogs in this project?");
-        EXPECT_EQ(filebytes(demo.Path("po/broken.po")), unreadablecatalog);
-        const std::string updated = filebytes(demo.Path("po/de.po"));
-        EXPECT_NE(updated.find("msgid \"New one\""), std::string::npos) << updated;
-        EXPECT_FALSE(wxFileExists(demo.Path("po/de.mo")));
-        EXPECT_EQ(rows(*manager), (std::vector<wxString>{demo.Path("po/broken.po") + "|0|0|0|0|?|0",
-                                                         demo.Path("po/de.po") + "|2|1|0|0||0"}));
-        // The reader tells why the file was left alone.
-        wxLog::FlushActive();
-        ASSERT_EQ(messages.messages.size(), 2u);
-        EXPECT_NE(messages.messages[1].Find("broken.po"), wxNOT_FOUND) << messages.messages[1];
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            writebytes(demo.Path(c.file), c.bytes);
+            manager->UpdateListCat(-1);
+            MessageRecorder messages;
+            messages.answers = {wxID_YES};
+            command(manager, "prj_update");
+            ASSERT_FALSE(messages.messages.empty());
+            EXPECT_EQ(messages.messages[0],
+                      "Do you really want to do mass update of\nall catalogs in this project?");
+            EXPECT_EQ(filebytes(demo.Path(c.file)), c.bytes);
+            const std::string updated = filebytes(demo.Path("po/de.po"));
+            EXPECT_NE(updated.find("msgid \"New one\""), std::string::npos) << updated;
+            EXPECT_FALSE(wxFileExists(demo.Path("po/de.mo")));
+            std::vector<wxString> expected{demo.Path(c.file) + "|0|0|0|0|?|0",
+                                           demo.Path("po/de.po") + "|2|1|0|0||0"};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(rows(*manager), expected);
+            // The reader tells why the file was left alone.
+            wxLog::FlushActive();
+            ASSERT_EQ(messages.messages.size(), 2u);
+            EXPECT_NE(messages.messages[1].Find(c.told), wxNOT_FOUND) << messages.messages[1];
+            wxRemoveFile(demo.Path(c.file));
+        }
     });
 }
 

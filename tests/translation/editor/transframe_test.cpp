@@ -230,6 +230,31 @@ TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
     });
 }
 
+TEST(TranslationWindow, AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog) {
+    ConfigFolder folder;
+    withcatalogwindow(
+        folder, "translationframe.po",
+        [&folder](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            const wxString notes = folder.Path("notes.po");
+            const wxString text = "Notes for the translators\n\nKeep it short.\n";
+            wxFFile(notes, "w").Write(text);
+            const size_t count = frame->GetCatalog()->GetCount();
+            frame->doopenlexarofile(notes);
+            wxLog::FlushActive();
+            settle();
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_NE(messages.messages[0].Find("File '" + notes +
+                                                "' holds no catalog: line 1 could not be read."),
+                      wxNOT_FOUND)
+                << messages.messages[0];
+            EXPECT_EQ(frame->GetFileName(), path);
+            EXPECT_EQ(frame->GetCatalog()->GetCount(), count);
+            frame->Close();
+            settle();
+            EXPECT_EQ(filetext(notes), text);
+        });
+}
+
 TEST(TranslationWindow, CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog) {
     ConfigFolder folder;
     withcatalogwindow(

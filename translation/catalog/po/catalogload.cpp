@@ -90,6 +90,10 @@ bool Catalog::ParseLines(const CatalogLines& lines) {
         wxLogError(_("Couldn't load file %s, it is probably corrupted."), m_fileName);
         return false;
     }
+    if (const unsigned line = parser.NoCatalogLine(); line != 0) {
+        wxLogError(_("File '%s' holds no catalog: line %u could not be read."), m_fileName, line);
+        return false;
+    }
     AttachBookmarks();
     m_isOk = true;
     return true;

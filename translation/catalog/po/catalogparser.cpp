@@ -194,6 +194,8 @@ bool CatalogParser::ParseEntryLine() {
     } else if (m_line.starts_with(L"#")) {
         return ParseCommentLines();
     } else {
+        if (m_firstUnknownLine == 0)
+            m_firstUnknownLine = m_cursor.LineNumber();
         Next();
     }
     return true;
@@ -299,6 +301,7 @@ bool CatalogParser::ParseCommentLines() {
 
 bool CatalogParser::Deliver(bool deleted) {
     const bool goOn = deleted ? OnDeletedEntry(m_pending) : OnEntry(m_pending);
+    m_entryRead = true;
     m_pending = ParsedEntry();
     m_hasPending = false;
     return goOn;
@@ -314,7 +317,7 @@ bool CatalogParser::DeliverUnfinished() {
         if (!line.empty())
             m_pending.deletedLines.push_back(textof(line));
     }
-    return Deliver(true);
+    return OnDeletedEntry(m_pending);
 }
 
 namespace {

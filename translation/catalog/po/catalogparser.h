@@ -85,6 +85,11 @@ public:
     // next entry. Lines of an entry that the end of the file leaves unfinished reach
     // OnDeletedEntry as they stand, so that they are written back.
     bool Parse();
+    // After Parse: the number, counted from 1, of the first line of a kind the parser does not
+    // know, when the lines held no complete entry (not even a header or an obsolete entry), so
+    // that they are no catalog; 0 otherwise. Catalogs may carry stray lines among their entries,
+    // and files of blank lines or of comments alone are empty catalogs.
+    unsigned NoCatalogLine() const { return m_entryRead ? 0 : m_firstUnknownLine; }
 
 protected:
     // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
@@ -119,6 +124,8 @@ private:
     // The index of the first line of the pending entry, while it has one.
     size_t m_pendingStart = 0;
     bool m_hasPending = false;
+    unsigned m_firstUnknownLine = 0;
+    bool m_entryRead = false;
 };
 
 // Fills a catalog with the entries.

@@ -221,6 +221,38 @@ TEST(CatalogReader, EmptyAndBlankFiles) {
     EXPECT_EQ(blank.catalog->Header().Charset, "iso-8859-1");
 }
 
+TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<wxString> errors; // none: read as a catalog
+    };
+    static const char junk[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    const auto noCatalog = [](int line) {
+        return std::vector<wxString>{
+            wxString::Format("File 'test.po' holds no catalog: line %d could not be read.", line)};
+    };
+    const Case cases[] = {
+        {"a text file", "Notes for the translators\n\nKeep the texts short.\n", noCatalog(1)},
+        {"a text that begins like a comment", "\n# Release notes\n\nVersion 2 reads faster.\n",
+         noCatalog(4)},
+        {"a msgid that no translation ends", "msgid \"a\"\nthe end\n", noCatalog(2)},
+        {"binary junk", std::string(junk, sizeof junk - 1), noCatalog(1)},
+        {"an empty file", "", {"Couldn't load file test.po, it is probably corrupted."}},
+        {"a header alone", utf8Header, {}},
+        {"comments alone", "# a note\n#. extracted\n#: a.c:1\n", {}},
+        {"a catalog with a stray line", "stray\nmsgid \"a\"\nmsgstr \"b\"\n", {}},
+        {"obsolete entries with a stray line", "stray\n#~ msgid \"a\"\n#~ msgstr \"b\"\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.text);
+        EXPECT_EQ(result.ok, c.errors.empty());
+        EXPECT_EQ(result.catalog->IsOk(), c.errors.empty());
+        EXPECT_EQ(result.errors, c.errors);
+    }
+}
+
 // --- Obsolete entries ------------------------------------------------------------------------
 
 TEST(CatalogReader, ObsoleteEntriesTakeTheCommentsAndFlagsAboveThem) {
