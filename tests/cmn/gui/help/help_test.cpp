@@ -63,7 +63,7 @@ const std::vector<Topic> topics{{"Input", "Eingabe"},
                                 {"Extra Marks", "Zusatzkreuze"},
                                 {"PDF File Format", "PDF-Dateiformat"},
                                 {"More Options", "Weitere Optionen"},
-                                {"Wanted: Translators", "Gesucht: Übersetzer"},
+                                {"Wanted: Translators", "Übersetzer gesucht"},
                                 {"wxWindows licence", "wxWindows-Lizenz"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
