@@ -248,6 +248,7 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     EveryTopicOpensItsPageInTheGermanBookWithoutAsking
     EveryMenuPathOfTheEnglishPagesIsInTheMenus
     EveryMenuPathOfTheGermanPagesIsInTheGermanMenus
+    TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     F1InAWindowOfTheGermanProgramOpensItsGermanPage

@@ -122,19 +122,28 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
 // then an item of that menu, with or without the dots of items that open a window.
 const wxString PATH_SIGN = wxString::FromUTF8("\xE2\x80\xBA");
 
-// The pages of a book of the build as plain text: without tags, entities decoded, one space for
-// every run of white space.
-std::map<wxString, wxString> pagetexts(const wxString& book) {
-    std::map<wxString, wxString> pages;
+// The files of a book of the build (pages, contents, index) by name, as they stand in the book.
+std::map<wxString, wxString> bookfiles(const wxString& book) {
+    std::map<wxString, wxString> files;
     wxFileInputStream source(DataFolder::builddata() + "/" + book);
     wxZipInputStream in(source);
     for (std::unique_ptr<wxZipEntry> entry(in.GetNextEntry()); entry;
          entry.reset(in.GetNextEntry())) {
-        if (!entry->GetName().EndsWith(".html"))
-            continue;
-        wxString html;
-        wxStringOutputStream out(&html, wxConvUTF8);
+        wxString text;
+        wxStringOutputStream out(&text, wxConvUTF8);
         in.Read(out);
+        files[entry->GetName()] = text;
+    }
+    return files;
+}
+
+// The pages of a book of the build as plain text: without tags, entities decoded, one space for
+// every run of white space.
+std::map<wxString, wxString> pagetexts(const wxString& book) {
+    std::map<wxString, wxString> pages;
+    for (auto [name, html] : bookfiles(book)) {
+        if (!name.EndsWith(".html"))
+            continue;
         wxRegEx("<[^>]*>").ReplaceAll(&html, " ");
         html.Replace("&rsaquo;", PATH_SIGN);
         html.Replace("&nbsp;", " ");
@@ -143,7 +152,7 @@ std::map<wxString, wxString> pagetexts(const wxString& book) {
         html.Replace("&gt;", ">");
         html.Replace("&amp;", "&");
         wxRegEx("[[:space:]]+").ReplaceAll(&html, " ");
-        pages[entry->GetName()] = html;
+        pages[name] = html;
     }
     return pages;
 }
@@ -256,6 +265,53 @@ TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
     runapplication({"-l=de"}, [] {
         ASSERT_EQ(g_frame->GetMenuBar()->GetMenuLabelText(1), "Bearbeiten");
         expectmenupaths("de/vrthelp.htb");
+    });
+}
+
+// Every match of `pattern` in `text`, each as the list of its subexpressions.
+std::vector<std::vector<wxString>> matches(const wxString& pattern, wxString text) {
+    wxRegEx regex(pattern);
+    std::vector<std::vector<wxString>> found;
+    size_t start = 0;
+    size_t length = 0;
+    while (regex.Matches(text) && regex.GetMatch(&start, &length)) {
+        std::vector<wxString> groups;
+        for (size_t i = 1; i < regex.GetMatchCount(); ++i)
+            groups.push_back(regex.GetMatch(text, i));
+        found.push_back(groups);
+        text = text.substr(start + length);
+    }
+    return found;
+}
+
+// The German book reads as one book: every page's heading is its title, the contents and every
+// link name a page by that title, and program texts stand in German quotation marks (only the
+// licence's legal text, quoted as it is, keeps English ones).
+TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        const std::map<wxString, wxString> files = bookfiles("de/vrthelp.htb");
+        std::map<wxString, wxString> titles;
+        for (const auto& [name, html] : files)
+            for (const auto& title : matches("<title>([^<]*)</title>", html))
+                titles[name] = title[0];
+        ASSERT_EQ(titles.size(), 24u);
+        for (const auto& [name, html] : files) {
+            for (const auto& heading : matches("<h2>([^<]*)</h2>", html))
+                EXPECT_EQ(heading[0], titles.at(name)) << name;
+            for (const auto& link : matches("<a href=\"([^\"]*)\">([^<]*)</a>", html))
+                EXPECT_EQ(link[1], titles.at(link[0])) << name << " -> " << link[0];
+        }
+        const auto contents = matches("<param name=\"Name\" value=\"([^\"]*)\">[[:space:]]*"
+                                      "<param name=\"Local\" value=\"([^\"]*)\">",
+                                      files.at("vrthelp.hhc"));
+        EXPECT_EQ(contents.size(), titles.size());
+        for (const auto& entry : contents)
+            EXPECT_EQ(entry[0], titles.at(entry[1])) << entry[1];
+        for (const auto& [name, text] : pagetexts("de/vrthelp.htb"))
+            if (name != "licence.html") {
+                EXPECT_FALSE(text.Contains("\"")) << name;
+            }
     });
 }
 
