@@ -57,6 +57,7 @@ private:
     static void Pictures(wxWindow* window, const wxString& name) {
         std::vector<wxBookCtrlBase*> books;
         Books(window, books);
+        window->Move(0, 0);
         savescreenshot(window, name);
         for (wxBookCtrlBase* book : books) {
             const int shown = book->GetSelection();
