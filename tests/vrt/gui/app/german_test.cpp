@@ -10,6 +10,7 @@
 #include <wx/bookctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/panel.h>
 
 #include "cmn/gui/grid/gridframe.h"
 #include "tests/gui/apprunner.h"
@@ -55,8 +56,20 @@ public:
         Clashes(name, mnemonicclashes(window));
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
+        Clipped(window, name);
         if (getenv("PELLARO_SCREENSHOT"))
             Pictures(window, name);
+    }
+    // The controls of the window's panels that their German labels make stick out or cut.
+    void Clipped(wxWindow* window, const wxString& name) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            if (dynamic_cast<wxPanel*>(child) && child->IsShown())
+                for (const wxString& control : clippedcontrols(child))
+                    lines.push_back(name + " clipped " + control);
+            Clipped(child, name);
+        }
     }
 
     std::vector<wxString> lines;
