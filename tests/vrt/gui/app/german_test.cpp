@@ -12,6 +12,7 @@
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
@@ -158,12 +159,12 @@ bool meetdialogs(int item, wxWindow* window) {
     constexpr int roundsEntry = 7602;
     constexpr int applyButton = 7593;
     switch (item) {
-    case 7515:
+    case ID_OPTIONS:
         type(window, roundsEntry, "1001");
         pressbutton(window, applyButton);
         type(window, roundsEntry, "100");
         return true;
-    case 7514:
+    case ID_INPUT:
         if (auto* input = dynamic_cast<GridFrame*>(window)) {
             CmnGrid* grid = input->GetGrid();
             grid->SetGridCursor(0, 3);
@@ -174,8 +175,8 @@ bool meetdialogs(int item, wxWindow* window) {
             gridcommand(input, ID_GRID_APPLY);
         }
         return true;
-    case 7520:
-    case 7521:
+    case ID_STANDARD_FILTER:
+    case ID_PROFESSIONAL_FILTER:
         gridcommand(window, ID_GRID_ADD_COLUMN_COUNT);
         return true;
     default:
