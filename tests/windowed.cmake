@@ -226,7 +226,8 @@ pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
     F1AndTheHelpKeyOpenTheHelp
     Screenshots
     ScreenshotDark
-    LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart)
+    LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart
+    TheTitleOfTheCorrectTipsFitsInGerman)
 pellaro_gui_test(conditions_gui_test vrt/gui/conditions/conditions_test.cpp CASES
     TheDefaultsAreEditedLoggedOnceAndWrittenAtExit
     ADocumentsConditionsAreAppliedLoggedAndGreyedWhileInactive
@@ -433,3 +434,11 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma
     AnExportWithTheDefaultSettingsTakesThemAgain
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)
+pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
+target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)
+pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
+    TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters
+    TheFormatEditorsSideSpacesDialogShowsNoEnglish
+    TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
+    TheMenusHaveDistinctLettersInEnglish
+    TheMenusHaveDistinctLettersInGerman)
