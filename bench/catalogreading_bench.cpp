@@ -2,12 +2,14 @@
 // two shapes: each text in a few dozen long continuation lines, and in many short ones as
 // gettext wraps them. The text has words, escapes, format marks and letters outside ASCII.
 // Each file is read in a child process of its own, from its bytes in memory since the 50 MB texts
-// make a file larger than the program opens; printed are the wall-clock seconds of the reading,
-// the child's peak memory (the bytes of the file included) and that peak against the file's size:
+// make a file larger than the program opens; printed are the wall-clock and the processor seconds
+// of the reading (user and system: page faults count, a busy machine disturbs them less), the
+// child's peak memory (the bytes of the file included) and that peak against the file's size:
 // `catalogreading_bench [MEGABYTES...]`.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,8 +50,20 @@ std::string pofile(std::size_t bytes, std::size_t lineBytes) {
            quotedlines(bytes, lineBytes) + "msgstr \"\"\n" + quotedlines(bytes, lineBytes);
 }
 
-// Reads the file in a child process; the seconds it took, and the child's peak memory in bytes.
-std::pair<double, double> readinchild(const std::string& path) {
+struct Reading {
+    double wallSeconds = -1;
+    double processorSeconds = -1;
+    double peakBytes = 0;
+};
+
+double processorseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Reads the file in a child process; the seconds are -1 when it was not read.
+Reading readinchild(const std::string& path) {
     int pipes[2];
     if (pipe(pipes) != 0)
         std::exit(1);
@@ -60,22 +74,24 @@ std::pair<double, double> readinchild(const std::string& path) {
         std::ifstream input(path, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(input), {}};
         Catalog catalog;
+        const double processorStart = processorseconds();
         const auto start = std::chrono::steady_clock::now();
         const bool read = catalog.LoadFromBuffer(bytes) && catalog.GetCount() == 1;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        const double seconds = read ? spent.count() : -1;
-        const bool sent = write(pipes[1], &seconds, sizeof seconds) == sizeof seconds;
+        const double seconds[] = {read ? spent.count() : -1,
+                                  read ? processorseconds() - processorStart : -1};
+        const bool sent = write(pipes[1], seconds, sizeof seconds) == sizeof seconds;
         _exit(sent ? 0 : 1);
     }
     close(pipes[1]);
-    double seconds = -1;
-    if (read(pipes[0], &seconds, sizeof seconds) != sizeof seconds)
-        seconds = -1;
+    double seconds[] = {-1, -1};
+    if (read(pipes[0], seconds, sizeof seconds) != sizeof seconds)
+        seconds[0] = seconds[1] = -1;
     close(pipes[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    return {seconds, static_cast<double>(usage.ru_maxrss) * 1024.0};
+    return {seconds[0], seconds[1], static_cast<double>(usage.ru_maxrss) * 1024.0};
 }
 
 } // namespace
@@ -90,8 +106,8 @@ int main(int argc, char** argv) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("pellaro-reading-" + std::to_string(getpid()) + ".po"))
                                  .string();
-    std::printf("%8s %-16s %9s %9s %9s %8s\n", "string", "lines", "file MB", "seconds", "peak MB",
-                "peak/file");
+    std::printf("%8s %-14s %8s %9s %9s %9s %9s\n", "string", "lines", "file MB", "wall s",
+                "processor", "peak MB", "peak/file");
     for (const std::size_t megabytes : sizes) {
         for (const std::size_t lineBytes :
              {megabytes * (std::size_t{1} << 20) / 36, std::size_t{76}}) {
@@ -101,10 +117,11 @@ int main(int argc, char** argv) {
                 fileBytes = static_cast<double>(file.size());
                 std::ofstream(path, std::ios::binary) << file;
             }
-            const auto [seconds, peak] = readinchild(path);
-            std::printf("%5zu MB %-16s %9.1f %9.3f %9.1f %8.2f\n", megabytes,
+            const Reading reading = readinchild(path);
+            std::printf("%5zu MB %-14s %8.1f %9.3f %9.3f %9.1f %9.2f\n", megabytes,
                         lineBytes == 76 ? "76 bytes each" : "36 lines", fileBytes / 1048576.0,
-                        seconds, peak / 1048576.0, peak / fileBytes);
+                        reading.wallSeconds, reading.processorSeconds,
+                        reading.peakBytes / 1048576.0, reading.peakBytes / fileBytes);
             std::fflush(stdout);
         }
     }
