@@ -269,6 +269,7 @@ pellaro_gui_test(lexaroapp_gui_test translation/editor/lexaroapp_test.cpp CASES
     ThePreferencesTakeTheHeightTheirPagesNeed
     BrazilianPortugueseFallsBackToPortuguese
     TheFullNameComesFirstAndTheDefaultAddsNone
+    TheDefaultSpeaksTheProgramsLanguage
     AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed
     AChosenLanguageIsStoredAndTakesEffectAtTheNextStart)
 pellaro_gui_test(lexaroprefs_gui_test translation/editor/prefsdlg_test.cpp CASES
