@@ -196,11 +196,10 @@ TEST(ToolLanguage, TheDefaultSpeaksTheProgramsLanguage) {
         wxString stored;
         wxString setup;
     };
-    for (const Case& language : {Case{{"-l=de"}, "", "Einrichtung"},
-                                 Case{{"-l=de"}, "default", "Einrichtung"},
-                                 Case{{}, "de", "Einrichtung"},
-                                 Case{{}, "default", "Setup"},
-                                 Case{{"-l=de"}, "pt_BR", "Setup"}}) {
+    for (const Case& language :
+         {Case{{"-l=de"}, "", "Einrichtung"}, Case{{"-l=de"}, "default", "Einrichtung"},
+          Case{{}, "de", "Einrichtung"}, Case{{}, "default", "Setup"},
+          Case{{"-l=de"}, "pt_BR", "Setup"}}) {
         ConfigFolder folder;
         folder.Store("[lexaro]\nui_language=" + language.stored + "\n");
         MessageRecorder messages;
