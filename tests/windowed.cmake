@@ -430,3 +430,5 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma
     AnExportWithTheDefaultSettingsTakesThemAgain
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)
+pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
+target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)

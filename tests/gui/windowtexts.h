@@ -1,0 +1,508 @@
+// Every text a user sees in a window and its menus, for the windowed tests of a language: the
+// title, the labels of the controls, the items of choices and lists, the headers of grids and
+// list controls, the pages of notebooks, tooltips, status texts and the menus with their help.
+// Two checks on them:
+// - `EnglishTexts` tells the texts left in English: a text that is the English original of an
+//   entry of the program's catalogs whose German differs, or that holds one of a few English
+//   words that no German text holds;
+// - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
+//   menu or two menu titles that share the letter after "&" (upper and lower case alike).
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <vector>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/control.h>
+#include <wx/ctrlsub.h>
+#include <wx/dataview.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/stdpaths.h>
+#include <wx/tglbtn.h>
+#include <wx/toolbar.h>
+#include <wx/tooltip.h>
+#include <wx/toplevel.h>
+
+// A text as shown and where: the class of its window or "menu", and its label with "&".
+struct ShownText {
+    wxString where;
+    wxString text;
+};
+
+namespace shownwindowtexts {
+
+inline void add(std::vector<ShownText>& texts, const wxString& where, const wxString& text) {
+    if (!text.empty())
+        texts.push_back({where, text});
+}
+
+inline wxString classname(const wxWindow* window) {
+    return window->GetClassInfo()->GetClassName();
+}
+
+// The texts of one window without its children.
+inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
+    const wxString where = classname(window);
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
+        add(texts, where, top->GetTitle());
+    else if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxAnyButton*>(window) ||
+             dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
+             dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
+        add(texts, where, window->GetLabel());
+    if (const wxToolTip* tip = window->GetToolTip())
+        add(texts, where + " tooltip", tip->GetTip());
+    if (auto* radio = dynamic_cast<wxRadioBox*>(window)) {
+        for (unsigned item = 0; item < radio->GetCount(); ++item) {
+            add(texts, where, radio->GetString(item));
+            add(texts, where + " tooltip",
+                radio->GetItemToolTip(item) ? radio->GetItemToolTip(item)->GetTip() : wxString());
+        }
+    } else if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window)) {
+        for (unsigned item = 0; item < items->GetCount(); ++item)
+            add(texts, where, items->GetString(item));
+    }
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
+        for (size_t page = 0; page < book->GetPageCount(); ++page)
+            add(texts, where, book->GetPageText(page));
+    if (auto* grid = dynamic_cast<wxGrid*>(window)) {
+        for (int column = 0; column < grid->GetNumberCols(); ++column)
+            add(texts, where, grid->GetColLabelValue(column));
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            add(texts, where, grid->GetRowLabelValue(row));
+    }
+    if (auto* list = dynamic_cast<wxListCtrl*>(window); list && list->InReportView())
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem header;
+            header.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, header);
+            add(texts, where, header.GetText());
+        }
+    if (auto* view = dynamic_cast<wxDataViewCtrl*>(window))
+        for (unsigned column = 0; column < view->GetColumnCount(); ++column)
+            add(texts, where, view->GetColumn(column)->GetTitle());
+    if (auto* status = dynamic_cast<wxStatusBar*>(window))
+        for (int field = 0; field < status->GetFieldsCount(); ++field)
+            add(texts, where, status->GetStatusText(field));
+    if (auto* tools = dynamic_cast<wxToolBar*>(window))
+        for (size_t tool = 0; tool < tools->GetToolsCount(); ++tool) {
+            const wxToolBarToolBase* item = tools->GetToolByPos(static_cast<int>(tool));
+            add(texts, where + " tooltip", item->GetShortHelp());
+            add(texts, where, item->GetLabel());
+        }
+}
+
+inline void menuitemtexts(const wxMenu* menu, std::vector<ShownText>& texts) {
+    add(texts, "menu", menu->GetTitle());
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        add(texts, "menu", item->GetItemLabel());
+        add(texts, "menu help", item->GetHelp());
+        if (item->GetSubMenu())
+            menuitemtexts(item->GetSubMenu(), texts);
+    }
+}
+
+} // namespace shownwindowtexts
+
+// The menu titles, items and their help of the menu bar.
+inline std::vector<ShownText> menutexts(const wxMenuBar* bar) {
+    std::vector<ShownText> texts;
+    for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu) {
+        shownwindowtexts::add(texts, "menu", bar->GetMenuLabel(menu));
+        shownwindowtexts::menuitemtexts(bar->GetMenu(menu), texts);
+    }
+    return texts;
+}
+
+// The texts of the window and of everything in it, with its menu bar when it has one, the shown
+// controls and every page of its notebooks.
+inline std::vector<ShownText> windowtexts(wxWindow* window) {
+    std::vector<ShownText> texts;
+    shownwindowtexts::owntexts(window, texts);
+    if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar()) {
+        const std::vector<ShownText> menus = menutexts(frame->GetMenuBar());
+        texts.insert(texts.end(), menus.begin(), menus.end());
+    }
+    const bool book = dynamic_cast<wxBookCtrlBase*>(window) != nullptr;
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() || (!book && !child->IsShown()))
+            continue;
+        const std::vector<ShownText> inner = windowtexts(child);
+        texts.insert(texts.end(), inner.begin(), inner.end());
+    }
+    return texts;
+}
+
+namespace shownwindowtexts {
+
+// The letter after the "&" of a label, in lower case, or "" for none.
+inline wxString mnemonic(const wxString& label) {
+    for (size_t at = 0; at + 1 < label.length(); ++at) {
+        if (label[at] != '&')
+            continue;
+        if (label[at + 1] != '&')
+            return wxString(label[at + 1]).Lower();
+        ++at;
+    }
+    return "";
+}
+
+// The labels with a mnemonic of the window's own control, without its children.
+inline std::vector<wxString> mnemoniclabels(wxWindow* window) {
+    std::vector<wxString> labels;
+    if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxAnyButton*>(window) ||
+        dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
+        dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
+        labels.push_back(window->GetLabel());
+    if (auto* radio = dynamic_cast<wxRadioBox*>(window))
+        for (unsigned item = 0; item < radio->GetCount(); ++item)
+            if (radio->IsItemShown(item))
+                labels.push_back(radio->GetString(item));
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](const wxString& label) { return mnemonic(label).empty(); }),
+                 labels.end());
+    return labels;
+}
+
+// The labels that Alt with a letter reaches together: those outside the notebooks, and with
+// them those of one page at a time. Each group of labels reached together goes to `groups`.
+inline void mnemonicgroups(wxWindow* window, std::vector<wxString> reached,
+                           std::vector<std::vector<wxString>>& groups);
+
+// Adds the labels of the window and its shown children to `reached`; the pages of its notebooks
+// go to `books`.
+inline void collectmnemonics(wxWindow* window, std::vector<wxString>& reached,
+                             std::vector<wxWindow*>& books) {
+    const std::vector<wxString> own = mnemoniclabels(window);
+    reached.insert(reached.end(), own.begin(), own.end());
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window)) {
+        for (size_t page = 0; page < book->GetPageCount(); ++page)
+            books.push_back(book->GetPage(page));
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel() && child->IsShown())
+            collectmnemonics(child, reached, books);
+}
+
+inline void mnemonicgroups(wxWindow* window, std::vector<wxString> reached,
+                           std::vector<std::vector<wxString>>& groups) {
+    std::vector<wxWindow*> pages;
+    collectmnemonics(window, reached, pages);
+    if (pages.empty())
+        groups.push_back(reached);
+    for (wxWindow* page : pages)
+        mnemonicgroups(page, reached, groups);
+}
+
+// "letter: label / label" for each letter that more than one of the labels has.
+inline std::vector<wxString> clashes(const std::vector<wxString>& labels) {
+    std::map<wxString, std::vector<wxString>> byLetter;
+    for (const wxString& label : labels)
+        if (const wxString letter = mnemonic(label); !letter.empty())
+            byLetter[letter].push_back(label);
+    std::vector<wxString> found;
+    for (const auto& [letter, sharing] : byLetter) {
+        if (sharing.size() < 2)
+            continue;
+        wxString line = letter + ":";
+        for (const wxString& label : sharing)
+            line << (line.EndsWith(":") ? " " : " / ") << label;
+        found.push_back(line);
+    }
+    return found;
+}
+
+inline void menuclashes(const wxMenu* menu, const wxString& title, std::vector<wxString>& found) {
+    std::vector<wxString> labels;
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        if (!item->IsSeparator())
+            labels.push_back(item->GetItemLabel().BeforeFirst('\t'));
+    for (const wxString& clash : clashes(labels))
+        found.push_back(wxMenuItem::GetLabelText(title) + " " + clash);
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        if (item->GetSubMenu())
+            menuclashes(item->GetSubMenu(), item->GetItemLabel(), found);
+}
+
+} // namespace shownwindowtexts
+
+// The letters that two controls of the window reach together (outside the notebooks or on one
+// page), each as "letter: label / label", every clash once.
+inline std::vector<wxString> mnemonicclashes(wxWindow* window) {
+    std::vector<std::vector<wxString>> groups;
+    shownwindowtexts::mnemonicgroups(window, {}, groups);
+    std::vector<wxString> found;
+    for (const std::vector<wxString>& group : groups)
+        for (const wxString& clash : shownwindowtexts::clashes(group))
+            if (std::find(found.begin(), found.end(), clash) == found.end())
+                found.push_back(clash);
+    return found;
+}
+
+// The letters shared by two menu titles of the bar ("bar letter: title / title") or by two items
+// of one menu ("Menu letter: item / item").
+inline std::vector<wxString> menumnemonicclashes(const wxMenuBar* bar) {
+    std::vector<wxString> titles;
+    for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
+        titles.push_back(bar->GetMenuLabel(menu));
+    std::vector<wxString> found;
+    for (const wxString& clash : shownwindowtexts::clashes(titles))
+        found.push_back("bar " + clash);
+    for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
+        shownwindowtexts::menuclashes(bar->GetMenu(menu), titles[menu], found);
+    return found;
+}
+
+// Tells which texts are left in English, by the English originals of the program's catalogs
+// whose German differs, and by a few English words that no German text holds. Texts and
+// originals are compared without "&", the shortcut after a tab, a closing ":" or "...", spaces
+// at the ends and doubled spaces; an original with format parts ("%s", "%d", ...) matches
+// whatever stands in their places.
+class EnglishTexts {
+public:
+    // The catalogs beside the test program: the template of the program's texts written by the
+    // build ("locale/vrt.po") and the German catalog ("de/vrt.po").
+    EnglishTexts() {
+        const wxString data = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+        const std::map<wxString, wxString> german = Read(data + "/de/vrt.po");
+        std::map<wxString, wxString> originals = Read(data + "/locale/vrt.po");
+        for (auto& [original, translation] : originals) {
+            const auto found = german.find(original);
+            translation = found == german.end() ? wxString() : found->second;
+        }
+        for (const auto& [original, translation] : german)
+            originals.emplace(original, translation);
+        for (const auto& [original, translation] : originals)
+            Add(original, translation);
+    }
+    // Entries given by the test, "" for a text without translation.
+    explicit EnglishTexts(const std::vector<std::pair<wxString, wxString>>& entries) {
+        for (const auto& [original, translation] : entries)
+            Add(original, translation);
+    }
+
+    // Texts that count as German although they are an original or hold an English word: names.
+    void Allow(const wxString& text) { m_allowed.insert(Plain(text)); }
+
+    // The reason the text counts as English ("" for none).
+    wxString Why(const wxString& text) const {
+        const wxString plain = Plain(text);
+        if (plain.empty() || m_allowed.count(plain) || m_german.count(plain))
+            return "";
+        if (m_english.count(plain))
+            return "original";
+        for (const std::vector<wxString>& parts : m_formats)
+            if (Matches(plain, parts))
+                return "original " + Join(parts);
+        for (const wxString& word : Words(plain))
+            if (EnglishWords().count(word.Lower()))
+                return "word \"" + word + "\"";
+        return "";
+    }
+
+    // Each shown text that is English as "where: text (why)".
+    std::vector<wxString> English(const std::vector<ShownText>& texts) const {
+        std::vector<wxString> found;
+        for (const ShownText& shown : texts)
+            if (const wxString why = Why(shown.text); !why.empty())
+                found.push_back(shown.where + ": " + shown.text + " (" + why + ")");
+        return found;
+    }
+
+    // The text as compared: without mnemonics, shortcut, closing ":" or "..." and extra spaces.
+    static wxString Plain(const wxString& text) {
+        wxString plain = wxControl::RemoveMnemonics(text.BeforeFirst('\t'));
+        wxString single;
+        bool space = false;
+        for (const wxUniChar c : plain) {
+            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+            if (blank && !space)
+                single += ' ';
+            else if (!blank)
+                single += c;
+            space = blank;
+        }
+        single.Trim(true).Trim(false);
+        for (bool stripped = true; stripped;) {
+            stripped = single.EndsWith(":", &single) || single.EndsWith("...", &single) ||
+                       single.EndsWith(wxString::FromUTF8("…"), &single);
+            single.Trim(true);
+        }
+        return single;
+    }
+
+private:
+    std::set<wxString> m_english;
+    std::set<wxString> m_german;
+    std::vector<std::vector<wxString>> m_formats;
+    std::set<wxString> m_allowed;
+
+    // English words that are no German words, matched as whole words in any case.
+    static const std::set<wxString>& EnglishWords() {
+        static const std::set<wxString> words{
+            "the",         "and",        "of",         "with",   "from",     "for",
+            "this",        "that",       "lines",      "line",   "match",    "matches",
+            "tip",         "tips",       "cancel",     "close",  "help",     "apply",
+            "file",        "edit",       "view",       "window", "settings", "options",
+            "delete",      "remove",     "save",       "print",  "yes",      "calculate",
+            "calculation", "conditions", "results",    "odds",   "chances",  "favourites",
+            "outsiders",   "round",      "rounds",     "ticket", "tickets",  "none",
+            "all",         "should",     "please",     "select", "default",  "show",
+            "reset",       "decimate",   "statistics", "equals", "charts",   "filters",
+            "correct",     "each",       "which",      "your",   "you"};
+        return words;
+    }
+
+    void Add(const wxString& original, const wxString& translation) {
+        const wxString plain = Plain(original);
+        const wxString german = Plain(translation);
+        if (!german.empty())
+            m_german.insert(german);
+        if (plain.empty() || german == plain)
+            return;
+        const std::vector<wxString> parts = FormatParts(plain);
+        if (parts.size() == 1)
+            m_english.insert(plain);
+        else if (Letters(parts) >= 3)
+            m_formats.push_back(parts);
+    }
+
+    // The literal parts of a format between its format specifications ("%s", "%3d", "%.2f",
+    // "%1$s", ...), "%%" taken as "%".
+    static std::vector<wxString> FormatParts(const wxString& format) {
+        std::vector<wxString> parts(1);
+        for (size_t at = 0; at < format.length(); ++at) {
+            if (format[at] != '%' || at + 1 == format.length()) {
+                parts.back() += format[at];
+                continue;
+            }
+            if (format[at + 1] == '%') {
+                parts.back() += '%';
+                ++at;
+                continue;
+            }
+            size_t end = at + 1;
+            while (end < format.length() &&
+                   wxString("0123456789$.-+ #'hlLqjzt").Find(format[end]) != wxNOT_FOUND)
+                ++end;
+            if (end < format.length() &&
+                wxString("diouxXeEfFgGcsp").Find(format[end]) != wxNOT_FOUND) {
+                parts.emplace_back();
+                at = end;
+            } else {
+                parts.back() += format[at];
+            }
+        }
+        return parts;
+    }
+
+    static size_t Letters(const std::vector<wxString>& parts) {
+        size_t letters = 0;
+        for (const wxString& part : parts)
+            for (const wxUniChar c : part)
+                letters += wxIsalpha(c) ? 1 : 0;
+        return letters;
+    }
+
+    static wxString Join(const std::vector<wxString>& parts) {
+        wxString joined;
+        for (size_t part = 0; part < parts.size(); ++part)
+            joined << (part ? "%" : "") << parts[part];
+        return joined;
+    }
+
+    // Whether the text is the format with something in place of each specification.
+    static bool Matches(const wxString& text, const std::vector<wxString>& parts) {
+        if (!text.StartsWith(parts.front()) || !text.EndsWith(parts.back()) ||
+            text.length() < parts.front().length() + parts.back().length())
+            return false;
+        size_t at = parts.front().length();
+        const size_t end = text.length() - parts.back().length();
+        for (size_t part = 1; part + 1 < parts.size(); ++part) {
+            const size_t found = text.find(parts[part], at);
+            if (found == wxString::npos || found + parts[part].length() > end)
+                return false;
+            at = found + parts[part].length();
+        }
+        return true;
+    }
+
+    static std::vector<wxString> Words(const wxString& text) {
+        std::vector<wxString> words(1);
+        for (const wxUniChar c : text) {
+            if (wxIsalpha(c) || c.GetValue() > 127)
+                words.back() += c;
+            else if (!words.back().empty())
+                words.emplace_back();
+        }
+        return words;
+    }
+
+    // The entries of a PO file, each original with its (first) translation.
+    static std::map<wxString, wxString> Read(const wxString& path) {
+        std::map<wxString, wxString> entries;
+        wxString text;
+        if (!wxFFile(path).ReadAll(&text, wxConvUTF8))
+            return entries;
+        wxString original;
+        wxString translation;
+        wxString* field = nullptr;
+        const auto finish = [&] {
+            if (!original.empty())
+                entries.emplace(original, translation);
+            original.clear();
+            translation.clear();
+            field = nullptr;
+        };
+        for (const wxString& raw : wxSplit(text, '\n', 0)) {
+            const wxString line = wxString(raw).Trim(true);
+            if (line.StartsWith("msgid \"")) {
+                finish();
+                field = &original;
+            } else if (line.StartsWith("msgid_plural ")) {
+                field = nullptr;
+            } else if (line.StartsWith("msgstr \"") || line.StartsWith("msgstr[0] \"")) {
+                field = &translation;
+            } else if (line.StartsWith("msgstr[")) {
+                field = nullptr;
+            } else if (!line.StartsWith("\"")) {
+                if (line.empty())
+                    finish();
+                continue;
+            }
+            if (field)
+                *field += Unquote(line.AfterFirst('"').BeforeLast('"'));
+        }
+        finish();
+        return entries;
+    }
+
+    static wxString Unquote(const wxString& quoted) {
+        wxString text;
+        for (size_t at = 0; at < quoted.length(); ++at) {
+            if (quoted[at] != '\\' || at + 1 == quoted.length()) {
+                text += quoted[at];
+                continue;
+            }
+            const wxUniChar next = quoted[++at];
+            text += next == 'n' ? wxUniChar('\n') : next == 't' ? wxUniChar('\t') : next;
+        }
+        return text;
+    }
+};

@@ -1,0 +1,150 @@
+// The texts of a window as its language test sees them: what is collected from the controls and
+// menus, which texts count as English, and which mnemonics clash.
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "tests/gui/windowtexts.h"
+
+namespace {
+
+std::vector<wxString> plaintexts(const std::vector<ShownText>& texts) {
+    std::vector<wxString> plain;
+    for (const ShownText& shown : texts)
+        plain.push_back(shown.text);
+    return plain;
+}
+
+bool holds(const std::vector<wxString>& texts, const wxString& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(WindowTexts, TextsAreComparedWithoutMnemonicsShortcutsClosingPunctuationAndExtraSpaces) {
+    const std::vector<std::pair<const char*, wxString>> cases{
+        {"&Options...\tCtrl+T", "Options"},      {"  Lines:  ", "Lines"}, {"A && B", "A & B"},
+        {"Two\n  lines here", "Two lines here"}, {"Wait…", "Wait"},       {"Sure?", "Sure?"},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(EnglishTexts::Plain(wxString::FromUTF8(text)), plain) << text;
+}
+
+TEST(WindowTexts, OriginalsWithAnotherGermanAndEnglishWordsAreEnglish) {
+    EnglishTexts english({{"&Options...", "&Optionen..."},
+                          {"Rows: %d up to %s", "Reihen: %d bis %s"},
+                          {"Filter", "Filter"},
+                          {"Untranslated", ""},
+                          {"Default", "Standard"},
+                          {"%s", "%s"},
+                          {"%d %%", "%d %%"}});
+    english.Allow("Queen of Hearts");
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"&Options:", true},          {"&Optionen...", false},
+        {"Rows: 42 up to 100", true}, {"Reihen: 42 bis 100", false},
+        {"Rows: 42", false},          {"Filter", false},
+        {"Untranslated", true},       {"Standard", false},
+        {"Close the window", true},   {"Fenster schließen", false},
+        {"Queen of Hearts", false},   {"Rumpelstilzchen", false},
+        {"anything", false},          {"12 %", false},
+        {"Abbrechen", false},         {"Cancel", true},
+        {"Matchball", false},         {"Tipps und Reihen", false},
+    };
+    for (const auto& [text, isEnglish] : cases) {
+        const wxString why = english.Why(wxString::FromUTF8(text));
+        EXPECT_EQ(!why.empty(), isEnglish) << text << ": " << why;
+    }
+}
+
+TEST(WindowTexts, TheBuildsCatalogsTellTheProgramsEnglish) {
+    const EnglishTexts english;
+    EXPECT_FALSE(english.Why("&Options...").empty());
+    EXPECT_TRUE(english.Why("&Optionen...").empty());
+    EXPECT_FALSE(english.Why("Ticket No. 3 of 7").empty());
+    EXPECT_TRUE(english.Why("Tippschein Nr. 3 von 7").empty());
+}
+
+// A frame with a menu bar, controls outside a notebook and on two of its pages, one hidden.
+class TestFrame : public wxFrame {
+public:
+    TestFrame() : wxFrame(nullptr, wxID_ANY, "A title") {
+        auto* bar = new wxMenuBar;
+        auto* file = new wxMenu;
+        file->Append(1, "&Open\tCtrl+O", "opens a file");
+        file->Append(2, "&Optionen");
+        auto* more = new wxMenu;
+        more->Append(3, "&Eins");
+        more->Append(4, "&Erst");
+        file->AppendSubMenu(more, "&Mehr");
+        bar->Append(file, "&File");
+        bar->Append(new wxMenu, "&Fenster");
+        bar->Append(new wxMenu, "&Hilfe");
+        SetMenuBar(bar);
+
+        auto* panel = new wxPanel(this);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxButton(panel, wxID_ANY, "&Apply"));
+        auto* close = new wxCheckBox(panel, wxID_ANY, "&Close window");
+        close->SetToolTip("closes it");
+        sizer->Add(close);
+        auto* hidden = new wxButton(panel, wxID_ANY, "&Cancel");
+        hidden->Hide();
+        sizer->Add(hidden);
+        auto* choice = new wxChoice(panel, wxID_ANY);
+        choice->Append("one");
+        choice->Append("two");
+        sizer->Add(choice);
+        auto* book = new wxNotebook(panel, wxID_ANY);
+        auto* first = new wxPanel(book);
+        new wxCheckBox(first, wxID_ANY, "&Alpha");
+        new wxStaticText(first, wxID_ANY, "&Zulu");
+        auto* second = new wxPanel(book);
+        new wxCheckBox(second, wxID_ANY, "&Beta", wxPoint(0, 0));
+        new wxStaticText(second, wxID_ANY, "&Bravo", wxPoint(0, 30));
+        new wxStaticText(second, wxID_ANY, "&Zeta", wxPoint(0, 60));
+        book->AddPage(first, "First page");
+        book->AddPage(second, "Second page");
+        sizer->Add(book, 1, wxEXPAND);
+        auto* grid = new wxGrid(panel, wxID_ANY);
+        grid->CreateGrid(1, 2);
+        grid->SetColLabelValue(0, "Home");
+        grid->SetColLabelValue(1, "Away");
+        grid->SetRowLabelValue(0, "Row");
+        sizer->Add(grid);
+        auto* list = new wxListCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+        list->AppendColumn("Column");
+        sizer->Add(list);
+        panel->SetSizer(sizer);
+    }
+};
+
+TEST(WindowTexts, EveryTextOfTheWindowAndItsMenusIsCollected) {
+    auto* frame = new TestFrame;
+    const std::vector<wxString> texts = plaintexts(windowtexts(frame));
+    for (const char* text :
+         {"A title", "&Open\tCtrl+O", "opens a file", "&Optionen",     "&Mehr",      "&Eins",
+          "&File",   "&Fenster",      "&Apply",       "&Close window", "closes it",  "one",
+          "two",     "&Alpha",        "&Zulu",        "&Beta",         "First page", "Second page",
+          "Home",    "Away",          "Row",          "Column"})
+        EXPECT_TRUE(holds(texts, text)) << text;
+    EXPECT_FALSE(holds(texts, "&Cancel")) << "hidden";
+    frame->Destroy();
+}
+
+TEST(WindowTexts, ControlsReachedTogetherClashButNotThoseOnOtherPagesOrHidden) {
+    auto* frame = new TestFrame;
+    EXPECT_EQ(mnemonicclashes(frame),
+              (std::vector<wxString>{"a: &Apply / &Alpha", "b: &Beta / &Bravo"}));
+    frame->Destroy();
+}
+
+TEST(WindowTexts, MenuTitlesAndTheItemsOfEachMenuClash) {
+    auto* frame = new TestFrame;
+    EXPECT_EQ(menumnemonicclashes(frame->GetMenuBar()),
+              (std::vector<wxString>{"bar f: &File / &Fenster", "File o: &Open / &Optionen",
+                                     "Mehr e: &Eins / &Erst"}));
+    frame->Destroy();
+}
+
+} // namespace
