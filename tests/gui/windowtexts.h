@@ -3,7 +3,7 @@
 // list controls, the pages of notebooks, tooltips, status texts and the menus with their help.
 // Two checks on them:
 // - `EnglishTexts` tells the texts left in English: a text that is the English original of an
-//   entry of the program's catalogs whose German differs, or that holds one of a few English
+//   entry of the program's or the translation tool's catalogs whose German differs, or that holds one of a few English
 //   words that no German text holds;
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
 //   menu or two menu titles that share the letter after "&" (upper and lower case alike).
@@ -269,27 +269,20 @@ inline std::vector<wxString> menumnemonicclashes(const wxMenuBar* bar) {
     return found;
 }
 
-// Tells which texts are left in English, by the English originals of the program's catalogs
-// whose German differs, and by a few English words that no German text holds. Texts and
-// originals are compared without "&", the shortcut after a tab, a closing ":" or "...", spaces
+// Tells which texts are left in English, by the English originals of the program's and the
+// translation tool's catalogs whose German differs, and by a few English words that no German
+// text holds. Texts and originals are compared without "&", the shortcut after a tab, a closing ":" or "...", spaces
 // at the ends and doubled spaces; an original with format parts ("%s", "%d", ...) matches
 // whatever stands in their places.
 class EnglishTexts {
 public:
-    // The catalogs beside the test program: the template of the program's texts written by the
-    // build ("locale/vrt.po") and the German catalog ("de/vrt.po").
+    // The catalogs beside the test program, of the program's texts ("vrt") and of the translation
+    // tool's ("lexaro"): the template written by the build ("locale/vrt.po") and the German
+    // catalog ("de/vrt.po").
     EnglishTexts() {
         const wxString data = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-        const std::map<wxString, wxString> german = Read(data + "/de/vrt.po");
-        std::map<wxString, wxString> originals = Read(data + "/locale/vrt.po");
-        for (auto& [original, translation] : originals) {
-            const auto found = german.find(original);
-            translation = found == german.end() ? wxString() : found->second;
-        }
-        for (const auto& [original, translation] : german)
-            originals.emplace(original, translation);
-        for (const auto& [original, translation] : originals)
-            Add(original, translation);
+        for (const char* domain : {"vrt", "lexaro"})
+            AddCatalogs(data, domain);
     }
     // Entries given by the test, "" for a text without translation.
     explicit EnglishTexts(const std::vector<std::pair<wxString, wxString>>& entries) {
@@ -367,6 +360,19 @@ private:
             "reset",       "decimate",   "statistics", "equals", "charts",   "filters",
             "correct",     "each",       "which",      "your",   "you"};
         return words;
+    }
+
+    void AddCatalogs(const wxString& data, const wxString& domain) {
+        const std::map<wxString, wxString> german = Read(data + "/de/" + domain + ".po");
+        std::map<wxString, wxString> originals = Read(data + "/locale/" + domain + ".po");
+        for (auto& [original, translation] : originals) {
+            const auto found = german.find(original);
+            translation = found == german.end() ? wxString() : found->second;
+        }
+        for (const auto& [original, translation] : german)
+            originals.emplace(original, translation);
+        for (const auto& [original, translation] : originals)
+            Add(original, translation);
     }
 
     void Add(const wxString& original, const wxString& translation) {
