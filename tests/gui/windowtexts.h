@@ -3,8 +3,8 @@
 // list controls, the pages of notebooks, tooltips, status texts and the menus with their help.
 // Two checks on them:
 // - `EnglishTexts` tells the texts left in English: a text that is the English original of an
-//   entry of the program's or the translation tool's catalogs whose German differs, or that holds one of a few English
-//   words that no German text holds;
+//   entry of the program's or the translation tool's catalogs whose German differs, or that
+//   holds one of a few English words that no German text holds;
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
 //   menu or two menu titles that share the letter after "&" (upper and lower case alike).
 #pragma once
@@ -271,9 +271,9 @@ inline std::vector<wxString> menumnemonicclashes(const wxMenuBar* bar) {
 
 // Tells which texts are left in English, by the English originals of the program's and the
 // translation tool's catalogs whose German differs, and by a few English words that no German
-// text holds. Texts and originals are compared without "&", the shortcut after a tab, a closing ":" or "...", spaces
-// at the ends and doubled spaces; an original with format parts ("%s", "%d", ...) matches
-// whatever stands in their places.
+// text holds. Texts and originals are compared without "&", the shortcut after a tab, a closing
+// ":" or "...", spaces at the ends and doubled spaces; an original with format parts ("%s", "%d",
+// ...) matches whatever stands in their places.
 class EnglishTexts {
 public:
     // The catalogs beside the test program, of the program's texts ("vrt") and of the translation
