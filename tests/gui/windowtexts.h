@@ -84,7 +84,8 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
         for (int row = 0; row < grid->GetNumberRows(); ++row)
             add(texts, where, grid->GetRowLabelValue(row));
     }
-    if (auto* list = dynamic_cast<wxListCtrl*>(window); list && list->InReportView())
+    if (auto* list = dynamic_cast<wxListCtrl*>(window);
+        list && list->InReportView() && !list->HasFlag(wxLC_NO_HEADER))
         for (int column = 0; column < list->GetColumnCount(); ++column) {
             wxListItem header;
             header.SetMask(wxLIST_MASK_TEXT);
