@@ -435,3 +435,9 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)
 pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
 target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)
+pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
+    TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters
+    TheFormatEditorsSideSpacesDialogShowsNoEnglish
+    TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
+    TheMenusHaveDistinctLettersInEnglish
+    TheMenusHaveDistinctLettersInGerman)

@@ -102,6 +102,7 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
         for (size_t tool = 0; tool < tools->GetToolsCount(); ++tool) {
             const wxToolBarToolBase* item = tools->GetToolByPos(static_cast<int>(tool));
             add(texts, where + " tooltip", item->GetShortHelp());
+            add(texts, where + " help", item->GetLongHelp());
             add(texts, where, item->GetLabel());
         }
 }
@@ -358,8 +359,9 @@ private:
             "calculation", "conditions", "results",    "odds",   "chances",  "favourites",
             "outsiders",   "round",      "rounds",     "ticket", "tickets",  "none",
             "all",         "should",     "please",     "select", "default",  "show",
-            "reset",       "decimate",   "statistics", "equals", "charts",   "filters",
-            "correct",     "each",       "which",      "your",   "you"};
+            "reset",       "decimate",   "statistics", "equals", "charts",   "correct",
+            "each",        "which",      "your",       "you",    "home",     "end",
+            "pgdn",        "pgup"};
         return words;
     }
 

@@ -2,6 +2,8 @@
 // menus, which texts count as English, and which mnemonics clash.
 #include <gtest/gtest.h>
 
+#include "tests/wxprint.h"
+
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -41,15 +43,26 @@ TEST(WindowTexts, OriginalsWithAnotherGermanAndEnglishWordsAreEnglish) {
                           {"%d %%", "%d %%"}});
     english.Allow("Queen of Hearts");
     const std::vector<std::pair<const char*, bool>> cases{
-        {"&Options:", true},          {"&Optionen...", false},
-        {"Rows: 42 up to 100", true}, {"Reihen: 42 bis 100", false},
-        {"Rows: 42", false},          {"Filter", false},
-        {"Untranslated", true},       {"Standard", false},
-        {"Close the window", true},   {"Fenster schließen", false},
-        {"Queen of Hearts", false},   {"Rumpelstilzchen", false},
-        {"anything", false},          {"12 %", false},
-        {"Abbrechen", false},         {"Cancel", true},
-        {"Matchball", false},         {"Tipps und Reihen", false},
+        {"&Options:", true},
+        {"&Optionen...", false},
+        {"Rows: 42 up to 100", true},
+        {"Reihen: 42 bis 100", false},
+        {"Rows: 42", false},
+        {"Filter", false},
+        {"Untranslated", true},
+        {"Standard", false},
+        {"Close the window", true},
+        {"Fenster schließen", false},
+        {"Queen of Hearts", false},
+        {"Rumpelstilzchen", false},
+        {"anything", false},
+        {"12 %", false},
+        {"Abbrechen", false},
+        {"Cancel", true},
+        {"Matchball", false},
+        {"Tipps und Reihen", false},
+        {"eines zusätzlichen Filters", false},
+        {"zeigt ihn (Strg+PgDn, End)", true},
     };
     for (const auto& [text, isEnglish] : cases) {
         const wxString why = english.Why(wxString::FromUTF8(text));
