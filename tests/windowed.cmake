@@ -324,7 +324,8 @@ target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
     TheEditorTheManagerAndTheirDialogsSpeakGerman
-    TheTranslationWindowAndItsDialogsSpeakGerman)
+    TheTranslationWindowAndItsDialogsSpeakGerman
+    TheTranslationTestsShowTheirMessagesInGerman)
 pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASES
     ProjectsMadeInTheDialogAreStored
     StoredProjectsShowAtTheNextStart

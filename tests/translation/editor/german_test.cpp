@@ -27,6 +27,7 @@
 
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/isocodes.h"
+#include "cmn/gui/translators/translationtests.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/fileviewer.h"
@@ -125,7 +126,7 @@ void expectgerman(wxWindow* window, const wxString& name) {
 // with `answer` without being shown. A file dialog is recorded by its message and gets the next of
 // `files` on the screen, or is cancelled. Any other dialog is recorded by its title and checked
 // on the screen, photographed with the title after `prefix`, then the step given for its title
-// ends it, or it is cancelled.
+// ends it, or it is cancelled; without `onScreen` it is cancelled before it shows.
 class GermanDialogs : public wxModalDialogHook {
 public:
     using Step = std::function<void(wxDialog&)>;
@@ -140,6 +141,7 @@ public:
     std::vector<wxString> shown;
     std::deque<wxString> files;
     int answer = wxID_OK;
+    bool onScreen = true;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -149,17 +151,20 @@ protected:
             shown.push_back(message->GetTitle() + "|" + message->GetMessage());
             return answer;
         }
-        m_current = dialog;
         if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {
             shown.push_back(chooser->GetMessage());
             if (files.empty())
                 return wxID_CANCEL;
             const wxString path = files.front();
             files.pop_front();
+            m_current = dialog;
             return m_onScreen.File(*chooser, path);
         }
         const wxString title = dialog->GetTitle();
         shown.push_back(title);
+        if (!onScreen)
+            return wxID_CANCEL;
+        m_current = dialog;
         const auto found = m_steps.find(title);
         Step step = found == m_steps.end() ? Step() : found->second;
         return m_onScreen.Run(*dialog, [dialog, name = m_prefix + title, step] {
@@ -373,6 +378,30 @@ TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
               (std::vector<wxString>{"Einstellungen", wxString::FromUTF8("Katalog öffnen"), summary,
                                      report, wxString::FromUTF8("Katalog öffnen"), summary,
                                      "Neue Sprache", save}));
+}
+
+// The tests of the Translation menu show the program's messages as the translator checks them,
+// the first one an old refusal in English above its translation on purpose. The windows of the
+// other menus that they open are those menus' own and are left to their tests.
+TEST(GermanTool, TheTranslationTestsShowTheirMessagesInGerman) {
+    ConfigFolder folder;
+    GermanDialogs dialogs("tests-");
+    dialogs.onScreen = false;
+    runapplication({"-l=de"}, [&] {
+        english(); // read beside the program while the toolkit runs
+        for (int test = ID_FIRST_TRANSLATION_TEST; test < ID_FIRST_TRANSLATION_TEST + 6; ++test)
+            choose(test);
+    });
+    const wxString refusal =
+        "This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10.\nProgram "
+        "aborted. Please get a version for\nWindows 95, 98 and ME on www.example.org/pellaro\n\n";
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown[0].Contains(refusal)) << dialogs.shown[0];
+    dialogs.shown[0].Replace(refusal, "");
+    EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
+    EXPECT_TRUE(std::find(dialogs.shown.begin(), dialogs.shown.end(),
+                          wxString::FromUTF8("Vorbereitung des Tests|--- Dieser Test öffnet die "
+                                             "Beispieldatei ---")) != dialogs.shown.end());
 }
 
 } // namespace
