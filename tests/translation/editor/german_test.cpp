@@ -25,9 +25,9 @@
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/gui/translators/translationtests.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/isocodes.h"
-#include "cmn/gui/translators/translationtests.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/fileviewer.h"
