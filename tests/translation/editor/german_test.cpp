@@ -13,6 +13,7 @@
 #include "tests/gui/windowtexts.h"
 #include "tests/wxprint.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
