@@ -226,7 +226,8 @@ pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
     F1AndTheHelpKeyOpenTheHelp
     Screenshots
     ScreenshotDark
-    LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart)
+    LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart
+    TheTitleOfTheCorrectTipsFitsInGerman)
 pellaro_gui_test(conditions_gui_test vrt/gui/conditions/conditions_test.cpp CASES
     TheDefaultsAreEditedLoggedOnceAndWrittenAtExit
     ADocumentsConditionsAreAppliedLoggedAndGreyedWhileInactive

@@ -59,7 +59,7 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
     const wxString where = classname(window);
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
         add(texts, where, top->GetTitle());
-    else if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxAnyButton*>(window) ||
+    else if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
              dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
              dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
         add(texts, where, window->GetLabel());
@@ -167,7 +167,7 @@ inline wxString mnemonic(const wxString& label) {
 // The labels with a mnemonic of the window's own control, without its children.
 inline std::vector<wxString> mnemoniclabels(wxWindow* window) {
     std::vector<wxString> labels;
-    if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxAnyButton*>(window) ||
+    if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
         dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
         dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
         labels.push_back(window->GetLabel());

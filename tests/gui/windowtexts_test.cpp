@@ -8,6 +8,9 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+// After the native static text, which the generic one stands beside.
+#include <wx/generic/stattextg.h>
 
 #include "tests/gui/windowtexts.h"
 
@@ -119,6 +122,7 @@ public:
         new wxCheckBox(second, wxID_ANY, "&Beta", wxPoint(0, 0));
         new wxStaticText(second, wxID_ANY, "&Bravo", wxPoint(0, 30));
         new wxStaticText(second, wxID_ANY, "&Zeta", wxPoint(0, 60));
+        new wxGenericStaticText(second, wxID_ANY, "&Bahn", wxPoint(0, 90));
         book->AddPage(first, "First page");
         book->AddPage(second, "Second page");
         sizer->Add(book, 1, wxEXPAND);
@@ -151,7 +155,7 @@ TEST(WindowTexts, EveryTextOfTheWindowAndItsMenusIsCollected) {
 TEST(WindowTexts, ControlsReachedTogetherClashButNotThoseOnOtherPagesOrHidden) {
     auto* frame = new TestFrame;
     EXPECT_EQ(mnemonicclashes(frame),
-              (std::vector<wxString>{"a: &Apply / &Alpha", "b: &Beta / &Bravo"}));
+              (std::vector<wxString>{"a: &Apply / &Alpha", "b: &Beta / &Bravo / &Bahn"}));
     frame->Destroy();
 }
 

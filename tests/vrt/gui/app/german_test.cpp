@@ -8,8 +8,14 @@
 
 #include <set>
 #include <wx/bookctrl.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
 
+#include "cmn/core/cmnids.h"
+#include "cmn/gui/grid/gridframe.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
@@ -20,6 +26,14 @@
 #include "vrt/gui/formats/formatids.h"
 
 namespace {
+
+// A file name for the pictures of a window from its menu item's label or its title.
+wxString picturename(const wxString& label) {
+    wxString name = "de-" + EnglishTexts::Plain(label);
+    for (const char* unwanted : {" ", "/", ".", ":"})
+        name.Replace(unwanted, "-");
+    return name;
+}
 
 // What the checks found, each line naming the window.
 class Findings {
@@ -43,10 +57,21 @@ public:
         Clashes(name, mnemonicclashes(window));
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
+        Clipped(window, name);
         if (getenv("PELLARO_SCREENSHOT"))
             Pictures(window, name);
     }
-    void Message(const wxString& text) { Texts("message", {{"message", text}}); }
+    // The controls of the window's panels that their German labels make stick out or cut.
+    void Clipped(wxWindow* window, const wxString& name) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            if (dynamic_cast<wxPanel*>(child) && child->IsShown())
+                for (const wxString& control : clippedcontrols(child))
+                    lines.push_back(name + " clipped " + control);
+            Clipped(child, name);
+        }
+    }
 
     std::vector<wxString> lines;
 
@@ -57,6 +82,7 @@ private:
     static void Pictures(wxWindow* window, const wxString& name) {
         std::vector<wxBookCtrlBase*> books;
         Books(window, books);
+        window->Move(0, 0);
         savescreenshot(window, name);
         for (wxBookCtrlBase* book : books) {
             const int shown = book->GetSelection();
@@ -76,6 +102,36 @@ private:
     }
 };
 
+// Checks every dialog: a message box by its text and title, answered with `answer`; any other
+// dialog shown, checked as a window and cancelled.
+class CheckedDialogs : public wxModalDialogHook {
+public:
+    explicit CheckedDialogs(Findings& findings) : m_findings(findings) { Register(); }
+    ~CheckedDialogs() override { Unregister(); }
+
+    int answer = wxID_OK;
+    int entered = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        ++entered;
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            m_findings.Texts("message", {{"message", message->GetMessage()},
+                                         {"message title", dialog->GetTitle()}});
+            return answer;
+        }
+        return m_onScreen.Run(*dialog, [this, dialog] {
+            m_findings.Window(dialog, picturename(dialog->GetTitle()));
+            dialog->EndModal(wxID_CANCEL);
+        });
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    Findings& m_findings;
+    OnScreenAnswers m_onScreen;
+};
+
 // The shown top-level windows other than those given.
 std::vector<wxWindow*> newwindows(const std::set<wxWindow*>& before) {
     std::vector<wxWindow*> found;
@@ -90,12 +146,42 @@ std::set<wxWindow*> shownwindows() {
     return {shown.begin(), shown.end()};
 }
 
-// A file name for the window's pictures from the menu item's label.
-wxString picturename(const wxMenuItem* item) {
-    wxString name = "de-" + EnglishTexts::Plain(item->GetItemLabel());
-    for (const char* unwanted : {" ", "/", "."})
-        name.Replace(unwanted, "-");
-    return name;
+// The main frame's command for the grid window, which becomes the active one.
+void gridcommand(wxWindow* window, int id) {
+    activate(dynamic_cast<wxFrame*>(window), true);
+    choose(id);
+}
+
+// What the user does in the windows of the Edit menu to meet their dialogs and messages: an
+// invalid entry in the options, an invalid chance in the input grid, the count of new filters.
+// False for a window without such a step.
+bool meetdialogs(int item, wxWindow* window) {
+    constexpr int roundsEntry = 7602;
+    constexpr int applyButton = 7593;
+    switch (item) {
+    case ID_OPTIONS:
+        type(window, roundsEntry, "1001");
+        pressbutton(window, applyButton);
+        type(window, roundsEntry, "100");
+        return true;
+    case ID_INPUT:
+        if (auto* input = dynamic_cast<GridFrame*>(window)) {
+            CmnGrid* grid = input->GetGrid();
+            grid->SetGridCursor(0, 3);
+            grid->EnableCellEditControl();
+            const wxGridCellEditorPtr editor(grid->GetCellEditor(0, 3));
+            dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue("abc");
+            grid->DisableCellEditControl();
+            gridcommand(input, ID_GRID_APPLY);
+        }
+        return true;
+    case ID_STANDARD_FILTER:
+    case ID_PROFESSIONAL_FILTER:
+        gridcommand(window, ID_GRID_ADD_COLUMN_COUNT);
+        return true;
+    default:
+        return false;
+    }
 }
 
 TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters) {
@@ -104,19 +190,15 @@ TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLet
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         Findings findings(*doc);
-        DialogSteps dialogs;
-        dialogs.work = [&](wxDialog& dialog) {
-            findings.Window(&dialog, "dialog " + dialog.GetTitle());
-            dialog.EndModal(wxID_CANCEL);
-        };
+        CheckedDialogs dialogs(findings);
         g_frame->Raise();
-        findings.Window(g_frame, "main");
+        findings.Window(g_frame, "de-main");
 
         const wxMenu* edit = g_frame->GetMenuBar()->GetMenu(1);
         for (const wxMenuItem* item : edit->GetMenuItems()) {
             if (item->IsSeparator())
                 continue;
-            const wxString name = picturename(item);
+            const wxString name = picturename(item->GetItemLabel());
             if (!enabled(item->GetId())) {
                 findings.lines.push_back(name + " disabled");
                 continue;
@@ -125,17 +207,22 @@ TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLet
             choose(item->GetId());
             settle();
             const std::vector<wxWindow*> opened = newwindows(before);
-            if (opened.empty() && dialogs.dialogs == 0)
+            if (opened.empty())
                 findings.lines.push_back(name + " opened nothing");
             for (wxWindow* window : opened) {
                 window->Raise();
                 findings.Window(window, name);
+                const int entered = dialogs.entered;
+                if (meetdialogs(item->GetId(), window)) {
+                    settle();
+                    EXPECT_GT(dialogs.entered, entered) << name;
+                }
+                dialogs.answer = wxID_NO;
                 window->Close();
+                dialogs.answer = wxID_OK;
             }
             settle();
         }
-        for (const wxString& message : dialogs.messages)
-            findings.Message(message);
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
 }
@@ -147,11 +234,7 @@ void sidespacesdialog(std::vector<std::string> args) {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         Findings findings(*doc);
-        DialogSteps dialogs;
-        dialogs.work = [&](wxDialog& dialog) {
-            findings.Window(&dialog, "de-sidespaces");
-            dialog.EndModal(wxID_CANCEL);
-        };
+        CheckedDialogs dialogs(findings);
         g_frame->Raise();
         pointat(g_frame);
         press('E', wxMOD_CONTROL);
@@ -161,11 +244,10 @@ void sidespacesdialog(std::vector<std::string> args) {
         pointat(editor);
         press('N', wxMOD_CONTROL);
         press('D', wxMOD_CONTROL);
-        dialogs.work = nullptr;
+        EXPECT_EQ(dialogs.entered, 1);
         wxCommandEvent close(wxEVT_MENU, idCloseFormat);
         editor->GetEventHandler()->ProcessEvent(close);
         editor->Close();
-        EXPECT_EQ(dialogs.dialogs, 1);
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
 }
