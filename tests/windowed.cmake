@@ -246,9 +246,13 @@ pellaro_gui_test(languages_gui_test cmn/lang/languages_test.cpp CASES
     Screenshots)
 pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     EveryTopicOpensItsPageInTheEnglishBook
+    EveryTopicOpensItsPageInTheGermanBookWithoutAsking
     EveryMenuPathOfTheEnglishPagesIsInTheMenus
+    EveryMenuPathOfTheGermanPagesIsInTheGermanMenus
+    TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
+    F1InAWindowOfTheGermanProgramOpensItsGermanPage
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
