@@ -45,7 +45,7 @@ TEST(ProgramLanguage, DashLDeStartsInGermanAndKeepsItForTheNextStart) {
                                          wxString::FromUTF8("Übersetzung"), "Fenster", "Hilfe"}));
         const wxMenuBar* bar = g_frame->GetMenuBar();
         EXPECT_EQ(bar->FindItem(ID_LANGUAGE)->GetItemLabelText(), "Sprache");
-        EXPECT_EQ(bar->FindItem(wxID_HELP_CONTENTS)->GetItemLabelText(), "Pellaro Hilfe");
+        EXPECT_EQ(bar->FindItem(wxID_HELP_CONTENTS)->GetItemLabelText(), "Pellaro-Hilfe");
         EXPECT_EQ(bar->FindItem(ID_LANGUAGE)->GetHelp(),
                   wxString::FromUTF8("wählt die Sprache des Programms"));
         // The toolkit's own texts come from its German catalog.

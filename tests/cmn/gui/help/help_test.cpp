@@ -101,7 +101,7 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
     runapplication({"-l=de"}, [&steps] {
         wxGetApp().ShowHelp("");
         ASSERT_NE(helpframe(), nullptr);
-        EXPECT_EQ(shownpage(), "Pellaro Hilfe");
+        EXPECT_EQ(shownpage(), "Pellaro-Hilfe");
         const wxHtmlBookRecArray& books =
             wxGetApp().GetHelpController()->GetHelpData()->GetBookRecArray();
         ASSERT_EQ(books.size(), 1u);
