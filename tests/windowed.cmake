@@ -258,6 +258,13 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
+pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
+    ThePreferencesWindowsSpeakGerman
+    TheTicketWindowsSpeakGerman
+    TheCalculationWindowsSpeakGerman
+    ThePreferencesWindowsHaveNoMnemonicClashInEnglish
+    TheTicketWindowsHaveNoMnemonicClashInEnglish
+    TheCalculationWindowsHaveNoMnemonicClashInEnglish)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
     EveryResourceLoadsWithItsNamedControls
     TheMenusCarryTheUnixVariants
