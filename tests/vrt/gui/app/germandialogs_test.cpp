@@ -4,9 +4,11 @@
 // written as a picture to PELLARO_SCREENSHOT when that folder is set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -43,28 +45,92 @@ struct Language {
 const Language german{"de", true};
 const Language english{"en", false};
 
+// The words of the program's English texts that no German text holds. A shown text with one of
+// them is left in English also when it is no text of the catalogs, as one never marked for
+// translation.
+class EnglishOnlyWords {
+public:
+    EnglishOnlyWords() {
+        const std::set<wxString> german = Words(DataFolder::builddata() + "/de/vrt.po", "msgstr");
+        for (const wxString& word : Words(DataFolder::builddata() + "/locale/vrt.po", "msgid"))
+            if (!german.count(word))
+                m_words.insert(word);
+    }
+
+    // The first such word of the text before its shortcut, "" for none.
+    wxString Find(const wxString& text) const {
+        for (const wxString& word : Split(text.BeforeFirst('\t')))
+            if (m_words.count(word.Lower()))
+                return word;
+        return "";
+    }
+
+private:
+    std::set<wxString> m_words;
+
+    // The words of three letters or more in the text, split at every other character.
+    static std::vector<wxString> Split(const wxString& text) {
+        std::vector<wxString> words(1);
+        for (const wxUniChar c : text) {
+            if (wxIsalpha(c) || c.GetValue() > 127)
+                words.back() += c;
+            else if (!words.back().empty())
+                words.emplace_back();
+        }
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [](const wxString& word) { return word.length() < 3; }),
+                    words.end());
+        return words;
+    }
+
+    // The words, in lower case, of the catalog's fields of the kind ("msgid" or "msgstr").
+    static std::set<wxString> Words(const wxString& path, const wxString& kind) {
+        std::set<wxString> words;
+        wxString text;
+        if (!wxFFile(path).ReadAll(&text, wxConvUTF8))
+            ADD_FAILURE() << path;
+        bool inField = false;
+        for (const wxString& line : wxSplit(text, '\n', 0)) {
+            if (line.StartsWith("msg"))
+                inField = line.BeforeFirst(' ').StartsWith(kind);
+            else if (!line.StartsWith("\""))
+                inField = false;
+            if (!inField)
+                continue;
+            wxString quoted = line.AfterFirst('"').BeforeLast('"');
+            quoted.Replace("\\n", " ");
+            quoted.Replace("\\t", " ");
+            for (const wxString& word : Split(quoted))
+                words.insert(word.Lower());
+        }
+        return words;
+    }
+};
+
 // What the user met that is not German: "window: text (why)", and in both languages
 // "window: clash letter: label / label".
 class GermanCheck {
 public:
     explicit GermanCheck(const Language& language) : m_language(language) {
         for (const char* name : {"Pellaro", "English", "example.vrt", "example.vrx"})
-            m_english.Allow(name);
+            Allow(name);
         // The version texts name the program and its PDF writer as the PDF files record them.
-        m_english.Allow(translatetext("Application") + ": " + getversiontext());
-        m_english.Allow(translatetext("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
+        Allow(translatetext("Application") + ": " + getversiontext());
+        Allow(translatetext("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
     }
 
     std::vector<wxString> found;
 
     // A name that the user or a document gave.
-    void Allow(const wxString& name) { m_english.Allow(name); }
+    void Allow(const wxString& name) {
+        m_english.Allow(name);
+        m_allowed.insert(name);
+    }
 
     // The window's texts and mnemonics, and its picture.
     void Window(wxWindow* window, const wxString& name) {
-        if (m_language.checkTexts)
-            for (const wxString& english : m_english.English(windowtexts(window)))
-                found.push_back(name + ": " + english);
+        for (const ShownText& shown : windowtexts(window))
+            Text(name + ": " + shown.where, shown.text);
         for (const wxString& clash : mnemonicclashes(window))
             found.push_back(name + ": clash " + clash);
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
@@ -75,15 +141,20 @@ public:
     }
 
     void Text(const wxString& name, const wxString& text) {
-        if (!m_language.checkTexts)
+        if (!m_language.checkTexts || m_allowed.count(text))
             return;
-        if (const wxString why = m_english.Why(text); !why.empty())
+        wxString why = m_english.Why(text);
+        if (const wxString word = m_words.Find(text); why.empty() && !word.empty())
+            why = "English word \"" + word + "\"";
+        if (!why.empty())
             found.push_back(name + ": " + text + " (" + why + ")");
     }
 
 private:
     Language m_language;
     EnglishTexts m_english;
+    EnglishOnlyWords m_words;
+    std::set<wxString> m_allowed;
 };
 
 // Lets every modal dialog and message box show, checks it and answers it: a message box with
@@ -159,8 +230,18 @@ PdfFormatEditor* pdfeditor(wxWindow* window) {
     return nullptr;
 }
 
+wxBookCtrlBase* notebook(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child))
+            return book;
+        if (wxBookCtrlBase* book = notebook(child))
+            return book;
+    }
+    return nullptr;
+}
+
 // Chooses the main frame's item; its dialogs are checked by `dialogs`, the windows it opens
-// here, each also section by section when it edits PDF settings. They are closed again.
+// here, each also page by page or section by section. They are closed again.
 void checkitem(GermanCheck& check, CheckedDialogs& dialogs, int id, const wxString& name) {
     const std::set<wxWindow*> before = toplevels();
     dialogs.name = name;
@@ -168,6 +249,12 @@ void checkitem(GermanCheck& check, CheckedDialogs& dialogs, int id, const wxStri
     settle();
     for (wxWindow* window : newwindows(before)) {
         check.Window(window, name);
+        if (wxBookCtrlBase* book = notebook(window))
+            for (size_t page = 1; page < book->GetPageCount(); ++page) {
+                book->SetSelection(page);
+                settle();
+                check.Window(window, wxString::Format("%s %zu", name, page));
+            }
         if (PdfFormatEditor* pdf = pdfeditor(window))
             for (int page = 1; page < static_cast<int>(pdf->GetPageChoice()->GetCount()); ++page) {
                 pdf->SelectPage(page);
