@@ -427,6 +427,7 @@ pellaro_gui_test(translators_gui_test cmn/gui/translators/translators_test.cpp C
 pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp CASES
     MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage
     SecurityTextsAndTheRefusedOkWithoutPassword
+    TheRefusedOkWithoutPasswordIsToldInGerman
     AnAesExportWithItsPasswordAndTheDescriptionReachTheFile
     SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit
     EncryptingDefaultsWithoutPasswordWriteNothing
