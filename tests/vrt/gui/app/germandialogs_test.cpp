@@ -140,6 +140,22 @@ public:
         savescreenshot(window, wxString(m_language.code) + "-" + name);
     }
 
+    // The items of the main frame's menu of that English title, and their letters.
+    void Menu(const wxString& title) {
+        wxMenuBar* bar = g_frame->GetMenuBar();
+        const int index = bar->FindMenu(translatetext(title));
+        ASSERT_NE(index, wxNOT_FOUND) << title;
+        std::vector<ShownText> texts;
+        shownwindowtexts::add(texts, "menu", bar->GetMenuLabel(index));
+        shownwindowtexts::menuitemtexts(bar->GetMenu(index), texts);
+        for (const ShownText& shown : texts)
+            Text(title + ": " + shown.where, shown.text);
+        std::vector<wxString> clashes;
+        shownwindowtexts::menuclashes(bar->GetMenu(index), bar->GetMenuLabel(index), clashes);
+        for (const wxString& clash : clashes)
+            found.push_back("clash " + clash);
+    }
+
     void Text(const wxString& name, const wxString& text) {
         if (!m_language.checkTexts || m_allowed.count(text))
             return;
@@ -175,9 +191,10 @@ public:
 protected:
     int Enter(wxDialog* dialog) override {
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
-            return m_onScreen.Message(*message, [this](const ShownMessage& shown) {
+            return m_onScreen.Message(*message, [this, message](const ShownMessage& shown) {
                 messages.push_back(shown.text);
                 m_check.Text(name + " message caption", shown.caption);
+                m_check.Text(name + " message caption", message->GetCaption());
                 m_check.Text(name + " message",
                              firstParagraph ? shown.text.BeforeFirst('\n') : shown.text);
                 const bool yesNo = (shown.style & wxYES_NO) != 0;
@@ -312,6 +329,7 @@ void preferenceswindows(const Language& language) {
     runapplication({std::string("-l=") + language.code}, [&language] {
         ASSERT_NE(openexample(), nullptr);
         GermanCheck check(language);
+        check.Menu("&Preferences");
         CheckedDialogs dialogs(check);
         const std::pair<int, const char*> items[] = {
             {7453, "help language"},   {7454, "default options"}, {7538, "default conditions"},
@@ -360,6 +378,7 @@ void ticketwindows(const Language& language) {
     runapplication({std::string("-l=") + language.code}, [&language] {
         ASSERT_NE(openexample(), nullptr);
         GermanCheck check(language);
+        check.Menu("&Ticket");
         CheckedDialogs dialogs(check);
         allowformatnames(check);
         wxGetApp().Calculator().strTicketFormat = exampleformat();
@@ -428,6 +447,7 @@ void calculationwindows(const Language& language) {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         GermanCheck check(language);
+        check.Menu("&Calculation");
         CheckedDialogs dialogs(check);
         dialogs.answer = wxID_YES;
         // While it runs: the window, then frozen, thawed, and no more rounds asked for.
