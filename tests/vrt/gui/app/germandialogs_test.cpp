@@ -185,6 +185,8 @@ public:
     int answer = wxID_NO;
     std::function<void(wxDialog&)> work;
     std::vector<wxString> messages;
+    int fileDialogs = 0;
+    int printDialogs = 0;
     // Checks only the first paragraph of the message, for a message that adds the English one.
     bool firstParagraph = false;
 
@@ -201,13 +203,16 @@ protected:
                 return yesNo ? answer : wxID_OK;
             });
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            ++fileDialogs;
             m_check.Text(name + " file dialog", files->GetTitle());
             for (const wxString& filter : wxSplit(files->GetWildcard(), '|'))
                 m_check.Text(name + " file dialog", filter);
             return wxID_CANCEL;
         }
-        if (dynamic_cast<wxPrintDialogBase*>(dialog))
+        if (dynamic_cast<wxPrintDialogBase*>(dialog)) {
+            ++printDialogs;
             return wxID_CANCEL;
+        }
         return m_onScreen.Run(*dialog, [this, dialog] {
             pointat(dialog);
             m_check.Window(dialog, name);
@@ -382,7 +387,10 @@ void ticketwindows(const Language& language) {
         CheckedDialogs dialogs(check);
         allowformatnames(check);
         wxGetApp().Calculator().strTicketFormat = exampleformat();
+        // The extra marks chosen, the print dialog follows.
+        dialogs.work = [](wxDialog& dialog) { dialog.EndModal(1); };
         checkitem(check, dialogs, ID_PRINT_TICKETS, "print tickets");
+        dialogs.work = nullptr;
         checkitem(check, dialogs, ID_SELECT_TICKET_FORMAT, "select format");
 
         checkitem(check, dialogs, idFormatEditor, "format editor");
@@ -410,6 +418,9 @@ void ticketwindows(const Language& language) {
         EXPECT_EQ(dialogs.messages.size(), 2u);
         dialogs.work = nullptr;
 
+        dialogs.name = "format files";
+        editorcommand(editor, idOpenFormat);
+        editorcommand(editor, idSaveFormatAs);
         dialogs.name = "test print";
         editorcommand(editor, idTestPrint);
         editorcommand(editor, idTestPrintPreview);
@@ -424,6 +435,8 @@ void ticketwindows(const Language& language) {
         dialogs.answer = wxID_NO;
         editorcommand(editor, idCloseFormat);
         EXPECT_EQ(dialogs.messages.size(), 3u);
+        EXPECT_EQ(dialogs.fileDialogs, 3);
+        EXPECT_EQ(dialogs.printDialogs, 2);
         EXPECT_EQ(check.found, std::vector<wxString>{});
     });
 }
