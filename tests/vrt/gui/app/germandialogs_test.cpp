@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <wx/button.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -107,6 +108,29 @@ private:
     }
 };
 
+void findbuttons(wxWindow* window, const wxString& label, std::vector<wxButton*>& buttons) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
+            buttons.push_back(button);
+        findbuttons(child, label, buttons);
+    }
+}
+
+// The clashes of the window's mnemonics while a change is pending: its marked OK buttons then
+// read "o&k", and the marked apply buttons show the letter they already have.
+std::vector<wxString> pendingclashes(wxWindow* window) {
+    std::vector<wxButton*> buttons;
+    findbuttons(window, translatetext("* o&k *"), buttons);
+    if (buttons.empty())
+        return {};
+    for (wxButton* button : buttons)
+        button->SetLabel(translatetext("o&k"));
+    const std::vector<wxString> clashes = mnemonicclashes(window);
+    for (wxButton* button : buttons)
+        button->SetLabel(translatetext("* o&k *"));
+    return clashes;
+}
+
 // What the user met that is not German: "window: text (why)", and in both languages
 // "window: clash letter: label / label".
 class GermanCheck {
@@ -133,6 +157,8 @@ public:
             Text(name + ": " + shown.where, shown.text);
         for (const wxString& clash : mnemonicclashes(window))
             found.push_back(name + ": clash " + clash);
+        for (const wxString& clash : pendingclashes(window))
+            found.push_back(name + " with a change pending: clash " + clash);
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
             for (const wxString& clash : menumnemonicclashes(frame->GetMenuBar()))
                 found.push_back(name + ": clash " + clash);
