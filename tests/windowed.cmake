@@ -265,6 +265,7 @@ pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsHaveNoMnemonicClashInEnglish
     TheTicketWindowsHaveNoMnemonicClashInEnglish
     TheCalculationWindowsHaveNoMnemonicClashInEnglish)
+add_dependencies(germandialogs_gui_test exampleformat)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
     EveryResourceLoadsWithItsNamedControls
     TheMenusCarryTheUnixVariants

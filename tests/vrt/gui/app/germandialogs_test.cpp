@@ -325,6 +325,7 @@ TipsDocument* openexample() {
 
 // The example format's groups and marks are named as its maker named them.
 void allowformatnames(GermanCheck& check) {
+    ASSERT_TRUE(wxFileExists(exampleformat())) << exampleformat();
     TicketFormatDocument format;
     wxFileInputStream stream(exampleformat());
     format.LoadObject(stream);
@@ -412,6 +413,8 @@ void ticketwindows(const Language& language) {
         check.Menu("&Ticket");
         CheckedDialogs dialogs(check);
         allowformatnames(check);
+        if (testing::Test::HasFatalFailure())
+            return;
         wxGetApp().Calculator().strTicketFormat = exampleformat();
         // The extra marks chosen, the print dialog follows.
         dialogs.work = [](wxDialog& dialog) { dialog.EndModal(1); };
