@@ -226,7 +226,8 @@ pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
     F1AndTheHelpKeyOpenTheHelp
     Screenshots
     ScreenshotDark
-    LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart)
+    LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart
+    TheTitleOfTheCorrectTipsFitsInGerman)
 pellaro_gui_test(conditions_gui_test vrt/gui/conditions/conditions_test.cpp CASES
     TheDefaultsAreEditedLoggedOnceAndWrittenAtExit
     ADocumentsConditionsAreAppliedLoggedAndGreyedWhileInactive
@@ -245,9 +246,13 @@ pellaro_gui_test(languages_gui_test cmn/lang/languages_test.cpp CASES
     Screenshots)
 pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     EveryTopicOpensItsPageInTheEnglishBook
+    EveryTopicOpensItsPageInTheGermanBookWithoutAsking
     EveryMenuPathOfTheEnglishPagesIsInTheMenus
+    EveryMenuPathOfTheGermanPagesIsInTheGermanMenus
+    TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
+    F1InAWindowOfTheGermanProgramOpensItsGermanPage
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
@@ -440,3 +445,9 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)
 pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
 target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)
+pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
+    TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters
+    TheFormatEditorsSideSpacesDialogShowsNoEnglish
+    TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
+    TheMenusHaveDistinctLettersInEnglish
+    TheMenusHaveDistinctLettersInGerman)

@@ -315,10 +315,12 @@ bool writeformats(SeedFolder& folder) {
 
 // ---- PO catalogs ----
 
-// The catalog tests' fixtures as they stand, with CR LF line ends, with a byte-order mark, and
-// as the catalog's writer writes them.
+// The catalog tests' fixtures, the real catalogs among them, as they stand, with CR LF line ends,
+// with a byte-order mark, and as the catalog's writer writes them.
 bool writecatalogs(SeedFolder& folder) {
-    for (const auto& entry : fs::directory_iterator(CATALOG_FIXTURES)) {
+    for (const auto& entry : fs::recursive_directory_iterator(CATALOG_FIXTURES)) {
+        if (entry.path().extension() != ".po")
+            continue;
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(file),
                                std::istreambuf_iterator<char>()};

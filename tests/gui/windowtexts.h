@@ -59,7 +59,7 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
     const wxString where = classname(window);
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
         add(texts, where, top->GetTitle());
-    else if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxAnyButton*>(window) ||
+    else if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
              dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
              dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
         add(texts, where, window->GetLabel());
@@ -101,6 +101,7 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
         for (size_t tool = 0; tool < tools->GetToolsCount(); ++tool) {
             const wxToolBarToolBase* item = tools->GetToolByPos(static_cast<int>(tool));
             add(texts, where + " tooltip", item->GetShortHelp());
+            add(texts, where + " help", item->GetLongHelp());
             add(texts, where, item->GetLabel());
         }
 }
@@ -165,7 +166,7 @@ inline wxString mnemonic(const wxString& label) {
 // The labels with a mnemonic of the window's own control, without its children.
 inline std::vector<wxString> mnemoniclabels(wxWindow* window) {
     std::vector<wxString> labels;
-    if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxAnyButton*>(window) ||
+    if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
         dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
         dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
         labels.push_back(window->GetLabel());
@@ -364,8 +365,9 @@ private:
             "calculation", "conditions", "results",    "odds",   "chances",  "favourites",
             "outsiders",   "round",      "rounds",     "ticket", "tickets",  "none",
             "all",         "should",     "please",     "select", "default",  "show",
-            "reset",       "decimate",   "statistics", "equals", "charts",   "filters",
-            "correct",     "each",       "which",      "your",   "you"};
+            "reset",       "decimate",   "statistics", "equals", "charts",   "correct",
+            "each",        "which",      "your",       "you",    "home",     "end",
+            "pgdn",        "pgup"};
         return words;
     }
 

@@ -2,10 +2,15 @@
 // menus, which texts count as English, and which mnemonics clash.
 #include <gtest/gtest.h>
 
+#include "tests/wxprint.h"
+
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+// After the native static text, which the generic one stands beside.
+#include <wx/generic/stattextg.h>
 
 #include "tests/gui/windowtexts.h"
 
@@ -41,15 +46,26 @@ TEST(WindowTexts, OriginalsWithAnotherGermanAndEnglishWordsAreEnglish) {
                           {"%d %%", "%d %%"}});
     english.Allow("Queen of Hearts");
     const std::vector<std::pair<const char*, bool>> cases{
-        {"&Options:", true},          {"&Optionen...", false},
-        {"Rows: 42 up to 100", true}, {"Reihen: 42 bis 100", false},
-        {"Rows: 42", false},          {"Filter", false},
-        {"Untranslated", true},       {"Standard", false},
-        {"Close the window", true},   {"Fenster schließen", false},
-        {"Queen of Hearts", false},   {"Rumpelstilzchen", false},
-        {"anything", false},          {"12 %", false},
-        {"Abbrechen", false},         {"Cancel", true},
-        {"Matchball", false},         {"Tipps und Reihen", false},
+        {"&Options:", true},
+        {"&Optionen...", false},
+        {"Rows: 42 up to 100", true},
+        {"Reihen: 42 bis 100", false},
+        {"Rows: 42", false},
+        {"Filter", false},
+        {"Untranslated", true},
+        {"Standard", false},
+        {"Close the window", true},
+        {"Fenster schließen", false},
+        {"Queen of Hearts", false},
+        {"Rumpelstilzchen", false},
+        {"anything", false},
+        {"12 %", false},
+        {"Abbrechen", false},
+        {"Cancel", true},
+        {"Matchball", false},
+        {"Tipps und Reihen", false},
+        {"eines zusätzlichen Filters", false},
+        {"zeigt ihn (Strg+PgDn, End)", true},
     };
     for (const auto& [text, isEnglish] : cases) {
         const wxString why = english.Why(wxString::FromUTF8(text));
@@ -103,6 +119,7 @@ public:
         new wxCheckBox(second, wxID_ANY, "&Beta", wxPoint(0, 0));
         new wxStaticText(second, wxID_ANY, "&Bravo", wxPoint(0, 30));
         new wxStaticText(second, wxID_ANY, "&Zeta", wxPoint(0, 60));
+        new wxGenericStaticText(second, wxID_ANY, "&Bahn", wxPoint(0, 90));
         book->AddPage(first, "First page");
         book->AddPage(second, "Second page");
         sizer->Add(book, 1, wxEXPAND);
@@ -135,7 +152,7 @@ TEST(WindowTexts, EveryTextOfTheWindowAndItsMenusIsCollected) {
 TEST(WindowTexts, ControlsReachedTogetherClashButNotThoseOnOtherPagesOrHidden) {
     auto* frame = new TestFrame;
     EXPECT_EQ(mnemonicclashes(frame),
-              (std::vector<wxString>{"a: &Apply / &Alpha", "b: &Beta / &Bravo"}));
+              (std::vector<wxString>{"a: &Apply / &Alpha", "b: &Beta / &Bravo / &Bahn"}));
     frame->Destroy();
 }
 

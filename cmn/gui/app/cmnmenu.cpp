@@ -47,6 +47,10 @@ void translatemodifiersextra(wxString& text) {
          {wxTRANSLATE("right arrow key"), wxTRANSLATE("down arrow key"),
           wxTRANSLATE("left arrow key"), wxTRANSLATE("up arrow key"), wxTRANSLATE("Space")})
         text.Replace(name, TR(name));
+    // The keys the toolkit names in shortcuts, as it names them in the menus ("Delete" before
+    // "Del", which it begins with).
+    for (const char* name : {"PgDn", "PgUp", "End", "Home", "Delete", "Del"})
+        text.Replace(name, wxGetTranslation(name, wxString(), "keyboard key"));
 }
 
 wxString shownmenulabel(const MenuTexts& texts) {

@@ -192,7 +192,7 @@ void GridFrame::BuildToolBar() {
     };
     const std::vector<Tool> tools{
         {ID_GRID_APPLY, wxTRANSLATE("&Apply"), strReceiveHelpS, " (Ctrl+H)", wxART_TICK_MARK},
-        {ID_GRID_APPLY_AND_CLOSE, wxTRANSLATE("A&pply and Close"), strReceiveAndQuitHelpS,
+        {ID_GRID_APPLY_AND_CLOSE, wxTRANSLATE("Apply and C&lose"), strReceiveAndQuitHelpS,
          " (Ctrl+R)", wxART_CLOSE},
         {ID_GRID_CLOSE, wxTRANSLATE("&Close "),
          wxTRANSLATE("suggests to apply the changes and closes the window"), " (Ctrl+W)",

@@ -52,7 +52,7 @@ TEST(ProgramLanguage, DashLDeStartsInGermanAndKeepsItForTheNextStart) {
         EXPECT_EQ(wxGetTranslation("Help: %s"), "Hilfe: %s");
     });
     EXPECT_EQ(folder.Keys().at("Language"), "de");
-    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "nx");
+    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de") << "German has a book";
 }
 
 // The system's language stands in for an unset one; the German locale is generated on the test

@@ -57,6 +57,19 @@ inline std::string blankedlines(const std::string& text, const std::string& star
     return result;
 }
 
+// msgcat's form of a catalog, without the line of the one header field every save sets.
+inline std::string msgcatform(const std::filesystem::path& file) {
+    const ProgramResult result = runprogram({"msgcat", "--no-wrap", file.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return blankedlines(result.out, "\"PO-Revision-Date: ");
+}
+
+inline void expectmsgfmtpasses(const std::filesystem::path& file) {
+    const ProgramResult result = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err.find("error"), std::string::npos) << result.err;
+}
+
 // Collects the messages of the toolkit's log while it lives.
 class LoggedLines : private wxLog {
 public:

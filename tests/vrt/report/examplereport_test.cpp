@@ -50,5 +50,64 @@ TEST_F(ExampleReport, WritesEverySectionInItsOrder) {
     }
 }
 
+// The report's headings and labels in English and in German. Words that are alike in both
+// languages ("Filter", "Chance", "Fltr.") are left out.
+const std::pair<const char*, const char*> translatedTexts[] = {
+    {"Tips are not up-to-date!", "Die Tipps sind nicht aktuell!"},
+    {"Ticket No. 1 of 4", "Tippschein Nr. 1 von 4"},
+    {"Matches", "Spiele"},
+    {"Res.", "Erg."},
+    {"Correct Tips", "Richtige"},
+    {"1 = Home win, X = Draw, 2 = Away win", "1 = Heimsieg, X = Unentschieden, 2 = Auswärtssieg"},
+    {"8 removed lines", "8 entfernte Reihen"},
+    {"Odds 1", "Quoten 1"},
+    {"Notes", "Notizen"},
+    {"Options", "Optionen"},
+    {"Number of Matches", "Anzahl der Spiele"},
+    {"Lines per Ticket", "Reihen pro Tippschein"},
+    {"Sorting of the Lines", "Sortierung der Reihen"},
+    {"Unsuccessful Tries", "Erfolglose Versuche"},
+    {"Conditions for Favourites", "Bedingungen für Favoriten"},
+    {"Limits for Conditions:", "Grenzen der Bedingungen:"},
+    {"Prof. Fltr. A:", "Profi-Fltr. A:"},
+    {"Probabilities", "Wahrscheinlichkeiten"},
+    {"Chances and Tips", "Chancen und Tipps"},
+    {"Equals", "Gleiche"},
+    {"Tip X", "Tipp X"},
+    {"Favourites", "Favoriten"},
+    {"Neutrals", "Neutrale"},
+    {"Outsiders", "Außenseiter"},
+    {"Current conditions and filter are shown.", "Die aktuellen Bedingungen und Filter werden "
+                                                 "gezeigt."},
+};
+
+// The text with every run of blanks made one blank, as a label's words stand in pdftotext's
+// layout.
+std::string singlespaced(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        if (c != ' ' || result.empty() || result.back() != ' ')
+            result += c;
+    }
+    return result;
+}
+
+TEST_F(ExampleReport, InGermanEveryHeadingAndLabelIsGerman) {
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(Write("en.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string english = singlespaced(Layout(Path("en.pdf")));
+    GermanCatalog german;
+    ASSERT_TRUE(german.loaded);
+    const PdfExportOutcome outcome = Write("de.pdf");
+    ASSERT_EQ(outcome.result, PdfExportOutcome::Result::Written) << outcome.strMessage;
+    ExpectClean(Path("de.pdf"));
+    const std::string text = singlespaced(Layout(Path("de.pdf")));
+    for (const auto& [englishText, germanText] : translatedTexts) {
+        EXPECT_NE(english.find(englishText), std::string::npos) << englishText;
+        EXPECT_NE(text.find(germanText), std::string::npos) << germanText << "\n" << text;
+        EXPECT_EQ(text.find(englishText), std::string::npos) << englishText << "\n" << text;
+    }
+}
+
 } // namespace
 } // namespace reporttest

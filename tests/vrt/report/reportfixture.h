@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <wx/translation.h>
 
 #include "cmn/core/cmnprogress.h"
 #include "tests/toolrun.h"
@@ -104,6 +105,36 @@ inline void filldocument(TipsDocumentModel& doc, int matches, int lines, int per
             wxString::Format("Team %c - Club %c", 'A' + m, 'a' + m);
     settlelines(doc, perTicket);
 }
+
+// Serves the program's German catalog, as the build compiles it into the data folder.
+class GermanCatalogLoader : public wxTranslationsLoader {
+public:
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
+        if (language != "de")
+            return nullptr;
+        return wxMsgCatalog::CreateFromFile(PELLARO_DATA_DIR "/de/vrt.mo", domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override {
+        return wxArrayString(1, "de");
+    }
+};
+
+// The program runs in German while the object lives.
+class GermanCatalog {
+public:
+    GermanCatalog() {
+        auto* translations = new wxTranslations;
+        translations->SetLoader(new GermanCatalogLoader);
+        translations->SetLanguage("de");
+        wxTranslations::Set(translations);
+        loaded = translations->AddCatalog("vrt");
+    }
+    ~GermanCatalog() { wxTranslations::Set(nullptr); }
+    GermanCatalog(const GermanCatalog&) = delete;
+    GermanCatalog& operator=(const GermanCatalog&) = delete;
+
+    bool loaded = false;
+};
 
 class ReportTest : public testing::Test {
 protected:

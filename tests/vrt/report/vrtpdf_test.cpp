@@ -235,5 +235,16 @@ TEST_F(ReportDocument, ShowsProgressForLongReports) {
     EXPECT_TRUE(report.m_bStopped);
 }
 
+TEST_F(ReportDocument, TheProgressSpeaksTheProgramsLanguage) {
+    const GermanCatalog german;
+    ASSERT_TRUE(german.loaded);
+    TipsPdfDocument report(source);
+    report.StartProgress(10);
+    EXPECT_EQ(host.progress.opened, std::vector<wxString>{"Dokument wird erstellt"});
+    EXPECT_TRUE(report.updateprogressdialog(3, 12));
+    EXPECT_EQ(host.progress.messages, std::vector<wxString>{"PDF wird gespeichert, Seite 3/12"});
+    report.HideProgress();
+}
+
 } // namespace
 } // namespace reporttest

@@ -16,6 +16,7 @@
 #include "translation/catalog/po/catalogitem.h"
 
 class LexaroFrame;
+struct DecodedText;
 
 // Undoes the three escapes of a PO text: backslash and quotation mark, two backslashes, and
 // backslash and n. Every other backslash stays.
@@ -225,6 +226,12 @@ private:
     wxString PoText(const wxString& lineEnd, bool withObsoleteMarked);
     // Empties the catalog before it is read; it is not ok until the reading succeeds.
     void StartLoading();
+    // Reads the entries of the text that `decode` decodes into the DecodedText it is given;
+    // false when decoding or reading fails.
+    template <class Decoding> bool ReadEntries(Decoding decode);
+    // Decodes the bytes of a file in the charset its header names; false, with an error in the
+    // log, when that charset cannot read them.
+    bool Decode(std::string_view bytes, DecodedText& decoded);
     // Reads the entries of the decoded lines of a file.
     bool ParseLines(const std::vector<std::wstring_view>& lines);
     // Attaches the header's bookmarks to their items.

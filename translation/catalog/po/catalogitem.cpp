@@ -58,6 +58,23 @@ wxString withlinefeeds(const wxString& text) {
     return adapted;
 }
 
+// Removes every occurrence of `pattern`, from left to right, in one walk: the text that follows
+// a removed one is searched, not what the removal joins across it.
+void eraseall(std::wstring& text, std::wstring_view pattern) {
+    size_t kept = 0;
+    size_t from = 0;
+    while (true) {
+        const size_t found = text.find(pattern, from);
+        const size_t end = found == std::wstring::npos ? text.size() : found;
+        std::copy(text.begin() + from, text.begin() + end, text.begin() + kept);
+        kept += end - from;
+        if (found == std::wstring::npos)
+            break;
+        from = found + pattern.size();
+    }
+    text.resize(kept);
+}
+
 } // namespace
 
 void movetoarray(TextList& texts, wxArrayString& array) {
@@ -67,6 +84,17 @@ void movetoarray(TextList& texts, wxArrayString& array) {
         array.push_back(wxString());
         array.Last().swap(text);
     }
+}
+
+wxString& appendtext(TextList& texts) {
+    if (texts.size() == texts.capacity()) {
+        TextList larger;
+        larger.reserve(texts.size() + std::max<size_t>(texts.size(), 4));
+        for (wxString& text : texts)
+            larger.emplace_back().swap(text);
+        texts.swap(larger);
+    }
+    return texts.emplace_back();
 }
 
 CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid)
@@ -103,6 +131,11 @@ void CatalogItem::SetTranslations(TextList&& translations) {
     AdaptTranslations();
 }
 
+void CatalogItem::DeriveTexts() {
+    SetStrippedString(m_msgid);
+    AdaptTranslations();
+}
+
 void CatalogItem::AdaptTranslations() {
     m_adaptedTranslations.clear();
     m_adaptedTranslations.Alloc(m_translations.size());
@@ -122,7 +155,8 @@ void CatalogItem::CreateAdaptedTranslation(unsigned index) {
         return;
     while (m_adaptedTranslations.size() <= index)
         m_adaptedTranslations.push_back(wxString());
-    m_adaptedTranslations[index] = withlinefeeds(m_translations[index]);
+    wxString adapted = withlinefeeds(m_translations[index]);
+    m_adaptedTranslations[index].swap(adapted);
 }
 
 const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
@@ -143,11 +177,8 @@ void CatalogItem::SetStrippedString(const wxString& msgid) {
         L"/",  L"-", L"+", L">",  L"<",  L"'",  L"\\t", L"\\n", L"\\\"",
     };
     std::wstring stripped(msgid.wc_str(), msgid.length());
-    for (const std::wstring_view pattern : patterns) {
-        for (size_t at = stripped.find(pattern); at != std::wstring::npos;
-             at = stripped.find(pattern, at))
-            stripped.erase(at, pattern.size());
-    }
+    for (const std::wstring_view pattern : patterns)
+        eraseall(stripped, pattern);
     for (wchar_t& c : stripped)
         c = static_cast<wchar_t>(wxTolower(c));
     m_strippedMsgid.assign(stripped.data(), stripped.size());

@@ -15,6 +15,9 @@ using TextList = std::vector<wxString>;
 // Fills `array` with the texts of `texts`, which are left empty: no text is copied. The array
 // grows in steps of bounded size: it is filled at once.
 void movetoarray(TextList& texts, wxArrayString& array);
+// Appends an empty text to `texts` and returns it. The texts already there are swapped into a
+// larger list, not copied, when the list grows.
+wxString& appendtext(TextList& texts);
 
 // A bookmark slot: NO_BOOKMARK or one of the ten slots.
 enum Bookmark : int {
@@ -109,6 +112,13 @@ public:
     // translation, whose followers are not adapted.
     void SetTranslations(const wxArrayString& translations);
     void SetTranslations(TextList&& translations);
+    // Takes the translations read from a file, which DeriveTexts completes.
+    void TakeReadTranslations(TextList&& translations) {
+        movetoarray(translations, m_translations);
+    }
+    // Makes what the entry derives from its msgid and translations: the stripped text, the
+    // adapted translations and the translated flag. The entry is unchecked.
+    void DeriveTexts();
     // The adapted form of translation `index`: its escaped line feeds as real ones, or empty
     // when that changes nothing.
     void CreateAdaptedTranslation(unsigned index);

@@ -50,8 +50,12 @@ void Catalog::StartLoading() {
 bool Catalog::Load(const wxString& file) {
     m_fileName = file;
     StartLoading();
-    std::string bytes;
-    if (!readcatalogfile(file, bytes) || !LoadFromBuffer(bytes))
+    // The bytes are released once decoded, before the entries are read.
+    const bool read = ReadEntries([this, &file](DecodedText& decoded) {
+        std::string bytes;
+        return readcatalogfile(file, bytes) && Decode(bytes, decoded);
+    });
+    if (!read)
         return false;
     ReadSideFile();
     return true;
@@ -59,13 +63,28 @@ bool Catalog::Load(const wxString& file) {
 
 bool Catalog::LoadFromBuffer(std::string_view bytes) {
     StartLoading();
-    DecodedText latin1;
-    decodelines(bytes, "iso-8859-1", latin1);
-    const wxString charset = findcharset(latin1.lines);
+    return ReadEntries([this, bytes](DecodedText& decoded) { return Decode(bytes, decoded); });
+}
+
+template <class Decoding> bool Catalog::ReadEntries(Decoding decode) {
+    bool read = false;
+    {
+        DecodedText decoded;
+        read = decode(decoded) && ParseLines(decoded.lines);
+    }
+    // Made after the decoded text is gone, so that a long text and what is made of it are not
+    // held at once.
+    for (CatalogItem& item : m_items)
+        item.DeriveTexts();
+    return read;
+}
+
+bool Catalog::Decode(std::string_view bytes, DecodedText& decoded) {
+    decodelines(bytes, "iso-8859-1", decoded);
+    const wxString charset = findcharset(decoded.lines);
     m_header.Charset = charset;
     if (decodesaslatin1(bytes, charset))
-        return ParseLines(latin1.lines);
-    DecodedText decoded;
+        return true;
     switch (decodelines(bytes, charset, decoded)) {
     case DecodeResult::unknownCharset:
         wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
@@ -77,11 +96,11 @@ bool Catalog::LoadFromBuffer(std::string_view bytes) {
     case DecodeResult::ok:
         break;
     }
-    if (!VerifyFileCharset(decoded.lines, latin1.lines, m_fileName, charset)) {
+    if (!VerifyFileCharset(decoded.lines, bytes, m_fileName, charset)) {
         wxLogError(_("There were errors when loading the catalog. Some data may be missing or "
                      "corrupted as the result."));
     }
-    return ParseLines(decoded.lines);
+    return true;
 }
 
 bool Catalog::ParseLines(const CatalogLines& lines) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -35,6 +36,19 @@ DeletedLine deletedlinekind(std::wstring_view line) {
     if (ReadParam(line, "#~ msgid", rest))
         return DeletedLine::msgid;
     return DeletedLine::other;
+}
+
+// The text between the quotation marks of a line that continues a quoted value, which begins
+// and ends with one; nothing for another line.
+std::optional<std::wstring_view> continuedtext(std::wstring_view line) {
+    if (line.empty() || line.front() != '"' || line.back() != '"')
+        return std::nullopt;
+    return line.substr(1, line.length() - std::min<size_t>(line.length(), 2));
+}
+
+// Appends a copy of `text`; the texts already there are not copied.
+void appendview(TextList& texts, std::wstring_view text) {
+    appendtext(texts).assign(text.data(), text.length());
 }
 
 std::wstring_view trimmedright(std::wstring_view text) {
@@ -162,7 +176,7 @@ bool CatalogParser::ParseEntryLine() {
     std::wstring_view rest;
     if (ReadParam(m_line, "#. ", rest) || ReadParam(m_line, "#.", rest)) {
         Take();
-        m_pending.autoComments.push_back(textof(rest));
+        appendview(m_pending.autoComments, rest);
         Next();
     } else if (ReadParam(m_line, "#: ", rest)) {
         Take();
@@ -170,21 +184,21 @@ bool CatalogParser::ParseEntryLine() {
         Next();
     } else if (ReadParam(m_line, "#| ", rest)) {
         Take();
-        m_pending.oldMsgid.push_back(textof(rest));
+        appendview(m_pending.oldMsgid, rest);
         Next();
     } else if (ReadParam(m_line, "msgctxt \"", rest)) {
         Take();
-        m_pending.context = QuotedValue(rest);
+        TakeQuotedValue(rest, m_pending.context);
         m_pending.hasContext = true;
     } else if (ReadParam(m_line, "msgid \"", rest)) {
         Take();
         m_pending.lineNumber = m_cursor.LineNumber();
-        m_pending.msgid = QuotedValue(rest);
+        TakeQuotedValue(rest, m_pending.msgid);
     } else if (ReadParam(m_line, "msgid_plural \"", rest)) {
         Take();
         m_pending.lineNumber = m_cursor.LineNumber();
         m_pending.hasPlural = true;
-        m_pending.pluralMsgid = QuotedValue(rest);
+        TakeQuotedValue(rest, m_pending.pluralMsgid);
     } else if (ReadParam(m_line, "msgstr \"", rest)) {
         return ParseTranslation(rest);
     } else if (m_line.starts_with(L"msgstr[")) {
@@ -213,20 +227,26 @@ void CatalogParser::ParseReferences(std::wstring_view rest) {
         size_t end = colon == std::wstring_view::npos ? length : colon;
         while (end < length && !wxIsspace(rest[end]))
             ++end;
-        m_pending.references.push_back(textof(rest.substr(start, end - start)));
+        appendview(m_pending.references, rest.substr(start, end - start));
         start = end;
     }
 }
 
-wxString CatalogParser::QuotedValue(std::wstring_view rest) {
-    wxString value = textof(rest.substr(0, rest.empty() ? 0 : rest.length() - 1));
+void CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
+    const std::wstring_view first = rest.substr(0, rest.empty() ? 0 : rest.length() - 1);
+    // The length first, so that a long value is copied once into a text of its size.
+    size_t length = first.length();
+    LineCursor ahead = m_cursor;
+    while (const auto text = continuedtext(ahead.ReadTextLine()))
+        length += text->length();
+    value.clear();
+    value.reserve(length);
+    value.append(first.data(), first.length());
     Next();
-    while (!m_line.empty() && m_line.front() == '"' && m_line.back() == '"') {
-        if (m_line.length() > 1)
-            value.append(m_line.data() + 1, m_line.length() - 2);
+    while (const auto text = continuedtext(m_line)) {
+        value.append(text->data(), text->length());
         Next();
     }
-    return value;
 }
 
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
@@ -235,7 +255,7 @@ bool CatalogParser::ParseTranslation(std::wstring_view rest) {
         return false;
     }
     Take();
-    m_pending.translations.push_back(QuotedValue(rest));
+    TakeQuotedValue(rest, appendtext(m_pending.translations));
     return Deliver(false);
 }
 
@@ -254,7 +274,7 @@ bool CatalogParser::ParsePluralTranslations() {
     SetPluralLabel(m_line);
     std::wstring_view rest;
     while (readparam(m_line, std::wstring_view(m_pluralLabel), rest)) {
-        m_pending.translations.push_back(QuotedValue(rest));
+        TakeQuotedValue(rest, appendtext(m_pending.translations));
         if (m_line.starts_with(L"msgstr["))
             SetPluralLabel(m_line);
     }
@@ -271,7 +291,7 @@ bool CatalogParser::ParseDeletedEntry() {
         if (hasMsgid && kind != DeletedLine::other)
             break;
         hasMsgid = hasMsgid || kind == DeletedLine::msgid;
-        m_pending.deletedLines.push_back(textof(m_line));
+        appendview(m_pending.deletedLines, m_line);
         const size_t index = m_cursor.Index();
         Next();
         adjacent = m_cursor.Index() == index + 1;
@@ -289,7 +309,7 @@ bool CatalogParser::ParseCommentLines() {
         m_pending.fullComment.append(m_line.data(), m_line.size());
         m_pending.fullComment += L'\n';
         if (m_line.starts_with(L"# #")) {
-            m_pending.markerComments.push_back(textof(m_line));
+            appendview(m_pending.markerComments, m_line);
         } else {
             m_pending.plainComment.append(m_line.data(), m_line.size());
             m_pending.plainComment += L'\n';
@@ -315,7 +335,7 @@ bool CatalogParser::DeliverUnfinished() {
     for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
         const std::wstring_view line = trimmedview(m_lines[index]);
         if (!line.empty())
-            m_pending.deletedLines.push_back(textof(line));
+            appendview(m_pending.deletedLines, line);
     }
     return OnDeletedEntry(m_pending);
 }
@@ -376,8 +396,6 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
     CatalogItem& item = m_catalog.AppendItem();
     if (!entry.flags.empty())
         item.SetFlags(entry.flags);
-    item.SetValidity(VALIDITY_UNKNOWN);
-    item.SetStrippedString(entry.msgid);
     item.SetString(std::move(entry.msgid));
     if (entry.hasPlural) {
         item.SetPluralString(std::move(entry.pluralMsgid));
@@ -387,7 +405,7 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
         item.SetHasContext(true);
         item.SetContext(std::move(entry.context));
     }
-    item.SetTranslations(std::move(entry.translations));
+    item.TakeReadTranslations(std::move(entry.translations));
     takenotes(item, entry);
     return true;
 }

@@ -104,8 +104,8 @@ private:
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);
-    // The value of a quoted line with its continuation lines.
-    wxString QuotedValue(std::wstring_view rest);
+    // `value` becomes the value of a quoted line with its continuation lines.
+    void TakeQuotedValue(std::wstring_view rest, wxString& value);
     // Makes m_pluralLabel the beginning of a plural translation line with the form number
     // that `line` has.
     void SetPluralLabel(std::wstring_view line);
@@ -128,7 +128,8 @@ private:
     bool m_entryRead = false;
 };
 
-// Fills a catalog with the entries.
+// Fills a catalog with the entries as read; their derived texts are left to
+// CatalogItem::DeriveTexts.
 class LoadParser : public CatalogParser {
 public:
     LoadParser(Catalog& catalog, const CatalogLines& lines);

@@ -20,17 +20,10 @@ std::string_view withoutbom(std::string_view bytes) {
 }
 
 // ISO-8859-1 maps each byte to the code point of its value, which needs no converter.
-wxString decodelatin1(std::string_view bytes) {
-    wxString text;
-    text.reserve(bytes.size());
-    wchar_t chunk[256];
-    for (size_t start = 0; start < bytes.size(); start += std::size(chunk)) {
-        const size_t length = std::min(std::size(chunk), bytes.size() - start);
-        for (size_t at = 0; at < length; ++at)
-            chunk[at] = static_cast<unsigned char>(bytes[start + at]);
-        text.append(chunk, length);
-    }
-    return text;
+void decodelatin1(std::string_view bytes, std::wstring& text) {
+    text.resize(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), text.begin(),
+                   [](char c) { return static_cast<unsigned char>(c); });
 }
 
 // The same comparison as that of the lower-case text with `lower`, without making it.
@@ -45,16 +38,16 @@ bool equalslower(const wxString& text, std::wstring_view lower) {
     return true;
 }
 
-std::optional<wxString> decodetext(const wxMBConv& conv, std::string_view bytes) {
+// Decodes straight into `text`, which holds the characters and nothing else.
+bool decodetext(const wxMBConv& conv, std::string_view bytes, std::wstring& text) {
+    text.clear();
     if (bytes.empty())
-        return wxString();
+        return true;
     const size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length == wxCONV_FAILED)
-        return std::nullopt;
-    wxWCharBuffer buffer(length);
-    if (conv.ToWChar(buffer.data(), length, bytes.data(), bytes.size()) == wxCONV_FAILED)
-        return std::nullopt;
-    return wxString(buffer.data(), length);
+        return false;
+    text.resize(length);
+    return conv.ToWChar(text.data(), length, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
 std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
@@ -87,19 +80,24 @@ bool asciicompatible(const wxMBConv& conv) {
     const std::string& probe = asciiprobe();
     const wxString text = wxString::FromAscii(probe.data(), probe.size());
     const std::optional<std::string> encoded = encodewith(conv, text);
-    const std::optional<wxString> decoded = decodetext(conv, probe);
-    return encoded && *encoded == probe && decoded && *decoded == text;
+    std::wstring decoded;
+    return encoded && *encoded == probe && decodetext(conv, probe, decoded) &&
+           decoded == viewof(text);
 }
 
-void splitlines(const wxString& text, CatalogLines& lines) {
-    const std::wstring_view all = viewof(text);
+template <class Char> constexpr Char lineEnds[] = {'\r', '\n', 0};
+
+// The lines of `all` without their line ends.
+template <class Char>
+void splitlines(std::basic_string_view<Char> all,
+                std::vector<std::basic_string_view<Char>>& lines) {
     lines.reserve(
         std::count_if(all.begin(), all.end(), [](wchar_t c) { return c == '\n' || c == '\r'; }) +
         1);
     size_t start = 0;
     while (start < all.size()) {
-        const size_t end = all.find_first_of(L"\r\n", start);
-        if (end == std::wstring_view::npos) {
+        const size_t end = all.find_first_of(std::basic_string_view<Char>(lineEnds<Char>), start);
+        if (end == all.npos) {
             lines.push_back(all.substr(start));
             return;
         }
@@ -115,8 +113,8 @@ bool islatin1(const wxString& charset) {
            equalslower(charset, L"latin1");
 }
 
-template <class Lines>
-bool verifyfilecharset(const Lines& decoded, const Lines& latin1, const wxString& fileName,
+template <class Lines, class Latin1Lines>
+bool verifyfilecharset(const Lines& decoded, const Latin1Lines& latin1, const wxString& fileName,
                        const wxString& charset) {
     if (decoded.size() != latin1.size()) {
         wxLogError(_("%i lines of file '%s' were not loaded correctly."),
@@ -169,21 +167,22 @@ bool decodesaslatin1(std::string_view bytes, const wxString& charset) {
 DecodeResult decodelines(std::string_view bytes, const wxString& charset, DecodedText& decoded) {
     decoded.lines.clear();
     bytes = withoutbom(bytes);
-    std::optional<wxString> text;
+    bool ok = true;
     if (isutf8(charset)) {
-        text = decodetext(wxMBConvUTF8(), bytes);
+        ok = decodetext(wxMBConvUTF8(), bytes, decoded.text);
     } else if (islatin1(charset)) {
-        text = decodelatin1(bytes);
+        decodelatin1(bytes, decoded.text);
     } else {
         const wxCSConv conv(charset);
         if (!conv.IsOk() || !asciicompatible(conv))
             return DecodeResult::unknownCharset;
-        text = decodetext(conv, bytes);
+        ok = decodetext(conv, bytes, decoded.text);
     }
-    if (!text)
+    if (!ok) {
+        decoded.text.clear();
         return DecodeResult::invalidText;
-    decoded.text.swap(*text);
-    splitlines(decoded.text, decoded.lines);
+    }
+    splitlines(std::wstring_view(decoded.text), decoded.lines);
     return DecodeResult::ok;
 }
 
@@ -221,12 +220,9 @@ std::optional<wxString> usuallineend(std::string_view bytes) {
     return ends[best];
 }
 
-bool VerifyFileCharset(const CatalogLines& decoded, const CatalogLines& latin1,
+bool VerifyFileCharset(const CatalogLines& decoded, std::string_view bytes,
                        const wxString& fileName, const wxString& charset) {
-    return verifyfilecharset(decoded, latin1, fileName, charset);
-}
-
-bool VerifyFileCharset(const std::vector<wxString>& decoded, const std::vector<wxString>& latin1,
-                       const wxString& fileName, const wxString& charset) {
+    std::vector<std::string_view> latin1;
+    splitlines(withoutbom(bytes), latin1);
     return verifyfilecharset(decoded, latin1, fileName, charset);
 }

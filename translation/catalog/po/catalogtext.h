@@ -26,7 +26,7 @@ struct DecodedText {
     DecodedText(const DecodedText&) = delete;
     DecodedText& operator=(const DecodedText&) = delete;
 
-    wxString text;
+    std::wstring text;
     CatalogLines lines;
 };
 
@@ -45,9 +45,8 @@ bool isutf8(const wxString& charset);
 // line ends or when two kinds are equally frequent.
 std::optional<wxString> usuallineend(std::string_view bytes);
 
-// True when the lines decoded in `charset` match the same file read as ISO-8859-1: as many
-// lines, and no line that the charset's decoding left empty. Each mismatch goes to the log.
-bool VerifyFileCharset(const CatalogLines& decoded, const CatalogLines& latin1,
-                       const wxString& fileName, const wxString& charset);
-bool VerifyFileCharset(const std::vector<wxString>& decoded, const std::vector<wxString>& latin1,
+// True when the lines decoded in `charset` match the lines of the file's `bytes` read as
+// ISO-8859-1, one character a byte: as many lines, and no line that the charset's decoding left
+// empty. Each mismatch goes to the log.
+bool VerifyFileCharset(const CatalogLines& decoded, std::string_view bytes,
                        const wxString& fileName, const wxString& charset);

@@ -243,8 +243,10 @@ bool PluralFormsParser::parse(PluralFormsCalculator& calculator) {
     if (!nextToken() || !consume(PluralFormsToken::T_SEMICOLON) ||
         !consume(PluralFormsToken::T_PLURAL) || !consume(PluralFormsToken::T_ASSIGN))
         return false;
+    // The final semicolon may be missing: gettext and the C library take such values, and
+    // catalogs that Debian installs have them.
     PluralFormsNodePtr plural = parsePlural();
-    if (!plural || !consume(PluralFormsToken::T_SEMICOLON) ||
+    if (!plural || (token().type == PluralFormsToken::T_SEMICOLON && !nextToken()) ||
         token().type != PluralFormsToken::T_EOF)
         return false;
     calculator.init(nplurals, std::move(plural));
@@ -253,7 +255,8 @@ bool PluralFormsParser::parse(PluralFormsCalculator& calculator) {
 
 PluralFormsNodePtr PluralFormsParser::parsePlural() {
     PluralFormsNodePtr plural = expression();
-    if (!plural || token().type != PluralFormsToken::T_SEMICOLON)
+    if (!plural ||
+        (token().type != PluralFormsToken::T_SEMICOLON && token().type != PluralFormsToken::T_EOF))
         return nullptr;
     return plural;
 }

@@ -1,6 +1,6 @@
 // The "Plural-Forms" value of a catalog's header as a calculator: the number of plural forms
 // and the expression that gives the form of a number, such as
-// "nplurals=2; plural=(n != 1);".
+// "nplurals=2; plural=(n != 1);", where the final semicolon may be left out as gettext allows.
 #pragma once
 
 #include <memory>

@@ -72,8 +72,8 @@ const MenuTable editMenu{wxTRANSLATE("&Edit"), {
     {7519, wxTRANSLATE("&Statistics"), "Ctrl+", "A", wxTRANSLATE("displays compact statistic information"), " (Ctrl+A)", wxART_REPORT_VIEW},
     {},
     {7518, wxTRANSLATE("Con&ditions..."), "Ctrl+", "D", wxTRANSLATE("specifies conditions for each line"), " (Ctrl+D)", BLANK},
-    {7516, wxTRANSLATE("&Over- and Underbetting..."), "Ctrl+", "R", wxTRANSLATE("augments the chances for the favourites or for the outsiders"), " (Ctrl+R)", BLANK},
-    {7517, wxTRANSLATE("Pool&ing..."), "Ctrl+", "J", wxTRANSLATE("specifies fixed and pooled matches"), " (Ctrl+J)", BLANK},
+    {7516, wxTRANSLATE("Over- and &Underbetting..."), "Ctrl+", "R", wxTRANSLATE("augments the chances for the favourites or for the outsiders"), " (Ctrl+R)", BLANK},
+    {7517, wxTRANSLATE("Poo&ling..."), "Ctrl+", "J", wxTRANSLATE("specifies fixed and pooled matches"), " (Ctrl+J)", BLANK},
     {7520, wxTRANSLATE("Standard &Filter..."), "Ctrl+", "K", wxTRANSLATE("specifies combinations of tips to be excluded from lines"), " (Ctrl+K)", BLANK},
     {7521, wxTRANSLATE("&Professional Filter..."), "Alt+Ctrl+", "K", wxTRANSLATE("specifies special combinations of tips to be excluded from lines"), " (Alt+Ctrl+K)", BLANK},
     {},
@@ -84,7 +84,7 @@ const MenuTable editMenu{wxTRANSLATE("&Edit"), {
 
 const MenuTable dataMenu{wxTRANSLATE("&Data"), {
     {7108, wxTRANSLATE("&Apply"), "Ctrl+", "H", wxTRANSLATE("checks and applies the changes"), " (Ctrl+H)", wxART_TICK_MARK},
-    {7109, wxTRANSLATE("A&pply and Close"), "Ctrl+", "R", wxTRANSLATE("checks and applies the changes, closes the window"), " (Ctrl+R)", wxART_CLOSE},
+    {7109, wxTRANSLATE("Apply and C&lose"), "Ctrl+", "R", wxTRANSLATE("checks and applies the changes, closes the window"), " (Ctrl+R)", wxART_CLOSE},
     {},
     {wxID_UNDO, wxTRANSLATE("&Undo"), "Ctrl+", "Z", wxTRANSLATE("Undo the last action"), " (Ctrl+Z)", wxART_UNDO},
     {wxID_REDO, wxTRANSLATE("&Redo"), "Ctrl+Shift+", "Z", wxTRANSLATE("Redo the previously undone action"), " (Shift+Ctrl+Z)", wxART_REDO},
@@ -92,7 +92,7 @@ const MenuTable dataMenu{wxTRANSLATE("&Data"), {
     {7111, wxTRANSLATE("Cu&t"), "Ctrl+", "X", wxTRANSLATE("deletes the currently selected cells and moves it to the clipboard"), " (Ctrl+X)", wxART_CUT},
     {7112, wxTRANSLATE("&Copy"), "Ctrl+", "C", wxTRANSLATE("copies the currently selected cells to the clipboard"), " (Ctrl+C)", wxART_COPY},
     {7116, wxTRANSLATE("&Paste"), "Ctrl+", "V", wxTRANSLATE("pastes cells from the clipboard into the selected cells and replaces the current text"), " (Ctrl+V)", wxART_PASTE},
-    {7113, wxTRANSLATE("&Delete"), "", "Delete", wxTRANSLATE("deletes the currently selected cells"), " (Delete)", wxART_DELETE},
+    {7113, wxTRANSLATE("&Delete"), "", "Delete", wxTRANSLATE("deletes the currently selected cells"), " (Delete)", wxART_DELETE, wxITEM_NORMAL, true},
     {},
     {7114, wxTRANSLATE("Additional Columns"), "Alt+Ctrl+", "B", wxTRANSLATE("adds columns in input windows"), " (Alt+Ctrl+B)", wxART_PLUS},
 }};

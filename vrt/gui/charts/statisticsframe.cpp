@@ -74,15 +74,17 @@ void StatisticsPanel::Measure(wxDC& dc) {
         widestMark = std::max(widestMark, measure(marker.text));
     m_lengths.FitMarkerLabels(widestMark);
     dc.SetFont(m_bold);
+    m_measures.correctTitle = measure(figures.correctTitle);
     m_measures.title = statisticstabletitle(m_lengths, figures.Matches(), measure);
     m_measures.markers = figures.PlaceMarkers(m_lengths.top, m_lengths.bar, m_measures.textHeight);
     MakeRoom();
 }
 
-// The drawing's width as the window's, when the screen has room for it: after the paint, which
-// measured it.
+// The drawing's width, with the title of the correct tips above their box, as the window's, when
+// the screen has room for it: after the paint, which measured it.
 void StatisticsPanel::MakeRoom() {
-    const int width = m_lengths.chartX + m_lengths.chartWidth + m_lengths.s / 10;
+    const int width = m_lengths.chartX + std::max(m_lengths.chartWidth, m_measures.correctTitle) +
+                      m_lengths.s / 10;
     if (width == m_drawnWidth)
         return;
     m_drawnWidth = width;

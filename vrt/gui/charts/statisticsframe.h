@@ -32,6 +32,7 @@ private:
         int eightPercent = 0;
         int textHeight = 12;
         std::vector<wxString> names;
+        int correctTitle = 0; // the width of the correct tips' title
         StatisticsTitle title;
         MarkerPlacement markers;
     };

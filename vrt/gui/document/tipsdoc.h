@@ -44,7 +44,7 @@ public:
     void OnProfessionalFilter();
 
     // ---- Option windows ----
-    // "&Options...", "&Over- and Underbetting..." and "Pool&ing...": open the window, or raise
+    // "&Options...", "Over- and &Underbetting..." and "Poo&ling...": open the window, or raise
     // the open one.
     void OnOptions();
     void OnOverbetting();

@@ -1,7 +1,8 @@
-// The help under Xvfb: every topic that a window asks for opens its page of the English book,
-// also while the program runs in German; the help window's commands in the Help menu; its entry
-// in the window list; the choice of the help language; a missing book. Every test starts the
-// whole application once, so each runs in a process of its own.
+// The help under Xvfb: every topic that a window asks for opens its page of the English book, and
+// of the German book while the program runs in German; the menu paths the pages name; the help
+// window's commands in the Help menu; its entry in the window list; the choice of the help
+// language; a missing book. Every test starts the whole application once, so each runs in a
+// process of its own.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -39,26 +40,31 @@
 
 namespace {
 
-const std::vector<wxString> topics{"Input",
-                                   "Options",
-                                   "Menu Preferences",
-                                   "Pooling",
-                                   "Over- and Underbetting",
-                                   "Conditions",
-                                   "Standard Filter",
-                                   "Professional Filter",
-                                   "Calculate",
-                                   "Charts",
-                                   "Decimation",
-                                   "Statistics",
-                                   "Potential",
-                                   "Print Tickets",
-                                   "Ticket Numbers",
-                                   "Extra Marks",
-                                   "PDF File Format",
-                                   "More Options",
-                                   "Wanted: Translators",
-                                   "wxWindows licence"};
+// Every topic a window asks for, with the title of its page in the German book.
+struct Topic {
+    const char* name;
+    const char* german;
+};
+const std::vector<Topic> topics{{"Input", "Eingabe"},
+                                {"Options", "Optionen"},
+                                {"Menu Preferences", "Menü Einstellungen"},
+                                {"Pooling", "Pooling"},
+                                {"Over- and Underbetting", "Über- und Unterwetten"},
+                                {"Conditions", "Bedingungen"},
+                                {"Standard Filter", "Standard-Filter"},
+                                {"Professional Filter", "Profi-Filter"},
+                                {"Calculate", "Berechnen"},
+                                {"Charts", "Diagramme"},
+                                {"Decimation", "Dezimierung"},
+                                {"Statistics", "Statistik"},
+                                {"Potential", "Potenzial"},
+                                {"Print Tickets", "Tippscheine drucken"},
+                                {"Ticket Numbers", "Tippschein-Nummern"},
+                                {"Extra Marks", "Zusatzkreuze"},
+                                {"PDF File Format", "PDF-Dateiformat"},
+                                {"More Options", "Weitere Optionen"},
+                                {"Wanted: Translators", "Übersetzer gesucht"},
+                                {"wxWindows licence", "wxWindows-Lizenz"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
 
@@ -79,31 +85,65 @@ TEST(Help, EveryTopicOpensItsPageInTheEnglishBook) {
         ASSERT_NE(helpframe(), nullptr);
         EXPECT_EQ(shownpage(), "Pellaro Help");
         const std::vector<wxString> index = indexnames();
-        for (const wxString& topic : topics) {
-            wxGetApp().ShowHelp(topic);
-            EXPECT_EQ(shownpage(), topic);
-            EXPECT_EQ(std::count(index.begin(), index.end(), topic), 1) << topic;
+        for (const Topic& topic : topics) {
+            wxGetApp().ShowHelp(topic.name);
+            EXPECT_EQ(shownpage(), topic.name);
+            EXPECT_EQ(std::count(index.begin(), index.end(), topic.name), 1) << topic.name;
         }
     });
+}
+
+// A German book in the data directory: the German program takes German help without asking, and
+// every topic opens its German page.
+TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
+    ConfigFolder folder;
+    DialogSteps steps;
+    runapplication({"-l=de"}, [&steps] {
+        wxGetApp().ShowHelp("");
+        ASSERT_NE(helpframe(), nullptr);
+        EXPECT_EQ(shownpage(), "Pellaro Hilfe");
+        const wxHtmlBookRecArray& books =
+            wxGetApp().GetHelpController()->GetHelpData()->GetBookRecArray();
+        ASSERT_EQ(books.size(), 1u);
+        EXPECT_TRUE(books[0].GetBasePath().Contains("/de/vrthelp.htb")) << books[0].GetBasePath();
+        const std::vector<wxString> index = indexnames();
+        for (const Topic& topic : topics) {
+            const wxString german = wxString::FromUTF8(topic.german);
+            wxGetApp().ShowHelp(topic.name);
+            EXPECT_EQ(shownpage(), german) << topic.name;
+            EXPECT_EQ(std::count(index.begin(), index.end(), german), 1) << topic.name;
+        }
+        EXPECT_EQ(steps.dialogs, 0);
+    });
+    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de");
 }
 
 // The menu paths the pages name, "Edit › Charts", are the menus of the main frame: a menu title,
 // then an item of that menu, with or without the dots of items that open a window.
 const wxString PATH_SIGN = wxString::FromUTF8("\xE2\x80\xBA");
 
-// The pages of the English book as plain text: without tags, entities decoded, one space for
-// every run of white space.
-std::map<wxString, wxString> pagetexts() {
-    std::map<wxString, wxString> pages;
-    wxFileInputStream source(DataFolder::builddata() + "/vrthelp.htb");
+// The files of a book of the build (pages, contents, index) by name, as they stand in the book.
+std::map<wxString, wxString> bookfiles(const wxString& book) {
+    std::map<wxString, wxString> files;
+    wxFileInputStream source(DataFolder::builddata() + "/" + book);
     wxZipInputStream in(source);
     for (std::unique_ptr<wxZipEntry> entry(in.GetNextEntry()); entry;
          entry.reset(in.GetNextEntry())) {
-        if (!entry->GetName().EndsWith(".html"))
-            continue;
-        wxString html;
-        wxStringOutputStream out(&html, wxConvUTF8);
+        wxString text;
+        wxStringOutputStream out(&text, wxConvUTF8);
         in.Read(out);
+        files[entry->GetName()] = text;
+    }
+    return files;
+}
+
+// The pages of a book of the build as plain text: without tags, entities decoded, one space for
+// every run of white space.
+std::map<wxString, wxString> pagetexts(const wxString& book) {
+    std::map<wxString, wxString> pages;
+    for (auto [name, html] : bookfiles(book)) {
+        if (!name.EndsWith(".html"))
+            continue;
         wxRegEx("<[^>]*>").ReplaceAll(&html, " ");
         html.Replace("&rsaquo;", PATH_SIGN);
         html.Replace("&nbsp;", " ");
@@ -112,7 +152,7 @@ std::map<wxString, wxString> pagetexts() {
         html.Replace("&gt;", ">");
         html.Replace("&amp;", "&");
         wxRegEx("[[:space:]]+").ReplaceAll(&html, " ");
-        pages[entry->GetName()] = html;
+        pages[name] = html;
     }
     return pages;
 }
@@ -199,21 +239,79 @@ std::vector<wxString> missingpaths(const wxMenuBar& bar, const wxString& text) {
     return missing;
 }
 
+// Every menu path of the book's pages is a path of the main frame's menus.
+void expectmenupaths(const wxString& book) {
+    const wxMenuBar* bar = g_frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const std::map<wxString, wxString> pages = pagetexts(book);
+    ASSERT_GT(pages.size(), 20u);
+    int paths = 0;
+    for (const auto& [name, text] : pages) {
+        paths += static_cast<int>(text.Freq(PATH_SIGN[0]));
+        for (const wxString& path : missingpaths(*bar, text))
+            ADD_FAILURE() << name << ": \"" << path << "\"";
+    }
+    EXPECT_GT(paths, 20);
+}
+
 TEST(Help, EveryMenuPathOfTheEnglishPagesIsInTheMenus) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
+    runapplication({}, [] { expectmenupaths("vrthelp.htb"); });
+}
+
+TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        ASSERT_EQ(g_frame->GetMenuBar()->GetMenuLabelText(1), "Bearbeiten");
+        expectmenupaths("de/vrthelp.htb");
+    });
+}
+
+// Every match of `pattern` in `text`, each as the list of its subexpressions.
+std::vector<std::vector<wxString>> matches(const wxString& pattern, wxString text) {
+    wxRegEx regex(pattern);
+    std::vector<std::vector<wxString>> found;
+    size_t start = 0;
+    size_t length = 0;
+    while (regex.Matches(text) && regex.GetMatch(&start, &length)) {
+        std::vector<wxString> groups;
+        for (size_t i = 1; i < regex.GetMatchCount(); ++i)
+            groups.push_back(regex.GetMatch(text, i));
+        found.push_back(groups);
+        text = text.substr(start + length);
+    }
+    return found;
+}
+
+// The German book reads as one book: every page's heading is its title, the contents and every
+// link name a page by that title, and program texts stand in German quotation marks (only the
+// licence's legal text, quoted as it is, keeps English ones).
+TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
+    ConfigFolder folder;
     runapplication({}, [] {
-        const wxMenuBar* bar = g_frame->GetMenuBar();
-        ASSERT_NE(bar, nullptr);
-        const std::map<wxString, wxString> pages = pagetexts();
-        ASSERT_GT(pages.size(), 20u);
-        int paths = 0;
-        for (const auto& [name, text] : pages) {
-            paths += static_cast<int>(text.Freq(PATH_SIGN[0]));
-            for (const wxString& path : missingpaths(*bar, text))
-                ADD_FAILURE() << name << ": \"" << path << "\"";
+        const std::map<wxString, wxString> files = bookfiles("de/vrthelp.htb");
+        std::map<wxString, wxString> titles;
+        for (const auto& [name, html] : files)
+            for (const auto& title : matches("<title>([^<]*)</title>", html))
+                titles[name] = title[0];
+        ASSERT_EQ(titles.size(), 24u);
+        for (const auto& [name, html] : files) {
+            for (const auto& heading : matches("<h2>([^<]*)</h2>", html))
+                EXPECT_EQ(heading[0], titles.at(name)) << name;
+            for (const auto& link : matches("<a href=\"([^\"]*)\">([^<]*)</a>", html))
+                EXPECT_EQ(link[1], titles.at(link[0])) << name << " -> " << link[0];
         }
-        EXPECT_GT(paths, 20);
+        const auto contents = matches("<param name=\"Name\" value=\"([^\"]*)\">[[:space:]]*"
+                                      "<param name=\"Local\" value=\"([^\"]*)\">",
+                                      files.at("vrthelp.hhc"));
+        EXPECT_EQ(contents.size(), titles.size());
+        for (const auto& entry : contents)
+            EXPECT_EQ(entry[0], titles.at(entry[1])) << entry[1];
+        for (const auto& [name, text] : pagetexts("de/vrthelp.htb"))
+            if (name != "licence.html") {
+                EXPECT_FALSE(text.Contains("\"")) << name;
+            }
     });
 }
 
@@ -221,32 +319,38 @@ TEST(Help, EveryMenuPathOfTheEnglishPagesIsInTheMenus) {
 // the help-topic catalog.
 TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
     ConfigFolder folder;
+    DataFolder data;
+    for (const char* name : {"vrthelp.htb", "help_id.mo", "de/wxstd.mo", "de/vrt.mo"})
+        data.Copy(name);
     DialogSteps steps;
-    runapplication({"-l=de"}, [&steps] {
-        wxGetApp().ShowHelp("Statistics");
-        EXPECT_EQ(steps.dialogs, 1) << "closed without a choice";
-        EXPECT_EQ(helpframe(), nullptr);
-        EXPECT_FALSE(wxGetApp().IsHelpStarted());
+    runapplication(
+        {"-l=de"},
+        [&steps] {
+            wxGetApp().ShowHelp("Statistics");
+            EXPECT_EQ(steps.dialogs, 1) << "closed without a choice";
+            EXPECT_EQ(helpframe(), nullptr);
+            EXPECT_FALSE(wxGetApp().IsHelpStarted());
 
-        steps.work = [](wxDialog& dialog) {
-            auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
-            ASSERT_NE(language, nullptr);
-            EXPECT_EQ(language->GetTitle(), "Pellaro");
-            EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
-            EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
-            ASSERT_EQ(language->Buttons().size(), 1u);
-            EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English");
-            pointat(language);
-            press(WXK_RETURN);
-        };
-        wxGetApp().ShowHelp("Statistics");
-        EXPECT_EQ(steps.dialogs, 2);
-        EXPECT_EQ(shownpage(), "Statistics");
-        wxGetApp().ShowHelp("Wanted: Translators");
-        EXPECT_EQ(shownpage(), "Wanted: Translators");
-        EXPECT_EQ(steps.dialogs, 2) << "asked once";
-        EXPECT_TRUE(steps.messages.empty());
-    });
+            steps.work = [](wxDialog& dialog) {
+                auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
+                ASSERT_NE(language, nullptr);
+                EXPECT_EQ(language->GetTitle(), "Pellaro");
+                EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
+                EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
+                ASSERT_EQ(language->Buttons().size(), 1u);
+                EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English");
+                pointat(language);
+                press(WXK_RETURN);
+            };
+            wxGetApp().ShowHelp("Statistics");
+            EXPECT_EQ(steps.dialogs, 2);
+            EXPECT_EQ(shownpage(), "Statistics");
+            wxGetApp().ShowHelp("Wanted: Translators");
+            EXPECT_EQ(shownpage(), "Wanted: Translators");
+            EXPECT_EQ(steps.dialogs, 2) << "asked once";
+            EXPECT_TRUE(steps.messages.empty());
+        },
+        usedata(data));
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
 }
 
@@ -284,6 +388,38 @@ TEST(Help, TheHelpCommandShowsTheTopicOfTheActiveWindow) {
         windows->ActivateFrame(nullptr);
         choose(wxID_HELP_CONTENTS);
         EXPECT_EQ(shownpage(), "Pellaro Help");
+    });
+}
+
+// F1 in a window of the German program opens that window's page of the German book, as a user
+// sees it in the help window.
+TEST(Help, F1InAWindowOfTheGermanProgramOpensItsGermanPage) {
+    ConfigFolder folder;
+    DialogSteps steps;
+    runapplication({"-l=de"}, [&steps] {
+        ASSERT_NE(openexample(), nullptr);
+        struct WindowPage {
+            int command;
+            int window;
+            const char* page;
+        };
+        const std::vector<WindowPage> windowPages{
+            {ID_CONDITIONS, 7578, "Bedingungen"},
+            {ID_OPTIONS, 7468, "Optionen"},
+            {ID_CHARTS, 7580, "Diagramme"},
+        };
+        for (const WindowPage& w : windowPages) {
+            choose(w.command);
+            auto* window = dynamic_cast<wxFrame*>(wxWindow::FindWindowById(w.window));
+            ASSERT_NE(window, nullptr) << w.page;
+            window->Raise();
+            pointat(window);
+            press(WXK_F1);
+            EXPECT_EQ(shownpage(), w.page);
+            window->Close();
+            settle();
+        }
+        EXPECT_EQ(steps.dialogs, 0);
     });
 }
 

@@ -13,19 +13,6 @@ namespace {
 
 using namespace catalogtesting;
 
-// msgcat's form of a catalog, without the line of the one header field every save sets.
-std::string msgcatform(const std::filesystem::path& file) {
-    const ProgramResult result = runprogram({"msgcat", "--no-wrap", file.string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    return blankedlines(result.out, "\"PO-Revision-Date: ");
-}
-
-void expectmsgfmtpasses(const std::filesystem::path& file) {
-    const ProgramResult result = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err.find("error"), std::string::npos) << result.err;
-}
-
 struct Fixture {
     const char* name;
     std::function<std::string()> bytes;

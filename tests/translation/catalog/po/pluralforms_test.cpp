@@ -18,8 +18,9 @@ std::unique_ptr<PluralFormsCalculator> make(const std::string& text) {
 TEST(PluralFormsCalculator, RefusesWhatIsNoPluralFormsValue) {
     const std::string deep(100000, '(');
     const char* const refused[] = {
-        "nplurals=2; plural=n != 1",
         "nplurals=2; plural=n != 1;;",
+        "nplurals=2; plural=n != 1 n",
+        "nplurals=2; plural=n != 1;\n;",
         "nplurals=2; plural=n%10%3;",
         "nplurals=2; plural=n==1==0;",
         "nplurals=2; plural=n<1<2;",
@@ -64,6 +65,8 @@ TEST(PluralFormsCalculator, TakesWhatRealRulesNeed) {
     const char* const taken[] = {
         "nplurals=2; plural=(n%10)%3;",
         "nplurals=2; plural=n != 1;  \n\t",
+        "nplurals=2; plural=n != 1",
+        "nplurals=2; plural=n != 1 \n",
         " nplurals = 2 ;\n plural = ( n != 1 ) ; ",
         "nplurals=2;plural=n!=1;",
         "nplurals=0; plural=n;",
@@ -175,6 +178,24 @@ const Rule rules[] = {
     {"large numbers", "nplurals=3; plural=n>=2147483647 ? 2 : n%1000000000 >= 999999999 ? 1 : "
                       "0;"},
     {"or chain", "nplurals=2; plural=n==1 || n==7 || n==13 || n%1000==100;"},
+    // The rules of the real catalogs in fixtures/real, as they stand there.
+    {"German, postgresql", "nplurals=2; plural=n != 1;"},
+    {"Ukrainian, postgresql",
+     "nplurals=4; plural=((n%10==1 && n%100!=11) ? 0 : ((n%10 >= 2 && n%10 <=4 && (n%100 < 12 || "
+     "n%100 > 14)) ? 1 : ((n%10 == 0 || (n%10 >= 5 && n%10 <=9)) || (n%100 >= 11 && n%100 <= "
+     "14)) ? 2 : 3));"},
+    {"Polish, Linux-PAM",
+     "nplurals=3; plural=n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;"},
+    {"Slovak, gdk-pixbuf", "nplurals=3; plural=(n==1) ? 1 : (n>=2 && n<=4) ? 2 : 0;"},
+    {"Slovenian, gdk-pixbuf",
+     "nplurals=4; plural=(n%100==1 ? 1 : n%100==2 ? 2 : n%100==3 || n%100==4 ? 3 : 0);"},
+    {"Arabic, gdk-pixbuf", "nplurals=6; plural=n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && "
+                           "n%100<=10 ? 3 : n%100>=11 && n%100<=99 ? 4 : 5;"},
+    {"Lithuanian without the final semicolon, gdk-pixbuf",
+     "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && (n%100<10 || n%100>=20) ? 1 : "
+     "2)"},
+    {"Irish, glib", "nplurals=5; plural=n==1 ? 0 : (n%10==1 || n%10==2) ? 1 : (n%10>=3 && n%10<= "
+                    "6) ? 2 : ((n%10>=7 && n%10<=9) || n==10) ? 3 : 4;"},
 };
 
 void PrintTo(const Rule& rule, std::ostream* os) {

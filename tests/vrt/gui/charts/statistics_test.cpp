@@ -3,6 +3,7 @@
 // are applied and shows again when the lines return, its help key, and screenshots.
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/imagpng.h>
 
 #include "cmn/core/cmnids.h"
@@ -218,6 +219,24 @@ TEST(Statistics, LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart) {
         EXPECT_GT(marks, 0);
         EXPECT_GE(panel->GetClientSize().x, l.chartX + l.chartWidth);
         screenshot(frame, "statistics-long-names");
+        doc->Modify(false);
+    });
+}
+
+// The title above the correct tips, longer in German than its box, widens the window.
+TEST(Statistics, TheTitleOfTheCorrectTipsFitsInGerman) {
+    withstatistics({"-l=de"}, [](TipsDocument* doc, StatisticsFrame* frame) {
+        frame->Move(0, 0);
+        enterelevenresults(doc);
+        StatisticsPanel* panel = frame->Panel();
+        const wxString title = "Richtige (bekannte Ergebnisse: 11 von 12)";
+        ASSERT_EQ(panel->Figures().correctTitle, title);
+        wxClientDC dc(panel);
+        dc.SetFont(panel->GetFont().Bold());
+        const auto needed = [&] { return panel->Lengths().chartX + dc.GetTextExtent(title).x; };
+        runloopuntil([&] { return panel->GetClientSize().x >= needed(); });
+        EXPECT_GE(panel->GetClientSize().x, needed());
+        screenshot(frame, "statistics-german");
         doc->Modify(false);
     });
 }

@@ -1,0 +1,127 @@
+// Catalogs of other programs as Debian installs them (fixtures/real, their origins in NOTES.md
+// there): the writer keeps what gettext's tools read in them, and the calculator of their plural
+// forms agrees with Python's gettext module, an implementation that shares nothing with it.
+#include "tests/casename.h"
+#include "tests/translation/catalog/catalogtesting.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/pluralforms.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace catalogtesting;
+
+std::filesystem::path realcatalog(const std::string& name) {
+    return fixture("real") / name;
+}
+
+std::vector<std::string> realcatalogs() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(fixture("real"))) {
+        if (entry.path().extension() == ".po")
+            names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Loads the file and saves the catalog back over it.
+void savedover(const std::filesystem::path& file) {
+    Catalog catalog(pathtext(file));
+    ASSERT_TRUE(catalog.IsOk());
+    ASSERT_EQ(catalog.Save(pathtext(file), false, false), 2);
+}
+
+// The text without its lines that begin with `start`.
+std::string withoutlines(const std::string& text, const std::string& start) {
+    std::string result;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(start))
+            result += line + "\n";
+    }
+    return result;
+}
+
+// The expression of a Plural-Forms value: what follows "plural=", up to a semicolon.
+std::string pluralexpression(const std::string& pluralForms) {
+    const std::size_t start = pluralForms.find("plural=", pluralForms.find(';'));
+    if (start == std::string::npos)
+        return {};
+    const std::string rest = pluralForms.substr(start + 7);
+    return rest.substr(0, rest.find(';'));
+}
+
+// The forms that Python's gettext module gives the numbers under the expression, one a line.
+std::vector<std::string> pythonforms(const std::string& expression,
+                                     const std::vector<long>& numbers) {
+    std::vector<std::string> arguments = {PYTHON3, "-c",
+                                          "import gettext, sys\nf = gettext.c2py(sys.argv[1])\n"
+                                          "print('\\n'.join(str(f(int(n))) for n in sys.argv[2:]))",
+                                          expression};
+    for (const long n : numbers)
+        arguments.push_back(std::to_string(n));
+    const ProgramResult result = runprogram(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> forms;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);)
+        forms.push_back(line);
+    return forms;
+}
+
+class RealCatalog : public testing::TestWithParam<std::string> {};
+
+TEST_P(RealCatalog, IsWrittenAlikeOnceReadBackAndGettextReadsTheSameCatalog) {
+    TempFolder folder;
+    const auto original = realcatalog(GetParam());
+    const auto first = folder / "first.po";
+    const auto second = folder / "second.po";
+    writebytes(first, readbytes(original));
+    ASSERT_NO_FATAL_FAILURE(savedover(first));
+    writebytes(second, readbytes(first));
+    ASSERT_NO_FATAL_FAILURE(savedover(second));
+    EXPECT_EQ(blankedlines(readbytes(second), "\"PO-Revision-Date: "),
+              blankedlines(readbytes(first), "\"PO-Revision-Date: "));
+    expectmsgfmtpasses(first);
+    // The writer gives every header the creation date it keeps, empty where the catalog had none.
+    const std::string creation = "\"POT-Creation-Date: ";
+    const std::string written = msgcatform(first);
+    EXPECT_EQ(withoutlines(written, creation), withoutlines(msgcatform(original), creation));
+    EXPECT_NE(written.find(creation), std::string::npos);
+}
+
+TEST_P(RealCatalog, ThePluralFormsTakeTheFormsPythonsGettextGives) {
+    Catalog catalog(pathtext(realcatalog(GetParam())));
+    ASSERT_TRUE(catalog.IsOk());
+    const std::string pluralForms(catalog.Header().GetHeader("Plural-Forms").ToAscii('_'));
+    const auto calculator = PluralFormsCalculator::make(pluralForms.c_str());
+    ASSERT_NE(calculator, nullptr) << pluralForms;
+    EXPECT_EQ(static_cast<unsigned>(calculator->nplurals()), catalog.GetPluralFormsCount());
+    std::vector<long> numbers;
+    for (long n = 0; n <= 1000; ++n)
+        numbers.push_back(n);
+    for (const long n : {10001L, 100000L, 1000011L, 123456789L, 1000000000L, 2147483647L})
+        numbers.push_back(n);
+    const std::vector<std::string> forms = pythonforms(pluralexpression(pluralForms), numbers);
+    ASSERT_EQ(forms.size(), numbers.size());
+    int differences = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const int form = calculator->evaluate(static_cast<int>(numbers[i]));
+        if (std::to_string(form) != forms[i] && ++differences <= 5)
+            ADD_FAILURE() << "n = " << numbers[i] << ": form " << form << ", Python " << forms[i];
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealCatalog, testing::ValuesIn(realcatalogs()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return casename(info.param.substr(0, info.param.find('.')));
+                         });
+
+} // namespace
