@@ -24,6 +24,7 @@
 #include "cmn/gui/pdfsettings/pdfformateditor.h"
 #include "cmn/pdf/pdfdocument.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
@@ -162,6 +163,9 @@ public:
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
             for (const wxString& clash : menumnemonicclashes(frame->GetMenuBar()))
                 found.push_back(name + ": clash " + clash);
+        if (dynamic_cast<wxDialog*>(window))
+            Clipped(name, clippedcontrols(window));
+        ClippedInPanels(window, name);
         window->Raise();
         savescreenshot(window, wxString(m_language.code) + "-" + name);
     }
@@ -194,6 +198,22 @@ public:
 
 private:
     Language m_language;
+
+    void Clipped(const wxString& name, const std::vector<wxString>& controls) {
+        for (const wxString& control : controls)
+            found.push_back(name + ": clipped " + control);
+    }
+    // The controls that stick out of their panel or are cut.
+    void ClippedInPanels(wxWindow* window, const wxString& name) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            if (dynamic_cast<wxPanel*>(child) && child->IsShown())
+                Clipped(name, clippedcontrols(child));
+            ClippedInPanels(child, name);
+        }
+    }
+
     EnglishTexts m_english;
     EnglishOnlyWords m_words;
     std::set<wxString> m_allowed;
