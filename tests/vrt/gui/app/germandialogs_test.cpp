@@ -1,12 +1,13 @@
 // The windows of the Preferences, Ticket and Calculation menus of a program started in German
-// with the example document: every window, dialog and message box that their items open shows
-// no English text and no two controls of one window with the same mnemonic. Each window is also
-// written as a picture to PELLARO_SCREENSHOT when that folder is set.
+// with the example document: the menus and every window, dialog and message box that their items
+// open show no English text, no two controls of one window with the same mnemonic (also while a
+// change is pending) and no control that sticks out or is cut. Started in English, they show no
+// shared mnemonic either. Each window is also written as a picture to PELLARO_SCREENSHOT when
+// that folder is set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <set>
 #include <wx/button.h>
 #include <wx/ffile.h>
@@ -134,9 +135,9 @@ std::vector<wxString> pendingclashes(wxWindow* window) {
 
 // What the user met that is not German: "window: text (why)", and in both languages
 // "window: clash letter: label / label".
-class GermanCheck {
+class LanguageCheck {
 public:
-    explicit GermanCheck(const Language& language) : m_language(language) {
+    explicit LanguageCheck(const Language& language) : m_language(language) {
         for (const char* name : {"Pellaro", "English", "example.vrt", "example.vrx"})
             Allow(name);
         // The version texts name the program and its PDF writer as the PDF files record them.
@@ -224,7 +225,7 @@ private:
 // `work` (when set for the dialog's name) with Cancel, unless `work` ended it.
 class CheckedDialogs : public wxModalDialogHook {
 public:
-    explicit CheckedDialogs(GermanCheck& check) : m_check(check) { Register(); }
+    explicit CheckedDialogs(LanguageCheck& check) : m_check(check) { Register(); }
     ~CheckedDialogs() override { Unregister(); }
 
     wxString name;
@@ -271,7 +272,7 @@ protected:
     void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
 
 private:
-    GermanCheck& m_check;
+    LanguageCheck& m_check;
     OnScreenAnswers m_onScreen;
 };
 
@@ -310,7 +311,7 @@ wxBookCtrlBase* notebook(wxWindow* window) {
 
 // Chooses the main frame's item; its dialogs are checked by `dialogs`, the windows it opens
 // here, each also page by page or section by section. They are closed again.
-void checkitem(GermanCheck& check, CheckedDialogs& dialogs, int id, const wxString& name) {
+void checkitem(LanguageCheck& check, CheckedDialogs& dialogs, int id, const wxString& name) {
     const std::set<wxWindow*> before = toplevels();
     dialogs.name = name;
     choose(id);
@@ -344,7 +345,7 @@ TipsDocument* openexample() {
 }
 
 // The example format's groups and marks are named as its maker named them.
-void allowformatnames(GermanCheck& check) {
+void allowformatnames(LanguageCheck& check) {
     ASSERT_TRUE(wxFileExists(exampleformat())) << exampleformat();
     TicketFormatDocument format;
     wxFileInputStream stream(exampleformat());
@@ -380,7 +381,7 @@ void preferenceswindows(const Language& language) {
     ConfigFolder folder;
     runapplication({std::string("-l=") + language.code}, [&language] {
         ASSERT_NE(openexample(), nullptr);
-        GermanCheck check(language);
+        LanguageCheck check(language);
         check.Menu("&Preferences");
         CheckedDialogs dialogs(check);
         const std::pair<int, const char*> items[] = {
@@ -429,7 +430,7 @@ void ticketwindows(const Language& language) {
     ConfigFolder folder;
     runapplication({std::string("-l=") + language.code}, [&language] {
         ASSERT_NE(openexample(), nullptr);
-        GermanCheck check(language);
+        LanguageCheck check(language);
         check.Menu("&Ticket");
         CheckedDialogs dialogs(check);
         allowformatnames(check);
@@ -508,7 +509,7 @@ void calculationwindows(const Language& language) {
     runapplication({std::string("-l=") + language.code}, [&language] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        GermanCheck check(language);
+        LanguageCheck check(language);
         check.Menu("&Calculation");
         CheckedDialogs dialogs(check);
         dialogs.answer = wxID_YES;
