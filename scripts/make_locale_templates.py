@@ -5,6 +5,9 @@ data directory, with the gettext tools (run from argument arrays, never through 
   make_locale_templates.py program OUT.po SOURCE_ROOT FILE_LIST KEYWORD...
       the program's texts extracted with xgettext from the sources named in FILE_LIST (paths
       relative to SOURCE_ROOT), marked by the keywords given
+  make_locale_templates.py tool OUT.po SOURCE_ROOT FILE_LIST KEYWORD...
+      the same for the translation tool's texts; the dialog resources (".xrc") in FILE_LIST give
+      their labels and titles through wxrc, referenced by their own lines
   make_locale_templates.py toolkit OUT.po OUT_DIR MO_FILE...
       the toolkit's texts: every given catalog of Debian's wx3.2-i18n
       (.../locale/<code>/LC_MESSAGES/wxstd-3.2.mo) is decompiled, those of two-letter codes into
@@ -67,14 +70,38 @@ def write(path, text):
     os.replace(temporary, path)
 
 
-def program(out, root, file_list, keywords):
+def resource_texts(root, resource, work):
+    """The texts of a dialog resource as C++ source in WORK at the resource's own relative path,
+    each text in its line of the resource, so that xgettext references the resource itself."""
+    calls = os.path.join(work, "wxrc.cpp")
+    run("wxrc", "--gettext", "--output=" + calls, os.path.join(root, resource))
+    lines = {}
+    with open(calls, encoding="utf-8") as f:
+        line = 0
+        for text in f.read().split("\n"):
+            position = re.fullmatch(r'#line (\d+) ".*"', text)
+            if position:
+                line = int(position.group(1))
+            elif text.startswith("_("):
+                lines.setdefault(line, []).append(text)
+    source = os.path.join(work, resource)
+    os.makedirs(os.path.dirname(source), exist_ok=True)
+    with open(source, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(lines.get(n, [])) for n in range(1, max(lines, default=0) + 1)))
+
+
+def extract(out, project, root, file_list, keywords):
     with tempfile.TemporaryDirectory() as work:
-        extracted = os.path.join(work, "vrt.pot")
+        with open(file_list, encoding="utf-8") as f:
+            sources = f.read().split()
+        for resource in (s for s in sources if s.endswith(".xrc")):
+            resource_texts(root, resource, work)
+        extracted = os.path.join(work, "texts.pot")
         run("xgettext", "--language=C++", "--from-code=UTF-8", "--no-wrap", "--sort-by-file",
-            "--directory=" + root, "--files-from=" + file_list, "-k",
+            "--directory=" + work, "--directory=" + root, "--files-from=" + file_list, "-k",
             *["--keyword=" + k for k in keywords], "--output=" + extracted)
         with open(extracted, encoding="utf-8") as f:
-            write(out, with_header(f.read(), "Pellaro"))
+            write(out, with_header(f.read(), project))
 
 
 def code_of(mo_file):
@@ -100,8 +127,9 @@ def toolkit(out, out_dir, mo_files):
 
 
 def main(argv):
-    if len(argv) >= 5 and argv[1] == "program":
-        program(argv[2], argv[3], argv[4], argv[5:])
+    if len(argv) >= 5 and argv[1] in ("program", "tool"):
+        project = "Pellaro" if argv[1] == "program" else "Lexaro"
+        extract(argv[2], project, argv[3], argv[4], argv[5:])
     elif len(argv) >= 5 and argv[1] == "toolkit":
         toolkit(argv[2], argv[3], argv[4:])
     else:

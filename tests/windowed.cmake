@@ -282,6 +282,7 @@ pellaro_gui_test(lexaroapp_gui_test translation/editor/lexaroapp_test.cpp CASES
     ThePreferencesTakeTheHeightTheirPagesNeed
     BrazilianPortugueseFallsBackToPortuguese
     TheFullNameComesFirstAndTheDefaultAddsNone
+    TheDefaultSpeaksTheProgramsLanguage
     AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed
     AChosenLanguageIsStoredAndTakesEffectAtTheNextStart)
 pellaro_gui_test(lexaroprefs_gui_test translation/editor/prefsdlg_test.cpp CASES
@@ -334,6 +335,10 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow)
 target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
+pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
+    TheEditorTheManagerAndTheirDialogsSpeakGerman
+    TheTranslationWindowAndItsDialogsSpeakGerman
+    TheTranslationTestsShowTheirMessagesInGerman)
 pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASES
     ProjectsMadeInTheDialogAreStored
     StoredProjectsShowAtTheNextStart

@@ -3,8 +3,8 @@
 // list controls, the pages of notebooks, tooltips, status texts and the menus with their help.
 // Two checks on them:
 // - `EnglishTexts` tells the texts left in English: a text that is the English original of an
-//   entry of the program's catalogs whose German differs, or that holds one of a few English
-//   words that no German text holds;
+//   entry of the program's or the translation tool's catalogs whose German differs, or that
+//   holds one of a few English words that no German text holds;
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
 //   menu or two menu titles that share the letter after "&" (upper and lower case alike).
 #pragma once
@@ -84,7 +84,8 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
         for (int row = 0; row < grid->GetNumberRows(); ++row)
             add(texts, where, grid->GetRowLabelValue(row));
     }
-    if (auto* list = dynamic_cast<wxListCtrl*>(window); list && list->InReportView())
+    if (auto* list = dynamic_cast<wxListCtrl*>(window);
+        list && list->InReportView() && !list->HasFlag(wxLC_NO_HEADER))
         for (int column = 0; column < list->GetColumnCount(); ++column) {
             wxListItem header;
             header.SetMask(wxLIST_MASK_TEXT);
@@ -270,27 +271,20 @@ inline std::vector<wxString> menumnemonicclashes(const wxMenuBar* bar) {
     return found;
 }
 
-// Tells which texts are left in English, by the English originals of the program's catalogs
-// whose German differs, and by a few English words that no German text holds. Texts and
-// originals are compared without "&", the shortcut after a tab, a closing ":" or "...", spaces
-// at the ends and doubled spaces; an original with format parts ("%s", "%d", ...) matches
-// whatever stands in their places.
+// Tells which texts are left in English, by the English originals of the program's and the
+// translation tool's catalogs whose German differs, and by a few English words that no German
+// text holds. Texts and originals are compared without "&", the shortcut after a tab, a closing
+// ":" or "...", spaces at the ends and doubled spaces; an original with format parts ("%s", "%d",
+// ...) matches whatever stands in their places.
 class EnglishTexts {
 public:
-    // The catalogs beside the test program: the template of the program's texts written by the
-    // build ("locale/vrt.po") and the German catalog ("de/vrt.po").
+    // The catalogs beside the test program, of the program's texts ("vrt") and of the translation
+    // tool's ("lexaro"): the template written by the build ("locale/vrt.po") and the German
+    // catalog ("de/vrt.po").
     EnglishTexts() {
         const wxString data = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-        const std::map<wxString, wxString> german = Read(data + "/de/vrt.po");
-        std::map<wxString, wxString> originals = Read(data + "/locale/vrt.po");
-        for (auto& [original, translation] : originals) {
-            const auto found = german.find(original);
-            translation = found == german.end() ? wxString() : found->second;
-        }
-        for (const auto& [original, translation] : german)
-            originals.emplace(original, translation);
-        for (const auto& [original, translation] : originals)
-            Add(original, translation);
+        for (const char* domain : {"vrt", "lexaro"})
+            AddCatalogs(data, domain);
     }
     // Entries given by the test, "" for a text without translation.
     explicit EnglishTexts(const std::vector<std::pair<wxString, wxString>>& entries) {
@@ -369,6 +363,19 @@ private:
             "each",        "which",      "your",       "you",    "home",     "end",
             "pgdn",        "pgup"};
         return words;
+    }
+
+    void AddCatalogs(const wxString& data, const wxString& domain) {
+        const std::map<wxString, wxString> german = Read(data + "/de/" + domain + ".po");
+        std::map<wxString, wxString> originals = Read(data + "/locale/" + domain + ".po");
+        for (auto& [original, translation] : originals) {
+            const auto found = german.find(original);
+            translation = found == german.end() ? wxString() : found->second;
+        }
+        for (const auto& [original, translation] : german)
+            originals.emplace(original, translation);
+        for (const auto& [original, translation] : originals)
+            Add(original, translation);
     }
 
     void Add(const wxString& original, const wxString& translation) {

@@ -79,6 +79,9 @@ TEST(WindowTexts, TheBuildsCatalogsTellTheProgramsEnglish) {
     EXPECT_TRUE(english.Why("&Optionen...").empty());
     EXPECT_FALSE(english.Why("Ticket No. 3 of 7").empty());
     EXPECT_TRUE(english.Why("Tippschein Nr. 3 von 7").empty());
+    EXPECT_FALSE(english.Why("Find in automatic comments").empty());
+    EXPECT_TRUE(english.Why("In automatischen Kommentaren suchen").empty());
+    EXPECT_FALSE(english.Why("Set bookmark 4").empty());
 }
 
 // A frame with a menu bar, controls outside a notebook and on two of its pages, one hidden.

@@ -305,7 +305,7 @@ bool LexaroFrame::AskToClose() {
             return false;
     }
     if (IsChecking() && m_uncheckedCount > 0 &&
-        wxMessageBox("Checking the strings is not finished, stop anyhow?", _("Close"),
+        wxMessageBox(_("Checking the strings is not finished, stop anyhow?"), _("Close"),
                      wxYES_NO | wxICON_QUESTION | wxCENTRE) == wxNO)
         return false;
     CancelItemsValidation();

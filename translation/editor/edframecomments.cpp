@@ -138,7 +138,7 @@ void LexaroFrame::OnReferencesMenu(wxCommandEvent&) {
     if (references.size() == 1) {
         ShowReference(0);
     } else if (references.empty()) {
-        wxMessageBox(_("No references to this string found."), "Message", wxOK | wxCENTRE);
+        wxMessageBox(_("No references to this string found."), _("Message"), wxOK | wxCENTRE);
     } else {
         wxSingleChoiceDialog dialog(nullptr, _("Please choose the reference you want to show:"),
                                     _("References"), references);

@@ -7,11 +7,13 @@
 #include <wx/image.h>
 #include <wx/imaggif.h>
 #include <wx/imagpng.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
 #include "cmn/gui/app/cmnapp.h"
+#include "cmn/lang/languages.h"
 #include "translation/catalog/gettext/gexecute.h"
 #include "translation/catalog/gettext/progressinfo.h"
 #include "translation/catalog/settings/configdefaults.h"
@@ -35,15 +37,27 @@ void addimagehandlers() {
         wxImage::AddHandler(new wxPNGHandler);
 }
 
-// The tool's catalog "lexaro" of its own interface language, added to the program's locale:
-// the one of the language's full name, else the one of its first two letters.
-void addtoolcatalog(wxLocale* locale, const wxString& localeDir) {
+// The canonical name of the language whose catalog of the tool is added: the tool's own interface
+// language, or with the default one the program's language, so that a program in German shows the
+// tool in German too; empty for none.
+wxString toolcataloglanguage(const Languages& languages) {
     const wxLanguage language = GetUILanguage();
-    const wxLanguageInfo* info =
-        language == wxLANGUAGE_DEFAULT ? nullptr : wxLocale::GetLanguageInfo(language);
-    if (!locale || !info)
+    if (language != wxLANGUAGE_DEFAULT) {
+        const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+        return info ? info->CanonicalName : wxString();
+    }
+    return languages.IsTranslated() ? languages.LanguageCode() : wxString();
+}
+
+// The tool's catalog "lexaro" of that language, added to the program's locale: the one of the
+// language's full name, else the one of its first two letters. The toolkit's notes on the
+// catalogs it loads are no messages for the user.
+void addtoolcatalog(const Languages& languages, const wxString& localeDir) {
+    wxLocale* locale = languages.GetLocale();
+    const wxString name = toolcataloglanguage(languages);
+    if (!locale || name.empty())
         return;
-    const wxString& name = info->CanonicalName;
+    const wxLogNull quiet;
     const wxString catalog = localeDir + "/" + name + "/LC_MESSAGES/lexaro";
     if (wxFileExists(catalog + ".mo") && locale->AddCatalog(catalog))
         return;
@@ -77,7 +91,7 @@ bool LexaroApp::OnInit() {
     wxArtProvider::PushBack(new LexaroArtProvider);
     const wxString localeDir = getcmnapp()->GetDataDir() + "/share/locale";
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(localeDir);
-    addtoolcatalog(getcmnapp()->GetLanguages().GetLocale(), localeDir);
+    addtoolcatalog(getcmnapp()->GetLanguages(), localeDir);
     ProgressInfo::SetMaker([] { return std::make_unique<ProgressWindow>(); });
     MergeSummary::Set(&MergeSummaryWindow::Get());
     askforidentity(cfg);

@@ -11,7 +11,8 @@ class LexaroApp {
 public:
     virtual ~LexaroApp() = default;
     // Prepares the tool at the program's start: image handlers, the dialog resources, the
-    // configuration's defaults, the icon provider, the tool's own message catalog, the windows
+    // configuration's defaults, the icon provider, the tool's own message catalog (of its
+    // interface language, with the default one of the program's language), the windows
     // behind the catalogs' progress and summary, and on the very first run the question for
     // the translator's name and address. Always true.
     bool OnInit();

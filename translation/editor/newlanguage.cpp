@@ -44,7 +44,8 @@ wxString lastcomponent(const wxString& path) {
 } // namespace
 
 NewLanguage::NewLanguage(CmnApp& app, LexaroFrame* frame, wxMenu* fileMenu)
-    : m_app(app), m_frame(frame), m_fileMenu(fileMenu) {}
+    : m_app(app), m_frame(frame), m_fileMenu(fileMenu),
+      m_report(_("Creation of new Language:") + "\n\n") {}
 
 void NewLanguage::Run() {
     if (!ChooseLanguage())
@@ -72,45 +73,48 @@ bool NewLanguage::ChooseLanguage() {
     for (const LanguageEntry* entry : others)
         labels.push_back(otherlabel(*entry));
     const int chosen =
-        labels.empty() ? -1
-                       : getsinglechoiceindex("Please select the language\nthat shall be created.",
-                                              "New Language", static_cast<int>(labels.size()),
-                                              labels.data(), m_frame, 0, wxCHOICEDLG_STYLE);
+        labels.empty()
+            ? -1
+            : getsinglechoiceindex(_("Please select the language\nthat shall be created."),
+                                   _("New Language"), static_cast<int>(labels.size()),
+                                   labels.data(), m_frame, 0, wxCHOICEDLG_STYLE);
     if (chosen < 0)
         return false;
     m_busy.emplace();
     m_code = others[static_cast<size_t>(chosen)]->code;
-    m_report << wxString::Format("Language to be created: %s.\n", labels[chosen]);
+    m_report << wxString::Format(_("Language to be created: %s.\n"), labels[chosen]);
     return true;
 }
 
 bool NewLanguage::MoveAside() {
     const wxString backup = backupname(m_dir);
-    const wxString kind = wxFileName::DirExists(m_dir) ? "directory" : "file";
-    const wxString names =
-        wxString::Format("The %s '%s' already exists and will be renamed to '%s.bak'", kind,
-                         lastcomponent(m_dir), lastcomponent(backup));
-    if (Show(names, strDocProgramName, wxOK | wxCANCEL) != wxOK)
+    const bool directory = wxFileName::DirExists(m_dir);
+    const wxString question =
+        directory ? _("The directory '%s' already exists and will be renamed to '%s.bak'")
+                  : _("The file '%s' already exists and will be renamed to '%s.bak'");
+    if (Show(wxString::Format(question, lastcomponent(m_dir), lastcomponent(backup)),
+             strDocProgramName, wxOK | wxCANCEL) != wxOK)
         return false;
     m_busy.emplace();
     if (!wxRenameFile(m_dir, backup + ".bak", false)) {
-        Show("Error renaming the file or directory", "Message", wxOK | wxCENTRE);
+        Show(_("Error renaming the file or directory"), _("Message"), wxOK | wxCENTRE);
         return false;
     }
-    m_report << wxString::Format("The %s '%s' was renamed to '%s.bak'.\n", kind,
-                                 lastcomponent(m_dir), lastcomponent(backup));
+    const wxString renamed = directory ? _("The directory '%s' was renamed to '%s.bak'.\n")
+                                       : _("The file '%s' was renamed to '%s.bak'.\n");
+    m_report << wxString::Format(renamed, lastcomponent(m_dir), lastcomponent(backup));
     return true;
 }
 
 bool NewLanguage::MakeDirectory() {
     const wxLogNull quiet;
     if (!wxMkdir(m_dir, 0777)) {
-        Show(wxString::Format("Error creating the directory '%s'!\nDo you have write access?",
+        Show(wxString::Format(_("Error creating the directory '%s'!\nDo you have write access?"),
                               m_dir),
-             "Message", wxOK | wxCENTRE);
+             _("Message"), wxOK | wxCENTRE);
         return false;
     }
-    m_report << wxString::Format("New language directory '%s' created.\n", m_dir);
+    m_report << wxString::Format(_("New language directory '%s' created.\n"), m_dir);
     return true;
 }
 
@@ -118,11 +122,11 @@ bool NewLanguage::CopyTemplates() {
     const wxLogNull quiet;
     if (!wxCopyFile(m_templates + "vrt.po", m_dir + "/vrt.po", false) ||
         !wxCopyFile(m_templates + "wxstd.po", m_dir + "/wxstd.po", false)) {
-        Show("Error copying the files 'vrt.po' and 'wxstd.po'\nto new language directory.",
-             "Message", wxOK | wxCENTRE);
+        Show(_("Error copying the files 'vrt.po' and 'wxstd.po'\nto new language directory."),
+             _("Message"), wxOK | wxCENTRE);
         return false;
     }
-    m_report << "Copied files 'vrt.po' and 'wxstd.po' to the new language directory.\n";
+    m_report << _("Copied files 'vrt.po' and 'wxstd.po' to the new language directory.\n");
     return true;
 }
 
@@ -138,9 +142,9 @@ void NewLanguage::IncludeTranslations(Catalog& catalog) {
         unsigned added = 0;
         unsigned equalTranslations = 0;
         catalog.includetranslatedstrings(&other, equalMessages, replaced, added, equalTranslations);
-        m_report << wxString::Format(
-            "Included strings from '%s.po': %u translations replaced, %u translations added.\n",
-            source, replaced, added);
+        m_report << wxString::Format(_("Included strings from '%s.po': %u translations replaced, "
+                                       "%u translations added.\n"),
+                                     source, replaced, added);
     }
 }
 
@@ -155,8 +159,8 @@ void NewLanguage::MakeCatalogs() {
     }
     Catalog toolkit(m_dir + "/wxstd.po");
     compiled = toolkit.IsOk() && toolkit.Save(m_dir + "/wxstd.po", true, false) == 1 && compiled;
-    m_report << (compiled ? "Created vrt.mo and wxstd.mo.\n"
-                          : "vrt.mo and wxstd.mo NOT created.\n");
+    m_report << (compiled ? _("Created vrt.mo and wxstd.mo.\n")
+                          : _("vrt.mo and wxstd.mo NOT created.\n"));
 }
 
 // The menu's items follow the translatable languages, so they go before the list changes.
@@ -172,8 +176,8 @@ void NewLanguage::Finish() {
     if (m_frame)
         m_frame->ReadCatalog(catalog);
     m_app.AddTranslationCatalog(catalog);
-    m_report << wxString::Format("Opened '%s'", catalog)
-             << "\nThe application will use the new language.";
+    m_report << wxString::Format(_("Opened '%s'"), catalog) << "\n"
+             << _("The application will use the new language.");
     logmessage(m_report);
     Show(m_report, strDocProgramName, wxOK);
 }

@@ -41,7 +41,7 @@ private:
     CmnApp& m_app;
     LexaroFrame* m_frame;
     wxMenu* m_fileMenu;
-    wxString m_report = "Creation of new Language:\n\n";
+    wxString m_report;
     wxString m_code;
     wxString m_dir;       // the language directory
     wxString m_templates; // "locale/" in the data directory

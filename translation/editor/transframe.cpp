@@ -29,7 +29,7 @@ TranslatorApp* translatorapp() {
 } // namespace
 
 TranslationFrame::TranslationFrame() {
-    SetTitle("Translation of Pellaro");
+    SetTitle(_("Translation of Pellaro"));
     m_groupByState = false;
     m_showCommentRows = true;
 }

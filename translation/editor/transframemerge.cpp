@@ -93,7 +93,7 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
     ShowChangedCatalog();
     UpdateTitle();
     RestartItemsValidation();
-    wxMessageBox(report, "Message", wxOK);
+    wxMessageBox(report, _("Message"), wxOK);
     return true;
 }
 

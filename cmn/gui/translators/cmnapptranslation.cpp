@@ -45,12 +45,12 @@ void CmnApp::AppendTranslationMenu(wxMenu* menu) {
     if (!menu)
         return;
     for (size_t i = 0; i < translationfileitems(languages); ++i)
-        menu->Insert(i, ID_FIRST_TRANSLATION_FILE + static_cast<int>(i),
-                     translationlabel(*languages[i]),
-                     "opens the file '" + getpofileformenuitem(static_cast<int>(i)) + "'");
+        menu->Insert(
+            i, ID_FIRST_TRANSLATION_FILE + static_cast<int>(i), translationlabel(*languages[i]),
+            wxString::Format(TR("opens the file '%s'"), getpofileformenuitem(static_cast<int>(i))));
     if (languages.size() > MAX_TRANSLATION_FILE_ITEMS)
-        menu->Insert(MAX_TRANSLATION_FILE_ITEMS, ID_MORE_TRANSLATIONS, "More languages...",
-                     "Choose from all translations");
+        menu->Insert(MAX_TRANSLATION_FILE_ITEMS, ID_MORE_TRANSLATIONS, TR("More languages..."),
+                     TR("Choose from all translations"));
 }
 
 wxString CmnApp::getpofileformenuitem(int index) {
@@ -71,7 +71,7 @@ wxString CmnApp::OpenTranslation(wxWindow* parent) {
     if (labels.empty())
         return "";
     const int chosen = getsinglechoiceindex(
-        "Please select the po-file\nthat you want to translate.", "Open Translation",
+        TR("Please select the po-file\nthat you want to translate."), TR("Open Translation"),
         static_cast<int>(labels.size()), labels.data(), parent, 0, wxCHOICEDLG_STYLE);
     return chosen < 0 ? wxString() : getpofileformenuitem(chosen);
 }

@@ -33,7 +33,8 @@ CmnView* currentpoolsview() {
 CmnView* preparedpoolsview() {
     if (CmnView* view = currentpoolsview())
         return view;
-    messagebox("--- This test opens the example file ---", "Preparing the test", wxOK | wxCENTRE);
+    messagebox(TR("--- This test opens the example file ---"), TR("Preparing the test"),
+               wxOK | wxCENTRE);
     CmnDocManager* manager = getcmnapp()->GetDocManager();
     if (!manager || CmnParentFrame::m_frameWasClosed)
         return nullptr;
@@ -80,7 +81,7 @@ void testtranslation_start() {
     const wxString refusal = wxTRANSLATE(
         "This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10.\nProgram "
         "aborted. Please get a version for\nWindows 95, 98 and ME on www.example.org/pellaro\n\n");
-    messagebox(refusal + TR(refusal), "Message", wxOK | wxCENTRE);
+    messagebox(refusal + TR(refusal), TR("Message"), wxOK | wxCENTRE);
     getcmnapp()->ShowUsage(2);
     getcmnapp()->ShowUsage(1);
     showerror(TR("Cannot initialize the help system."));
@@ -145,6 +146,6 @@ void testtranslation_printticket() {
 
 void testtranslation_language() {
     runmaincommand(ID_LANGUAGE);
-    messagebox(TR("Please restart the application\nto apply the selected language."), "Message",
+    messagebox(TR("Please restart the application\nto apply the selected language."), TR("Message"),
                wxOK | wxCENTRE);
 }

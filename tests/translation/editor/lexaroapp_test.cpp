@@ -188,6 +188,28 @@ TEST(ToolLanguage, TheFullNameComesFirstAndTheDefaultAddsNone) {
     starttool({{"pt"}, "default", "Setup"});
 }
 
+// With the default interface language the tool speaks the program's language, as far as the
+// build brings the tool's catalog of it; a language of its own chosen for the tool comes first.
+TEST(ToolLanguage, TheDefaultSpeaksTheProgramsLanguage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        wxString stored;
+        wxString setup;
+    };
+    for (const Case& language :
+         {Case{{"-l=de"}, "", "Einrichtung"}, Case{{"-l=de"}, "default", "Einrichtung"},
+          Case{{}, "de", "Einrichtung"}, Case{{}, "default", "Setup"},
+          Case{{"-l=de"}, "pt_BR", "Setup"}}) {
+        ConfigFolder folder;
+        folder.Store("[lexaro]\nui_language=" + language.stored + "\n");
+        MessageRecorder messages;
+        wxString setup;
+        runapplication(language.arguments, [&setup] { setup = _("Setup"); });
+        EXPECT_EQ(setup, language.setup) << language.stored;
+        EXPECT_EQ(messages.messages, std::vector<wxString>{}) << language.stored;
+    }
+}
+
 TEST(ToolLanguage, AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed) {
     ConfigFolder folder;
     folder.Store("[lexaro]\nui_language=xx_YY\n");

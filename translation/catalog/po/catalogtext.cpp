@@ -92,7 +92,7 @@ template <class Char>
 void splitlines(std::basic_string_view<Char> all,
                 std::vector<std::basic_string_view<Char>>& lines) {
     lines.reserve(
-        std::count_if(all.begin(), all.end(), [](wchar_t c) { return c == '\n' || c == '\r'; }) +
+        std::count_if(all.begin(), all.end(), [](Char c) { return c == '\n' || c == '\r'; }) +
         1);
     size_t start = 0;
     while (start < all.size()) {

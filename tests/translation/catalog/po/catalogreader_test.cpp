@@ -3,8 +3,14 @@
 #include "translation/catalog/po/catalogparser.h"
 #include "translation/catalog/po/catalogtext.h"
 
+#include "tests/memorylimit.h"
+
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -448,9 +454,9 @@ TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
 
 TEST(VerifyFileCharset, ReportsLinesThatTheDecodingLost) {
     LoggedLines log;
-    EXPECT_TRUE(VerifyFileCharset({"a", "", "b"}, {"a", "", "b"}, "f.po", "UTF-8"));
-    EXPECT_FALSE(VerifyFileCharset({"a"}, {"a", "b", "c"}, "f.po", "UTF-8"));
-    EXPECT_FALSE(VerifyFileCharset({"a", "", ""}, {"a", "x", "y"}, "f.po", "UTF-8"));
+    EXPECT_TRUE(VerifyFileCharset({L"a", L"", L"b"}, "a\n\nb", "f.po", "UTF-8"));
+    EXPECT_FALSE(VerifyFileCharset({L"a"}, "a\r\nb\rc", "f.po", "UTF-8"));
+    EXPECT_FALSE(VerifyFileCharset({L"a", L"", L""}, "a\nx\ny", "f.po", "UTF-8"));
     EXPECT_EQ(log.errors(), (std::vector<wxString>{
                                 "2 lines of file 'f.po' were not loaded correctly.",
                                 "Line 2 of file 'f.po' is corrupted (not valid UTF-8 data).",
@@ -564,6 +570,67 @@ TEST(CatalogLoad, AMissingOrOversizedFileIsNotACatalog) {
     EXPECT_FALSE(catalog.IsOk());
     EXPECT_EQ(log.errors(), (std::vector<wxString>{"File '" + pathtext(big) +
                                                    "' is too large to be a catalog."}));
+}
+
+// A msgid and a msgstr of `chars` characters each, in quoted lines of `lineChars` characters:
+// words, punctuation that the stripped text leaves out, and escaped line feeds.
+std::string longentry(size_t chars, size_t lineChars) {
+    const std::string words = "Round of the pools, bet %d times.\\n ";
+    std::string line;
+    while (line.size() < lineChars)
+        line += words;
+    line = '"' + line.substr(0, lineChars) + "\"\n";
+    std::string lines;
+    for (size_t n = 0; n < chars / lineChars; ++n)
+        lines += line;
+    return "msgid \"\"\n" + lines + "msgstr \"\"\n" + lines;
+}
+
+// Reads the file in a child process that may take `extraBytes` more memory than it has (where a
+// limit is possible) and `seconds` of processor time; the child's exit status, or "killed by
+// signal N".
+std::string readinchild(const std::filesystem::path& file, size_t chars, long long extraBytes,
+                        rlim_t seconds) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit cpu{seconds, seconds + 5};
+        setrlimit(RLIMIT_CPU, &cpu);
+        wxLogNull quiet;
+        try {
+            std::optional<MemoryLimit> limit;
+            if (MemoryLimit::possible)
+                limit.emplace(extraBytes);
+            Catalog catalog(pathtext(file));
+            const bool whole = catalog.IsOk() && catalog.GetCount() == 1 &&
+                               catalog[0].GetString().length() == chars &&
+                               catalog[0].GetTranslation() == catalog[0].GetString() &&
+                               catalog[0].GetStrippedString().StartsWith("roundofthepoolsbet");
+            _exit(whole ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                             : "killed by signal " + std::to_string(WTERMSIG(status));
+}
+
+TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
+    // Each text in long lines and in the short ones that gettext writes. The memory allowed is
+    // three times the file's text in wide characters, the form in which the catalog holds its
+    // texts: the msgid and the translation take it once, and their stripped and adapted forms
+    // and the decoded file add to that.
+    TempFolder folder;
+    const size_t chars = size_t{6} << 20;
+    for (const size_t lineChars : {chars / 30, size_t{76}}) {
+        const auto file = folder / "long.po";
+        const std::string text = longentry(chars, lineChars);
+        writebytes(file, text);
+        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t));
+        EXPECT_EQ(readinchild(file, chars / lineChars * lineChars, memory, 60), "exit 0")
+            << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
+    }
 }
 
 TEST(CatalogLoad, ALoadReplacesTheEntriesAndTheBookmarks) {

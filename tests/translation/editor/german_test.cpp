@@ -1,0 +1,410 @@
+// The translation tool as a German user meets it: the program starts with "-l=de" and its example
+// document, and every window of the Translation menu, with the dialogs that their menus and
+// buttons open, shows no English text, no two controls or menu items sharing a mnemonic and no
+// label narrower than it needs. With PELLARO_SCREENSHOT set every window and every page of its
+// notebooks is photographed. Every test starts the whole application once, so each runs in a
+// process of its own.
+#include <gtest/gtest.h>
+
+#include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
+#include "tests/gui/screengrab.h"
+#include "tests/gui/uiactions.h"
+#include "tests/gui/windowtexts.h"
+#include "tests/wxprint.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <wx/choicdlg.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/xrc/xmlres.h>
+
+#include "cmn/gui/translators/translationtests.h"
+#include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/isocodes.h"
+#include "translation/editor/edframe.h"
+#include "translation/editor/edlistctrl.h"
+#include "translation/editor/fileviewer.h"
+#include "translation/editor/findframe.h"
+#include "translation/editor/lexaroapp.h"
+#include "translation/editor/managerframe.h"
+#include "translation/editor/transframe.h"
+
+namespace {
+
+constexpr int ID_RUN_LEXARO = 7500;
+constexpr int ID_TRANSLATE_PROGRAM = 7501;
+
+// The names of languages and countries that a catalog's settings offer are the standard's English
+// ones, which the catalog's header keeps; the external editors offered are commands; and the
+// texts of the test's catalog are English originals, shown as such.
+const EnglishTexts& english() {
+    static const EnglishTexts texts = [] {
+        EnglishTexts english;
+        for (const IsoCode& code : isoLanguages)
+            english.Allow(code.name);
+        for (const IsoCode& code : isoCountries)
+            english.Allow(code.name);
+        english.Allow("nedit -line %l %f");
+        for (const char* original : {"Hello", "New", "Old", "Quit", "%d line"})
+            english.Allow(original);
+        return english;
+    }();
+    return texts;
+}
+
+// The labels of the window's shown controls that are narrower than their text needs.
+std::vector<wxString> cutlabels(wxWindow* window) {
+    std::vector<wxString> cut;
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown())
+            continue;
+        const bool labelled =
+            dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxAnyButton*>(child) ||
+            dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
+        if (labelled && child->GetSize().x < child->GetBestSize().x)
+            cut.push_back(child->GetLabel()
+                          << " (" << child->GetSize().x << " of " << child->GetBestSize().x << ")");
+        const std::vector<wxString> inner = cutlabels(child);
+        cut.insert(cut.end(), inner.begin(), inner.end());
+    }
+    return cut;
+}
+
+// The shown notebooks in the window.
+std::vector<wxNotebook*> notebooks(wxWindow* window) {
+    std::vector<wxNotebook*> found;
+    if (auto* book = dynamic_cast<wxNotebook*>(window); book && book->GetPageCount() > 0)
+        found.push_back(book);
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel() && child->IsShown()) {
+            const std::vector<wxNotebook*> inner = notebooks(child);
+            found.insert(found.end(), inner.begin(), inner.end());
+        }
+    return found;
+}
+
+// A name for a picture file: letters and digits of the text, the others as "_".
+wxString filename(const wxString& text) {
+    wxString name;
+    for (const wxUniChar c : text)
+        name += (c < 128 && wxIsalnum(c)) ? c : wxUniChar('_');
+    return name;
+}
+
+// What the user sees of the window is German, its mnemonics distinct and its labels whole, on
+// every page of its notebooks, each of which is photographed as `name`.
+void expectgerman(wxWindow* window, const wxString& name) {
+    settle();
+    EXPECT_EQ(english().English(windowtexts(window)), std::vector<wxString>{}) << name;
+    EXPECT_EQ(mnemonicclashes(window), std::vector<wxString>{}) << name;
+    if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar()) {
+        EXPECT_EQ(menumnemonicclashes(frame->GetMenuBar()), std::vector<wxString>{}) << name;
+    }
+    const std::vector<wxNotebook*> books = notebooks(window);
+    if (books.empty()) {
+        EXPECT_EQ(cutlabels(window), std::vector<wxString>{}) << name;
+        savescreenshot(window, "de-" + filename(name));
+        return;
+    }
+    for (size_t page = 0; page < books[0]->GetPageCount(); ++page) {
+        books[0]->SetSelection(page);
+        settle();
+        EXPECT_EQ(cutlabels(window), std::vector<wxString>{}) << name << " page " << page;
+        savescreenshot(window, wxString::Format("de-%s-%zu", filename(name), page + 1));
+    }
+    books[0]->SetSelection(0);
+}
+
+// Every dialog shown while it lives. A message box is recorded as "caption|message" and answered
+// with `answer` without being shown. A file dialog is recorded by its message and gets the next of
+// `files` on the screen, or is cancelled. Any other dialog is recorded by its title and checked
+// on the screen, photographed with the title after `prefix`, then the step given for its title
+// ends it, or it is cancelled; without `onScreen` it is cancelled before it shows.
+class GermanDialogs : public wxModalDialogHook {
+public:
+    using Step = std::function<void(wxDialog&)>;
+
+    explicit GermanDialogs(const wxString& prefix) : m_prefix(prefix) { Register(); }
+    ~GermanDialogs() override { Unregister(); }
+    GermanDialogs(const GermanDialogs&) = delete;
+    GermanDialogs& operator=(const GermanDialogs&) = delete;
+
+    void On(const wxString& title, Step step) { m_steps[title] = std::move(step); }
+
+    std::vector<wxString> shown;
+    std::deque<wxString> files;
+    int answer = wxID_OK;
+    bool onScreen = true;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dialog == m_current)
+            return wxID_NONE;
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            shown.push_back(message->GetTitle() + "|" + message->GetMessage());
+            return answer;
+        }
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {
+            shown.push_back(chooser->GetMessage());
+            if (files.empty())
+                return wxID_CANCEL;
+            const wxString path = files.front();
+            files.pop_front();
+            m_current = dialog;
+            return m_onScreen.File(*chooser, path);
+        }
+        const wxString title = dialog->GetTitle();
+        shown.push_back(title);
+        if (!onScreen)
+            return wxID_CANCEL;
+        m_current = dialog;
+        const auto found = m_steps.find(title);
+        Step step = found == m_steps.end() ? Step() : found->second;
+        return m_onScreen.Run(*dialog, [dialog, name = m_prefix + title, step] {
+            expectgerman(dialog, name);
+            if (step)
+                step(*dialog);
+            else
+                dialog->EndModal(wxID_CANCEL);
+        });
+    }
+    void Exit(wxDialog* dialog) override {
+        m_onScreen.Ended(dialog);
+        if (dialog == m_current)
+            m_current = nullptr;
+    }
+
+private:
+    wxString m_prefix;
+    std::map<wxString, Step> m_steps;
+    OnScreenAnswers m_onScreen;
+    wxDialog* m_current = nullptr;
+};
+
+// The parts of the recorded dialogs and messages that are English, the test's folder left out.
+std::vector<wxString> englishshown(const std::vector<wxString>& shown, const wxString& folder) {
+    std::vector<wxString> found;
+    for (wxString text : shown) {
+        text.Replace(folder, "");
+        for (const wxString& part : wxSplit(text, '|', 0))
+            if (const wxString why = english().Why(part); !why.empty())
+                found.push_back(part + " (" + why + ")");
+    }
+    return found;
+}
+
+void command(wxWindow* window, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    window->GetEventHandler()->ProcessEvent(event);
+    settle();
+}
+
+void command(wxWindow* window, const char* name) {
+    command(window, XRCID(name));
+}
+
+void pressbutton(wxWindow* window, const char* name) {
+    wxWindow* button = window->FindWindow(XRCID(name));
+    ASSERT_TRUE(button) << name;
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// Up to a minute: the machine may be busy.
+void waitforchecks(LexaroFrame* frame) {
+    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
+        runloopuntil([frame] { return !frame->IsChecking(); });
+    settle();
+}
+
+// Selects the row of the entry, as a click on it does.
+void selectentry(LexaroFrame* frame, const char* msgid) {
+    const Catalog& catalog = *frame->GetCatalog();
+    for (size_t i = 0; i < catalog.GetCount(); ++i)
+        if (catalog[i].GetString() == msgid)
+            frame->GetList()->SetItemState(frame->GetList()->GetItemIndex(static_cast<int>(i)),
+                                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    settle();
+}
+
+template <typename Window> Window* toplevel() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Window*>(window))
+            return found;
+    return nullptr;
+}
+
+void writefile(const wxString& path, const wxString& text) {
+    wxFileName::Mkdir(wxPathOnly(path), 0700, wxPATH_MKDIR_FULL);
+    wxFFile(path, "w").Write(text, wxConvUTF8);
+}
+
+// A German catalog of a small program in "po", its sources in "src": translated, fuzzy and
+// untranslated entries, a plural one, and one referenced twice; "Old" left the sources.
+void writeproject(const ConfigFolder& folder) {
+    writefile(folder.Path("src/main.cpp"),
+              "#include <libintl.h>\n#define _(s) gettext(s)\nint main() {\n"
+              "    puts(_(\"Hello\"));\n    puts(_(\"New\"));\n    puts(_(\"Hello\"));\n}\n");
+    writefile(folder.Path("po/de.po"),
+              "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: Pools 1\\n\"\n"
+              "\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+              "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"
+              "\"X-Lexaro-Basepath: ..\\n\"\n\"X-Lexaro-SearchPath-0: src\\n\"\n\n"
+              "# Greets.\n#. The first line.\n#: src/main.cpp:4 src/main.cpp:6\n"
+              "msgid \"Hello\"\nmsgstr \"Hallo\"\n\n"
+              "#, fuzzy\nmsgid \"Old\"\nmsgstr \"Alt\"\n\n"
+              "msgid \"Quit\"\nmsgstr \"\"\n\n"
+              "msgid \"%d line\"\nmsgid_plural \"%d lines\"\nmsgstr[0] \"%d Reihe\"\n"
+              "msgstr[1] \"%d Reihen\"\n");
+}
+
+TEST(GermanTool, TheEditorTheManagerAndTheirDialogsSpeakGerman) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncompile_mo=0\nmanager_last_selected=0\n[lexaro/Manager/project_0]\n"
+                 "Name=Pools\nDirs=" +
+                 folder.Path("po") + "\n");
+    writeproject(folder);
+    GermanDialogs dialogs("editor-");
+    runapplication({"-l=de"}, [&] {
+        ASSERT_TRUE(openexample());
+        choose(ID_RUN_LEXARO);
+        ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        LexaroFrame* empty = LexaroFrame::ms_instances[0];
+        expectgerman(empty, "editor");
+        command(empty, "menu_new");
+        dialogs.On("Einstellungen", [](wxDialog& preferences) {
+            pressbutton(&preferences, "parser_edit");
+            pressbutton(&preferences, "ui_language");
+            preferences.EndModal(wxID_CANCEL);
+        });
+        command(empty, wxID_PREFERENCES);
+
+        command(empty, "menu_manager");
+        ManagerFrame* manager = ManagerFrame::ms_instance;
+        ASSERT_TRUE(manager);
+        expectgerman(manager, "manager");
+        command(manager, "prj_new");
+        manager->Close(true);
+        settle();
+
+        LexaroFrame* editor = LexaroFrame::Create(folder.Path("po/de.po"));
+        waitforchecks(editor);
+        expectgerman(editor, "editor-catalog");
+        selectentry(editor, "%d line");
+        expectgerman(editor, "editor-plural");
+        selectentry(editor, "Hello");
+        command(editor, "menu_find");
+        FindFrame* find = FindFrame::Of(editor);
+        ASSERT_TRUE(find);
+        expectgerman(find, "find");
+        find->Close();
+        command(editor, "menu_comment");
+        dialogs.On("Verweise", [](wxDialog& references) {
+            dynamic_cast<wxSingleChoiceDialog&>(references).SetSelection(0);
+            references.EndModal(wxID_OK);
+        });
+        command(editor, "menu_references");
+        FileViewer* viewer = toplevel<FileViewer>();
+        ASSERT_TRUE(viewer);
+        expectgerman(viewer, "fileviewer");
+        viewer->Close();
+        command(editor, "menu_catsettings");
+        command(editor, "menu_update");
+        dialogs.answer = wxID_NO;
+        editor->Close();
+        empty->Close();
+        settle();
+    });
+    EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
+    const wxString summary = wxString::FromUTF8("Übersicht der Aktualisierung");
+    EXPECT_EQ(dialogs.shown, (std::vector<wxString>{
+                                 "Katalogeinstellungen", "Einstellungen", "Parser einrichten",
+                                 "Sprachauswahl", "Projekt bearbeiten", "Kommentar bearbeiten",
+                                 "Verweise", "Katalogeinstellungen", summary, "Pellaro Fehler"}));
+}
+
+TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncompile_mo=0\n");
+    writeproject(folder);
+    writefile(folder.Path("older.po"), "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                       "charset=UTF-8\\n\"\n\nmsgid \"Quit\"\nmsgstr \"Ende\"\n\n"
+                                       "msgid \"Gone\"\nmsgstr \"Fort\"\n");
+    GermanDialogs dialogs("translation-");
+    runapplication({"-l=de"}, [&] {
+        ASSERT_TRUE(openexample());
+        choose(ID_TRANSLATE_PROGRAM);
+        TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
+        ASSERT_TRUE(frame);
+        expectgerman(frame, "translation");
+        frame->doopenlexarofile(folder.Path("po/de.po"));
+        waitforchecks(frame);
+        expectgerman(frame, "translation-catalog");
+        command(frame, wxID_PREFERENCES);
+        // The first merge is taken, which makes the catalog modified; the second is undone.
+        int merges = 0;
+        dialogs.On(wxString::FromUTF8("Übersicht der Aktualisierung"),
+                   [&merges](wxDialog& summary) {
+                       summary.EndModal(merges++ == 0 ? wxID_OK : wxID_CANCEL);
+                   });
+        dialogs.files = {folder.Path("older.po"), folder.Path("older.po")};
+        command(frame, "menu_mergewitholdpo");
+        command(frame, "menu_mergewitholdpoandobsolete");
+        command(frame, "menu_createlanguage");
+        dialogs.answer = wxID_NO;
+        frame->Close();
+        settle();
+    });
+    EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
+    const wxString summary = wxString::FromUTF8("Übersicht der Aktualisierung");
+    const wxString save = wxString::FromUTF8("Änderungen sichern|Lexaro:\n") +
+                          folder.Path("po/de.po") +
+                          wxString::FromUTF8("\nDer Katalog wurde geändert. Möchten Sie die "
+                                             "Änderungen sichern?");
+    const wxString report = wxString::FromUTF8(
+        "Meldung|Texte in dieser Datei: 4\nÜbersetzungen vor dem Übernehmen: 3\nTexte in der "
+        "anderen PO-Datei: 2\nÜbersetzungen in der anderen PO-Datei: 2\n\nGleiche Übersetzungen "
+        "in beiden Dateien: 0\nErsetzte Übersetzungen: 0\nHinzugefügte Übersetzungen: 1");
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<wxString>{"Einstellungen", wxString::FromUTF8("Katalog öffnen"), summary,
+                                     report, wxString::FromUTF8("Katalog öffnen"), summary,
+                                     "Neue Sprache", save}));
+}
+
+// The tests of the Translation menu show the program's messages as the translator checks them,
+// the first one an old refusal in English above its translation on purpose. The windows of the
+// other menus that they open are those menus' own and are left to their tests.
+TEST(GermanTool, TheTranslationTestsShowTheirMessagesInGerman) {
+    ConfigFolder folder;
+    GermanDialogs dialogs("tests-");
+    dialogs.onScreen = false;
+    runapplication({"-l=de"}, [&] {
+        english(); // read beside the program while the toolkit runs
+        for (int test = ID_FIRST_TRANSLATION_TEST; test < ID_FIRST_TRANSLATION_TEST + 6; ++test)
+            choose(test);
+    });
+    const wxString refusal =
+        "This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10.\nProgram "
+        "aborted. Please get a version for\nWindows 95, 98 and ME on www.example.org/pellaro\n\n";
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown[0].Contains(refusal)) << dialogs.shown[0];
+    dialogs.shown[0].Replace(refusal, "");
+    EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
+    EXPECT_TRUE(std::find(dialogs.shown.begin(), dialogs.shown.end(),
+                          wxString::FromUTF8("Vorbereitung des Tests|--- Dieser Test öffnet die "
+                                             "Beispieldatei ---")) != dialogs.shown.end());
+}
+
+} // namespace
+
+#include "tests/translation/editor/toolmain.h"
