@@ -263,6 +263,14 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
+pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
+    ThePreferencesWindowsSpeakGerman
+    TheTicketWindowsSpeakGerman
+    TheCalculationWindowsSpeakGerman
+    ThePreferencesWindowsHaveNoMnemonicClashInEnglish
+    TheTicketWindowsHaveNoMnemonicClashInEnglish
+    TheCalculationWindowsHaveNoMnemonicClashInEnglish)
+add_dependencies(germandialogs_gui_test exampleformat)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
     EveryResourceLoadsWithItsNamedControls
     TheMenusCarryTheUnixVariants
@@ -430,6 +438,7 @@ pellaro_gui_test(translators_gui_test cmn/gui/translators/translators_test.cpp C
 pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp CASES
     MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage
     SecurityTextsAndTheRefusedOkWithoutPassword
+    TheRefusedOkWithoutPasswordIsToldInGerman
     AnAesExportWithItsPasswordAndTheDescriptionReachTheFile
     SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit
     EncryptingDefaultsWithoutPasswordWriteNothing

@@ -117,7 +117,7 @@ const wxString astrMainWindowTitel[4] = {wxTRANSLATE("Ticket No. %s of %s (Line 
 const wxString strStandardFontFaceName = "Arial Unicode MS";
 
 const wxString strFE = wxTRANSLATE("Format Editor");
-const wxString strInsDir = wxTRANSLATE("Insert Directi&on");
+const wxString strInsDir = wxTRANSLATE("In&sert Direction");
 const wxString strOrient = wxTRANSLATE("&Justification");
 const wxString strAdapt = wxTRANSLATE("Output R&atio");
 const wxString strCtM = wxTRANSLATE("&Matches");

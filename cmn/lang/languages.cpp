@@ -18,7 +18,7 @@ namespace {
 
 void showrestartmessage(const wxString& message) {
     if (!message.empty())
-        wxMessageBox(message, "Message", wxOK | wxCENTRE);
+        wxMessageBox(message, _("Message"), wxOK | wxCENTRE);
 }
 
 } // namespace

@@ -204,7 +204,7 @@ TEST(ProgramLanguage, RunningGermanTheChoiceOfEnglishIsToldInBoth) {
             EXPECT_EQ(dialog.Box()->GetLabel(), "Sprache");
             EXPECT_EQ(dialog.GetSelection(), 1);
             EXPECT_EQ(dynamic_cast<wxButton*>(dialog.FindWindow(ID_LANGUAGE_OK))->GetLabel(),
-                      "&OK");
+                      "O&K");
             pointat(&dialog);
             press(WXK_RETURN);
         });

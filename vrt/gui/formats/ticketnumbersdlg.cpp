@@ -74,7 +74,7 @@ void TicketNumbersDialog::BuildControls() {
     };
 
     sizer->AddSpacer(10);
-    printBox = new wxCheckBox(this, idPrint, _("&Print the numbers of the tickets."));
+    printBox = new wxCheckBox(this, idPrint, _("P&rint the numbers of the tickets."));
     sizer->Add(printBox, 0, wxLEFT | wxRIGHT, 10);
     sizer->AddSpacer(12);
     fontSizeLabel = new wxStaticText(this, wxID_ANY, _("Font &Size"));

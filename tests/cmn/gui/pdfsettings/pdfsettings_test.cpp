@@ -97,11 +97,11 @@ TipsDocument* openexample() {
 
 // Runs the program on a fresh configuration with the example document open; the body gets the
 // document and a path for an export in the configuration's folder.
-void withexample(const char* name,
-                 const std::function<void(TipsDocument*, const wxString&)>& body) {
+void withexample(const char* name, const std::function<void(TipsDocument*, const wxString&)>& body,
+                 const std::vector<std::string>& args = {}) {
     ConfigFolder folder;
     const wxString target = folder.Path(name);
-    runapplication({}, [&] {
+    runapplication(args, [&] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         body(doc, target);
@@ -269,6 +269,27 @@ TEST(PdfSettings, SecurityTextsAndTheRefusedOkWithoutPassword) {
         EXPECT_TRUE(doc->strPdfPassword.empty());
         EXPECT_FALSE(wxFileExists(target + ".pdf"));
     });
+}
+
+// Running in German, the message names the choice and the field as the dialog shows them.
+TEST(PdfSettings, TheRefusedOkWithoutPasswordIsToldInGerman) {
+    withexample("secret",
+                [](TipsDocument*, const wxString& target) {
+                    ExportAnswers answers(target, 0);
+                    answers.scripts.push_back([&answers](PdfFormatDialog& dialog) {
+                        select(choiceof(&dialog, ID_PDF_ENCRYPTION), 3);
+                        dialog.OnOk();
+                        ASSERT_FALSE(answers.messages.empty());
+                        EXPECT_EQ(
+                            answers.messages.back(),
+                            wxString::FromUTF8("Bitte geben Sie ein Passwort ein\noder wählen Sie "
+                                               "\"Keine Verschlüsselung\"\nfür \"Passwort zum "
+                                               "Öffnen des Dokuments\""));
+                        dialog.EndModal(-1);
+                    });
+                    choose(ID_EXPORT_PDF);
+                },
+                {"-l=de"});
 }
 
 TEST(PdfSettings, AnAesExportWithItsPasswordAndTheDescriptionReachTheFile) {
