@@ -200,6 +200,9 @@ private:
     void MarkCut(wxTextCtrl* field, std::optional<CutSource> cut);
     // Forgets a field that is about to be destroyed.
     void ForgetCut(const wxTextCtrl* field) { m_cutFields.erase(field); }
+    // The stored text that a field showing a text cut stands for, as form `form` of the entry's
+    // translation; null when the field shows its text whole.
+    const wxString* CutText(const wxTextCtrl* field, const CatalogItem& item, size_t form) const;
     // The stored text that a translation field gives for form `form` of the entry: the text it
     // stands for when it shows one cut, else its content in the stored form.
     wxString FieldTranslation(const wxTextCtrl* field, const CatalogItem& item, size_t form) const;

@@ -101,21 +101,27 @@ void LexaroFrame::MarkCut(wxTextCtrl* field, std::optional<CutSource> cut) {
     }
 }
 
-wxString LexaroFrame::FieldTranslation(const wxTextCtrl* field, const CatalogItem& item,
-                                       size_t form) const {
+const wxString* LexaroFrame::CutText(const wxTextCtrl* field, const CatalogItem& item,
+                                     size_t form) const {
     const auto cut = m_cutFields.find(field);
     if (cut == m_cutFields.end())
-        return TransformNewval(field->GetValue(), m_displayQuotes);
+        return nullptr;
     switch (cut->second.source) {
     case CutSource::original:
-        return item.GetString();
+        return &item.GetString();
     case CutSource::pluralOriginal:
-        return item.GetPluralString();
+        return &item.GetPluralString();
     case CutSource::translation:
     case CutSource::comment:
         break;
     }
-    return translationof(item, form);
+    return &translationof(item, form);
+}
+
+wxString LexaroFrame::FieldTranslation(const wxTextCtrl* field, const CatalogItem& item,
+                                       size_t form) const {
+    const wxString* cut = CutText(field, item, form);
+    return cut ? *cut : TransformNewval(field->GetValue(), m_displayQuotes);
 }
 
 std::optional<size_t> LexaroFrame::FormOfField(const wxWindow* window) const {
@@ -131,10 +137,11 @@ bool LexaroFrame::OfferToRemoveCutText(const wxKeyEvent& event) {
     auto* field = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
     const int key = event.GetKeyCode();
     const std::optional<size_t> form = FormOfField(field);
-    if ((key != WXK_BACK && key != WXK_DELETE) || !form || !m_cutFields.contains(field) ||
-        !GetCurrentItem())
+    const CatalogItem* item = GetCurrentItem();
+    const wxString* cut = form && item ? CutText(field, *item, *form) : nullptr;
+    if ((key != WXK_BACK && key != WXK_DELETE) || !cut)
         return false;
-    const size_t length = FieldTranslation(field, *GetCurrentItem(), *form).length();
+    const size_t length = cut->length();
     const wxString question = wxString::Format(
         _("This text has %u characters, too many to edit here.\nRemove it and type a new one?"),
         static_cast<unsigned>(length));
