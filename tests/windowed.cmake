@@ -292,6 +292,7 @@ pellaro_gui_test(lexaroprefs_gui_test translation/editor/prefsdlg_test.cpp CASES
     TheParserListAndItsButtonsFollowNewEditAndDelete)
 pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     ATranslatorStepsThroughTheCatalogAndTypesTranslations
+    ALongTextShowsCutStaysWholeAndCanBeReplaced
     QuotesLineNumbersShadingAndTheCommentPane
     TheBackgroundCheckMarksBadEntriesAndItsQueueDrains
     FindStepsBothWaysAndMarksTheHit

@@ -7,7 +7,9 @@
 // waits for them.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 #include <wx/filehistory.h>
@@ -119,6 +121,7 @@ public:
     // The editor wrote into a field: its change is not an edit.
     bool IsShowingEntry() const { return m_showingEntry; }
 
+    wxTextCtrl* GetOriginalField() const { return m_textOrig; }
     wxTextCtrl* GetTranslationField() const { return m_textTrans; }
     wxTextCtrl* GetCommentWindow() const { return m_textComment; }
     const std::vector<wxTextCtrl*>& GetPluralFields() const { return m_textTransPlural; }
@@ -167,6 +170,15 @@ protected:
     bool m_showCommentRows = false;
 
 private:
+    // What a field that shows a text cut stands for: its own translation of the entry, the
+    // msgid or plural msgid (shown, or copied into a translation field by "Copy original to
+    // translation field"), or a comment, which is never read back while cut.
+    enum class CutSource { translation, original, pluralOriginal, comment };
+    struct CutField {
+        bool wasEditable = false;
+        CutSource source = CutSource::translation;
+    };
+
     // The question before a command replaces a modified catalog; false when the command ends.
     bool AskSaveChanges();
     // Where the open dialogs start: the catalog's folder, else the last folder used.
@@ -178,7 +190,30 @@ private:
     void CreateLeftPanel();
     void PlaceWindow();
     void StoreState();
-    void SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor);
+    // Writes into a field without taking it as an edit. A field given a `cut` source shows a
+    // text cut and is read-only until it shows a whole one again.
+    void SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor,
+                       std::optional<CutSource> cut = std::nullopt);
+    // Shows a stored text of the entry, cut when it is too long for a field.
+    void ShowStoredText(wxTextCtrl* field, const wxString& stored, CutSource source,
+                        bool quoteCursor);
+    void MarkCut(wxTextCtrl* field, std::optional<CutSource> cut);
+    // Forgets a field that is about to be destroyed.
+    void ForgetCut(const wxTextCtrl* field) { m_cutFields.erase(field); }
+    // The stored text that a field showing a text cut stands for, as form `form` of the entry's
+    // translation; null when the field shows its text whole.
+    const wxString* CutText(const wxTextCtrl* field, const CatalogItem& item, size_t form) const;
+    // The stored text that a translation field gives for form `form` of the entry: the text it
+    // stands for when it shows one cut, else its content in the stored form.
+    wxString FieldTranslation(const wxTextCtrl* field, const CatalogItem& item, size_t form) const;
+    // Puts the msgid or plural msgid into a translation field as an edit.
+    void CopyOriginal(wxTextCtrl* field, CutSource source);
+    // Backspace or Delete in a translation field that shows a text cut offers to remove the text,
+    // so that a new one can be typed; true when the key was taken for that.
+    bool OfferToRemoveCutText(const wxKeyEvent& event);
+    // The form whose translation the window edits (0 for the translation field); none for a
+    // window that is no translation field.
+    std::optional<size_t> FormOfField(const wxWindow* window) const;
     bool FocusInTranslation() const;
     void FocusTranslation();
     wxString CommentOfEntry(const CatalogItem& item) const;
@@ -254,6 +289,8 @@ private:
     wxSizer* m_origSizer = nullptr;
     wxSizer* m_transSizer = nullptr;
     std::vector<wxTextCtrl*> m_textTransPlural;
+    // The fields that show a text cut.
+    std::map<const wxTextCtrl*, CutField> m_cutFields;
     int m_formForOne = -1;
     wxFileHistory m_history{9, wxID_FILE1};
     wxMenu* m_fileMenu = nullptr;

@@ -39,8 +39,10 @@ void LexaroFrame::UpdateCommentWindowEditable() {
     m_commentWindowEditable = editable;
     if (m_bottomSplitter->IsSplit())
         m_bottomSplitter->Unsplit();
-    if (m_textComment)
+    if (m_textComment) {
+        ForgetCut(m_textComment);
         m_textComment->Destroy();
+    }
     if (editable)
         m_textComment =
             new wxTextCtrl(m_bottomRightPanel, ID_TEXTCOMMENT, wxEmptyString, wxDefaultPosition,
@@ -92,7 +94,8 @@ void LexaroFrame::OnCommentWinFlag(wxCommandEvent&) {
 
 void LexaroFrame::OnCommentWindowText(wxCommandEvent&) {
     CatalogItem* item = GetCurrentItem();
-    if (!m_commentWindowEditable || m_showingEntry || !item || IsCommentRowSelected())
+    if (!m_commentWindowEditable || m_showingEntry || !item || IsCommentRowSelected() ||
+        m_cutFields.contains(m_textComment))
         return;
     const wxString text = AddStartHash(m_textComment->GetValue());
     const bool plainOnly = m_list->m_showCommentRows &&
@@ -247,7 +250,7 @@ void LexaroFrame::OnListFocus(wxFocusEvent& event) {
 }
 
 void LexaroFrame::OnFieldKey(wxKeyEvent& event) {
-    if (!MoveSelectionByKey(event))
+    if (!MoveSelectionByKey(event) && !OfferToRemoveCutText(event))
         event.Skip();
 }
 

@@ -6,6 +6,7 @@
 #include <wx/confbase.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -30,7 +31,20 @@ wxString joinedautocomments(const CatalogItem& item) {
     wxString text;
     for (const wxString& comment : item.GetAutoComments())
         text << comment << "\n";
-    return withlinebreaks(text);
+    return cuttext(withlinebreaks(text), FIELD_TEXT_LIMIT);
+}
+
+// The comment as its window shows it: without the "# " of its lines, cut when it is too long.
+wxString commentform(const wxString& comment) {
+    if (!istoolongforfield(comment))
+        return RemoveStartHash(withlinebreaks(comment));
+    return RemoveStartHash(withlinebreaks(comment.Left(FIELD_TEXT_LIMIT))) + "\n" +
+           lengthmark(comment.length());
+}
+
+const wxString& translationof(const CatalogItem& item, size_t form) {
+    static const wxString none;
+    return form < item.GetTranslationsCount() ? item.GetTranslations()[form] : none;
 }
 
 } // namespace
@@ -57,12 +71,85 @@ wxString LexaroFrame::CommentOfEntry(const CatalogItem& item) const {
     return item.GetComment();
 }
 
-void LexaroFrame::SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor) {
+void LexaroFrame::SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor,
+                                std::optional<CutSource> cut) {
     m_showingEntry = true;
+    MarkCut(field, cut);
     field->ChangeValue(text);
-    if (quoteCursor)
+    if (quoteCursor && !cut)
         field->SetInsertionPoint(1);
     m_showingEntry = false;
+}
+
+void LexaroFrame::ShowStoredText(wxTextCtrl* field, const wxString& stored, CutSource source,
+                                 bool quoteCursor) {
+    const std::optional<CutSource> cut =
+        istoolongforfield(stored) ? std::optional(source) : std::nullopt;
+    SetEditorText(field, fieldform(stored, m_displayQuotes), quoteCursor, cut);
+}
+
+void LexaroFrame::MarkCut(wxTextCtrl* field, std::optional<CutSource> cut) {
+    const auto known = m_cutFields.find(field);
+    if (cut) {
+        const bool wasEditable =
+            known == m_cutFields.end() ? field->IsEditable() : known->second.wasEditable;
+        m_cutFields[field] = CutField{wasEditable, *cut};
+        field->SetEditable(false);
+    } else if (known != m_cutFields.end()) {
+        field->SetEditable(known->second.wasEditable);
+        m_cutFields.erase(known);
+    }
+}
+
+const wxString* LexaroFrame::CutText(const wxTextCtrl* field, const CatalogItem& item,
+                                     size_t form) const {
+    const auto cut = m_cutFields.find(field);
+    if (cut == m_cutFields.end())
+        return nullptr;
+    switch (cut->second.source) {
+    case CutSource::original:
+        return &item.GetString();
+    case CutSource::pluralOriginal:
+        return &item.GetPluralString();
+    case CutSource::translation:
+    case CutSource::comment:
+        break;
+    }
+    return &translationof(item, form);
+}
+
+wxString LexaroFrame::FieldTranslation(const wxTextCtrl* field, const CatalogItem& item,
+                                       size_t form) const {
+    const wxString* cut = CutText(field, item, form);
+    return cut ? *cut : TransformNewval(field->GetValue(), m_displayQuotes);
+}
+
+std::optional<size_t> LexaroFrame::FormOfField(const wxWindow* window) const {
+    if (window && window == m_textTrans)
+        return 0;
+    const auto field = std::find(m_textTransPlural.begin(), m_textTransPlural.end(), window);
+    if (!window || field == m_textTransPlural.end())
+        return std::nullopt;
+    return static_cast<size_t>(field - m_textTransPlural.begin());
+}
+
+bool LexaroFrame::OfferToRemoveCutText(const wxKeyEvent& event) {
+    auto* field = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
+    const int key = event.GetKeyCode();
+    const std::optional<size_t> form = FormOfField(field);
+    const CatalogItem* item = GetCurrentItem();
+    const wxString* cut = form && item ? CutText(field, *item, *form) : nullptr;
+    if ((key != WXK_BACK && key != WXK_DELETE) || !cut)
+        return false;
+    const size_t length = cut->length();
+    const wxString question = wxString::Format(
+        _("This text has %u characters, too many to edit here.\nRemove it and type a new one?"),
+        static_cast<unsigned>(length));
+    if (wxMessageBox(question, _("Long text"), wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
+        return true;
+    MarkCut(field, std::nullopt);
+    field->SetValue(wxString());
+    return true;
 }
 
 void LexaroFrame::UpdateToTextCtrl() {
@@ -70,25 +157,32 @@ void LexaroFrame::UpdateToTextCtrl() {
     if (!item)
         return;
     const bool commentRow = IsCommentRowSelected();
-    const auto shown = [&](const wxString& stored) {
-        return commentRow ? wxString() : displayform(stored, m_displayQuotes);
+    const auto show = [&](wxTextCtrl* field, const wxString& stored, CutSource source,
+                          bool quoteCursor) {
+        if (commentRow)
+            SetEditorText(field, wxString(), false);
+        else
+            ShowStoredText(field, stored, source, quoteCursor);
     };
-    SetEditorText(m_textOrig, shown(item->GetString()), false);
-    const wxString comment =
-        commentRow ? wxString() : RemoveStartHash(withlinebreaks(CommentOfEntry(*item)));
+    show(m_textOrig, item->GetString(), CutSource::original, false);
+    const wxString storedComment = commentRow ? wxString() : CommentOfEntry(*item);
     const bool plural = item->HasPlural() && !m_textTransPlural.empty();
     if (plural) {
-        SetEditorText(m_textOrigPlural, shown(item->GetPluralString()), false);
+        show(m_textOrigPlural, item->GetPluralString(), CutSource::pluralOriginal, false);
         for (size_t form = 0; form < m_textTransPlural.size(); ++form) {
-            const bool filled = form < item->GetTranslationsCount();
-            SetEditorText(m_textTransPlural[form], filled ? shown(item->GetTranslation(form)) : "",
-                          filled && m_displayQuotes);
+            if (form < item->GetTranslationsCount())
+                show(m_textTransPlural[form], translationof(*item, form), CutSource::translation,
+                     m_displayQuotes);
+            else
+                SetEditorText(m_textTransPlural[form], wxString(), false);
         }
     } else {
-        SetEditorText(m_textTrans, shown(item->GetTranslation(0)), m_displayQuotes);
+        show(m_textTrans, translationof(*item, 0), CutSource::translation, m_displayQuotes);
     }
     if (m_displayCommentWin && m_textComment)
-        SetEditorText(m_textComment, comment, false);
+        SetEditorText(m_textComment, commentform(storedComment), false,
+                      istoolongforfield(storedComment) ? std::optional(CutSource::comment)
+                                                       : std::nullopt);
     if (getdisplayautocommentswin())
         SetEditorText(m_textAutoComments, commentRow ? wxString() : joinedautocomments(*item),
                       false);
@@ -102,8 +196,8 @@ void LexaroFrame::UpdateToTextCtrl() {
 bool LexaroFrame::TakePluralEdits(CatalogItem& item, bool& allFilled) {
     wxArrayString translations;
     allFilled = true;
-    for (wxTextCtrl* field : m_textTransPlural) {
-        translations.Add(TransformNewval(field->GetValue(), m_displayQuotes));
+    for (size_t form = 0; form < m_textTransPlural.size(); ++form) {
+        translations.Add(FieldTranslation(m_textTransPlural[form], item, form));
         allFilled = allFilled && !translations.Last().empty();
     }
     if (translations == item.GetTranslations())
@@ -123,9 +217,14 @@ bool LexaroFrame::TakePluralEdits(CatalogItem& item, bool& allFilled) {
 // A plural entry in a catalog without plural forms is edited in its first form; the other forms
 // stay as they are.
 bool LexaroFrame::TakeSingularEdit(CatalogItem& item, bool& allFilled) {
-    const wxString text = TransformNewval(m_textTrans->GetValue(), m_displayQuotes);
+    if (const auto cut = m_cutFields.find(m_textTrans);
+        cut != m_cutFields.end() && cut->second.source == CutSource::translation) {
+        allFilled = !translationof(item, 0).empty();
+        return false;
+    }
+    const wxString text = FieldTranslation(m_textTrans, item, 0);
     allFilled = !text.empty();
-    if (text == item.GetTranslation(0))
+    if (text == translationof(item, 0))
         return false;
     item.SetTranslation(text, 0);
     return true;
@@ -179,6 +278,8 @@ void LexaroFrame::OnTranslationText(wxCommandEvent& event) {
 }
 
 void LexaroFrame::RecreatePluralTextCtrls() {
+    for (const wxTextCtrl* field : m_textTransPlural)
+        ForgetCut(field);
     m_textTransPlural.clear();
     m_pluralNotebook->DeleteAllPages();
     m_formForOne = -1;
@@ -309,13 +410,27 @@ void LexaroFrame::OnInsertOriginal(wxCommandEvent&) {
     if (!GetCurrentItem())
         return;
     if (m_textTrans->IsShown()) {
-        m_textTrans->SetValue(IsCommentRowSelected() ? wxString() : m_textOrig->GetValue());
+        CopyOriginal(m_textTrans, CutSource::original);
         return;
     }
     for (wxTextCtrl* field : m_textTransPlural)
-        field->SetValue(m_textOrigPlural->GetValue());
+        CopyOriginal(field, CutSource::pluralOriginal);
     if (m_formForOne >= 0)
-        m_textTransPlural[static_cast<size_t>(m_formForOne)]->SetValue(m_textOrig->GetValue());
+        CopyOriginal(m_textTransPlural[static_cast<size_t>(m_formForOne)], CutSource::original);
+}
+
+void LexaroFrame::CopyOriginal(wxTextCtrl* field, CutSource source) {
+    const CatalogItem& item = *GetCurrentItem();
+    const wxString& original =
+        source == CutSource::original ? item.GetString() : item.GetPluralString();
+    if (IsCommentRowSelected() || !istoolongforfield(original)) {
+        MarkCut(field, std::nullopt);
+        field->SetValue(IsCommentRowSelected() ? wxString()
+                                               : displayform(original, m_displayQuotes));
+        return;
+    }
+    SetEditorText(field, fieldform(original, m_displayQuotes), false, source);
+    UpdateFromTextCtrl();
 }
 
 void LexaroFrame::OnFind(wxCommandEvent&) {

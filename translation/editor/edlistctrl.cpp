@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 
+#include "translation/catalog/editorlogic/entryedit.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/editor/lexaroimages.h"
 
@@ -248,7 +249,9 @@ wxString LexaroListCtrl::OnGetItemText(long row, long column) const {
     case 0:
         return item->GetString().Left(cut);
     case 1:
-        return item->GetTranslation(0);
+        return item->GetTranslationsCount() == 0
+                   ? wxString()
+                   : cuttext(item->GetTranslations()[0], LIST_TEXT_LIMIT);
     case 2:
         return wxString::Format("%u", item->GetLineNumber());
     default:

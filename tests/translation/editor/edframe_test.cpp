@@ -213,6 +213,121 @@ TEST(EditorWindow, ATranslatorStepsThroughTheCatalogAndTypesTranslations) {
     });
 }
 
+// A stored text of `length` characters (a multiple of 20) with escaped quotation marks.
+wxString longtext(size_t length) {
+    wxString text;
+    while (text.length() < length)
+        text << "Ein \\\"langer\\\" Text ";
+    return text;
+}
+
+// What a list cell (200 characters) and a field (20000 characters, the length on a line of its
+// own) show of a text too long for them.
+wxString cutto(const wxString& text, size_t shown) {
+    return text.Left(shown) + (shown > 200 ? "\n" : "") + wxString::FromUTF8("\u2026 ") +
+           wxString::Format("(%zu characters)", text.length());
+}
+
+std::vector<wxString> forms(const CatalogItem& item) {
+    const wxArrayString& translations = item.GetTranslations();
+    return {translations.begin(), translations.end()};
+}
+
+TEST(EditorWindow, ALongTextShowsCutStaysWholeAndCanBeReplaced) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncomment_window_editable=1\n");
+    const wxString translation = longtext(100000);
+    const wxString original = longtext(30000);
+    const wxString form0 = longtext(60000);
+    const wxString path = folder.Path("de.po");
+    folder.Write("de.po", "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                          "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                          "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+                          "# " +
+                              original + "\nmsgid \"Long\"\nmsgstr \"" + translation +
+                              "\"\n\nmsgid \"" + original +
+                              "\"\nmsgstr \"\"\n\nmsgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                              "msgstr[0] \"" +
+                              form0 + "\"\nmsgstr[1] \"Dateien\"\n");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame);
+        const Catalog& catalog = *frame->GetCatalog();
+        const wxString longComment = catalog[0].GetComment();
+        LexaroListCtrl& list = *frame->GetList();
+        wxTextCtrl* field = frame->GetTranslationField();
+        // The untranslated entry with the long msgid comes first.
+        EXPECT_EQ(column(list, 1),
+                  (std::vector<wxString>{"", cutto(translation, 200), cutto(form0, 200)}));
+        EXPECT_EQ(frame->GetOriginalField()->GetValue(), cutto(original, 20000));
+        // Copying the original takes the whole msgid, shown cut.
+        EXPECT_TRUE(field->IsEditable());
+        command(frame, "menu_insert_orig");
+        EXPECT_EQ(catalog[1].GetTranslation(0), original);
+        EXPECT_EQ(field->GetValue(), frame->GetOriginalField()->GetValue());
+        EXPECT_FALSE(field->IsEditable());
+        EXPECT_TRUE(frame->IsModified());
+        // Keys, the fuzzy flag and the quotes leave a text shown cut whole.
+        list.SelectRow(1);
+        settle();
+        EXPECT_EQ(field->GetValue(), cutto(translation, 20000));
+        EXPECT_FALSE(field->IsEditable());
+        // An editable comment pane is read-only while it shows a long comment cut.
+        const wxString comment = frame->GetCommentWindow()->GetValue();
+        EXPECT_TRUE(comment.StartsWith(original.Left(1000))) << comment.Left(100);
+        EXPECT_TRUE(comment.EndsWith(wxString::Format("(%zu characters)", longComment.length())))
+            << comment.Right(100);
+        EXPECT_FALSE(frame->GetCommentWindow()->IsEditable());
+        Keyboard keyboard;
+        intofield(field);
+        keyboard.Type("x");
+        command(frame, "menu_fuzzy", true);
+        command(frame, "menu_quotes", true);
+        EXPECT_EQ(field->GetValue(), cutto(translation, 20000));
+        command(frame, "menu_quotes", false);
+        EXPECT_EQ(catalog[0].GetTranslation(0), translation);
+        EXPECT_TRUE(catalog[0].IsFuzzy());
+        // A plural form is edited beside a long one.
+        list.SelectRow(2);
+        settle();
+        EXPECT_EQ(frame->GetPluralFields()[0]->GetValue(), cutto(form0, 20000));
+        frame->GetPluralNotebook()->SetSelection(1);
+        intofield(frame->GetPluralFields()[1]);
+        frame->GetPluralFields()[1]->SetInsertionPointEnd();
+        keyboard.Type("!");
+        EXPECT_EQ(forms(catalog[2]), (std::vector<wxString>{form0, "Dateien!"}));
+        // Saving writes every text whole.
+        EXPECT_TRUE(frame->WriteCatalog(path));
+        Catalog reread(path);
+        ASSERT_TRUE(reread.IsOk());
+        EXPECT_EQ(reread[0].GetTranslation(0), translation);
+        EXPECT_EQ(reread[0].GetComment(), longComment);
+        EXPECT_EQ(reread[1].GetTranslation(0), original);
+        EXPECT_EQ(forms(reread[2]), (std::vector<wxString>{form0, "Dateien!"}));
+        EXPECT_EQ(msgfmtcheck(path), "");
+        // Backspace offers to remove a long translation, and a new one is typed.
+        list.SelectRow(list.GetItemIndex(0));
+        settle();
+        MessageRecorder messages;
+        messages.answers = {wxID_NO, wxID_YES};
+        intofield(field);
+        keyboard.Key(WXK_BACK);
+        EXPECT_EQ(catalog[0].GetTranslation(0), translation);
+        keyboard.Key(WXK_DELETE);
+        EXPECT_EQ(messages.messages,
+                  std::vector<wxString>(2, "This text has 100000 characters, too many to edit "
+                                           "here.\nRemove it and type a new one?"));
+        EXPECT_TRUE(field->IsEditable());
+        keyboard.Type("Neu");
+        EXPECT_EQ(catalog[0].GetTranslation(0), "Neu");
+        EXPECT_EQ(column(list, 1)[list.GetItemIndex(0)], "Neu");
+        waitforchecks(frame);
+        messages.answers = {wxID_NO};
+        frame->Close();
+        settle();
+    });
+}
+
 TEST(EditorWindow, QuotesLineNumbersShadingAndTheCommentPane) {
     ConfigFolder folder;
     folder.Store("[lexaro]\ncomment_window_editable=1\ndisplay_auto_comments_win=1\n");

@@ -16,6 +16,23 @@ wxString displayform(const wxString& stored, bool displayQuotes) {
     return displayQuotes ? "\"" + shown + "\"" : shown;
 }
 
+wxString lengthmark(size_t length) {
+    return wxString::FromUTF8("\u2026 ") +
+           wxString::Format(_("(%u characters)"), static_cast<unsigned>(length));
+}
+
+wxString cuttext(const wxString& text, size_t limit) {
+    if (text.length() <= limit)
+        return text;
+    return text.Left(limit) + lengthmark(text.length());
+}
+
+wxString fieldform(const wxString& stored, bool displayQuotes) {
+    if (!istoolongforfield(stored))
+        return displayform(stored, displayQuotes);
+    return withlinebreaks(stored.Left(FIELD_TEXT_LIMIT)) + "\n" + lengthmark(stored.length());
+}
+
 namespace {
 
 void escapequotes(wxString& text) {

@@ -16,6 +16,22 @@ wxString displayform(const wxString& stored, bool displayQuotes);
 // The line-break insertion alone, for comments.
 wxString withlinebreaks(const wxString& text);
 
+// Longer texts are shown cut: the toolkit lays out a text field's and a list cell's text whole
+// on every showing and keystroke, which for megabytes keeps the window from answering.
+constexpr size_t FIELD_TEXT_LIMIT = 20000;
+constexpr size_t LIST_TEXT_LIMIT = 200;
+// What stands behind a text shown cut: an ellipsis and the length of the whole text.
+wxString lengthmark(size_t length);
+// The text, or its first `limit` characters and its length when it is longer.
+wxString cuttext(const wxString& text, size_t limit);
+// Whether a field shows the text cut, read-only.
+inline bool istoolongforfield(const wxString& stored) {
+    return stored.length() > FIELD_TEXT_LIMIT;
+}
+// What a field shows of a stored text: its display form, or for a text too long for a field the
+// display form of its beginning on a line of its own and the length mark below.
+wxString fieldform(const wxString& stored, bool displayQuotes);
+
 // A field's text back in the stored form: line feeds removed, the shown quotation marks
 // dropped, inner quotation marks escaped, a single trailing backslash dropped.
 wxString TransformNewval(const wxString& text, bool displayQuotes);

@@ -127,6 +127,17 @@ TEST(TransformNewval, ADisplayedTextComesBackUnchanged) {
     EXPECT_EQ(displayform("a", true), "\"a\"");
 }
 
+TEST(FieldForm, ATextLongerThanAFieldTakesShowsItsBeginningAndItsLength) {
+    const wxString limit(FIELD_TEXT_LIMIT, 'a');
+    EXPECT_EQ(fieldform(limit, true), "\"" + limit + "\"");
+    const wxString longer = "x\\n" + limit;
+    EXPECT_EQ(fieldform(longer, true),
+              "x\\n\n" + limit.Left(FIELD_TEXT_LIMIT - 3) + "\n" + wxString::FromUTF8("\u2026 ") +
+                  wxString::Format("(%zu characters)", FIELD_TEXT_LIMIT + 3));
+    EXPECT_EQ(cuttext("abc", 3), "abc");
+    EXPECT_EQ(cuttext("abcd", 3), "abc" + wxString::FromUTF8("\u2026 (4 characters)"));
+}
+
 struct PluralCase {
     const char* name;
     const char* pluralForms;

@@ -1,0 +1,240 @@
+// The editor window with one long translation: a catalog whose one entry has a translation of
+// 1, 10 and 50 MB is read, opened in the editor window with its entry shown, shown again,
+// repainted, saved whole and edited (the cursor to the end, Backspace, a typed letter; a
+// question on the way is answered with Yes). For every step the clock and processor seconds, the
+// longest time the window did not answer (the largest gap between the ticks of a 20 ms timer)
+// and the peak memory of the process so far. Each size runs in a process of its own, so that its
+// peak is its own. Run under a display, for example
+// `xvfb-run -a build/bin/longtranslation_bench [MEGABYTES...]`.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <wx/app.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "translation/catalog/po/catalog.h"
+#include "translation/editor/edframe.h"
+#include "translation/editor/edlistctrl.h"
+#include "vrt/gui/app/mainframe.h"
+#include "vrt/gui/app/tipsapp.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double processorseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double peakmegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A catalog of one entry whose translation has `bytes` bytes of UTF-8 in lines of the writer's
+// width, without line breaks: one paragraph, the hardest case for a text field.
+std::string longcatalog(size_t bytes) {
+    std::string po = "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                     "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                     "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+                     "msgid \"A long text\"\nmsgstr \"\"\n";
+    const std::string words =
+        "Ein langer Text mit \xc3\xa4, \xc3\xb6 und \xc3\xbc, Zeile um Zeile ";
+    po.reserve(po.size() + bytes + bytes / words.size() * 4);
+    for (size_t written = 0; written < bytes; written += words.size())
+        po += "\"" + words + "\"\n";
+    return po;
+}
+
+// Answers every question with Yes, without showing it.
+class YesToAll : public wxModalDialogHook {
+public:
+    YesToAll() { Register(); }
+    ~YesToAll() override { Unregister(); }
+    YesToAll(const YesToAll&) = delete;
+    YesToAll& operator=(const YesToAll&) = delete;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        return dynamic_cast<wxMessageDialogBase*>(dialog) ? wxID_YES : wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The longest gap between two ticks since the last Reset: how long the window did not answer.
+class Responsiveness : public wxTimer {
+public:
+    Responsiveness() { Start(20); }
+    void Reset() { m_last = Clock::now(), m_longest = 0; }
+    double Longest() {
+        Notify();
+        return m_longest;
+    }
+    void Notify() override {
+        const Clock::time_point now = Clock::now();
+        m_longest = std::max(m_longest, std::chrono::duration<double>(now - m_last).count());
+        m_last = now;
+    }
+
+private:
+    Clock::time_point m_last = Clock::now();
+    double m_longest = 0;
+};
+
+void settle() {
+    for (int round = 0; round < 10; ++round) {
+        wxMilliSleep(5);
+        wxTheApp->Yield(true);
+    }
+}
+
+class Steps {
+public:
+    explicit Steps(int megabytes) : m_megabytes(megabytes) {}
+
+    template <class Work> void Time(const char* name, Work&& work) {
+        m_ticks.Reset();
+        const Clock::time_point start = Clock::now();
+        const double processorStart = processorseconds();
+        work();
+        settle();
+        std::printf("%3d MB  %-8s clock %7.2f s  processor %7.2f s  no answer %6.2f s  "
+                    "peak %6.0f MB\n",
+                    m_megabytes, name, std::chrono::duration<double>(Clock::now() - start).count(),
+                    processorseconds() - processorStart, m_ticks.Longest(), peakmegabytes());
+        std::fflush(stdout);
+    }
+
+private:
+    int m_megabytes;
+    Responsiveness m_ticks;
+};
+
+void key(wxUIActionSimulator& input, int code, int modifiers = wxMOD_NONE) {
+    input.Char(code, modifiers);
+    settle();
+}
+
+void run(int megabytes, const wxString& folder) {
+    const wxString path = folder + "/long.po";
+    {
+        const std::string po = longcatalog(static_cast<size_t>(megabytes) << 20);
+        wxFile(path, wxFile::write).Write(po.data(), po.size());
+    }
+    Steps steps(megabytes);
+    steps.Time("read", [&] { Catalog catalog(path); });
+    LexaroFrame* frame = nullptr;
+    steps.Time("open", [&] { frame = LexaroFrame::Create(path); });
+    if (!frame)
+        return;
+    frame->SetSize(900, 700);
+    settle();
+    LexaroListCtrl& list = *frame->GetList();
+    steps.Time("show", [&] {
+        list.Select(0, false);
+        settle();
+        list.SelectRow(0);
+    });
+    steps.Time("repaint", [&] {
+        frame->Refresh();
+        frame->Update();
+    });
+    steps.Time("save", [&] { frame->WriteCatalog(folder + "/saved.po"); });
+    wxTextCtrl* field = frame->GetTranslationField();
+    wxUIActionSimulator input;
+    input.MouseMove(field->GetScreenRect().GetLeftTop() + wxPoint(20, 20));
+    field->SetFocus();
+    settle();
+    steps.Time("edit", [&] {
+        key(input, WXK_END, wxMOD_CONTROL);
+        key(input, WXK_BACK);
+        key(input, 'x');
+    });
+    std::printf("%3d MB  file %lld bytes, saved %lld bytes, translation now %zu characters\n",
+                megabytes, static_cast<long long>(wxFileName::GetSize(path).GetValue()),
+                static_cast<long long>(wxFileName::GetSize(folder + "/saved.po").GetValue()),
+                frame->GetCurrentItem()->GetTranslations()[0].length());
+    std::fflush(stdout);
+}
+
+// One size in this process.
+int runone(char* program, int megabytes) {
+    char folder[] = "/tmp/pellaro-bench-XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    // A translator is named, so that the translation tool does not ask for one at start-up.
+    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
+        .Write("[lexaro]\ntranslator_name=Benchmark\n");
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {program, nullptr};
+    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit())
+        return 1;
+    // Errors are printed; the questions of editing and closing are answered with Yes.
+    wxLogStderr errors;
+    wxLog* const logWindow = wxLog::SetActiveTarget(&errors);
+    YesToAll yes;
+    wxTheApp->CallAfter([megabytes, &folder] {
+        run(megabytes, folder);
+        g_frame->Close();
+    });
+    wxTheApp->OnRun();
+    wxLog::SetActiveTarget(logWindow);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}
+
+// Every size in a child process of this program.
+int runeach(char* program, const std::vector<std::string>& sizes) {
+    int failures = 0;
+    for (const std::string& size : sizes) {
+        std::string one = "--one";
+        std::vector<char*> arguments = {program, one.data(), const_cast<char*>(size.c_str()),
+                                        nullptr};
+        const pid_t child = fork();
+        if (child == 0) {
+            execv("/proc/self/exe", arguments.data());
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            std::printf("%s MB: the run failed\n", size.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TipsApp);
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--one")
+        return runone(argv[0], std::max(1, std::atoi(argv[2])));
+    std::vector<std::string> sizes(argv + 1, argv + argc);
+    if (sizes.empty())
+        sizes = {"1", "10", "50"};
+    return runeach(argv[0], sizes);
+}
