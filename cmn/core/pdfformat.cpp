@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <wx/confbase.h>
+#include <wx/intl.h>
 
 #include "cmn/core/cmnconfig.h"
 
@@ -25,10 +26,10 @@ const wchar_t cReplacementChar[PDF_REPLACEMENT_CHARS] = {
     L'/', L':', L';', L'=', L'@', L'\\', L'^', L'_',  L'`', L'|', L'~', L'\u2022'};
 
 const PdfEncryptionChoice EncMeth[PDF_ENCRYPTIONS] = {
-    {"No Encryption", false, PdfEncryptionMethod::Rc4V1, 40},
-    {"RC4 version 1, 40 bit", true, PdfEncryptionMethod::Rc4V1, 40},
-    {"RC4 version 2, 128 bit", true, PdfEncryptionMethod::Rc4V2, 128},
-    {"AES, 128 bit", true, PdfEncryptionMethod::Aes, 128},
+    {wxTRANSLATE("No Encryption"), false, PdfEncryptionMethod::Rc4V1, 40},
+    {wxTRANSLATE("RC4 version 1, 40 bit"), true, PdfEncryptionMethod::Rc4V1, 40},
+    {wxTRANSLATE("RC4 version 2, 128 bit"), true, PdfEncryptionMethod::Rc4V2, 128},
+    {wxTRANSLATE("AES, 128 bit"), true, PdfEncryptionMethod::Aes, 128},
 };
 
 PDFFORMAT::PDFFORMAT() {
