@@ -298,15 +298,16 @@ struct Opening {
 };
 
 // Chooses the item in the window's menus and checks every window that opens and every dialog
-// shown meanwhile; each window opened is closed again.
-void checkopened(const Opening& item, wxFrame* window, Findings& findings,
+// shown meanwhile; each window opened is closed again. False when the item is disabled or
+// neither opened a window nor showed a dialog.
+bool checkopened(const Opening& item, wxFrame* window, Findings& findings,
                  CheckedDialogs& dialogs) {
-    const wxMenuItem* menuItem = window->GetMenuBar()->FindItem(item.id);
+    const wxMenuItem* menuItem = g_frame->GetMenuBar()->FindItem(item.id);
     const wxString name = picturename(menuItem ? menuItem->GetItemLabel() : wxString("missing"));
-    window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    if (!menuItem || !menuItem->IsEnabled()) {
+    activate(window, true);
+    if (!menuItem || !enabled(item.id)) {
         findings.lines.push_back(name + " disabled");
-        return;
+        return false;
     }
     const std::set<wxWindow*> before = shownwindows();
     const bool helpShown = helpframe() && helpframe()->IsShown();
@@ -321,8 +322,6 @@ void checkopened(const Opening& item, wxFrame* window, Findings& findings,
     // The help window is not among the toolkit's top-level windows.
     if (!helpShown && helpframe() && helpframe()->IsShown())
         opened.push_back(helpframe());
-    if (opened.empty() && dialogs.entered == entered)
-        findings.lines.push_back(name + " opened nothing");
     for (wxWindow* shown : opened) {
         shown->Raise();
         findings.Window(shown, name);
@@ -331,9 +330,10 @@ void checkopened(const Opening& item, wxFrame* window, Findings& findings,
         dialogs.answer = wxID_OK;
     }
     settle();
+    return !opened.empty() || dialogs.entered > entered;
 }
 
-TEST(German, TheWindowsOfTheFileDataViewWindowAndHelpMenusShowNoEnglishAndNoClashingLetters) {
+TEST(German, TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters) {
     ConfigFolder folder;
     const wxString text = folder.Path("distribution.txt");
     runapplication({"-l=de"}, [&folder, &text] {
@@ -357,10 +357,53 @@ TEST(German, TheWindowsOfTheFileDataViewWindowAndHelpMenusShowNoEnglishAndNoClas
             {ID_SHOW_LOG, {}},        {ID_SAVE_LOG, {}},
             {wxID_ABOUT, {}},
         };
-        for (const Opening& item : fileAndHelp) {
-            activate(g_frame, true);
-            checkopened(item, g_frame, findings, dialogs);
-        }
+        for (const Opening& item : fileAndHelp)
+            if (!checkopened(item, g_frame, findings, dialogs))
+                findings.lines.push_back(wxString::Format("%d opened nothing", item.id));
+        EXPECT_EQ(findings.lines, std::vector<wxString>{});
+    });
+}
+
+// The commands of the Data menu in the input window, with an unreadable chance that Apply
+// refuses, and those of the View menu in the main view: the messages they show, the columns
+// they add and any window they open show no English text.
+TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        Findings findings(*doc);
+        CheckedDialogs dialogs(findings);
+        const std::set<wxWindow*> before = shownwindows();
+        choose(ID_INPUT);
+        settle();
+        const std::vector<wxWindow*> opened = newwindows(before);
+        ASSERT_EQ(opened.size(), 1u);
+        auto* input = dynamic_cast<GridFrame*>(opened.front());
+        ASSERT_NE(input, nullptr);
+        const int entered = dialogs.entered;
+        for (const int id : {ID_GRID_COPY, ID_GRID_CUT, ID_GRID_PASTE, ID_GRID_DELETE,
+                             ID_GRID_ADD_COLUMNS, int{wxID_UNDO}, int{wxID_REDO}, ID_GRID_APPLY})
+            checkopened({id, {}}, input, findings, dialogs);
+        meetdialogs(ID_INPUT, input);
+        settle();
+        EXPECT_GT(dialogs.entered, entered);
+        findings.Window(input, "de-Eingabe-Daten");
+        const wxWeakRef<wxWindow> shown(input);
+        checkopened({ID_GRID_APPLY_AND_CLOSE, {}}, input, findings, dialogs);
+        dialogs.answer = wxID_NO;
+        if (shown)
+            shown->Close();
+        dialogs.answer = wxID_OK;
+        settle();
+
+        constexpr size_t viewMenu = 4;
+        for (const wxMenuItem* item : g_frame->GetMenuBar()->GetMenu(viewMenu)->GetMenuItems())
+            if (!item->IsSeparator() && enabled(item->GetId()))
+                checkopened({item->GetId(), {}}, g_frame, findings, dialogs);
+        // The changed document closes without being saved.
+        dialogs.answer = wxID_NO;
+        g_frame->Close();
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
 }
