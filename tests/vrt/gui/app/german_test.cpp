@@ -179,7 +179,8 @@ private:
                 m_findings.Allow(child->GetLabel());
     }
 
-    // Every page of the PDF settings, chosen in its list as the user does.
+    // Every page of the PDF settings, chosen in its list as the user does, and the message of an
+    // encryption without a password.
     void PdfPages(PdfFormatDialog& dialog) {
         wxChoice* pages = dialog.GetPageChoice();
         for (unsigned page = 1; page < pages->GetCount(); ++page) {
@@ -192,6 +193,11 @@ private:
             m_findings.Window(&dialog,
                               wxString::Format("%s-%u", picturename(dialog.GetTitle()), page));
         }
+        // An encryption without a password is refused with a message.
+        select(&dialog, ID_PDF_ENCRYPTION, 1);
+        const int before = entered;
+        pressbutton(&dialog, ID_PDF_OK);
+        EXPECT_GT(entered, before);
     }
     const wxFileDialog* m_answeredFile = nullptr;
 };
