@@ -29,8 +29,8 @@ void PdfFormatDialog::OnOk() {
     SelectPage(pageSecurity);
     Refresh();
     m_pPassword->SetFocus();
-    messagebox(wxString::Format("Please enter a password\nor choose \"%s\"\nfor \"%s\"",
-                                EncMeth[0].label, _("Document Open Password")),
+    messagebox(wxString::Format(_("Please enter a password\nor choose \"%s\"\nfor \"%s\""),
+                                translatetext(EncMeth[0].label), _("Document Open Password")),
                strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
 }
 
