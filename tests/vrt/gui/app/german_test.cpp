@@ -1,5 +1,6 @@
 // The program in German as a German user meets it: the example document in the main view, every
-// window of the Edit menu with the dialogs of its buttons, and the menus show no English text
+// window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
+// and Help menus, the commands of the Data and View menus, and the menus show no English text
 // and no two controls or items reached with the same letter; and the menus of the menu bar have
 // distinct letters in English and German. Each window is written to PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
