@@ -453,6 +453,8 @@ pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
 target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)
 pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters
+    TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters
+    TheCommandsOfTheDataAndViewMenusShowNoEnglish
     TheFormatEditorsSideSpacesDialogShowsNoEnglish
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <wx/confbase.h>
+#include <wx/intl.h>
 
 #include "cmn/core/cmnconfig.h"
 

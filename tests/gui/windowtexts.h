@@ -361,7 +361,7 @@ private:
             "all",         "should",     "please",     "select", "default",  "show",
             "reset",       "decimate",   "statistics", "equals", "charts",   "correct",
             "each",        "which",      "your",       "you",    "home",     "end",
-            "pgdn",        "pgup"};
+            "pgdn",        "pgup",       "encryption"};
         return words;
     }
 

@@ -1,5 +1,6 @@
 // The program in German as a German user meets it: the example document in the main view, every
-// window of the Edit menu with the dialogs of its buttons, and the menus show no English text
+// window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
+// and Help menus, the commands of the Data and View menus, and the menus show no English text
 // and no two controls or items reached with the same letter; and the menus of the menu bar have
 // distinct letters in English and German. Each window is written to PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
@@ -8,12 +9,17 @@
 
 #include <set>
 #include <wx/bookctrl.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/aboutbox.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/grid/gridframe.h"
+#include "cmn/gui/pdfsettings/pdfformatdialog.h"
+#include "cmn/pdf/pdfdocument.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
@@ -42,6 +48,9 @@ public:
         for (const Match& match : document.aMatches)
             m_english.Allow(match.strName);
     }
+
+    // Texts shown alike in every language: names, versions and the dedication.
+    void Allow(const wxString& text) { m_english.Allow(text); }
 
     void Texts(const wxString& window, const std::vector<ShownText>& texts) {
         for (const wxString& english : m_english.English(texts))
@@ -102,8 +111,19 @@ private:
     }
 };
 
-// Checks every dialog: a message box by its text and title, answered with `answer`; any other
-// dialog shown, checked as a window and cancelled.
+// The program's texts in a file dialog: its title and the names of its file types. The rest of
+// the dialog is the toolkit's.
+std::vector<ShownText> filedialogtexts(const wxFileDialog& dialog) {
+    std::vector<ShownText> texts{{"file dialog title", dialog.GetMessage()}};
+    const wxArrayString parts = wxSplit(dialog.GetWildcard(), '|', 0);
+    for (size_t part = 0; part < parts.size(); part += 2)
+        texts.push_back({"file dialog type", parts[part]});
+    return texts;
+}
+
+// Checks every dialog: a message box by its text and title, answered with `answer`; a file
+// dialog by its title and file types, answered with the first of `files` or cancelled when there
+// is none; any other dialog shown, checked as a window and cancelled.
 class CheckedDialogs : public wxModalDialogHook {
 public:
     explicit CheckedDialogs(Findings& findings) : m_findings(findings) { Register(); }
@@ -111,6 +131,7 @@ public:
 
     int answer = wxID_OK;
     int entered = 0;
+    std::vector<wxString> files;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -120,16 +141,66 @@ protected:
                                          {"message title", dialog->GetTitle()}});
             return answer;
         }
+        if (auto* file = dynamic_cast<wxFileDialog*>(dialog)) {
+            // The toolkit asks twice for a file dialog that shows.
+            if (file == m_answeredFile)
+                return m_onScreen.File(*file, "");
+            m_findings.Texts(picturename(file->GetMessage()), filedialogtexts(*file));
+            if (files.empty())
+                return wxID_CANCEL;
+            m_answeredFile = file;
+            const wxString path = files.front();
+            files.erase(files.begin());
+            return m_onScreen.File(*file, path);
+        }
+        if (dynamic_cast<AboutDialog*>(dialog))
+            AllowAbout(*dialog);
         return m_onScreen.Run(*dialog, [this, dialog] {
             m_findings.Window(dialog, picturename(dialog->GetTitle()));
+            if (auto* pdf = dynamic_cast<PdfFormatDialog*>(dialog))
+                PdfPages(*pdf);
             dialog->EndModal(wxID_CANCEL);
         });
     }
-    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+    void Exit(wxDialog* dialog) override {
+        m_onScreen.Ended(dialog);
+        if (dialog == m_answeredFile)
+            m_answeredFile = nullptr;
+    }
 
 private:
     Findings& m_findings;
     OnScreenAnswers m_onScreen;
+
+    // The About box names the program, its version, build and libraries in English in every
+    // language; only its title and button are translated.
+    void AllowAbout(wxDialog& about) {
+        for (const wxWindow* child : about.GetChildren())
+            if (dynamic_cast<const wxStaticText*>(child))
+                m_findings.Allow(child->GetLabel());
+    }
+
+    // Every page of the PDF settings, chosen in its list as the user does, and the message of an
+    // encryption without a password.
+    void PdfPages(PdfFormatDialog& dialog) {
+        wxChoice* pages = dialog.GetPageChoice();
+        for (unsigned page = 1; page < pages->GetCount(); ++page) {
+            pages->SetSelection(static_cast<int>(page));
+            wxCommandEvent chosen(wxEVT_CHOICE, pages->GetId());
+            chosen.SetInt(static_cast<int>(page));
+            chosen.SetEventObject(pages);
+            pages->GetEventHandler()->ProcessEvent(chosen);
+            settle();
+            m_findings.Window(&dialog,
+                              wxString::Format("%s-%u", picturename(dialog.GetTitle()), page));
+        }
+        // An encryption without a password is refused with a message.
+        select(&dialog, ID_PDF_ENCRYPTION, 1);
+        const int before = entered;
+        pressbutton(&dialog, ID_PDF_OK);
+        EXPECT_GT(entered, before);
+    }
+    const wxFileDialog* m_answeredFile = nullptr;
 };
 
 // The shown top-level windows other than those given.
@@ -223,6 +294,123 @@ TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLet
             }
             settle();
         }
+        EXPECT_EQ(findings.lines, std::vector<wxString>{});
+    });
+}
+
+// A menu item that opens windows, dialogs or messages, with the files its file dialogs choose.
+struct Opening {
+    int id;
+    std::vector<wxString> files;
+};
+
+// Chooses the item in the window's menus and checks every window that opens and every dialog
+// shown meanwhile; each window opened is closed again. False when the item is disabled or
+// neither opened a window nor showed a dialog.
+bool checkopened(const Opening& item, wxFrame* window, Findings& findings,
+                 CheckedDialogs& dialogs) {
+    const wxMenuItem* menuItem = g_frame->GetMenuBar()->FindItem(item.id);
+    const wxString name = picturename(menuItem ? menuItem->GetItemLabel() : wxString("missing"));
+    activate(window, true);
+    if (!menuItem || !enabled(item.id)) {
+        findings.lines.push_back(name + " disabled");
+        return false;
+    }
+    const std::set<wxWindow*> before = shownwindows();
+    const bool helpShown = helpframe() && helpframe()->IsShown();
+    const int entered = dialogs.entered;
+    dialogs.files = item.files;
+    if (window == g_frame)
+        choose(item.id);
+    else
+        gridcommand(window, item.id);
+    settle();
+    std::vector<wxWindow*> opened = newwindows(before);
+    // The help window is not among the toolkit's top-level windows.
+    if (!helpShown && helpframe() && helpframe()->IsShown())
+        opened.push_back(helpframe());
+    for (wxWindow* shown : opened) {
+        shown->Raise();
+        findings.Window(shown, name);
+        dialogs.answer = wxID_NO;
+        shown->Close();
+        dialogs.answer = wxID_OK;
+    }
+    settle();
+    return !opened.empty() || dialogs.entered > entered;
+}
+
+TEST(German, TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters) {
+    ConfigFolder folder;
+    const wxString text = folder.Path("distribution.txt");
+    runapplication({"-l=de"}, [&folder, &text] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        Findings findings(*doc);
+        // The dedication is the same in every language.
+        findings.Allow("Special Compilation for\nall translators\npresented with best "
+                       "wishes\nby Orvellan");
+        findings.Allow("Dedication");
+        // The PDF settings name the program and the PDF writer with their versions.
+        findings.Allow(_("Application") + ": " + wxGetApp().GetVersionText());
+        findings.Allow(_("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
+        CheckedDialogs dialogs(findings);
+        g_frame->Raise();
+        const std::vector<Opening> fileAndHelp{
+            {wxID_HELP_CONTENTS, {}}, {wxID_OPEN, {}},
+            {wxID_SAVEAS, {}},        {ID_EXPORT_TEXT, {text}},
+            {ID_IMPORT_TEXT, {text}}, {ID_EXPORT_PDF, {folder.Path("report.pdf")}},
+            {wxID_PREVIEW, {}},       {ID_DEDICATION, {}},
+            {ID_SHOW_LOG, {}},        {ID_SAVE_LOG, {}},
+            {wxID_ABOUT, {}},
+        };
+        for (const Opening& item : fileAndHelp)
+            if (!checkopened(item, g_frame, findings, dialogs))
+                findings.lines.push_back(wxString::Format("%d opened nothing", item.id));
+        EXPECT_EQ(findings.lines, std::vector<wxString>{});
+    });
+}
+
+// The commands of the Data menu in the input window, with an unreadable chance that Apply
+// refuses, and those of the View menu in the main view: the messages they show, the columns
+// they add and any window they open show no English text.
+TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        Findings findings(*doc);
+        CheckedDialogs dialogs(findings);
+        const std::set<wxWindow*> before = shownwindows();
+        choose(ID_INPUT);
+        settle();
+        const std::vector<wxWindow*> opened = newwindows(before);
+        ASSERT_EQ(opened.size(), 1u);
+        auto* input = dynamic_cast<GridFrame*>(opened.front());
+        ASSERT_NE(input, nullptr);
+        const int entered = dialogs.entered;
+        for (const int id : {ID_GRID_COPY, ID_GRID_CUT, ID_GRID_PASTE, ID_GRID_DELETE,
+                             ID_GRID_ADD_COLUMNS, int{wxID_UNDO}, int{wxID_REDO}, ID_GRID_APPLY})
+            checkopened({id, {}}, input, findings, dialogs);
+        meetdialogs(ID_INPUT, input);
+        settle();
+        EXPECT_GT(dialogs.entered, entered);
+        findings.Window(input, "de-Eingabe-Daten");
+        const wxWeakRef<wxWindow> shown(input);
+        checkopened({ID_GRID_APPLY_AND_CLOSE, {}}, input, findings, dialogs);
+        dialogs.answer = wxID_NO;
+        if (shown)
+            shown->Close();
+        dialogs.answer = wxID_OK;
+        settle();
+
+        constexpr size_t viewMenu = 4;
+        for (const wxMenuItem* item : g_frame->GetMenuBar()->GetMenu(viewMenu)->GetMenuItems())
+            if (!item->IsSeparator() && enabled(item->GetId()))
+                checkopened({item->GetId(), {}}, g_frame, findings, dialogs);
+        // The changed document closes without being saved.
+        dialogs.answer = wxID_NO;
+        g_frame->Close();
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
 }
