@@ -40,13 +40,14 @@ template <class Take> void forflagwords(std::wstring_view flags, Take take) {
     }
 }
 
-// The text with its escaped line feeds as real ones, or empty when it has none.
-wxString withlinefeeds(const wxString& text) {
+// Makes `adapted` the text with its escaped line feeds as real ones, or empty when it has none.
+// Written in place: a returned copy would hold a long text twice.
+void adaptlinefeeds(const wxString& text, wxString& adapted) {
+    wxString().swap(adapted);
     const std::wstring_view all(text.wc_str(), text.length());
     size_t found = all.find(L"\\n");
     if (found == std::wstring_view::npos)
-        return wxString();
-    wxString adapted;
+        return;
     adapted.reserve(all.size());
     size_t start = 0;
     for (; found != std::wstring_view::npos; found = all.find(L"\\n", start)) {
@@ -55,7 +56,6 @@ wxString withlinefeeds(const wxString& text) {
         start = found + 2;
     }
     adapted.append(all.data() + start, all.size() - start);
-    return adapted;
 }
 
 // Removes every occurrence of `pattern`, from left to right, in one walk: the text that follows
@@ -132,7 +132,6 @@ void CatalogItem::SetTranslations(TextList&& translations) {
 }
 
 void CatalogItem::DeriveTexts() {
-    SetStrippedString(m_msgid);
     AdaptTranslations();
 }
 
@@ -155,8 +154,7 @@ void CatalogItem::CreateAdaptedTranslation(unsigned index) {
         return;
     while (m_adaptedTranslations.size() <= index)
         m_adaptedTranslations.push_back(wxString());
-    wxString adapted = withlinefeeds(m_translations[index]);
-    m_adaptedTranslations[index].swap(adapted);
+    adaptlinefeeds(m_translations[index], m_adaptedTranslations[index]);
 }
 
 const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
@@ -170,18 +168,18 @@ const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
     return adapted.empty() ? m_translations[index] : adapted;
 }
 
-void CatalogItem::SetStrippedString(const wxString& msgid) {
+wxString CatalogItem::GetStrippedString() const {
     static constexpr std::wstring_view patterns[] = {
         L" ",  L"*", L".", L"%d", L"%s", L"%i", L"%x",  L"%c",  L"%f",
         L"&&", L"&", L"(", L")",  L"?",  L"!",  L":",   L",",   L";",
         L"/",  L"-", L"+", L">",  L"<",  L"'",  L"\\t", L"\\n", L"\\\"",
     };
-    std::wstring stripped(msgid.wc_str(), msgid.length());
+    std::wstring stripped(m_msgid.wc_str(), m_msgid.length());
     for (const std::wstring_view pattern : patterns)
         eraseall(stripped, pattern);
     for (wchar_t& c : stripped)
         c = static_cast<wchar_t>(wxTolower(c));
-    m_strippedMsgid.assign(stripped.data(), stripped.size());
+    return wxString(stripped.data(), stripped.size());
 }
 
 void CatalogItem::SetFlags(const wxString& flags) {

@@ -116,8 +116,8 @@ public:
     void TakeReadTranslations(TextList&& translations) {
         movetoarray(translations, m_translations);
     }
-    // Makes what the entry derives from its msgid and translations: the stripped text, the
-    // adapted translations and the translated flag. The entry is unchecked.
+    // Makes what the entry derives from its translations: the adapted translations and the
+    // translated flag. The entry is unchecked.
     void DeriveTexts();
     // The adapted form of translation `index`: its escaped line feeds as real ones, or empty
     // when that changes nothing.
@@ -127,10 +127,10 @@ public:
     // c-format entry and for a missing form.
     const wxString& GetValidTranslation(unsigned index) const;
 
-    const wxString& GetStrippedString() const { return m_strippedMsgid; }
-    // Keeps `msgid` without blanks, punctuation, printf conversions, accelerators and escapes,
-    // in lower case, for finding entries that differ in nothing else.
-    void SetStrippedString(const wxString& msgid);
+    // The msgid without blanks, punctuation, printf conversions, accelerators and escapes, in
+    // lower case, for finding entries that differ in nothing else. Made when asked, so that an
+    // entry does not hold its msgid twice.
+    wxString GetStrippedString() const;
 
     bool IsFuzzy() const { return m_isFuzzy; }
     void SetFuzzy(bool fuzzy) { m_isFuzzy = fuzzy; }
@@ -174,7 +174,6 @@ private:
     bool m_hasContext = false;
     wxString m_context;
     wxArrayString m_translations;
-    wxString m_strippedMsgid;
     wxArrayString m_adaptedTranslations;
     bool m_isFuzzy = false;
     bool m_isTranslated = false;

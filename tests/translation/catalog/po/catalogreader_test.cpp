@@ -197,9 +197,9 @@ TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
 }
 
 TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
-    for (const char* text : {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n",
-                             "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
-                             "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
+    for (const char* text :
+         {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
+          "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
         SCOPED_TRACE(text);
         const Loaded result = loaded(text);
         ASSERT_EQ(result.catalog->GetCount(), 1u);
@@ -452,14 +452,24 @@ TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
     }
 }
 
+// A charset whose decoding loses every character.
+class LosingConv : public wxMBConv {
+public:
+    size_t ToWChar(wchar_t*, size_t, const char*, size_t) const override { return 0; }
+    size_t FromWChar(char*, size_t, const wchar_t*, size_t) const override { return wxCONV_FAILED; }
+    wxMBConv* Clone() const override { return new LosingConv; }
+};
+
 TEST(VerifyFileCharset, ReportsLinesThatTheDecodingLost) {
     LoggedLines log;
-    EXPECT_TRUE(VerifyFileCharset({L"a", L"", L"b"}, "a\n\nb", "f.po", "UTF-8"));
-    EXPECT_FALSE(VerifyFileCharset({L"a"}, "a\r\nb\rc", "f.po", "UTF-8"));
-    EXPECT_FALSE(VerifyFileCharset({L"a", L"", L""}, "a\nx\ny", "f.po", "UTF-8"));
+    CatalogLines kept(std::make_unique<wxMBConvUTF8>());
+    kept.Split("a\n\nb");
+    EXPECT_TRUE(VerifyFileCharset(kept, "f.po", "UTF-8"));
+    CatalogLines lost(std::make_unique<LosingConv>());
+    lost.Split("a\n\nb");
+    EXPECT_FALSE(VerifyFileCharset(lost, "f.po", "UTF-8"));
     EXPECT_EQ(log.errors(), (std::vector<wxString>{
-                                "2 lines of file 'f.po' were not loaded correctly.",
-                                "Line 2 of file 'f.po' is corrupted (not valid UTF-8 data).",
+                                "Line 1 of file 'f.po' is corrupted (not valid UTF-8 data).",
                                 "Line 3 of file 'f.po' is corrupted (not valid UTF-8 data)."}));
 }
 
@@ -603,8 +613,9 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
             Catalog catalog(pathtext(file));
             const bool whole = catalog.IsOk() && catalog.GetCount() == 1 &&
                                catalog[0].GetString().length() == chars &&
-                               catalog[0].GetTranslation() == catalog[0].GetString() &&
-                               catalog[0].GetStrippedString().StartsWith("roundofthepoolsbet");
+                               catalog[0].GetTranslations()[0] == catalog[0].GetString() &&
+                               catalog[0].GetAdaptedTranslations()[0].StartsWith(
+                                   "Round of the pools, bet %d times.\n Round");
             _exit(whole ? 0 : 1);
         } catch (const std::bad_alloc&) {
             _exit(2);
@@ -618,16 +629,18 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
 
 TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
     // Each text in long lines and in the short ones that gettext writes. The memory allowed is
-    // three times the file's text in wide characters, the form in which the catalog holds its
-    // texts: the msgid and the translation take it once, and their stripped and adapted forms
-    // and the decoded file add to that.
+    // the file's text in wide characters, the form in which the catalog holds its texts, and
+    // seven eighths more: the msgid and the translation take it once, the adapted translation
+    // half of it, the file's bytes an eighth of it while the lines are read, and the rest is
+    // room for the allocator. The file is decoded line by line, never held whole in wide
+    // characters, and no long text is copied.
     TempFolder folder;
     const size_t chars = size_t{6} << 20;
     for (const size_t lineChars : {chars / 30, size_t{76}}) {
         const auto file = folder / "long.po";
         const std::string text = longentry(chars, lineChars);
         writebytes(file, text);
-        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t));
+        const long long memory = 15 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 8;
         EXPECT_EQ(readinchild(file, chars / lineChars * lineChars, memory, 60), "exit 0")
             << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
     }
