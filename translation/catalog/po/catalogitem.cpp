@@ -8,8 +8,6 @@
 
 namespace {
 
-const wxString emptyText;
-
 // True when the comment lines `full` are the marker lines and the plain lines together: the
 // comment as read, whose lines are kept in their order.
 bool holdsparts(const wxString& full, const wxArrayString& markers, const wxString& plain) {
@@ -136,8 +134,7 @@ void CatalogItem::DeriveTexts() {
 }
 
 void CatalogItem::AdaptTranslations() {
-    m_adaptedTranslations.clear();
-    m_adaptedTranslations.Alloc(m_translations.size());
+    m_usableTranslations = 0;
     m_validity = VALIDITY_UNKNOWN;
     m_isTranslated = true;
     for (unsigned index = 0; index < m_translations.size(); ++index) {
@@ -150,21 +147,29 @@ void CatalogItem::AdaptTranslations() {
 }
 
 void CatalogItem::CreateAdaptedTranslation(unsigned index) {
-    if (index >= m_translations.size())
-        return;
-    while (m_adaptedTranslations.size() <= index)
-        m_adaptedTranslations.push_back(wxString());
-    adaptlinefeeds(m_translations[index], m_adaptedTranslations[index]);
+    if (index < m_translations.size())
+        m_usableTranslations = std::max(m_usableTranslations, index + 1);
 }
 
-const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
+wxArrayString CatalogItem::GetAdaptedTranslations() const {
+    wxArrayString adapted;
+    adapted.Alloc(m_usableTranslations);
+    for (unsigned index = 0; index < m_usableTranslations; ++index) {
+        adapted.push_back(wxString());
+        adaptlinefeeds(m_translations[index], adapted.Last());
+    }
+    return adapted;
+}
+
+wxString CatalogItem::GetValidTranslation(unsigned index) const {
     if (m_isFuzzy)
-        return emptyText;
+        return wxString();
     if (m_validity != VALIDITY_VALID && GetFlags().Contains("#, c-format"))
-        return emptyText;
-    if (index >= m_translations.size() || index >= m_adaptedTranslations.size())
-        return emptyText;
-    const wxString& adapted = m_adaptedTranslations[index];
+        return wxString();
+    if (index >= m_translations.size() || index >= m_usableTranslations)
+        return wxString();
+    wxString adapted;
+    adaptlinefeeds(m_translations[index], adapted);
     return adapted.empty() ? m_translations[index] : adapted;
 }
 

@@ -116,16 +116,18 @@ public:
     void TakeReadTranslations(TextList&& translations) {
         movetoarray(translations, m_translations);
     }
-    // Makes what the entry derives from its translations: the adapted translations and the
-    // translated flag. The entry is unchecked.
+    // Makes what the entry derives from its translations: the forms the running program may use
+    // and the translated flag. The entry is unchecked.
     void DeriveTexts();
-    // The adapted form of translation `index`: its escaped line feeds as real ones, or empty
-    // when that changes nothing.
+    // Lets the running program use translation `index`, and those before it.
     void CreateAdaptedTranslation(unsigned index);
-    const wxArrayString& GetAdaptedTranslations() const { return m_adaptedTranslations; }
-    // The translation the running program may use: empty for a fuzzy entry, for an unchecked
-    // c-format entry and for a missing form.
-    const wxString& GetValidTranslation(unsigned index) const;
+    // The adapted forms of the translations the running program may use: each with its escaped
+    // line feeds as real ones, or empty when that changes nothing. Made when asked, so that an
+    // entry does not hold its translations twice.
+    wxArrayString GetAdaptedTranslations() const;
+    // The translation the running program may use, in its adapted form: empty for a fuzzy
+    // entry, for an unchecked c-format entry and for a missing form.
+    wxString GetValidTranslation(unsigned index) const;
 
     // The msgid without blanks, punctuation, printf conversions, accelerators and escapes, in
     // lower case, for finding entries that differ in nothing else. Made when asked, so that an
@@ -174,7 +176,8 @@ private:
     bool m_hasContext = false;
     wxString m_context;
     wxArrayString m_translations;
-    wxArrayString m_adaptedTranslations;
+    // The number of translations, from the first, that the running program may use.
+    unsigned m_usableTranslations = 0;
     bool m_isFuzzy = false;
     bool m_isTranslated = false;
     bool m_isModified = false;

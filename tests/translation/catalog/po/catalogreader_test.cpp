@@ -613,9 +613,7 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
             Catalog catalog(pathtext(file));
             const bool whole = catalog.IsOk() && catalog.GetCount() == 1 &&
                                catalog[0].GetString().length() == chars &&
-                               catalog[0].GetTranslations()[0] == catalog[0].GetString() &&
-                               catalog[0].GetAdaptedTranslations()[0].StartsWith(
-                                   "Round of the pools, bet %d times.\n Round");
+                               catalog[0].GetTranslations()[0] == catalog[0].GetString();
             _exit(whole ? 0 : 1);
         } catch (const std::bad_alloc&) {
             _exit(2);
@@ -630,17 +628,17 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
 TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
     // Each text in long lines and in the short ones that gettext writes. The memory allowed is
     // the file's text in wide characters, the form in which the catalog holds its texts, and
-    // seven eighths more: the msgid and the translation take it once, the adapted translation
-    // half of it, the file's bytes an eighth of it while the lines are read, and the rest is
-    // room for the allocator. The file is decoded line by line, never held whole in wide
-    // characters, and no long text is copied.
+    // half as much again: the msgid and the translation take it once, the file's bytes an eighth
+    // of it while its lines are read, and the rest is room for the allocator. The file is
+    // decoded line by line, never held whole in wide characters, no long text is copied, and
+    // what the entry derives from its texts is made when asked.
     TempFolder folder;
     const size_t chars = size_t{6} << 20;
     for (const size_t lineChars : {chars / 30, size_t{76}}) {
         const auto file = folder / "long.po";
         const std::string text = longentry(chars, lineChars);
         writebytes(file, text);
-        const long long memory = 15 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 8;
+        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 2;
         EXPECT_EQ(readinchild(file, chars / lineChars * lineChars, memory, 60), "exit 0")
             << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
     }
