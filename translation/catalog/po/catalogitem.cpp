@@ -95,8 +95,9 @@ wxString& appendtext(TextList& texts) {
     return texts.emplace_back();
 }
 
-CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid)
-    : m_msgid(msgid), m_pluralMsgid(pluralMsgid) {}
+CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid) : m_msgid(msgid) {
+    SetPluralString(pluralMsgid);
+}
 
 wxString CatalogItem::GetTranslation(unsigned index) const {
     return index < m_translations.size() ? m_translations[index] : wxString();
