@@ -597,9 +597,10 @@ std::string longentry(size_t chars, size_t lineChars) {
 }
 
 // Reads the file in a child process that may take `extraBytes` more memory than it has (where a
-// limit is possible) and `seconds` of processor time; the child's exit status, or "killed by
-// signal N".
-std::string readinchild(const std::filesystem::path& file, size_t chars, long long extraBytes,
+// limit is possible) and `seconds` of processor time; the child's exit status (0 when `whole`
+// finds the catalog read whole), or "killed by signal N".
+template <class Whole>
+std::string readinchild(const std::filesystem::path& file, Whole whole, long long extraBytes,
                         rlim_t seconds) {
     const pid_t child = fork();
     if (child == 0) {
@@ -610,11 +611,8 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
             std::optional<MemoryLimit> limit;
             if (MemoryLimit::possible)
                 limit.emplace(extraBytes);
-            Catalog catalog(pathtext(file));
-            const bool whole = catalog.IsOk() && catalog.GetCount() == 1 &&
-                               catalog[0].GetString().length() == chars &&
-                               catalog[0].GetTranslations()[0] == catalog[0].GetString();
-            _exit(whole ? 0 : 1);
+            const Catalog catalog(pathtext(file));
+            _exit(catalog.IsOk() && whole(catalog) ? 0 : 1);
         } catch (const std::bad_alloc&) {
             _exit(2);
         }
@@ -639,9 +637,33 @@ TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
         const std::string text = longentry(chars, lineChars);
         writebytes(file, text);
         const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 2;
-        EXPECT_EQ(readinchild(file, chars / lineChars * lineChars, memory, 60), "exit 0")
+        const size_t read = chars / lineChars * lineChars;
+        const auto whole = [read](const Catalog& catalog) {
+            return catalog.GetCount() == 1 && catalog[0].GetString().length() == read &&
+                   catalog[0].GetTranslations()[0] == catalog[0].GetString();
+        };
+        EXPECT_EQ(readinchild(file, whole, memory, 60), "exit 0")
             << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
     }
+}
+
+TEST(CatalogLoad, ManyShortEntriesAreReadInMemoryInStepWithTheirNumber) {
+    // An entry with a short msgid and translation may take 700 bytes, with the file's bytes and
+    // lines while it is read: the entry itself, its two texts and its list of translations.
+    // What few entries have is held only by those that have it.
+    TempFolder folder;
+    const size_t entries = 200000;
+    std::string text;
+    for (size_t n = 0; n < entries; ++n) {
+        const std::string number = std::to_string(1000000 + n);
+        text += "msgid \"a" + number + "\"\nmsgstr \"b" + number + "\"\n\n";
+    }
+    writebytes(folder / "short.po", text);
+    const auto whole = [](const Catalog& catalog) {
+        return catalog.GetCount() == entries && catalog[entries - 1].GetString() == "a1199999";
+    };
+    EXPECT_EQ(readinchild(folder / "short.po", whole, 700 * entries, 60), "exit 0")
+        << "exit 2: out of memory, signal 24 or 9: out of time";
 }
 
 TEST(CatalogLoad, ALoadReplacesTheEntriesAndTheBookmarks) {
