@@ -229,8 +229,8 @@ private:
     // Reads the entries of the bytes of a file, which are held until they are read; false when
     // decoding or reading fails.
     bool ReadEntries(std::string_view bytes);
-    // Completes the entries read, once the bytes they were read from are released, so that a
-    // long text and what is made of it are not held at once.
+    // Completes the entries read: which of their translations the running program may use and
+    // whether they are translated.
     void DeriveTexts();
     // Takes the lines of the bytes of a file in the charset its header names; false, with an
     // error in the log, when that charset cannot read them.

@@ -1,5 +1,5 @@
-// The bytes of catalog files as lines of text: reading a file whole, decoding it in a charset
-// and splitting it into lines, encoding text for writing, and the line ends a file uses.
+// The bytes of catalog files as lines of text: reading a file whole, splitting it into lines
+// decoded one at a time in a charset, encoding text for writing, and the line ends a file uses.
 #pragma once
 
 #include <cstddef>
