@@ -98,9 +98,15 @@ public:
     }
 
     // Every translator comment line with its "#", each followed by a line feed.
-    const wxString& GetFullComment() const { return m_fullComment; }
-    void SetFullComment(const wxString& comment) { m_fullComment = comment; }
-    void SetFullComment(wxString&& comment) { m_fullComment.swap(comment); }
+    const wxString& GetFullComment() const { return m_rareNotes.Get().fullComment; }
+    void SetFullComment(const wxString& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->fullComment = comment;
+    }
+    void SetFullComment(wxString&& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->fullComment.swap(comment);
+    }
     // The comment lines that begin with "# #", without line feeds.
     const wxArrayString& GetMarkerComments() const { return m_rareNotes.Get().markerComments; }
     void SetMarkerComments(const wxArrayString& lines) {
@@ -112,9 +118,15 @@ public:
             movetoarray(lines, rare->markerComments);
     }
     // The other comment lines, each followed by a line feed.
-    const wxString& GetPlainComment() const { return m_plainComment; }
-    void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
-    void SetPlainComment(wxString&& comment) { m_plainComment.swap(comment); }
+    const wxString& GetPlainComment() const { return m_rareNotes.Get().plainComment; }
+    void SetPlainComment(const wxString& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->plainComment = comment;
+    }
+    void SetPlainComment(wxString&& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->plainComment.swap(comment);
+    }
 
     // The line of the msgid (of the first "#~" line of an obsolete entry), counted from 1.
     unsigned GetLineNumber() const { return m_lineNumber; }
@@ -123,15 +135,15 @@ public:
 private:
     wxArrayString m_references;
     wxArrayString m_autoComments;
-    // What few entries have.
+    // What few entries have: translator comments and previous msgid lines.
     struct RareNotes {
         wxArrayString oldMsgid;
+        wxString fullComment;
         wxArrayString markerComments;
+        wxString plainComment;
     };
 
-    wxString m_fullComment;
     RarePart<RareNotes> m_rareNotes;
-    wxString m_plainComment;
     unsigned m_lineNumber = 0;
 };
 

@@ -648,7 +648,7 @@ TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
 }
 
 TEST(CatalogLoad, ManyShortEntriesAreReadInMemoryInStepWithTheirNumber) {
-    // An entry with a short msgid and translation may take 700 bytes, with the file's bytes and
+    // An entry with a short msgid and translation may take 600 bytes, with the file's bytes and
     // lines while it is read: the entry itself, its two texts and its list of translations.
     // What few entries have is held only by those that have it.
     TempFolder folder;
@@ -662,7 +662,7 @@ TEST(CatalogLoad, ManyShortEntriesAreReadInMemoryInStepWithTheirNumber) {
     const auto whole = [](const Catalog& catalog) {
         return catalog.GetCount() == entries && catalog[entries - 1].GetString() == "a1199999";
     };
-    EXPECT_EQ(readinchild(folder / "short.po", whole, 700 * entries, 60), "exit 0")
+    EXPECT_EQ(readinchild(folder / "short.po", whole, 600 * entries, 60), "exit 0")
         << "exit 2: out of memory, signal 24 or 9: out of time";
 }
 
