@@ -16,7 +16,7 @@
 #include "translation/catalog/po/catalogitem.h"
 
 class LexaroFrame;
-struct DecodedText;
+class CatalogLines;
 
 // Undoes the three escapes of a PO text: backslash and quotation mark, two backslashes, and
 // backslash and n. Every other backslash stays.
@@ -226,14 +226,17 @@ private:
     wxString PoText(const wxString& lineEnd, bool withObsoleteMarked);
     // Empties the catalog before it is read; it is not ok until the reading succeeds.
     void StartLoading();
-    // Reads the entries of the text that `decode` decodes into the DecodedText it is given;
-    // false when decoding or reading fails.
-    template <class Decoding> bool ReadEntries(Decoding decode);
-    // Decodes the bytes of a file in the charset its header names; false, with an error in the
-    // log, when that charset cannot read them.
-    bool Decode(std::string_view bytes, DecodedText& decoded);
-    // Reads the entries of the decoded lines of a file.
-    bool ParseLines(const std::vector<std::wstring_view>& lines);
+    // Reads the entries of the bytes of a file, which are held until they are read; false when
+    // decoding or reading fails.
+    bool ReadEntries(std::string_view bytes);
+    // Completes the entries read: which of their translations the running program may use and
+    // whether they are translated.
+    void DeriveTexts();
+    // Takes the lines of the bytes of a file in the charset its header names; false, with an
+    // error in the log, when that charset cannot read them.
+    bool Decode(std::string_view bytes, CatalogLines& lines);
+    // Reads the entries of the lines of a file.
+    bool ParseLines(const CatalogLines& lines);
     // Attaches the header's bookmarks to their items.
     void AttachBookmarks();
     // Fills empty header fields from the older settings file beside the catalog.

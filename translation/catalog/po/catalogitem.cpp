@@ -8,8 +8,6 @@
 
 namespace {
 
-const wxString emptyText;
-
 // True when the comment lines `full` are the marker lines and the plain lines together: the
 // comment as read, whose lines are kept in their order.
 bool holdsparts(const wxString& full, const wxArrayString& markers, const wxString& plain) {
@@ -40,13 +38,14 @@ template <class Take> void forflagwords(std::wstring_view flags, Take take) {
     }
 }
 
-// The text with its escaped line feeds as real ones, or empty when it has none.
-wxString withlinefeeds(const wxString& text) {
+// Makes `adapted` the text with its escaped line feeds as real ones, or empty when it has none.
+// Written in place: a returned copy would hold a long text twice.
+void adaptlinefeeds(const wxString& text, wxString& adapted) {
+    wxString().swap(adapted);
     const std::wstring_view all(text.wc_str(), text.length());
     size_t found = all.find(L"\\n");
     if (found == std::wstring_view::npos)
-        return wxString();
-    wxString adapted;
+        return;
     adapted.reserve(all.size());
     size_t start = 0;
     for (; found != std::wstring_view::npos; found = all.find(L"\\n", start)) {
@@ -55,7 +54,6 @@ wxString withlinefeeds(const wxString& text) {
         start = found + 2;
     }
     adapted.append(all.data() + start, all.size() - start);
-    return adapted;
 }
 
 // Removes every occurrence of `pattern`, from left to right, in one walk: the text that follows
@@ -97,8 +95,9 @@ wxString& appendtext(TextList& texts) {
     return texts.emplace_back();
 }
 
-CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid)
-    : m_msgid(msgid), m_pluralMsgid(pluralMsgid) {}
+CatalogItem::CatalogItem(const wxString& msgid, const wxString& pluralMsgid) : m_msgid(msgid) {
+    SetPluralString(pluralMsgid);
+}
 
 wxString CatalogItem::GetTranslation(unsigned index) const {
     return index < m_translations.size() ? m_translations[index] : wxString();
@@ -132,13 +131,11 @@ void CatalogItem::SetTranslations(TextList&& translations) {
 }
 
 void CatalogItem::DeriveTexts() {
-    SetStrippedString(m_msgid);
     AdaptTranslations();
 }
 
 void CatalogItem::AdaptTranslations() {
-    m_adaptedTranslations.clear();
-    m_adaptedTranslations.Alloc(m_translations.size());
+    m_usableTranslations = 0;
     m_validity = VALIDITY_UNKNOWN;
     m_isTranslated = true;
     for (unsigned index = 0; index < m_translations.size(); ++index) {
@@ -151,37 +148,44 @@ void CatalogItem::AdaptTranslations() {
 }
 
 void CatalogItem::CreateAdaptedTranslation(unsigned index) {
-    if (index >= m_translations.size())
-        return;
-    while (m_adaptedTranslations.size() <= index)
-        m_adaptedTranslations.push_back(wxString());
-    wxString adapted = withlinefeeds(m_translations[index]);
-    m_adaptedTranslations[index].swap(adapted);
+    if (index < m_translations.size())
+        m_usableTranslations = std::max(m_usableTranslations, index + 1);
 }
 
-const wxString& CatalogItem::GetValidTranslation(unsigned index) const {
+wxArrayString CatalogItem::GetAdaptedTranslations() const {
+    wxArrayString adapted;
+    adapted.Alloc(m_usableTranslations);
+    for (unsigned index = 0; index < m_usableTranslations; ++index) {
+        adapted.push_back(wxString());
+        adaptlinefeeds(m_translations[index], adapted.Last());
+    }
+    return adapted;
+}
+
+wxString CatalogItem::GetValidTranslation(unsigned index) const {
     if (m_isFuzzy)
-        return emptyText;
+        return wxString();
     if (m_validity != VALIDITY_VALID && GetFlags().Contains("#, c-format"))
-        return emptyText;
-    if (index >= m_translations.size() || index >= m_adaptedTranslations.size())
-        return emptyText;
-    const wxString& adapted = m_adaptedTranslations[index];
+        return wxString();
+    if (index >= m_translations.size() || index >= m_usableTranslations)
+        return wxString();
+    wxString adapted;
+    adaptlinefeeds(m_translations[index], adapted);
     return adapted.empty() ? m_translations[index] : adapted;
 }
 
-void CatalogItem::SetStrippedString(const wxString& msgid) {
+wxString CatalogItem::GetStrippedString() const {
     static constexpr std::wstring_view patterns[] = {
         L" ",  L"*", L".", L"%d", L"%s", L"%i", L"%x",  L"%c",  L"%f",
         L"&&", L"&", L"(", L")",  L"?",  L"!",  L":",   L",",   L";",
         L"/",  L"-", L"+", L">",  L"<",  L"'",  L"\\t", L"\\n", L"\\\"",
     };
-    std::wstring stripped(msgid.wc_str(), msgid.length());
+    std::wstring stripped(m_msgid.wc_str(), m_msgid.length());
     for (const std::wstring_view pattern : patterns)
         eraseall(stripped, pattern);
     for (wchar_t& c : stripped)
         c = static_cast<wchar_t>(wxTolower(c));
-    m_strippedMsgid.assign(stripped.data(), stripped.size());
+    return wxString(stripped.data(), stripped.size());
 }
 
 void CatalogItem::SetFlags(const wxString& flags) {

@@ -5,6 +5,7 @@
 // a quotation mark. Only the adapted translations hold real line feeds.
 #pragma once
 
+#include <memory>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -18,6 +19,41 @@ void movetoarray(TextList& texts, wxArrayString& array);
 // Appends an empty text to `texts` and returns it. The texts already there are swapped into a
 // larger list, not copied, when the list grows.
 wxString& appendtext(TextList& texts);
+
+// The part of an object that most objects leave empty, held apart so that they do not pay for
+// it: it is made when a value is first written to it and copied with its owner.
+template <class Part> class RarePart {
+public:
+    RarePart() = default;
+    RarePart(const RarePart& other) : m_part(copied(other)) {}
+    RarePart(RarePart&&) noexcept = default;
+    RarePart& operator=(const RarePart& other) {
+        if (this != &other)
+            m_part = copied(other);
+        return *this;
+    }
+    RarePart& operator=(RarePart&&) noexcept = default;
+    ~RarePart() = default;
+
+    const Part& Get() const {
+        static const Part none;
+        return m_part ? *m_part : none;
+    }
+    // The part to write `value` to; null when the value is empty and there is no part to hold
+    // an older one.
+    template <class Value> Part* For(const Value& value) {
+        if (!m_part && !value.empty())
+            m_part = std::make_unique<Part>();
+        return m_part.get();
+    }
+
+private:
+    static std::unique_ptr<Part> copied(const RarePart& other) {
+        return other.m_part ? std::make_unique<Part>(*other.m_part) : nullptr;
+    }
+
+    std::unique_ptr<Part> m_part;
+};
 
 // A bookmark slot: NO_BOOKMARK or one of the ten slots.
 enum Bookmark : int {
@@ -51,22 +87,46 @@ public:
     void SetAutoComments(TextList&& comments) { movetoarray(comments, m_autoComments); }
     void AddAutoComment(const wxString& comment) { m_autoComments.push_back(comment); }
     // The "#|" lines without their "#| ".
-    const wxArrayString& GetOldMsgid() const { return m_oldMsgid; }
-    void SetOldMsgid(const wxArrayString& lines) { m_oldMsgid = lines; }
-    void SetOldMsgid(TextList&& lines) { movetoarray(lines, m_oldMsgid); }
+    const wxArrayString& GetOldMsgid() const { return m_rareNotes.Get().oldMsgid; }
+    void SetOldMsgid(const wxArrayString& lines) {
+        if (RareNotes* rare = m_rareNotes.For(lines))
+            rare->oldMsgid = lines;
+    }
+    void SetOldMsgid(TextList&& lines) {
+        if (RareNotes* rare = m_rareNotes.For(lines))
+            movetoarray(lines, rare->oldMsgid);
+    }
 
     // Every translator comment line with its "#", each followed by a line feed.
-    const wxString& GetFullComment() const { return m_fullComment; }
-    void SetFullComment(const wxString& comment) { m_fullComment = comment; }
-    void SetFullComment(wxString&& comment) { m_fullComment.swap(comment); }
+    const wxString& GetFullComment() const { return m_rareNotes.Get().fullComment; }
+    void SetFullComment(const wxString& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->fullComment = comment;
+    }
+    void SetFullComment(wxString&& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->fullComment.swap(comment);
+    }
     // The comment lines that begin with "# #", without line feeds.
-    const wxArrayString& GetMarkerComments() const { return m_markerComments; }
-    void SetMarkerComments(const wxArrayString& lines) { m_markerComments = lines; }
-    void SetMarkerComments(TextList&& lines) { movetoarray(lines, m_markerComments); }
+    const wxArrayString& GetMarkerComments() const { return m_rareNotes.Get().markerComments; }
+    void SetMarkerComments(const wxArrayString& lines) {
+        if (RareNotes* rare = m_rareNotes.For(lines))
+            rare->markerComments = lines;
+    }
+    void SetMarkerComments(TextList&& lines) {
+        if (RareNotes* rare = m_rareNotes.For(lines))
+            movetoarray(lines, rare->markerComments);
+    }
     // The other comment lines, each followed by a line feed.
-    const wxString& GetPlainComment() const { return m_plainComment; }
-    void SetPlainComment(const wxString& comment) { m_plainComment = comment; }
-    void SetPlainComment(wxString&& comment) { m_plainComment.swap(comment); }
+    const wxString& GetPlainComment() const { return m_rareNotes.Get().plainComment; }
+    void SetPlainComment(const wxString& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->plainComment = comment;
+    }
+    void SetPlainComment(wxString&& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment))
+            rare->plainComment.swap(comment);
+    }
 
     // The line of the msgid (of the first "#~" line of an obsolete entry), counted from 1.
     unsigned GetLineNumber() const { return m_lineNumber; }
@@ -75,10 +135,15 @@ public:
 private:
     wxArrayString m_references;
     wxArrayString m_autoComments;
-    wxArrayString m_oldMsgid;
-    wxString m_fullComment;
-    wxArrayString m_markerComments;
-    wxString m_plainComment;
+    // What few entries have: translator comments and previous msgid lines.
+    struct RareNotes {
+        wxArrayString oldMsgid;
+        wxString fullComment;
+        wxArrayString markerComments;
+        wxString plainComment;
+    };
+
+    RarePart<RareNotes> m_rareNotes;
     unsigned m_lineNumber = 0;
 };
 
@@ -90,16 +155,28 @@ public:
     const wxString& GetString() const { return m_msgid; }
     void SetString(const wxString& msgid) { m_msgid = msgid; }
     void SetString(wxString&& msgid) { m_msgid.swap(msgid); }
-    const wxString& GetPluralString() const { return m_pluralMsgid; }
-    void SetPluralString(const wxString& plural) { m_pluralMsgid = plural; }
-    void SetPluralString(wxString&& plural) { m_pluralMsgid.swap(plural); }
+    const wxString& GetPluralString() const { return m_rareTexts.Get().pluralMsgid; }
+    void SetPluralString(const wxString& plural) {
+        if (RareTexts* rare = m_rareTexts.For(plural))
+            rare->pluralMsgid = plural;
+    }
+    void SetPluralString(wxString&& plural) {
+        if (RareTexts* rare = m_rareTexts.For(plural))
+            rare->pluralMsgid.swap(plural);
+    }
     bool HasPlural() const { return m_hasPlural; }
     void SetPlural(bool hasPlural) { m_hasPlural = hasPlural; }
     bool HasContext() const { return m_hasContext; }
     void SetHasContext(bool hasContext) { m_hasContext = hasContext; }
-    const wxString& GetContext() const { return m_context; }
-    void SetContext(const wxString& context) { m_context = context; }
-    void SetContext(wxString&& context) { m_context.swap(context); }
+    const wxString& GetContext() const { return m_rareTexts.Get().context; }
+    void SetContext(const wxString& context) {
+        if (RareTexts* rare = m_rareTexts.For(context))
+            rare->context = context;
+    }
+    void SetContext(wxString&& context) {
+        if (RareTexts* rare = m_rareTexts.For(context))
+            rare->context.swap(context);
+    }
 
     const wxArrayString& GetTranslations() const { return m_translations; }
     size_t GetTranslationsCount() const { return m_translations.size(); }
@@ -116,21 +193,23 @@ public:
     void TakeReadTranslations(TextList&& translations) {
         movetoarray(translations, m_translations);
     }
-    // Makes what the entry derives from its msgid and translations: the stripped text, the
-    // adapted translations and the translated flag. The entry is unchecked.
+    // Makes what the entry derives from its translations: the forms the running program may use
+    // and the translated flag. The entry is unchecked.
     void DeriveTexts();
-    // The adapted form of translation `index`: its escaped line feeds as real ones, or empty
-    // when that changes nothing.
+    // Lets the running program use translation `index`, and those before it.
     void CreateAdaptedTranslation(unsigned index);
-    const wxArrayString& GetAdaptedTranslations() const { return m_adaptedTranslations; }
-    // The translation the running program may use: empty for a fuzzy entry, for an unchecked
-    // c-format entry and for a missing form.
-    const wxString& GetValidTranslation(unsigned index) const;
+    // The adapted forms of the translations the running program may use: each with its escaped
+    // line feeds as real ones, or empty when that changes nothing. Made when asked, so that an
+    // entry does not hold its translations twice.
+    wxArrayString GetAdaptedTranslations() const;
+    // The translation the running program may use, in its adapted form: empty for a fuzzy
+    // entry, for an unchecked c-format entry and for a missing form.
+    wxString GetValidTranslation(unsigned index) const;
 
-    const wxString& GetStrippedString() const { return m_strippedMsgid; }
-    // Keeps `msgid` without blanks, punctuation, printf conversions, accelerators and escapes,
-    // in lower case, for finding entries that differ in nothing else.
-    void SetStrippedString(const wxString& msgid);
+    // The msgid without blanks, punctuation, printf conversions, accelerators and escapes, in
+    // lower case, for finding entries that differ in nothing else. Made when asked, so that an
+    // entry does not hold its msgid twice.
+    wxString GetStrippedString() const;
 
     bool IsFuzzy() const { return m_isFuzzy; }
     void SetFuzzy(bool fuzzy) { m_isFuzzy = fuzzy; }
@@ -157,8 +236,11 @@ public:
 
     int GetValidity() const { return m_validity; }
     void SetValidity(int validity) { m_validity = validity; }
-    const wxString& GetErrorString() const { return m_errorString; }
-    void SetErrorString(const wxString& error) { m_errorString = error; }
+    const wxString& GetErrorString() const { return m_rareTexts.Get().errorString; }
+    void SetErrorString(const wxString& error) {
+        if (RareTexts* rare = m_rareTexts.For(error))
+            rare->errorString = error;
+    }
     Bookmark GetBookmark() const { return m_bookmark; }
     void SetBookmark(Bookmark bookmark) { m_bookmark = bookmark; }
 
@@ -168,20 +250,25 @@ private:
     // The adapted forms and the state that follow new translations.
     void AdaptTranslations();
 
+    // What few entries have: a plural, a context, an error of the last check.
+    struct RareTexts {
+        wxString pluralMsgid;
+        wxString context;
+        wxString errorString;
+    };
+
     wxString m_msgid;
-    wxString m_pluralMsgid;
+    RarePart<RareTexts> m_rareTexts;
     bool m_hasPlural = false;
     bool m_hasContext = false;
-    wxString m_context;
     wxArrayString m_translations;
-    wxString m_strippedMsgid;
-    wxArrayString m_adaptedTranslations;
+    // The number of translations, from the first, that the running program may use.
+    unsigned m_usableTranslations = 0;
     bool m_isFuzzy = false;
     bool m_isTranslated = false;
     bool m_isModified = false;
     wxString m_otherFlags;
     int m_validity = VALIDITY_UNKNOWN;
-    wxString m_errorString;
     Bookmark m_bookmark = NO_BOOKMARK;
 };
 

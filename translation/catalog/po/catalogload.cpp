@@ -50,11 +50,12 @@ void Catalog::StartLoading() {
 bool Catalog::Load(const wxString& file) {
     m_fileName = file;
     StartLoading();
-    // The bytes are released once decoded, before the entries are read.
-    const bool read = ReadEntries([this, &file](DecodedText& decoded) {
+    bool read = false;
+    {
         std::string bytes;
-        return readcatalogfile(file, bytes) && Decode(bytes, decoded);
-    });
+        read = readcatalogfile(file, bytes) && ReadEntries(bytes);
+    }
+    DeriveTexts();
     if (!read)
         return false;
     ReadSideFile();
@@ -63,29 +64,28 @@ bool Catalog::Load(const wxString& file) {
 
 bool Catalog::LoadFromBuffer(std::string_view bytes) {
     StartLoading();
-    return ReadEntries([this, bytes](DecodedText& decoded) { return Decode(bytes, decoded); });
-}
-
-template <class Decoding> bool Catalog::ReadEntries(Decoding decode) {
-    bool read = false;
-    {
-        DecodedText decoded;
-        read = decode(decoded) && ParseLines(decoded.lines);
-    }
-    // Made after the decoded text is gone, so that a long text and what is made of it are not
-    // held at once.
-    for (CatalogItem& item : m_items)
-        item.DeriveTexts();
+    const bool read = ReadEntries(bytes);
+    DeriveTexts();
     return read;
 }
 
-bool Catalog::Decode(std::string_view bytes, DecodedText& decoded) {
-    decodelines(bytes, "iso-8859-1", decoded);
-    const wxString charset = findcharset(decoded.lines);
+bool Catalog::ReadEntries(std::string_view bytes) {
+    CatalogLines lines;
+    return Decode(bytes, lines) && ParseLines(lines);
+}
+
+void Catalog::DeriveTexts() {
+    for (CatalogItem& item : m_items)
+        item.DeriveTexts();
+}
+
+bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
+    decodelines(bytes, "iso-8859-1", lines);
+    const wxString charset = findcharset(lines);
     m_header.Charset = charset;
     if (decodesaslatin1(bytes, charset))
         return true;
-    switch (decodelines(bytes, charset, decoded)) {
+    switch (decodelines(bytes, charset, lines)) {
     case DecodeResult::unknownCharset:
         wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
                    charset);
@@ -96,7 +96,7 @@ bool Catalog::Decode(std::string_view bytes, DecodedText& decoded) {
     case DecodeResult::ok:
         break;
     }
-    if (!VerifyFileCharset(decoded.lines, bytes, m_fileName, charset)) {
+    if (!VerifyFileCharset(lines, m_fileName, charset)) {
         wxLogError(_("There were errors when loading the catalog. Some data may be missing or "
                      "corrupted as the result."));
     }
@@ -128,9 +128,9 @@ void Catalog::ReadSideFile() {
         if (!readcatalogfile(name, bytes))
             return;
     }
-    DecodedText decoded;
-    decodelines(bytes, "iso-8859-1", decoded);
-    LineCursor cursor(decoded.lines);
+    CatalogLines lines;
+    decodelines(bytes, "iso-8859-1", lines);
+    LineCursor cursor(lines);
     cursor.ReadTextLine(); // the number of items
     wxString line = textof(cursor.ReadTextLine());
     ReadParamIfNotSet(line, "#. Language: ", m_header.Language);

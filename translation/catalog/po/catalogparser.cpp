@@ -84,9 +84,11 @@ bool readparam(std::wstring_view line, const Pattern& pattern, std::wstring_view
 
 // The number of lines, white space removed, that begin with `prefix`.
 size_t countlines(const CatalogLines& lines, std::wstring_view prefix) {
-    return std::count_if(lines.begin(), lines.end(), [prefix](std::wstring_view line) {
-        return trimmedview(line).starts_with(prefix);
-    });
+    std::wstring buffer;
+    size_t count = 0;
+    for (size_t index = 0; index < lines.size(); ++index)
+        count += trimmedview(lines.Decode(index, buffer)).starts_with(prefix);
+    return count;
 }
 
 } // namespace
@@ -102,18 +104,22 @@ std::wstring_view trimmedview(std::wstring_view text) {
     return text;
 }
 
+std::wstring_view LineCursor::TrimmedLine(size_t index) {
+    return trimmedview(m_lines.Decode(index, m_buffer));
+}
+
 std::wstring_view LineCursor::ReadFirstLine() {
     m_current = 0;
     if (m_lines.empty())
         return {};
-    const std::wstring_view first = trimmedview(m_lines[0]);
+    const std::wstring_view first = TrimmedLine(0);
     return first.empty() ? ReadTextLine() : first;
 }
 
 std::wstring_view LineCursor::ReadTextLine() {
     while (m_current + 1 < m_lines.size()) {
         ++m_current;
-        const std::wstring_view line = trimmedview(m_lines[m_current]);
+        const std::wstring_view line = TrimmedLine(m_current);
         if (!line.empty())
             return line;
     }
@@ -332,8 +338,9 @@ bool CatalogParser::DeliverUnfinished() {
         return true;
     m_pending = ParsedEntry();
     m_pending.lineNumber = static_cast<unsigned>(m_pendingStart + 1);
+    std::wstring buffer;
     for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
-        const std::wstring_view line = trimmedview(m_lines[index]);
+        const std::wstring_view line = trimmedview(m_lines.Decode(index, buffer));
         if (!line.empty())
             appendview(m_pending.deletedLines, line);
     }

@@ -3,16 +3,38 @@
 // header entry and keeps its charset.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <wx/arrstr.h>
+#include <wx/strconv.h>
 #include <wx/string.h>
 
 #include "translation/catalog/po/catalog.h"
 
-// The lines of a decoded file without their line ends: views into the text that holds them.
-using CatalogLines = std::vector<std::wstring_view>;
+// The lines of a file held in memory, without their line ends: views into its bytes, each
+// decoded when it is read, so that the file's text is never held whole in wide characters.
+class CatalogLines {
+public:
+    // Lines whose characters are their bytes (ISO-8859-1), or decoded with `conv`.
+    explicit CatalogLines(std::unique_ptr<wxMBConv> conv = nullptr) : m_conv(std::move(conv)) {}
+
+    size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    std::string_view Bytes(size_t index) const { return m_lines[index]; }
+    // Line `index` decoded into `buffer`, which the result views; empty when its bytes cannot
+    // be decoded.
+    std::wstring_view Decode(size_t index, std::wstring& buffer) const;
+    // Decodes `bytes` into `buffer`; false when they cannot be decoded.
+    bool DecodeBytes(std::string_view bytes, std::wstring& buffer) const;
+    // Takes the lines of `bytes`, split at LF, CR LF and CR.
+    void Split(std::string_view bytes);
+
+private:
+    std::unique_ptr<wxMBConv> m_conv;
+    std::vector<std::string_view> m_lines;
+};
 
 inline std::wstring_view viewof(const wxString& text) {
     return {text.wc_str(), text.length()};
@@ -25,7 +47,8 @@ bool isblankchar(wchar_t c);
 // The view without white space at both ends.
 std::wstring_view trimmedview(std::wstring_view text);
 
-// A position in lines held in memory, moved forward one line at a time.
+// A position in lines held in memory, moved forward one line at a time. The lines it returns
+// are valid until it reads the next one.
 class LineCursor {
 public:
     explicit LineCursor(const CatalogLines& lines) : m_lines(lines) {}
@@ -39,8 +62,12 @@ public:
     size_t Index() const { return m_current; }
 
 private:
+    // The line `index`, decoded, white space removed at both ends.
+    std::wstring_view TrimmedLine(size_t index);
+
     const CatalogLines& m_lines;
     size_t m_current = 0;
+    std::wstring m_buffer;
 };
 
 // True when `line` begins with `pattern`; `out` then gets the rest of the line without trailing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 #include <wx/file.h>
 #include <wx/log.h>
@@ -85,18 +86,13 @@ bool asciicompatible(const wxMBConv& conv) {
            decoded == viewof(text);
 }
 
-template <class Char> constexpr Char lineEnds[] = {'\r', '\n', 0};
-
 // The lines of `all` without their line ends.
-template <class Char>
-void splitlines(std::basic_string_view<Char> all,
-                std::vector<std::basic_string_view<Char>>& lines) {
+void splitlines(std::string_view all, std::vector<std::string_view>& lines) {
     lines.reserve(
-        std::count_if(all.begin(), all.end(), [](Char c) { return c == '\n' || c == '\r'; }) +
-        1);
+        std::count_if(all.begin(), all.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
     size_t start = 0;
     while (start < all.size()) {
-        const size_t end = all.find_first_of(std::basic_string_view<Char>(lineEnds<Char>), start);
+        const size_t end = all.find_first_of("\r\n", start);
         if (end == all.npos) {
             lines.push_back(all.substr(start));
             return;
@@ -111,25 +107,6 @@ void splitlines(std::basic_string_view<Char> all,
 bool islatin1(const wxString& charset) {
     return equalslower(charset, L"iso-8859-1") || equalslower(charset, L"iso8859-1") ||
            equalslower(charset, L"latin1");
-}
-
-template <class Lines, class Latin1Lines>
-bool verifyfilecharset(const Lines& decoded, const Latin1Lines& latin1, const wxString& fileName,
-                       const wxString& charset) {
-    if (decoded.size() != latin1.size()) {
-        wxLogError(_("%i lines of file '%s' were not loaded correctly."),
-                   static_cast<int>(latin1.size()) - static_cast<int>(decoded.size()), fileName);
-        return false;
-    }
-    bool ok = true;
-    for (size_t index = 0; index < decoded.size(); ++index) {
-        if (decoded[index].empty() && !latin1[index].empty()) {
-            wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
-                       static_cast<unsigned>(index + 1), fileName, charset);
-            ok = false;
-        }
-    }
-    return ok;
 }
 
 } // namespace
@@ -164,25 +141,44 @@ bool decodesaslatin1(std::string_view bytes, const wxString& charset) {
            });
 }
 
-DecodeResult decodelines(std::string_view bytes, const wxString& charset, DecodedText& decoded) {
-    decoded.lines.clear();
+std::wstring_view CatalogLines::Decode(size_t index, std::wstring& buffer) const {
+    if (!DecodeBytes(m_lines[index], buffer))
+        buffer.clear();
+    return buffer;
+}
+
+bool CatalogLines::DecodeBytes(std::string_view bytes, std::wstring& buffer) const {
+    if (m_conv)
+        return decodetext(*m_conv, bytes, buffer);
+    decodelatin1(bytes, buffer);
+    return true;
+}
+
+void CatalogLines::Split(std::string_view bytes) {
+    m_lines.clear();
+    splitlines(bytes, m_lines);
+}
+
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines) {
     bytes = withoutbom(bytes);
-    bool ok = true;
+    std::unique_ptr<wxMBConv> conv;
     if (isutf8(charset)) {
-        ok = decodetext(wxMBConvUTF8(), bytes, decoded.text);
-    } else if (islatin1(charset)) {
-        decodelatin1(bytes, decoded.text);
-    } else {
-        const wxCSConv conv(charset);
-        if (!conv.IsOk() || !asciicompatible(conv))
+        conv = std::make_unique<wxMBConvUTF8>();
+    } else if (!islatin1(charset)) {
+        auto named = std::make_unique<wxCSConv>(charset);
+        if (!named->IsOk() || !asciicompatible(*named))
             return DecodeResult::unknownCharset;
-        ok = decodetext(conv, bytes, decoded.text);
+        conv = std::move(named);
     }
-    if (!ok) {
-        decoded.text.clear();
-        return DecodeResult::invalidText;
+    lines = CatalogLines(std::move(conv));
+    lines.Split(bytes);
+    std::wstring buffer;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (!lines.DecodeBytes(lines.Bytes(index), buffer)) {
+            lines = CatalogLines();
+            return DecodeResult::invalidText;
+        }
     }
-    splitlines(std::wstring_view(decoded.text), decoded.lines);
     return DecodeResult::ok;
 }
 
@@ -220,9 +216,16 @@ std::optional<wxString> usuallineend(std::string_view bytes) {
     return ends[best];
 }
 
-bool VerifyFileCharset(const CatalogLines& decoded, std::string_view bytes,
-                       const wxString& fileName, const wxString& charset) {
-    std::vector<std::string_view> latin1;
-    splitlines(withoutbom(bytes), latin1);
-    return verifyfilecharset(decoded, latin1, fileName, charset);
+bool VerifyFileCharset(const CatalogLines& decoded, const wxString& fileName,
+                       const wxString& charset) {
+    bool ok = true;
+    std::wstring buffer;
+    for (size_t index = 0; index < decoded.size(); ++index) {
+        if (decoded.Decode(index, buffer).empty() && !decoded.Bytes(index).empty()) {
+            wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
+                       static_cast<unsigned>(index + 1), fileName, charset);
+            ok = false;
+        }
+    }
+    return ok;
 }

@@ -1,5 +1,5 @@
-// The bytes of catalog files as lines of text: reading a file whole, decoding it in a charset
-// and splitting it into lines, encoding text for writing, and the line ends a file uses.
+// The bytes of catalog files as lines of text: reading a file whole, splitting it into lines
+// decoded one at a time in a charset, encoding text for writing, and the line ends a file uses.
 #pragma once
 
 #include <cstddef>
@@ -20,19 +20,10 @@ bool readcatalogfile(const wxString& file, std::string& bytes);
 
 enum class DecodeResult { ok, unknownCharset, invalidText };
 
-// A decoded file: its text and its lines, which view the text.
-struct DecodedText {
-    DecodedText() = default;
-    DecodedText(const DecodedText&) = delete;
-    DecodedText& operator=(const DecodedText&) = delete;
-
-    std::wstring text;
-    CatalogLines lines;
-};
-
-// Decodes `bytes` in `charset` (a UTF-8 byte-order mark at the start is skipped) and splits the
-// text into lines at LF, CR LF and CR. Only charsets that write ASCII as ASCII are taken.
-DecodeResult decodelines(std::string_view bytes, const wxString& charset, DecodedText& decoded);
+// Takes the lines of `bytes` in `charset` (a UTF-8 byte-order mark at the start is skipped),
+// split at LF, CR LF and CR, after checking that each line decodes. Only charsets that write
+// ASCII as ASCII are taken, so that the line ends are found among the bytes.
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines);
 // True when `bytes` decode in `charset` to the same text as in ISO-8859-1: the charset is
 // ISO-8859-1, or it is UTF-8 and the bytes after a byte-order mark are all ASCII.
 bool decodesaslatin1(std::string_view bytes, const wxString& charset);
@@ -45,8 +36,7 @@ bool isutf8(const wxString& charset);
 // line ends or when two kinds are equally frequent.
 std::optional<wxString> usuallineend(std::string_view bytes);
 
-// True when the lines decoded in `charset` match the lines of the file's `bytes` read as
-// ISO-8859-1, one character a byte: as many lines, and no line that the charset's decoding left
-// empty. Each mismatch goes to the log.
-bool VerifyFileCharset(const CatalogLines& decoded, std::string_view bytes,
-                       const wxString& fileName, const wxString& charset);
+// True when no line of bytes decoded in `charset` to an empty line. Each such line goes to the
+// log.
+bool VerifyFileCharset(const CatalogLines& decoded, const wxString& fileName,
+                       const wxString& charset);

@@ -149,9 +149,7 @@ TEST(CatalogItem, TheStrippedTextKeepsOnlyTheWords) {
         {"%x%c%f%i*", ""},
     };
     for (const auto& [msgid, stripped] : cases) {
-        CatalogItem item;
-        item.SetStrippedString(msgid);
-        EXPECT_EQ(item.GetStrippedString(), stripped) << msgid;
+        EXPECT_EQ(CatalogItem(msgid).GetStrippedString(), stripped) << msgid;
     }
 }
 

@@ -197,9 +197,9 @@ TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
 }
 
 TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
-    for (const char* text : {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n",
-                             "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
-                             "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
+    for (const char* text :
+         {"#|\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", "#, fuzzy\n#|\nmsgid \"a\"\nmsgstr \"b\"\n",
+          "#, fuzzy\n#|\n# note\nmsgid \"a\"\nmsgstr \"b\"\n"}) {
         SCOPED_TRACE(text);
         const Loaded result = loaded(text);
         ASSERT_EQ(result.catalog->GetCount(), 1u);
@@ -452,14 +452,24 @@ TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
     }
 }
 
+// A charset whose decoding loses every character.
+class LosingConv : public wxMBConv {
+public:
+    size_t ToWChar(wchar_t*, size_t, const char*, size_t) const override { return 0; }
+    size_t FromWChar(char*, size_t, const wchar_t*, size_t) const override { return wxCONV_FAILED; }
+    wxMBConv* Clone() const override { return new LosingConv; }
+};
+
 TEST(VerifyFileCharset, ReportsLinesThatTheDecodingLost) {
     LoggedLines log;
-    EXPECT_TRUE(VerifyFileCharset({L"a", L"", L"b"}, "a\n\nb", "f.po", "UTF-8"));
-    EXPECT_FALSE(VerifyFileCharset({L"a"}, "a\r\nb\rc", "f.po", "UTF-8"));
-    EXPECT_FALSE(VerifyFileCharset({L"a", L"", L""}, "a\nx\ny", "f.po", "UTF-8"));
+    CatalogLines kept(std::make_unique<wxMBConvUTF8>());
+    kept.Split("a\n\nb");
+    EXPECT_TRUE(VerifyFileCharset(kept, "f.po", "UTF-8"));
+    CatalogLines lost(std::make_unique<LosingConv>());
+    lost.Split("a\n\nb");
+    EXPECT_FALSE(VerifyFileCharset(lost, "f.po", "UTF-8"));
     EXPECT_EQ(log.errors(), (std::vector<wxString>{
-                                "2 lines of file 'f.po' were not loaded correctly.",
-                                "Line 2 of file 'f.po' is corrupted (not valid UTF-8 data).",
+                                "Line 1 of file 'f.po' is corrupted (not valid UTF-8 data).",
                                 "Line 3 of file 'f.po' is corrupted (not valid UTF-8 data)."}));
 }
 
@@ -587,9 +597,10 @@ std::string longentry(size_t chars, size_t lineChars) {
 }
 
 // Reads the file in a child process that may take `extraBytes` more memory than it has (where a
-// limit is possible) and `seconds` of processor time; the child's exit status, or "killed by
-// signal N".
-std::string readinchild(const std::filesystem::path& file, size_t chars, long long extraBytes,
+// limit is possible) and `seconds` of processor time; the child's exit status (0 when `whole`
+// finds the catalog read whole), or "killed by signal N".
+template <class Whole>
+std::string readinchild(const std::filesystem::path& file, Whole whole, long long extraBytes,
                         rlim_t seconds) {
     const pid_t child = fork();
     if (child == 0) {
@@ -600,12 +611,8 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
             std::optional<MemoryLimit> limit;
             if (MemoryLimit::possible)
                 limit.emplace(extraBytes);
-            Catalog catalog(pathtext(file));
-            const bool whole = catalog.IsOk() && catalog.GetCount() == 1 &&
-                               catalog[0].GetString().length() == chars &&
-                               catalog[0].GetTranslation() == catalog[0].GetString() &&
-                               catalog[0].GetStrippedString().StartsWith("roundofthepoolsbet");
-            _exit(whole ? 0 : 1);
+            const Catalog catalog(pathtext(file));
+            _exit(catalog.IsOk() && whole(catalog) ? 0 : 1);
         } catch (const std::bad_alloc&) {
             _exit(2);
         }
@@ -618,19 +625,45 @@ std::string readinchild(const std::filesystem::path& file, size_t chars, long lo
 
 TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
     // Each text in long lines and in the short ones that gettext writes. The memory allowed is
-    // three times the file's text in wide characters, the form in which the catalog holds its
-    // texts: the msgid and the translation take it once, and their stripped and adapted forms
-    // and the decoded file add to that.
+    // the file's text in wide characters, the form in which the catalog holds its texts, and
+    // half as much again: the msgid and the translation take it once, the file's bytes an eighth
+    // of it while its lines are read, and the rest is room for the allocator. The file is
+    // decoded line by line, never held whole in wide characters, no long text is copied, and
+    // what the entry derives from its texts is made when asked.
     TempFolder folder;
     const size_t chars = size_t{6} << 20;
     for (const size_t lineChars : {chars / 30, size_t{76}}) {
         const auto file = folder / "long.po";
         const std::string text = longentry(chars, lineChars);
         writebytes(file, text);
-        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t));
-        EXPECT_EQ(readinchild(file, chars / lineChars * lineChars, memory, 60), "exit 0")
+        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 2;
+        const size_t read = chars / lineChars * lineChars;
+        const auto whole = [read](const Catalog& catalog) {
+            return catalog.GetCount() == 1 && catalog[0].GetString().length() == read &&
+                   catalog[0].GetTranslations()[0] == catalog[0].GetString();
+        };
+        EXPECT_EQ(readinchild(file, whole, memory, 60), "exit 0")
             << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
     }
+}
+
+TEST(CatalogLoad, ManyShortEntriesAreReadInMemoryInStepWithTheirNumber) {
+    // An entry with a short msgid and translation may take 600 bytes, with the file's bytes and
+    // lines while it is read: the entry itself, its two texts and its list of translations.
+    // What few entries have is held only by those that have it.
+    TempFolder folder;
+    const size_t entries = 200000;
+    std::string text;
+    for (size_t n = 0; n < entries; ++n) {
+        const std::string number = std::to_string(1000000 + n);
+        text += "msgid \"a" + number + "\"\nmsgstr \"b" + number + "\"\n\n";
+    }
+    writebytes(folder / "short.po", text);
+    const auto whole = [](const Catalog& catalog) {
+        return catalog.GetCount() == entries && catalog[entries - 1].GetString() == "a1199999";
+    };
+    EXPECT_EQ(readinchild(folder / "short.po", whole, 600 * entries, 60), "exit 0")
+        << "exit 2: out of memory, signal 24 or 9: out of time";
 }
 
 TEST(CatalogLoad, ALoadReplacesTheEntriesAndTheBookmarks) {
