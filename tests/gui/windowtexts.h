@@ -436,7 +436,7 @@ private:
         return joined;
     }
 
-    // Whether the text is the format with something in place of each specification.
+    // Whether the text is the format with something in place of each conversion such as %s.
     static bool Matches(const wxString& text, const std::vector<wxString>& parts) {
         if (!text.StartsWith(parts.front()) || !text.EndsWith(parts.back()) ||
             text.length() < parts.front().length() + parts.back().length())
