@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ lld cmake make ccache python3 python3-pycryptodome
+    g++ lld cmake make ninja-build ccache python3 python3-pycryptodome
     libwxgtk3.2-dev wx-common libtomcrypt-dev zlib1g-dev gettext wx3.2-i18n locales
     libqpdf-dev libharfbuzz-dev libgif-dev fonts-urw-base35 unicode-data fonts-dejavu-core
     libgtest-dev libbenchmark-dev

@@ -7,11 +7,16 @@ of the targets it needs, one line each:
 
     vrt/CMakeFiles/pellaro.dir/all: data/CMakeFiles/exampleformat.dir/all
 
+Ninja names every input of a target itself (`ninja -t inputs`, the program in $NINJA), a custom
+target of data/ as `data/<target>`.
+
    programdata_test.py BUILD_DIR DATA_TARGET...
 """
 
+import os
 import pathlib
 import re
+import subprocess
 import sys
 
 TARGET_ALL = r"(?:\S*/)?CMakeFiles/([^/\s]+)\.dir/all"
@@ -37,13 +42,30 @@ def built_with(needs, target):
     return built
 
 
-def main():
-    build_dir, *data_targets = sys.argv[1:]
+def built_by_make(build_dir):
     needs = needed_targets(build_dir)
     if "pellaro" not in needs:
         print("the makefiles name no target that pellaro needs")
+        return None
+    return built_with(needs, "pellaro")
+
+
+def built_by_ninja(build_dir):
+    ninja = os.environ.get("NINJA", "ninja")
+    inputs = subprocess.run([ninja, "-C", build_dir, "-t", "inputs", "pellaro"], check=True,
+                            capture_output=True, text=True).stdout.split()
+    return {name.removeprefix("data/") for name in inputs if name.startswith("data/")}
+
+
+def main():
+    build_dir, *data_targets = sys.argv[1:]
+    if pathlib.Path(build_dir, "build.ninja").exists():
+        built = built_by_ninja(build_dir)
+    else:
+        built = built_by_make(build_dir)
+    if built is None:
         return 1
-    missing = sorted(set(data_targets) - built_with(needs, "pellaro"))
+    missing = sorted(set(data_targets) - built)
     for target in missing:
         print(f"building pellaro does not build {target}")
     return 1 if missing else 0
