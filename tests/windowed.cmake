@@ -362,7 +362,7 @@ pellaro_gui_test(vrtfile_gui_test vrt/gui/document/vrtfile_test.cpp CASES
     TenThousandLinesAreReadAndWrittenInBlocks
     ShowsAndLogsWhatIsWrong
     AWrongPasswordIsToldAndTheGivingUpLogged
-    AFullDiskIsToldOnceAndReplacesNothing)
+    SaveAsWritesThroughALinkAndAFullDiskReplacesNothing)
 pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
     AnExistingFileOfAnotherTypeShowsTheCommandLine

@@ -234,6 +234,26 @@ TEST_F(PdfExport, UnwritableTargetIsReported) {
     EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
 }
 
+// A report saved onto a symbolic link replaces the file the link names, and the link stays; onto
+// a link that leads nowhere it is reported as a file that cannot be opened, and nothing is made.
+TEST_F(PdfExport, ALinkIsWrittenThroughAndALinkToNothingIsReported) {
+    std::filesystem::create_directory(Path("reports"));
+    std::ofstream(Path("reports/round 12.pdf")) << "earlier file";
+    std::filesystem::create_symlink("reports/round 12.pdf", Path("latest.pdf"));
+    const PdfExportOutcome written = Write("latest.pdf");
+    EXPECT_EQ(written.result, PdfExportOutcome::Result::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("latest.pdf")));
+    EXPECT_EQ(readfile(Path("reports/round 12.pdf")).substr(0, 5), "%PDF-");
+
+    std::filesystem::create_symlink("reports/missing.pdf", Path("dangling.pdf"));
+    const PdfExportOutcome dangling = Write("dangling.pdf");
+    EXPECT_EQ(dangling.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_EQ(dangling.strMessage, "Sorry, could not open this file for saving.");
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(Path("reports/missing.pdf")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("reports")), {}), 1);
+}
+
 // A write-protected earlier file in a folder the user may write: renaming onto it would work,
 // opening it for writing would not, and the export answers as the opening would. The superuser,
 // who may write any file, exports as a user who may not.
