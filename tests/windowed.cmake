@@ -362,7 +362,7 @@ pellaro_gui_test(vrtfile_gui_test vrt/gui/document/vrtfile_test.cpp CASES
     TenThousandLinesAreReadAndWrittenInBlocks
     ShowsAndLogsWhatIsWrong
     AWrongPasswordIsToldAndTheGivingUpLogged
-    AFullDiskIsToldOnceAndReplacesNothing)
+    SaveAsWritesThroughALinkAndAFullDiskReplacesNothing)
 pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
     AnExistingFileOfAnotherTypeShowsTheCommandLine
@@ -380,7 +380,8 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     SaveLogWritesExactlyTheLinesInUtf8)
 target_compile_definitions(commands_gui_test PRIVATE
     PELLARO_TEST_WEB_ADDRESS="${PELLARO_WEB_ADDRESS}"
-    PELLARO_TEST_SERVICE_EMAIL="${PELLARO_SERVICE_EMAIL}")
+    PELLARO_TEST_SERVICE_EMAIL="${PELLARO_SERVICE_EMAIL}"
+    PELLARO_TEST_LEXARO_PROJECT_ADDRESS="${PELLARO_LEXARO_PROJECT_ADDRESS}")
 
 pellaro_gui_test(optionswindow_gui_test vrt/gui/settings/optionswindow_test.cpp CASES
     TheNotationShowsTheTipOrdersBeforeApplying

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +24,8 @@ const wxString temporaryMark = ".pellaro-";
 const wxString temporaryExtension = ".tmp";
 constexpr int randomLength = 6;
 constexpr std::time_t staleSeconds = 60;
+// The links the system follows in one path before it gives up with ELOOP.
+constexpr int linkLimit = 40;
 
 bool isletterordigit(wxUniChar c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -45,6 +50,41 @@ void removeifstale(const wxString& path) {
         flock(handle, LOCK_EX | LOCK_NB) == 0 && stillnames(path, opened))
         unlink(path.fn_str());
     close(handle);
+}
+
+// What the link at `path` says, read as the system reads it.
+std::optional<std::string> linkcontents(const std::string& path) {
+    std::string contents(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), contents.data(), contents.size());
+    if (length <= 0 || static_cast<std::size_t>(length) == contents.size())
+        return std::nullopt;
+    contents.resize(static_cast<std::size_t>(length));
+    return contents;
+}
+
+// The file that opening `path` would write: where `path` is a symbolic link, the end of its
+// chain, each link's relative contents read from the link's own folder. Nothing when a link leads
+// nowhere or the chain is longer than the system would follow.
+std::optional<wxString> linkedfile(const wxString& path) {
+    std::string current(path.fn_str().data());
+    for (int followed = 0;; ++followed) {
+        struct stat status;
+        const bool found = lstat(current.c_str(), &status) == 0;
+        if (followed == 0 && !(found && S_ISLNK(status.st_mode)))
+            return path;
+        if (!found)
+            return std::nullopt;
+        if (!S_ISLNK(status.st_mode))
+            return wxString(current.c_str(), *wxConvFileName);
+        const std::optional<std::string> contents = linkcontents(current);
+        if (followed == linkLimit || !contents)
+            return std::nullopt;
+        const std::size_t slash = current.rfind('/');
+        if ((*contents)[0] == '/' || slash == std::string::npos)
+            current = *contents;
+        else
+            current = current.substr(0, slash + 1) + *contents;
+    }
 }
 
 } // namespace
@@ -98,10 +138,12 @@ size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
     return written;
 }
 
-ReplacingFile::ReplacingFile(const wxString& target) : m_target(target) {
-    if (wxDirExists(target) || !maywritetarget(target))
+ReplacingFile::ReplacingFile(const wxString& target) {
+    const std::optional<wxString> file = linkedfile(target);
+    if (!file || wxDirExists(*file) || !maywritetarget(*file))
         return;
-    savetemporary::removestale(target);
+    m_target = *file;
+    savetemporary::removestale(m_target);
     if (!CreateTemporary())
         return;
     m_stream = std::make_unique<CompleteFileOutputStream>(m_file);

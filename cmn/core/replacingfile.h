@@ -1,5 +1,6 @@
 // Saving a file without risking the old one: the new contents go to a temporary file in the
-// target's folder, which replaces the target in one step once it is complete.
+// target's folder, which replaces the target in one step once it is complete. A symbolic link is
+// saved through, to the file it names.
 #pragma once
 
 #include <memory>
@@ -43,8 +44,11 @@ bool maywritetarget(const wxString& target);
 // A file written under a temporary name in the target's folder, through a buffer: one system
 // call per block rather than one per field. Commit flushes it to the disk and renames it over
 // the target in one step; until then, and when anything fails, the old file stays as it was and
-// the temporary file is removed. A target that is a folder or that the user may not write is not
-// opened. Opening removes the temporary files that killed saves of the target left behind.
+// the temporary file is removed. A target that is a symbolic link stays one: what is replaced is
+// the file at the end of its links, in that file's folder and with that file's mode, as editors
+// do. A target that is a folder, that the user may not write, or that is a link leading nowhere
+// (or round in a circle) is not opened. Opening removes the temporary files that killed saves of
+// the file left behind.
 // While it exists the toolkit's own error lines are held back: a full disk would give one for
 // every write, and the caller reports the failure once, after the file is gone.
 class ReplacingFile {

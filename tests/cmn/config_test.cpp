@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
@@ -292,6 +293,33 @@ TEST_F(ConfigFiles, TheFileIsReplacedSafelyAndOnlyWhenChanged) {
     names.Sort();
     EXPECT_EQ(std::vector<wxString>(names.begin(), names.end()),
               (std::vector<wxString>{Path("Pellaro.conf"), Path("Pellaro.conf.bak")}));
+}
+
+// A user's file that is a symbolic link, as tools that keep a user's settings in one folder make
+// it, stays a link: the file it names gets the settings and keeps its mode. A link that leads
+// nowhere fails the write and makes nothing.
+TEST_F(ConfigFiles, AUsersFileBehindALinkIsWrittenThroughTheLink) {
+    ASSERT_TRUE(wxFileName::Mkdir(Path("dotfiles")));
+    Store("dotfiles/Pellaro.conf", "Games=9\n");
+    ASSERT_EQ(chmod(Path("dotfiles/Pellaro.conf").fn_str(), 0600), 0);
+    ASSERT_EQ(symlink("dotfiles/Pellaro.conf", Path("Pellaro.conf").fn_str()), 0);
+    ASSERT_EQ(symlink("dotfiles/missing.conf", Path("dangling.conf").fn_str()), 0);
+    {
+        ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+        EXPECT_EQ(Games(file), 9);
+        file.Config().Write("Games", 7L);
+        EXPECT_TRUE(file.Write());
+        ConfigFile nowhere(Path("dangling.conf"), Path("missing.conf"));
+        nowhere.Config().Write("Games", 7L);
+        EXPECT_FALSE(nowhere.Write());
+    }
+    EXPECT_TRUE(
+        wxFileName::Exists(Path("Pellaro.conf"), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+    EXPECT_EQ(Bytes("dotfiles/Pellaro.conf"), "Games=7\n");
+    EXPECT_EQ(foldermode(Path("dotfiles/Pellaro.conf")), 0600u);
+    wxArrayString names;
+    wxDir::GetAllFiles(Path("dotfiles"), &names);
+    EXPECT_EQ(names.size(), 1u);
 }
 
 TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {

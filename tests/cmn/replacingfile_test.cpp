@@ -1,5 +1,5 @@
-// The safe save: what it refuses to replace, the names of its temporary files, and the removal
-// of those that saves killed midway left behind.
+// The safe save: what it refuses to replace, how it saves through symbolic links, the names of
+// its temporary files, and the removal of those that saves killed midway left behind.
 #include "cmn/core/replacingfile.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,9 +39,9 @@ public:
     OpenFolder& operator=(const OpenFolder&) = delete;
 
     std::string operator/(const std::string& name) const { return m_path / name; }
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names(const std::string& subfolder = "") const {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(m_path))
+        for (const auto& entry : fs::directory_iterator(m_path / subfolder))
             found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
@@ -89,6 +90,100 @@ TEST(ReplacingFile, AWriteProtectedTargetIsNotOpenedAndStays) {
             testing::ExitedWithCode(c.replaced ? 1 : 0), "");
         EXPECT_EQ(readfile(target), c.replaced ? "new" : "earlier");
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"earlier.pdf"});
+    }
+}
+
+mode_t modeof(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Saving "here/old.vrt" through symbolic links writes "elsewhere/real.vrt", the file at their
+// end, in that file's folder and with its mode: the links stay links, and the stale temporary
+// file beside the real file goes. A link that leads nowhere, round in a circle or into a folder
+// the user may not write (the superuser saves as a user who may not) changes nothing. A link's
+// contents that begin with "/" stand for the whole path of the test's folder.
+TEST(ReplacingFile, ALinkIsSavedThroughToTheFileAtItsEnd) {
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* what;
+        Links links;
+        bool replaced;
+        mode_t mode = 0640;
+        mode_t folderMode = 0755;
+        bool otherUser = false;
+    } cases[] = {
+        {"a link to a file in another folder", {{"here/old.vrt", "/elsewhere/real.vrt"}}, true},
+        {"a relative link", {{"here/old.vrt", "../elsewhere/real.vrt"}}, true},
+        {"a chain of links",
+         {{"here/old.vrt", "middle.vrt"},
+          {"here/middle.vrt", "/here/last.vrt"},
+          {"here/last.vrt", "../elsewhere/real.vrt"}},
+         true},
+        {"a link to a link in a folder, read from that folder",
+         {{"here/old.vrt", "../links/deeper/next.vrt"},
+          {"links/deeper/next.vrt", "../../elsewhere/real.vrt"}},
+         true},
+        {"a link to a missing file", {{"here/old.vrt", "../elsewhere/missing.vrt"}}, false},
+        {"a circle of links",
+         {{"here/old.vrt", "other.vrt"}, {"here/other.vrt", "old.vrt"}},
+         false},
+        {"a link into a write-protected folder",
+         {{"here/old.vrt", "../elsewhere/real.vrt"}},
+         false,
+         0666,
+         0555,
+         true},
+    };
+    const std::string stale = "real.vrt.pellaro-a1B2c3.tmp";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenFolder folder;
+        const auto linkto = [&folder](const std::string& contents) {
+            return contents[0] == '/' ? folder / contents.substr(1) : contents;
+        };
+        for (const char* name : {"here", "elsewhere", "links", "links/deeper"})
+            fs::create_directory(folder / name);
+        // Where the link lies anybody may write.
+        chmod((folder / "here").c_str(), 0777);
+        writefile(folder / "elsewhere/real.vrt", "old");
+        chmod((folder / "elsewhere/real.vrt").c_str(), c.mode);
+        writefile(folder / ("elsewhere/" + stale), "left");
+        age(folder / ("elsewhere/" + stale));
+        for (const auto& [name, contents] : c.links)
+            fs::create_symlink(linkto(contents), folder / name);
+        chmod((folder / "elsewhere").c_str(), c.folderMode);
+        const std::string target = folder / "here/old.vrt";
+        if (c.otherUser) {
+            EXPECT_EXIT(
+                {
+                    if (geteuid() == 0 && setuid(65534) != 0)
+                        _exit(99);
+                    _exit(replacefile(target, "new") ? 1 : 0);
+                },
+                testing::ExitedWithCode(c.replaced ? 1 : 0), "");
+        } else {
+            EXPECT_EQ(replacefile(target, "new"), c.replaced);
+        }
+        chmod((folder / "elsewhere").c_str(), 0755);
+
+        std::vector<std::string> here;
+        for (const auto& [name, contents] : c.links) {
+            const std::string path = folder / name;
+            EXPECT_TRUE(fs::is_symlink(path)) << name;
+            std::error_code noLink;
+            EXPECT_EQ(fs::read_symlink(path, noLink).string(), linkto(contents));
+            if (name.rfind("here/", 0) == 0)
+                here.push_back(name.substr(5));
+        }
+        std::sort(here.begin(), here.end());
+        EXPECT_EQ(folder.Names("here"), here);
+        EXPECT_EQ(readfile(folder / "elsewhere/real.vrt"), c.replaced ? "new" : "old");
+        EXPECT_EQ(modeof(folder / "elsewhere/real.vrt"), c.mode);
+        std::vector<std::string> elsewhere = {"real.vrt"};
+        if (!c.replaced)
+            elsewhere.push_back(stale);
+        EXPECT_EQ(folder.Names("elsewhere"), elsewhere);
     }
 }
 

@@ -356,7 +356,8 @@ void TipsPdfDocument::Header() {
         return;
     }
     m_dPageSpace -= 48;
-    const PdfLink link("https://" + strPdfMakerAddress);
+    const wxString& address = source.strMakerAddress;
+    const PdfLink link = address.empty() ? PdfLink() : PdfLink("https://" + address);
     const bool coloured = format.bColoured != 0;
     const unsigned char* picture = coloured ? fussball_rot : fussball_grau;
     const std::size_t size = coloured ? sizeof fussball_rot : sizeof fussball_grau;
@@ -365,9 +366,9 @@ void TipsPdfDocument::Header() {
           32, 32, link);
     SetFont("Arial", "B", 17);
     Cell(m_dWidth, 19, "Pellaro 2", PDF_BORDER_NONE, PDF_LN_BELOW, PDF_ALIGN_CENTER, false, link);
+    // Without an address its line stays blank: the sections begin at the same height.
     SetFont("Arial", "", 7);
-    Cell(m_dWidth, 13, strPdfMakerAddress, PDF_BORDER_NONE, PDF_LN_BELOW, PDF_ALIGN_CENTER, false,
-         link);
+    Cell(m_dWidth, 13, address, PDF_BORDER_NONE, PDF_LN_BELOW, PDF_ALIGN_CENTER, false, link);
     m_bHeaderOnPage = true;
     if (format.uiHeader != 1)
         m_bHeaderDue = false;

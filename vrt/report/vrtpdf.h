@@ -22,7 +22,8 @@ class FilterSequence;
 class ProgressMonitor;
 class TipsDocumentModel;
 
-// The maker's web address of the header, without scheme.
+// The maker's web address of the header, without scheme, as the build sets it (CMake's
+// PELLARO_WEB_ADDRESS); empty when it sets none.
 extern const wxString strPdfMakerAddress;
 
 // What a report reads beside the document model.
@@ -41,6 +42,9 @@ struct PdfReportSource {
     wxString strDataDir = ".";
     // The time of the export, shown in the footer.
     wxDateTime dtNow = wxDateTime::Now();
+    // The web address that the page header names and links to; an empty one leaves the header
+    // the program's name and version alone, without a link.
+    wxString strMakerAddress = strPdfMakerAddress;
     // The application's character tables; filled on first use.
     PdfCharTables* tables = nullptr;
 };

@@ -61,14 +61,18 @@ wxString librariestext() {
     return wxVERSION_STRING;
 }
 
-// The translation tool is named when the program has one.
-wxString creditstext() {
+// The translation tool is named when the program has one, with its project's address when the
+// build sets one.
+wxString creditstext(const wxString& projectAddress) {
     wxString text =
         wxString::Format("%s%s%s", "This Software uses ", librariestext(),
                          ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
                          "licence\" in the Online-Help)");
-    if (const TranslationTool* tool = getcmnapp()->GetTranslationTool())
-        text << "\nand Lexaro " << tool->Version() << " (" << PELLARO_LEXARO_PROJECT_ADDRESS << ")";
+    if (const TranslationTool* tool = getcmnapp()->GetTranslationTool()) {
+        text << "\nand Lexaro " << tool->Version();
+        if (!projectAddress.empty())
+            text << " (" << projectAddress << ")";
+    }
     return text;
 }
 
@@ -81,7 +85,11 @@ HyperlinkLabel* makelink(wxWindow* parent, wxWindowID id, const wxString& target
 
 } // namespace
 
-AboutDialog::AboutDialog(wxWindow* parent, const wxString& title)
+AboutAddresses buildaddresses() {
+    return {PELLARO_WEB_ADDRESS, PELLARO_SERVICE_EMAIL, PELLARO_LEXARO_PROJECT_ADDRESS};
+}
+
+AboutDialog::AboutDialog(wxWindow* parent, const wxString& title, const AboutAddresses& addresses)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
     auto* name = new wxStaticText(this, wxID_ANY, "Pellaro 2 for Translators");
@@ -101,7 +109,8 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& title)
     headingRow->Add(m_closeButton, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
 
     auto* creditsColumn = new wxBoxSizer(wxVERTICAL);
-    creditsColumn->Add(new wxStaticText(this, wxID_ANY, creditstext()), 0, wxTOP, 10);
+    creditsColumn->Add(new wxStaticText(this, wxID_ANY, creditstext(addresses.translationProject)),
+                       0, wxTOP, 10);
 
     auto* textColumn = new wxBoxSizer(wxVERTICAL);
     textColumn->Add(headingRow, 1, wxEXPAND | wxALL, 0);
@@ -112,27 +121,37 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& title)
                 wxRIGHT | wxTOP | wxBOTTOM, 5);
     topRow->Add(textColumn, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
 
-    const wxString web = PELLARO_WEB_ADDRESS;
-    const wxString mail = PELLARO_SERVICE_EMAIL;
-    auto* linksRow = new wxBoxSizer(wxHORIZONTAL);
-    linksRow->Add(new wxStaticText(this, wxID_ANY, "Web:"), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
-    m_webLink = makelink(this, ID_ABOUT_WEB_LINK, "https://" + web, web);
-    linksRow->Add(m_webLink, 0, wxTOP | wxBOTTOM, 5);
-    linksRow->Add(5, 0, 1, wxEXPAND, 0);
-    linksRow->Add(new wxStaticText(this, wxID_ANY, "E-Mail:"), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
-    m_mailLink = makelink(this, ID_ABOUT_MAIL_LINK, "mailto:" + mail, mail);
-    linksRow->Add(m_mailLink, 0, wxTOP | wxBOTTOM, 5);
-
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
     dialogSizer->Add(topRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    dialogSizer->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    dialogSizer->Add(linksRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    if (wxSizer* linksRow = MakeLinksRow(addresses)) {
+        dialogSizer->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+        dialogSizer->Add(linksRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    }
 
     SetSizer(dialogSizer);
     dialogSizer->Fit(this);
     SetMinSize(GetSize());
     m_closeButton->SetFocus();
     m_closeButton->SetDefault();
+}
+
+wxSizer* AboutDialog::MakeLinksRow(const AboutAddresses& addresses) {
+    if (addresses.web.empty() && addresses.mail.empty())
+        return nullptr;
+    auto* linksRow = new wxBoxSizer(wxHORIZONTAL);
+    if (!addresses.web.empty()) {
+        linksRow->Add(new wxStaticText(this, wxID_ANY, "Web:"), 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
+        m_webLink = makelink(this, ID_ABOUT_WEB_LINK, "https://" + addresses.web, addresses.web);
+        linksRow->Add(m_webLink, 0, wxTOP | wxBOTTOM, 5);
+    }
+    linksRow->Add(5, 0, 1, wxEXPAND, 0);
+    if (!addresses.mail.empty()) {
+        linksRow->Add(new wxStaticText(this, wxID_ANY, "E-Mail:"), 0, wxRIGHT | wxTOP | wxBOTTOM,
+                      5);
+        m_mailLink = makelink(this, ID_ABOUT_MAIL_LINK, "mailto:" + addresses.mail, addresses.mail);
+        linksRow->Add(m_mailLink, 0, wxTOP | wxBOTTOM, 5);
+    }
+    return linksRow;
 }
 
 AboutDialog::~AboutDialog() {

@@ -5,6 +5,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/dialogs/messagebox.h"
@@ -49,6 +50,20 @@ void runmaincommand(int id) {
     }
 }
 
+// The refusal of old systems, in English or translated. It names the program's web site where
+// the build sets one.
+wxString oldsystemsrefusal(const wxString& web, bool translated) {
+    const wxString text =
+        web.empty()
+            ? wxTRANSLATE("This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10."
+                          "\nProgram aborted. Please get a version for\nWindows 95, 98 and ME.\n\n")
+            : wxTRANSLATE("This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10."
+                          "\nProgram aborted. Please get a version for\nWindows 95, 98 and ME on "
+                          "%s\n\n");
+    const wxString shown = translated ? TR(text) : text;
+    return web.empty() ? shown : wxString::Format(shown, web);
+}
+
 } // namespace
 
 void doontesttranslation(int id) {
@@ -78,10 +93,9 @@ void doontesttranslation(int id) {
 
 // The refusal of old systems shows in English and in the translation, one above the other.
 void testtranslation_start() {
-    const wxString refusal = wxTRANSLATE(
-        "This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10.\nProgram "
-        "aborted. Please get a version for\nWindows 95, 98 and ME on www.example.org/pellaro\n\n");
-    messagebox(refusal + TR(refusal), TR("Message"), wxOK | wxCENTRE);
+    const wxString web = buildaddresses().web;
+    messagebox(oldsystemsrefusal(web, false) + oldsystemsrefusal(web, true), TR("Message"),
+               wxOK | wxCENTRE);
     getcmnapp()->ShowUsage(2);
     getcmnapp()->ShowUsage(1);
     showerror(TR("Cannot initialize the help system."));

@@ -26,6 +26,7 @@
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/translators/translationtests.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/isocodes.h"
@@ -393,9 +394,12 @@ TEST(GermanTool, TheTranslationTestsShowTheirMessagesInGerman) {
         for (int test = ID_FIRST_TRANSLATION_TEST; test < ID_FIRST_TRANSLATION_TEST + 6; ++test)
             choose(test);
     });
+    // The refusal names the program's web site only where the build sets one.
+    const wxString web = buildaddresses().web;
     const wxString refusal =
         "This program uses Unicode and requires Windows NT/2000/XP/Vista/7/8/10.\nProgram "
-        "aborted. Please get a version for\nWindows 95, 98 and ME on www.example.org/pellaro\n\n";
+        "aborted. Please get a version for\nWindows 95, 98 and ME" +
+        (web.empty() ? wxString(".") : " on " + web) + "\n\n";
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_TRUE(dialogs.shown[0].Contains(refusal)) << dialogs.shown[0];
     dialogs.shown[0].Replace(refusal, "");

@@ -42,6 +42,18 @@ std::vector<std::string> wordsfrom(const std::string& text, const std::string& f
     return {};
 }
 
+// The lines of the text that are not blank, without the blanks around them.
+std::vector<std::string> filledlines(const std::string& text) {
+    std::vector<std::string> filled;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \f");
+        if (first != std::string::npos)
+            filled.push_back(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+    }
+    return filled;
+}
+
 using Words = std::vector<std::string>;
 
 class PdfExport : public ReportTest {
@@ -64,8 +76,16 @@ TEST_F(PdfExport, WritesTicketPagesWithHeaderAndFooter) {
     EXPECT_EQ(outcome.strMessage, outcome.strLog + "\n");
     ExpectClean(path);
     const std::string text = Layout(path);
-    EXPECT_NE(text.find("Pellaro 2"), std::string::npos) << text;
-    EXPECT_NE(text.find(strPdfMakerAddress.ToStdString()), std::string::npos);
+    // The header: the program's name and version, then the maker's address as the build sets
+    // it, never a placeholder.
+    const std::vector<std::string> top = filledlines(text);
+    ASSERT_GE(top.size(), 2u);
+    EXPECT_EQ(top[0], "Pellaro 2");
+    EXPECT_EQ(top[1].find("example."), std::string::npos) << top[1];
+    if (strPdfMakerAddress.empty())
+        EXPECT_EQ(top[1].rfind("Ticket No. 1 of ", 0), 0u) << top[1];
+    else
+        EXPECT_EQ(top[1], strPdfMakerAddress.ToStdString());
     EXPECT_NE(text.find("round 12.vrt (2023-08-15, 14:05)"), std::string::npos);
     for (int ticket = 1; ticket <= 5; ++ticket) {
         const int last = std::min(ticket * 12, 50);
@@ -232,6 +252,57 @@ TEST_F(PdfExport, UnwritableTargetIsReported) {
     const PdfExportOutcome missing = exportpdf(source, Path("no/such/folder.pdf"), "");
     EXPECT_EQ(missing.result, PdfExportOutcome::Result::NotSaved);
     EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
+}
+
+// The page header names the program and its version; the maker's web address, with a link to it
+// from the pictures and the names, only where one is set: a build that sets none prints none.
+TEST_F(PdfExport, TheHeaderNamesTheMakersAddressOnlyWhereOneIsSet) {
+    const struct {
+        const char* address;
+        std::string second; // the beginning of the line below the program's name
+        int links;
+    } cases[] = {
+        {"", "Ticket No. 1 of 5 (Line 1-12)", 0},
+        {"www.pellaro.test", "www.pellaro.test", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        source.strMakerAddress = c.address;
+        ASSERT_EQ(Write("header.pdf").result, PdfExportOutcome::Result::Written);
+        const std::vector<std::string> top =
+            filledlines(Tool({"pdftotext", "-layout", "-l", "1", Path("header.pdf"), "-"}));
+        ASSERT_GE(top.size(), 2u);
+        EXPECT_EQ(top[0], "Pellaro 2");
+        EXPECT_EQ(top[1].substr(0, c.second.size()), c.second) << top[1];
+        std::vector<std::string> links;
+        std::istringstream urls(Tool({"pdfinfo", "-url", "-l", "1", Path("header.pdf")}));
+        for (std::string page, type, url; urls >> page >> type >> url;) {
+            if (page == "1")
+                links.push_back(url);
+        }
+        EXPECT_EQ(links, std::vector<std::string>(static_cast<std::size_t>(c.links),
+                                                  "https://www.pellaro.test"));
+    }
+}
+
+// A report saved onto a symbolic link replaces the file the link names, and the link stays; onto
+// a link that leads nowhere it is reported as a file that cannot be opened, and nothing is made.
+TEST_F(PdfExport, ALinkIsWrittenThroughAndALinkToNothingIsReported) {
+    std::filesystem::create_directory(Path("reports"));
+    std::ofstream(Path("reports/round 12.pdf")) << "earlier file";
+    std::filesystem::create_symlink("reports/round 12.pdf", Path("latest.pdf"));
+    const PdfExportOutcome written = Write("latest.pdf");
+    EXPECT_EQ(written.result, PdfExportOutcome::Result::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("latest.pdf")));
+    EXPECT_EQ(readfile(Path("reports/round 12.pdf")).substr(0, 5), "%PDF-");
+
+    std::filesystem::create_symlink("reports/missing.pdf", Path("dangling.pdf"));
+    const PdfExportOutcome dangling = Write("dangling.pdf");
+    EXPECT_EQ(dangling.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_EQ(dangling.strMessage, "Sorry, could not open this file for saving.");
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(Path("reports/missing.pdf")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("reports")), {}), 1);
 }
 
 // A write-protected earlier file in a folder the user may write: renaming onto it would work,

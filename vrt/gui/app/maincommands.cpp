@@ -73,7 +73,7 @@ void MainFrame::OnAbout(wxCommandEvent&) {
     RunBusy([this] {
         wxString title = translatetext("&About");
         title.Replace("&", "");
-        auto* dialog = new AboutDialog(GetDialogParent(), title);
+        auto* dialog = new AboutDialog(GetDialogParent(), title, buildaddresses());
         pAboutDialog = dialog;
         modalDialog = dialog;
         dialog->Centre(wxBOTH);

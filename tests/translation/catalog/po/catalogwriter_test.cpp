@@ -351,6 +351,30 @@ TEST_F(CatalogSave, AReadOnlyFileIsReportedAndLeftAlone) {
     EXPECT_EQ(readbytes(po), original);
 }
 
+// A catalog saved onto a symbolic link replaces the file the link names, and the link stays; onto a
+// link that leads nowhere it cannot be written, and nothing is made.
+TEST_F(CatalogSave, ALinkIsSavedThroughAndALinkToNothingIsReported) {
+    std::filesystem::create_directory(folder / "project");
+    const std::string original = readbytes(fixture("writerform.po"));
+    writebytes(folder / "project/de.po", original);
+    std::filesystem::create_symlink("project/de.po", folder / "de.po");
+    std::filesystem::create_symlink("project/missing.po", folder / "fr.po");
+    Catalog catalog(pathtext(folder / "de.po"));
+    catalog.AddItem(CatalogItem("added"));
+    LoggedLines log;
+    EXPECT_EQ(catalog.Save(pathtext(folder / "de.po"), false, false), 2);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "de.po"));
+    EXPECT_NE(readbytes(folder / "project/de.po"), original);
+    EXPECT_NE(readbytes(folder / "project/de.po").find("msgid \"added\""), std::string::npos);
+
+    EXPECT_EQ(catalog.Save(pathtext(folder / "fr.po"), false, false), 0);
+    EXPECT_EQ(log.errors(), (std::vector<wxString>{"File '" + pathtext(folder / "fr.po") +
+                                                   "' could not be written."}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "fr.po"));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po", "fr.po", "project"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "project"), {}), 1);
+}
+
 // --- Headers of new catalogs and time stamps -------------------------------------------------
 
 TEST_F(CatalogSave, ANewHeaderTakesTheTranslatorFromTheConfiguration) {

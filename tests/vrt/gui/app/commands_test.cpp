@@ -72,15 +72,33 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// What the About box shows, read while it is open.
+// What the About box shows, read while it is open: its texts and the labels of its links in their
+// order, and the colours of the web link and the e-mail link where it has them.
 struct AboutContents {
     wxString title;
     std::vector<wxString> texts;
     wxString closeLabel;
-    wxColour webColour;
-    wxColour mailColour;
+    std::vector<wxColour> linkColours;
     int nestedBoxes = 0;
 };
+
+AboutContents readabout(const AboutDialog& about) {
+    AboutContents contents{about.GetTitle(), {}, about.GetCloseButton()->GetLabel(), {}};
+    for (const wxWindow* child : about.GetChildren()) {
+        if (const auto* text = dynamic_cast<const wxStaticText*>(child))
+            contents.texts.push_back(text->GetLabel());
+        if (const auto* link = dynamic_cast<const HyperlinkLabel*>(child))
+            contents.texts.push_back(link->GetLabel());
+    }
+    for (const HyperlinkLabel* link : {about.GetWebLink(), about.GetMailLink()}) {
+        if (link)
+            contents.linkColours.push_back(link->GetNormalColour());
+    }
+    return contents;
+}
+
+// Every address set, in the domain kept for tests.
+const AboutAddresses everyAddress = {"www.pellaro.test", "service@pellaro.test", "www.lexaro.test"};
 
 // Reads the About box when it opens and closes it; meanwhile chooses "&About" once more.
 class AboutReader : public wxModalDialogHook {
@@ -98,19 +116,8 @@ protected:
             ++boxes.back().nestedBoxes;
             return wxID_CANCEL;
         }
-        AboutContents contents{about->GetTitle(),
-                               {},
-                               about->GetCloseButton()->GetLabel(),
-                               about->GetWebLink()->GetNormalColour(),
-                               about->GetMailLink()->GetNormalColour()};
-        for (const wxWindow* child : about->GetChildren()) {
-            if (const auto* text = dynamic_cast<const wxStaticText*>(child))
-                contents.texts.push_back(text->GetLabel());
-            if (const auto* link = dynamic_cast<const HyperlinkLabel*>(child))
-                contents.texts.push_back(link->GetLabel());
-        }
         EXPECT_EQ(g_frame->pAboutDialog, about);
-        boxes.push_back(contents);
+        boxes.push_back(readabout(*about));
         m_inBox = true;
         wxCommandEvent again(wxEVT_MENU, wxID_ABOUT);
         g_frame->GetEventHandler()->ProcessEvent(again);
@@ -329,6 +336,9 @@ TEST(Log, SaveLogWritesExactlyTheLinesInUtf8) {
     });
 }
 
+// The box names the addresses that the build sets, each after its label and as a blue link, and
+// no other: a build that sets none shows no link and no placeholder address. The translation
+// editor's project address stands after its version where it is set.
 TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
     ConfigFolder folder;
     runapplication({"-n"}, [] {
@@ -338,20 +348,39 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         const AboutContents& box = reader.boxes[0];
         EXPECT_EQ(box.title, "About");
         EXPECT_EQ(box.closeLabel, "&Close");
-        EXPECT_EQ(box.webColour, wxColour(0, 0, 255));
-        EXPECT_EQ(box.mailColour, wxColour(0, 0, 255));
         EXPECT_EQ(box.nestedBoxes, 0);
-        ASSERT_GE(box.texts.size(), 8u);
+        ASSERT_GE(box.texts.size(), 4u);
         EXPECT_EQ(box.texts[0], "Pellaro 2 for Translators");
         EXPECT_EQ(box.texts[1], "v. 2.20.0 for Linux (64-bit)");
         EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
         const wxString credits = "This Software uses " wxVERSION_STRING
                                  ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
-                                 "licence\" in the Online-Help)\nand Lexaro 1.4.6 (";
-        EXPECT_TRUE(box.texts[3].StartsWith(credits)) << box.texts[3];
-        EXPECT_EQ(std::vector<wxString>(box.texts.begin() + 4, box.texts.begin() + 8),
-                  (std::vector<wxString>{"Web:", PELLARO_TEST_WEB_ADDRESS,
-                                         "E-Mail:", PELLARO_TEST_SERVICE_EMAIL}));
+                                 "licence\" in the Online-Help)\nand Lexaro 1.4.6";
+        const auto expected = [&credits](const AboutAddresses& set) {
+            std::vector<wxString> texts = {credits + (set.translationProject.empty()
+                                                          ? ""
+                                                          : " (" + set.translationProject + ")")};
+            if (!set.web.empty())
+                texts.insert(texts.end(), {"Web:", set.web});
+            if (!set.mail.empty())
+                texts.insert(texts.end(), {"E-Mail:", set.mail});
+            return texts;
+        };
+        const AboutAddresses built = {PELLARO_TEST_WEB_ADDRESS, PELLARO_TEST_SERVICE_EMAIL,
+                                      PELLARO_TEST_LEXARO_PROJECT_ADDRESS};
+        EXPECT_EQ(std::vector<wxString>(box.texts.begin() + 3, box.texts.end()), expected(built));
+        for (const wxString& text : box.texts)
+            EXPECT_FALSE(text.Contains("example.")) << text;
+        EXPECT_EQ(box.linkColours.size(),
+                  (built.web.empty() ? 0u : 1u) + (built.mail.empty() ? 0u : 1u));
+
+        for (const AboutAddresses& set : {everyAddress, AboutAddresses{}}) {
+            const AboutContents made = readabout(AboutDialog(g_frame, "About", set));
+            EXPECT_EQ(std::vector<wxString>(made.texts.begin() + 3, made.texts.end()),
+                      expected(set));
+            EXPECT_EQ(made.linkColours,
+                      std::vector<wxColour>(set.web.empty() ? 0 : 2, wxColour(0, 0, 255)));
+        }
         // Closed, the box lets go of the frame: the next command opens it again.
         EXPECT_EQ(g_frame->pAboutDialog, nullptr);
         choose(wxID_ABOUT);
@@ -362,11 +391,8 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
 TEST(About, LinksAreRedInDarkMode) {
     ConfigFolder folder;
     runapplication({"-d"}, [] {
-        AboutReader reader;
-        choose(wxID_ABOUT);
-        ASSERT_EQ(reader.boxes.size(), 1u);
-        EXPECT_EQ(reader.boxes[0].webColour, wxColour(255, 0, 0));
-        EXPECT_EQ(reader.boxes[0].mailColour, wxColour(255, 0, 0));
+        EXPECT_EQ(readabout(AboutDialog(g_frame, "About", everyAddress)).linkColours,
+                  std::vector<wxColour>(2, wxColour(255, 0, 0)));
     });
 }
 

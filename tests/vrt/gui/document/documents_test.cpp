@@ -4,8 +4,10 @@
 
 #include "tests/wxprint.h"
 
+#include <unistd.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textfile.h>
 #include <wx/wfstream.h>
@@ -499,18 +501,26 @@ std::string filebytes(const wxString& path) {
     return bytes;
 }
 
+// Onto a symbolic link the lines go to the file the link names, and the link stays.
 TEST(Export, TheLinesAreWrittenInTheChosenTypeAndRulesAreKept) {
     ConfigFolder folder;
     folder.Write("lines.txt", "1X2\r\n2X1\r\n");
+    ASSERT_TRUE(wxMkdir(folder.Path("exports")));
+    folder.Write("exports/round 12.txt", "old");
+    ASSERT_EQ(symlink("exports/round 12.txt", folder.Path("latest.txt").fn_str()), 0);
     const wxString lines = folder.Path("lines.txt");
     const wxString unix = folder.Path("unix");
     const wxString toto = folder.Path("toto.col");
-    runapplication({}, [lines, unix, toto] {
+    runapplication({}, [&folder, lines, unix, toto] {
         ASSERT_EQ(manager()->ImportTextFile(lines, 0), 0);
         auto* view = dynamic_cast<TipsView*>(manager()->GetCurrentDocument()->GetFirstView());
         MessageRecorder dialogs;
         view->SaveTextFile(unix, 1);
         EXPECT_EQ(filebytes(unix + ".txt"), "1X2\n2X1\n");
+        view->SaveTextFile(folder.Path("latest.txt"), 1);
+        EXPECT_TRUE(wxFileName::Exists(folder.Path("latest.txt"),
+                                       wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+        EXPECT_EQ(filebytes(folder.Path("exports/round 12.txt")), "1X2\n2X1\n");
         EXPECT_EQ(wxGetApp().Shell().strTextFileFormat, "Unix");
         EXPECT_TRUE(
             logtext().Contains("Text File for Text File Unix: File " + unix + ".txt saved"));

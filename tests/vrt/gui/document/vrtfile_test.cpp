@@ -6,11 +6,13 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
@@ -283,12 +285,18 @@ TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
     });
 }
 
+// "Save As" onto a symbolic link writes the file the link names, and the link stays; onto a link
+// that leads nowhere it cannot open the file, and nothing is made.
 // A disk that fills up while "Save As" writes: one message, one log line naming the file that was
 // to be written, none of the toolkit's own error lines, and the file it would have replaced
 // stays as it was. The disk is the process's file-size limit, whose signal the program ignores.
-TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
+TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
     ConfigFolder folder;
     folder.Write("target.vrt", "old");
+    ASSERT_TRUE(wxMkdir(folder.Path("rounds")));
+    folder.Write("rounds/round 12.vrt", "old");
+    ASSERT_EQ(symlink("rounds/round 12.vrt", folder.Path("old.vrt").fn_str()), 0);
+    ASSERT_EQ(symlink("rounds/missing.vrt", folder.Path("dangling.vrt").fn_str()), 0);
     const wxString first = folder.Path("first.vrt");
     const wxString target = folder.Path("target.vrt");
     runapplication({}, [&folder, first, target] {
@@ -296,6 +304,22 @@ TEST(SavedDocument, AFullDiskIsToldOnceAndReplacesNothing) {
         ASSERT_TRUE(doc->OnSaveDocument(first));
         doc->Modify(true);
         ScreenUser user;
+        user.path = folder.Path("old.vrt");
+        choose(wxID_SAVEAS);
+        EXPECT_TRUE(user.messages.empty());
+        EXPECT_TRUE(wxFileName::Exists(folder.Path("old.vrt"),
+                                       wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+        EXPECT_EQ(filebytes(folder.Path("rounds/round 12.vrt")), filebytes(first));
+        EXPECT_EQ(doc->GetFilename(), folder.Path("old.vrt"));
+        user.path = folder.Path("dangling.vrt");
+        choose(wxID_SAVEAS);
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_EQ(user.messages[0].text, "Sorry, could not open this file for saving.");
+        EXPECT_FALSE(wxFileExists(folder.Path("rounds/missing.vrt")));
+        ASSERT_TRUE(doc->OnSaveDocument(first));
+
+        doc->Modify(true);
+        user.messages.clear();
         user.path = target;
         {
             FileSizeLimit full(100, SizeSignal::leftToTheProgram);

@@ -5,7 +5,10 @@
 
 #include <deque>
 #include <functional>
+#include <unistd.h>
 #include <utility>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -234,15 +237,28 @@ TEST(FormatEditor, TheSideSpacesRangeFollowsTheDecimalCommaSetting) {
     });
 }
 
-// Enabled for a new format, off for one just opened, on again after a change.
+// Enabled for a new format, off for one just opened, on again after a change. Saved onto a
+// symbolic link, the format goes to the file the link names, and the link stays.
 TEST(FormatEditor, SaveIsOfferedForANewOrChangedFormat) {
     ConfigFolder folder;
     const wxString path = folder.Path("ticket.vrx");
-    runapplication({}, [&path] {
+    ASSERT_TRUE(wxMkdir(folder.Path("formats")));
+    folder.Write("formats/club.vrx", "old");
+    ASSERT_EQ(symlink("formats/club.vrx", folder.Path("club.vrx").fn_str()), 0);
+    runapplication({}, [&folder, &path] {
         FormatEditorFrame* editor = openeditor();
         TicketFormatDocument* format = newformat(editor);
         EXPECT_TRUE(editorenabled(editor, idSaveFormat));
+        ASSERT_TRUE(format->OnSaveDocument(folder.Path("club.vrx")));
+        EXPECT_TRUE(wxFileName::Exists(folder.Path("club.vrx"),
+                                       wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
         ASSERT_TRUE(format->OnSaveDocument(path));
+        wxString saved;
+        wxString written;
+        EXPECT_TRUE(wxFFile(path, "rb").ReadAll(&saved, wxConvISO8859_1));
+        EXPECT_TRUE(
+            wxFFile(folder.Path("formats/club.vrx"), "rb").ReadAll(&written, wxConvISO8859_1));
+        EXPECT_EQ(written, saved);
         DialogSteps dialogs;
         dialogs.steps.push_back([](wxDialog&) { return wxID_NO; });
         command(editor, idCloseFormat);
