@@ -118,7 +118,7 @@ void screenshot(ChartsFrame* frame, size_t page, const wxString& name) {
 }
 
 // Opens the imported system of `count` lines and runs the test on it.
-void withsystem(const std::function<void(TipsDocument*)>& test, int count = lines) {
+void withsystem(int count, const std::function<void(TipsDocument*)>& test) {
     ConfigFolder folder;
     folder.Write("lines.txt", randomlines(matches, count, 5));
     const wxString path = folder.Path("lines.txt");
@@ -131,6 +131,11 @@ void withsystem(const std::function<void(TipsDocument*)>& test, int count = line
         test(doc);
         doc->Modify(false);
     });
+}
+
+// The system of 300 lines.
+void withsystem(const std::function<void(TipsDocument*)>& test) {
+    withsystem(lines, test);
 }
 
 TEST(Charts, BothWindowsOpenAndTheChartsWindowWaitsForTheApply) {
@@ -631,37 +636,44 @@ std::vector<std::string> equalstexts(const EqualsChart& chart, bool decimalComma
     return texts;
 }
 
-// What the charts window's pages and the statistics window show, every tab chosen in turn.
-chartfigures::Figures shownfigures(TipsDocument* doc) {
-    ChartsFrame* charts = chartsframe(doc, false);
-    const StatisticsFrame* statistics = statisticsframe(doc);
-    if (!charts || !statistics) {
-        ADD_FAILURE() << "the charts and statistics windows are open";
-        return {};
-    }
-    const auto* equals = showpage<EqualsChartPanel>(charts, 2);
+// What the pages of a charts or decimation window show, every tab chosen in turn.
+chartfigures::Figures pagefigures(ChartsFrame* frame) {
+    const auto* equals = showpage<EqualsChartPanel>(frame, 2);
     chartfigures::Figures figures =
-        chartfigures::read({showpage<ProbabilityChartPanel>(charts, 0)->Chart(),
-                            showpage<MatchTipsChartPanel>(charts, 1)->Chart(), equals->Chart(),
-                            showpage<TipsPerLineChartPanel>(charts, 3)->Chart(),
-                            showpage<TipsPerLineChartPanel>(charts, 4)->Chart(),
-                            showpage<FilterChartPanel>(charts, 5)->Chart()},
-                           false);
-    chartfigures::addstatistics(figures, statistics->Panel()->Figures());
-    figures["Duplicates as it reads"] = equalstexts(equals);
+        chartfigures::read({showpage<ProbabilityChartPanel>(frame, 0)->Chart(),
+                            showpage<MatchTipsChartPanel>(frame, 1)->Chart(), equals->Chart(),
+                            showpage<TipsPerLineChartPanel>(frame, 3)->Chart(),
+                            showpage<TipsPerLineChartPanel>(frame, 4)->Chart(),
+                            showpage<FilterChartPanel>(frame, 5)->Chart()},
+                           frame->IsDecimation());
+    if (!frame->IsDecimation())
+        figures["Duplicates as it reads"] = equalstexts(equals);
     return figures;
 }
 
-// Every page shows what the same page shows of the document saved and opened again, the
+// Every page of the charts window and the statistics window, and of the decimation window when
+// it is open, shows what the same page shows of the document saved and opened again, the
 // duplicates page in the very texts of its rows.
 void expectpagescountthelines(TipsDocument* doc, const char* road) {
     SCOPED_TRACE(road);
+    ChartsFrame* charts = chartsframe(doc, false);
+    const StatisticsFrame* statistics = statisticsframe(doc);
+    ASSERT_TRUE(charts && statistics);
     const auto copy = chartfigures::reopened(*doc, wxGetApp().Calculator().defaults);
     const bool comma = wxGetApp().Shell().bDecimalComma;
     const chartfigures::Counted counted(*copy, false, comma);
     chartfigures::Figures fresh = counted.Read();
     fresh["Duplicates as it reads"] = equalstexts(counted.equals, comma);
-    chartfigures::expectfresh(shownfigures(doc), fresh);
+    chartfigures::Figures shown = pagefigures(charts);
+    chartfigures::addstatistics(shown, statistics->Panel()->Figures());
+    chartfigures::expectfresh(shown, fresh);
+    if (ChartsFrame* decimation = chartsframe(doc, true)) {
+        // The window's working state starts from the lines kept.
+        copy->SaveDecimationState();
+        shown = pagefigures(decimation);
+        chartfigures::addstatistics(shown, statistics->Panel()->Figures());
+        chartfigures::expectfresh(shown, chartfigures::Counted(*copy, true, comma).Read());
+    }
 }
 
 // Ctrl+B, as the user presses it over the main frame, until the calculation has ended.
@@ -785,100 +797,107 @@ std::vector<std::string> reportequals(const EqualsChart& chart) {
 // conditions: after each, every page of the charts window, the statistics window and the
 // report's page "Equals" count the lines the document holds.
 TEST(Charts, EveryPageCountsTheLinesTheDocumentHolds) {
-    withsystem(
-        [](TipsDocument* doc) {
-            MessageRecorder recorder;
-            doc->iRounds = 3;
-            doc->iUnsuccessfulTries = 3;
-            choose(ID_CHARTS);
-            choose(ID_STATISTICS);
-            expectpagescountthelines(doc, "a text import");
-            setduplicates(doc, true);
-            expectpagescountthelines(doc, "the duplicates condition");
+    withsystem(200, [](TipsDocument* doc) {
+        MessageRecorder recorder;
+        doc->iRounds = 3;
+        doc->iUnsuccessfulTries = 3;
+        choose(ID_CHARTS);
+        choose(ID_STATISTICS);
+        expectpagescountthelines(doc, "a text import");
+        setduplicates(doc, true);
+        expectpagescountthelines(doc, "the duplicates condition");
 
-            calculate(doc);
-            expectpagescountthelines(doc, "a calculation");
-            chartsframe(doc, false)->Close(true);
-            wxTheApp->ProcessIdle();
-            choose(ID_CHARTS);
-            expectpagescountthelines(doc, "a calculation, the window opened afresh");
+        calculate(doc);
+        expectpagescountthelines(doc, "a calculation");
+        chartsframe(doc, false)->Close(true);
+        wxTheApp->ProcessIdle();
+        choose(ID_CHARTS);
+        expectpagescountthelines(doc, "a calculation, the window opened afresh");
 
-            auto* filter =
-                opentool<StandardFilterFrame>(doc, ID_STANDARD_FILTER, idStandardFilterWindow);
-            ASSERT_NE(filter, nullptr);
-            for (int row = 0; row < 4; ++row)
-                editcell(filter->GetGrid(), row, 0, "1");
-            choose(ID_GRID_APPLY);
-            calculate(doc);
-            expectpagescountthelines(doc, "a calculation after a filter");
+        auto* filter =
+            opentool<StandardFilterFrame>(doc, ID_STANDARD_FILTER, idStandardFilterWindow);
+        ASSERT_NE(filter, nullptr);
+        for (int row = 0; row < 4; ++row)
+            editcell(filter->GetGrid(), row, 0, "1");
+        choose(ID_GRID_APPLY);
+        calculate(doc);
+        expectpagescountthelines(doc, "a calculation after a filter");
 
-            const wxString report = wxString(wxGetenv("XDG_CONFIG_HOME")) + "/report";
-            recorder.path = report;
-            choose(ID_EXPORT_PDF);
-            recorder.path.clear();
-            EXPECT_EQ(recorder.messages,
-                      std::vector<wxString>{"PDF '" + report + ".pdf' successfully created.\n"});
-            const auto copy = chartfigures::reopened(*doc, wxGetApp().Calculator().defaults);
-            EXPECT_EQ(reportequals(report + ".pdf"),
-                      reportequals(chartfigures::Counted(*copy, false, false).equals));
+        const wxString report = wxString(wxGetenv("XDG_CONFIG_HOME")) + "/report";
+        recorder.path = report;
+        choose(ID_EXPORT_PDF);
+        recorder.path.clear();
+        EXPECT_EQ(recorder.messages,
+                  std::vector<wxString>{"PDF '" + report + ".pdf' successfully created.\n"});
+        const auto copy = chartfigures::reopened(*doc, wxGetApp().Calculator().defaults);
+        EXPECT_EQ(reportequals(report + ".pdf"),
+                  reportequals(chartfigures::Counted(*copy, false, false).equals));
 
-            // Calculation > Calculate, stopped in its third round by Calculation > Stop the
-            // Calculation (Ctrl+W).
-            doc->iRounds = 1000;
-            DuringCalculation stop(doc, [doc] {
-                if (doc->calculation.round < 2)
-                    return false;
-                choose(ID_STOP_CALCULATION);
-                return true;
-            });
-            choose(ID_CALCULATE);
-            EXPECT_TRUE(stop.done);
-            EXPECT_LT(doc->calculation.round, 1000);
-            expectpagescountthelines(doc, "a stopped calculation");
+        // Calculation > Calculate, stopped in its third round by Calculation > Stop the
+        // Calculation (Ctrl+W).
+        doc->iRounds = 1000;
+        DuringCalculation stop(doc, [doc] {
+            if (doc->calculation.round < 2)
+                return false;
+            choose(ID_STOP_CALCULATION);
+            return true;
+        });
+        choose(ID_CALCULATE);
+        EXPECT_TRUE(stop.done);
+        EXPECT_LT(doc->calculation.round, 1000);
+        expectpagescountthelines(doc, "a stopped calculation");
 
-            choose(ID_DECIMATE);
-            ChartsFrame* decimation = chartsframe(doc, true);
-            ASSERT_NE(decimation, nullptr);
-            removetiponeofmatchone(decimation);
-            pressbutton(tipspage(decimation), ID_BUTTON_APPLY);
-            expectpagescountthelines(doc, "a decimation applied");
-            pressbutton(tipspage(decimation), ID_BUTTON_DEFAULT);
-            pressbutton(tipspage(decimation), ID_BUTTON_APPLY);
-            expectpagescountthelines(doc, "a decimation undone");
-            decimation->Close(true);
-            wxTheApp->ProcessIdle();
+        choose(ID_DECIMATE);
+        ChartsFrame* decimation = chartsframe(doc, true);
+        ASSERT_NE(decimation, nullptr);
+        removetiponeofmatchone(decimation);
+        EqualsChartPanel* equals = equalspage(decimation);
+        const auto& kept = equals->Chart().Column(0).kept;
+        const auto most = std::max_element(kept.begin(), kept.end()) - kept.begin();
+        pressbutton(equals, equals->Button(0, static_cast<int>(most), removeLines)->GetId());
+        pressbutton(equals, ID_BUTTON_APPLY);
+        expectpagescountthelines(doc, "a decimation applied");
+        pressbutton(tipspage(decimation), ID_BUTTON_DEFAULT);
+        pressbutton(tipspage(decimation), ID_BUTTON_APPLY);
+        expectpagescountthelines(doc, "a decimation undone");
+        removetiponeofmatchone(decimation);
+        pressbutton(tipspage(decimation), wxID_CANCEL);
+        wxTheApp->ProcessIdle();
+        choose(ID_DECIMATE);
+        expectpagescountthelines(doc, "a decimation cancelled");
+        chartsframe(doc, true)->Close(true);
+        wxTheApp->ProcessIdle();
 
-            auto* input = opentool<InputFrame>(doc, ID_INPUT, idInputWindow);
-            ASSERT_NE(input, nullptr);
-            CmnGrid* grid = input->GetGrid();
-            editcell(grid, 0, inputResultColumn, "1");
-            choose(ID_GRID_APPLY);
-            expectpagescountthelines(doc, "a result entered");
-            grid->SetGridCursor(0, 0);
-            grid->SelectBlock(0, 0, 0, grid->GetNumberCols() - 1);
-            choose(ID_GRID_COPY);
-            grid->ClearSelection();
-            grid->SetGridCursor(1, 0);
-            choose(ID_GRID_PASTE);
-            choose(ID_GRID_APPLY);
-            expectpagescountthelines(doc, "a pasted line");
-            choose(wxID_UNDO);
-            choose(ID_GRID_APPLY);
-            expectpagescountthelines(doc, "an undo");
+        auto* input = opentool<InputFrame>(doc, ID_INPUT, idInputWindow);
+        ASSERT_NE(input, nullptr);
+        CmnGrid* grid = input->GetGrid();
+        editcell(grid, 0, inputResultColumn, "1");
+        choose(ID_GRID_APPLY);
+        expectpagescountthelines(doc, "a result entered");
+        grid->SetGridCursor(0, 0);
+        grid->SelectBlock(0, 0, 0, grid->GetNumberCols() - 1);
+        choose(ID_GRID_COPY);
+        grid->ClearSelection();
+        grid->SetGridCursor(1, 0);
+        choose(ID_GRID_PASTE);
+        choose(ID_GRID_APPLY);
+        expectpagescountthelines(doc, "a pasted line");
+        choose(wxID_UNDO);
+        choose(ID_GRID_APPLY);
+        expectpagescountthelines(doc, "an undo");
 
-            setduplicates(doc, false);
-            expectpagescountthelines(doc, "a match out of the duplicates");
-            choose(ID_MORE_OPTIONS);
-            MoreOptionsFrame* more = g_frame->pMoreOptionsFrame;
-            ASSERT_NE(more, nullptr);
-            const bool atOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
-            tick(checkboxof(more->GetNotebook()->GetButtonPage(0), ID_COMPLIANCE_AT_ONCE), !atOnce);
-            pressbutton(more->GetNotebook()->GetButtonPage(0), ID_BUTTON_OK);
-            settle();
-            ASSERT_NE(wxGetApp().Calculator().settings.bComplianceAtOnce, atOnce);
-            expectpagescountthelines(doc, "compliance judged the other way");
-        },
-        200);
+        setduplicates(doc, false);
+        expectpagescountthelines(doc, "a match out of the duplicates");
+        choose(ID_MORE_OPTIONS);
+        MoreOptionsFrame* more = g_frame->pMoreOptionsFrame;
+        ASSERT_NE(more, nullptr);
+        const bool atOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
+        tick(checkboxof(more->GetNotebook()->GetButtonPage(0), ID_COMPLIANCE_AT_ONCE), !atOnce);
+        pressbutton(more->GetNotebook()->GetButtonPage(0), ID_BUTTON_OK);
+        settle();
+        ASSERT_NE(wxGetApp().Calculator().settings.bComplianceAtOnce, atOnce);
+        expectpagescountthelines(doc, "compliance judged the other way");
+    });
 }
 
 TEST(Charts, Screenshots) {
