@@ -83,7 +83,7 @@ protected:
     }
 
     // The match rows of the statistics window and the match tips page of both chart windows.
-    void ExpectFiguresOfTheLines() {
+    void ExpectFiguresOfTheLines() const {
         EXPECT_TRUE(doc.bTipsFitChances) << "the view says the tips are not up to date";
         StatisticsFigures statistics;
         statistics.Read(doc, false);
@@ -110,8 +110,11 @@ protected:
             }
         }
         EXPECT_EQ(statistics.summary[0].values, sums);
-        // Every page of both chart windows, the equals and duplicates of the pairs of lines
-        // among them, shows what the document saved and opened again shows.
+    }
+
+    // Every page of both chart windows and the statistics window, the equals and duplicates of
+    // the pairs of lines among them, shows what the document saved and opened again shows.
+    void ExpectPagesOfTheLines() {
         const auto fresh = chartfigures::reopened(doc, defaults);
         for (const bool decimation : {false, true}) {
             chartfigures::expectfresh(chartfigures::Counted(doc, decimation, false).Read(),
@@ -141,6 +144,7 @@ TEST_P(RecalculationTest, TheFiguresAreThoseOfTheNewLines) {
         }
         ExpectFiguresOfTheLines();
     }
+    ExpectPagesOfTheLines();
 }
 
 INSTANTIATE_TEST_SUITE_P(LineCounts, RecalculationTest,
