@@ -38,6 +38,7 @@ struct Pages {
     const FilterChart& filter;
 };
 
+// All lines and kept lines of every class of the first `columns` columns.
 inline void addcolumns(std::vector<std::string>& out, const LineCountChart& chart, int columns) {
     for (int c = 0; c < columns; ++c)
         for (int n = 0; n < countClasses; ++n)
@@ -45,8 +46,9 @@ inline void addcolumns(std::vector<std::string>& out, const LineCountChart& char
                           std::to_string(chart.Column(c).kept[n]));
 }
 
-// The count texts of the probability and tips pages: one column in the charts window, the
-// working state's beside it in the decimation window.
+// What the six pages show: the labels and count texts of the probability and tips pages (one
+// column in the charts window, the working state's beside it in the decimation window), the
+// headline and headers of the duplicates page and the counts of every class of the others.
 inline Figures read(const Pages& pages, bool decimation) {
     Figures figures;
     const int columns = decimation ? 2 : 1;
@@ -78,6 +80,8 @@ inline Figures read(const Pages& pages, bool decimation) {
     return figures;
 }
 
+// The statistics window's tips per match, its three sums, its probability chart and its correct
+// tips.
 inline void addstatistics(Figures& figures, const StatisticsFigures& statistics) {
     auto& shown = figures["Statistics"];
     for (const StatisticsMatchRow& row : statistics.rows)
