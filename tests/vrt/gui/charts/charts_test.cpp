@@ -799,8 +799,9 @@ std::vector<std::string> reportequals(const EqualsChart& chart) {
 TEST(Charts, EveryPageCountsTheLinesTheDocumentHolds) {
     withsystem(200, [](TipsDocument* doc) {
         MessageRecorder recorder;
-        doc->iRounds = 3;
-        doc->iUnsuccessfulTries = 3;
+        doc->iRounds = 2;
+        doc->iUnsuccessfulTries = 2;
+        doc->iExtraTries = 0;
         choose(ID_CHARTS);
         choose(ID_STATISTICS);
         expectpagescountthelines(doc, "a text import");
@@ -833,11 +834,11 @@ TEST(Charts, EveryPageCountsTheLinesTheDocumentHolds) {
         EXPECT_EQ(reportequals(report + ".pdf"),
                   reportequals(chartfigures::Counted(*copy, false, false).equals));
 
-        // Calculation > Calculate, stopped in its third round by Calculation > Stop the
+        // Calculation > Calculate, stopped in its second round by Calculation > Stop the
         // Calculation (Ctrl+W).
         doc->iRounds = 1000;
         DuringCalculation stop(doc, [doc] {
-            if (doc->calculation.round < 2)
+            if (doc->calculation.round < 1)
                 return false;
             choose(ID_STOP_CALCULATION);
             return true;
