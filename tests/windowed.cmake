@@ -218,6 +218,7 @@ pellaro_gui_test(charts_gui_test vrt/gui/charts/charts_test.cpp CASES
     ARemovalOnTheEqualsPageChangesEveryPage
     TheCorrectTipsRowsRunFromTheNumberOfMatchesDownToZero
     ThePagesPaintInColourWhileActiveAndInGreysOtherwise
+    EveryPageCountsTheLinesTheDocumentHolds
     Screenshots)
 pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
     OpenedTwiceIsOneWindowThatClosesWithItsEntry

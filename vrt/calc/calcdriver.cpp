@@ -120,6 +120,9 @@ CalculationOutcome CalculationDriver::Run() {
     }
     const bool improved = best != nullptr && !noImprovement;
     if (best != nullptr) {
+        // New lines, every line kept again or the duplicates taken from the settings: the
+        // recount below counts the equals and duplicates of the lines anew.
+        doc.bPrepareEquals = true;
         const int keptLines = doc.decimation.iKeptLines;
         doc.InitDecimationState();
         doc.KeepChancesForCalculation();

@@ -1,8 +1,9 @@
-// Calculating a document again with another number of lines: every figure that the view, the
-// statistics window and the charts read describes the new lines, counted from the lines
-// themselves.
+// Calculating a document again, to its end or stopped, with another number of lines or the same:
+// every figure that the view, the statistics window and the charts read describes the new lines,
+// counted from the lines themselves.
 #include "calcinputs.h"
 
+#include "tests/vrt/chartfigures.h"
 #include "vrt/calc/calcdriver.h"
 #include "vrt/charts/matchtipschart.h"
 #include "vrt/charts/statisticstable.h"
@@ -45,11 +46,28 @@ struct Recalculation {
     // The line counts calculated one after the other.
     std::vector<int> lines;
     bool pooled;
+    // The user stops the calculation when this round begins; -1 never.
+    int stopInRound = -1;
 };
 
 void PrintTo(const Recalculation& recalculation, std::ostream* out) {
     *out << recalculation.name;
 }
+
+// Stops the whole calculation as the round `stopInRound` begins, as the user's command does.
+class StopInRoundHost : public SteppingHost {
+public:
+    StopInRoundHost(int bound, int stopInRound)
+        : SteppingHost(7, bound), stopInRound(stopInRound) {}
+    void BeginRound(int round, int) override {
+        if (round == stopInRound) {
+            requests.stopCalculation = true;
+        }
+    }
+
+private:
+    int stopInRound;
+};
 
 class RecalculationTest : public testing::TestWithParam<Recalculation> {
 protected:
@@ -58,7 +76,7 @@ protected:
         doc.iLines = lines;
         doc.RecountAfterLoad();
         CalculationState state;
-        SteppingHost host(7, lines > 1000 ? 20 : 0);
+        StopInRoundHost host(lines > 1000 ? 20 : 0, GetParam().stopInRound);
         ASSERT_EQ(CalculationDriver(doc, state, host, defaults, {.fixedStart = true}).Run(),
                   CalculationOutcome::improved);
         ASSERT_EQ(doc.iCalcLines, lines);
@@ -94,6 +112,16 @@ protected:
         EXPECT_EQ(statistics.summary[0].values, sums);
     }
 
+    // Every page of both chart windows and the statistics window, the equals and duplicates of
+    // the pairs of lines among them, shows what the document saved and opened again shows.
+    void ExpectPagesOfTheLines() {
+        const auto fresh = chartfigures::reopened(doc, defaults);
+        for (const bool decimation : {false, true}) {
+            chartfigures::expectfresh(chartfigures::Counted(doc, decimation, false).Read(),
+                                      chartfigures::Counted(*fresh, decimation, false).Read());
+        }
+    }
+
     DocumentDefaults defaults;
     TipsDocumentModel doc{defaults};
 };
@@ -116,6 +144,7 @@ TEST_P(RecalculationTest, TheFiguresAreThoseOfTheNewLines) {
         }
         ExpectFiguresOfTheLines();
     }
+    ExpectPagesOfTheLines();
 }
 
 INSTANTIATE_TEST_SUITE_P(LineCounts, RecalculationTest,
@@ -124,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(LineCounts, RecalculationTest,
                                          Recalculation{"From50To30", {30}, false},
                                          Recalculation{"From50To50", {50}, false},
                                          Recalculation{"From50To60", {60}, false},
-                                         Recalculation{"PooledFrom50To20", {20}, true}),
+                                         Recalculation{"PooledFrom50To20", {20}, true},
+                                         Recalculation{"StoppedFrom50To50", {50}, false, 1}),
                          [](const testing::TestParamInfo<Recalculation>& info) {
                              return std::string(info.param.name);
                          });

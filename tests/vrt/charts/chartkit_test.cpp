@@ -289,6 +289,26 @@ TEST_F(ProbabilityPage, ARemovalReachesTheMatchTipsOfEveryMatch) {
     EXPECT_EQ(doc.aMatches[0].aiKeptTipCount, doc.aMatches[0].aiTipCount);
 }
 
+// A decimation window opened again, after one closed without applying or on lines removed before
+// it opened (as a document read from its file has them), starts from the lines kept.
+TEST_F(ProbabilityPage, AWindowOpenedAgainStartsFromTheKeptLines) {
+    const SystemLine& lowest = extreme(false);
+    const int c = lowest.iProbClass;
+    removeone(c);
+    doc.ClearDecimationState();
+    doc.SaveDecimationState();
+    chart.Refresh(false);
+    for (int k = 0; k < probabilityClasses; ++k)
+        EXPECT_EQ(chart.ClassWorkingKept(k), chart.ClassTotal(k)) << k;
+
+    doc.apLines[lowest.Index()]->cDecimation = 1;
+    doc.RecountAfterLoad();
+    doc.SaveDecimationState();
+    chart.Refresh(false);
+    for (int k = 0; k < probabilityClasses; ++k)
+        EXPECT_EQ(chart.ClassWorkingKept(k), chart.ClassTotal(k) - (k == c ? 1 : 0)) << k;
+}
+
 TEST_F(ProbabilityPage, LabelsShowTheRangeOfEachClass) {
     for (int c = 0; c < probabilityClasses; ++c) {
         if (!chart.ClassHasLines(c)) {

@@ -129,6 +129,8 @@ void TipsDocManager::ReevaluateAllDocuments() {
     const bool atOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
     for (TipsDocument* document : poolsdocuments(*this)) {
         document->bComplianceAtOnce = atOnce;
+        // The duplicates of the lines follow the conditions the setting now judges by.
+        document->bPrepareEquals = true;
         if (TipsView* view = mainview(document))
             remeasure(*view);
         document->RecountAfterLoad();

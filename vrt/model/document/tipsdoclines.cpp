@@ -222,6 +222,7 @@ void TipsDocumentModel::SaveDecimationState() {
     state.aiExtraSaved = state.aiExtra;
     std::copy_n(correctTips.aiHistogramKept.begin(), iCalcMatches + 1,
                 correctTips.aiHistogramSaved.begin());
+    aiProbClassSaved = aiProbClassKept;
     equals.aiEqualsPairsSaved = equals.aiEqualsPairsKept;
     equals.aiDuplicatesPairsSaved = equals.aiDuplicatesPairsKept;
     for (Match& match : aMatches) {

@@ -1,28 +1,43 @@
 // The charts and decimation windows under Xvfb: both open on one imported system, removals in the
 // decimation window wait for "a&pply", "Cancel", "o&k" and Enter do what their labels say, the
-// buttons of the pages remove the lines they name, and the pages paint in colour while active
-// and in greys otherwise.
+// buttons of the pages remove the lines they name, the pages paint in colour while active and in
+// greys otherwise, and whatever changes the lines, every page, the statistics window and the
+// report count the lines the document holds.
 #include <gtest/gtest.h>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/imagpng.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/tokenzr.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/grid/gridframe.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/toolrun.h"
+#include "tests/vrt/chartfigures.h"
+#include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/charts/chartsframe.h"
 #include "vrt/gui/charts/equalschartpanel.h"
 #include "vrt/gui/charts/filterchartpanel.h"
 #include "vrt/gui/charts/matchtipschartpanel.h"
 #include "vrt/gui/charts/probabilitychartpanel.h"
+#include "vrt/gui/charts/statisticsframe.h"
 #include "vrt/gui/charts/tipsperlinechartpanel.h"
+#include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/grids/filterframe.h"
+#include "vrt/gui/grids/inputframe.h"
+#include "vrt/model/document/inputcells.h"
 
 namespace {
 
@@ -102,20 +117,25 @@ void screenshot(ChartsFrame* frame, size_t page, const wxString& name) {
         picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
-// Opens the imported system and runs the test on it.
-void withsystem(const std::function<void(TipsDocument*)>& test) {
+// Opens the imported system of `count` lines and runs the test on it.
+void withsystem(int count, const std::function<void(TipsDocument*)>& test) {
     ConfigFolder folder;
-    folder.Write("lines.txt", randomlines(matches, lines, 5));
+    folder.Write("lines.txt", randomlines(matches, count, 5));
     const wxString path = folder.Path("lines.txt");
-    runapplication({}, [path, test] {
+    runapplication({}, [path, test, count] {
         ASSERT_EQ(manager()->ImportTextFile(path, 0), 0);
         TipsDocument* doc = currentdocument();
         ASSERT_NE(doc, nullptr);
-        ASSERT_EQ(doc->iCalcLines, lines);
+        ASSERT_EQ(doc->iCalcLines, count);
         doc->Modify(false);
         test(doc);
         doc->Modify(false);
     });
+}
+
+// The system of 300 lines.
+void withsystem(const std::function<void(TipsDocument*)>& test) {
+    withsystem(lines, test);
 }
 
 TEST(Charts, BothWindowsOpenAndTheChartsWindowWaitsForTheApply) {
@@ -583,6 +603,301 @@ TEST(Charts, ThePagesPaintInColourWhileActiveAndInGreysOtherwise) {
         EXPECT_EQ(classbarcolour(frame, fullest, grey), grey);
         activate(frame, true);
         EXPECT_EQ(classbarcolour(frame, fullest, green), green);
+    });
+}
+
+constexpr int ID_STOP_CALCULATION = 7616;
+constexpr int ID_ENABLE_CONDITION = 7622;
+constexpr int ID_DUPLICATES_MATCH = 7629;
+constexpr int ID_COMPLIANCE_AT_ONCE = 7680;
+
+StatisticsFrame* statisticsframe(const TipsDocument* doc) {
+    return dynamic_cast<StatisticsFrame*>(doc->ToolWindow(idStatisticsWindow));
+}
+
+// The counts of the rows of the duplicates page as it reads them.
+std::vector<std::string> equalstexts(const EqualsChartPanel* page) {
+    std::vector<std::string> texts;
+    for (int c = 0; c < 2; ++c)
+        for (int n = 0; n < countClasses; ++n)
+            texts.push_back(page->CountText(c, n, 0).utf8_string());
+    return texts;
+}
+
+// The same texts of a page that shows the chart's counts.
+std::vector<std::string> equalstexts(const EqualsChart& chart, bool decimalComma) {
+    std::vector<std::string> texts;
+    for (int c = 0; c < 2; ++c)
+        for (int n = 0; n < countClasses; ++n)
+            texts.push_back(
+                chart.ClassShown(c, n) && chart.CountKnown(c, n)
+                    ? classcounttext(chart.Column(c).kept[n], decimalComma).utf8_string()
+                    : std::string());
+    return texts;
+}
+
+// What the pages of a charts or decimation window show, every tab chosen in turn.
+chartfigures::Figures pagefigures(ChartsFrame* frame) {
+    const auto* equals = showpage<EqualsChartPanel>(frame, 2);
+    chartfigures::Figures figures =
+        chartfigures::read({showpage<ProbabilityChartPanel>(frame, 0)->Chart(),
+                            showpage<MatchTipsChartPanel>(frame, 1)->Chart(), equals->Chart(),
+                            showpage<TipsPerLineChartPanel>(frame, 3)->Chart(),
+                            showpage<TipsPerLineChartPanel>(frame, 4)->Chart(),
+                            showpage<FilterChartPanel>(frame, 5)->Chart()},
+                           frame->IsDecimation());
+    if (!frame->IsDecimation())
+        figures["Duplicates as it reads"] = equalstexts(equals);
+    return figures;
+}
+
+// Every page of the charts window and the statistics window, and of the decimation window when
+// it is open, shows what the same page shows of the document saved and opened again, the
+// duplicates page in the very texts of its rows.
+void expectpagescountthelines(TipsDocument* doc, const char* road) {
+    SCOPED_TRACE(road);
+    ChartsFrame* charts = chartsframe(doc, false);
+    const StatisticsFrame* statistics = statisticsframe(doc);
+    ASSERT_TRUE(charts && statistics);
+    const auto copy = chartfigures::reopened(*doc, wxGetApp().Calculator().defaults);
+    const bool comma = wxGetApp().Shell().bDecimalComma;
+    const chartfigures::Counted counted(*copy, false, comma);
+    chartfigures::Figures fresh = counted.Read();
+    fresh["Duplicates as it reads"] = equalstexts(counted.equals, comma);
+    chartfigures::Figures shown = pagefigures(charts);
+    chartfigures::addstatistics(shown, statistics->Panel()->Figures());
+    chartfigures::expectfresh(shown, fresh);
+    if (ChartsFrame* decimation = chartsframe(doc, true)) {
+        // The window's working state starts from the lines kept.
+        copy->SaveDecimationState();
+        shown = pagefigures(decimation);
+        chartfigures::addstatistics(shown, statistics->Panel()->Figures());
+        chartfigures::expectfresh(shown, chartfigures::Counted(*copy, true, comma).Read());
+    }
+}
+
+// Ctrl+B, as the user presses it over the main frame, until the calculation has ended.
+void calculate(TipsDocument* doc) {
+    pointat(g_frame);
+    wxUIActionSimulator().Char('B', wxMOD_CONTROL);
+    const auto ended = [doc] { return !doc->bCalculating && !doc->strCalculationTime.empty(); };
+    for (int wait = 0; wait < 20 && !ended(); ++wait)
+        runloopuntil(ended);
+}
+
+// Runs `step` from the event loop while the document calculates, until it returns true.
+class DuringCalculation : public wxTimer {
+public:
+    DuringCalculation(const TipsDocument* doc, std::function<bool()> step)
+        : m_doc(doc), m_step(std::move(step)) {
+        Start(5);
+    }
+    void Notify() override {
+        if (!done && m_doc->bCalculating)
+            done = m_step();
+    }
+    bool done = false;
+
+private:
+    const TipsDocument* m_doc;
+    std::function<bool()> m_step;
+};
+
+// The tool window of the main frame's command, raised as a window manager raises a new window.
+template <typename Frame> Frame* opentool(const TipsDocument* doc, int command, int window) {
+    windows().ActivateFrame(nullptr);
+    choose(command);
+    auto* frame = dynamic_cast<Frame*>(doc->ToolWindow(window));
+    if (frame) {
+        frame->Raise();
+        settle();
+    }
+    return frame;
+}
+
+// The cell edited as a user edits it: the editor's text saved into the cell.
+void editcell(CmnGrid* grid, int row, int column, const wxString& text) {
+    grid->SetGridCursor(row, column);
+    grid->EnableCellEditControl();
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, column));
+    dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
+    grid->DisableCellEditControl();
+}
+
+void tick(wxCheckBox* box, bool on) {
+    box->SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(on ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+// The check box of the window with the id, the `index`th of them.
+wxCheckBox* checkboxof(wxWindow* parent, int id, size_t index = 0) {
+    std::vector<wxCheckBox*> found;
+    for (wxWindow* child : parent->GetChildren())
+        if (auto* box = dynamic_cast<wxCheckBox*>(child); box && box->GetId() == id)
+            found.push_back(box);
+    return index < found.size() ? found[index] : nullptr;
+}
+
+// The duplicates page of the document's conditions window (Ctrl+D): the condition switched on,
+// match 1 in it or not; then "o&k".
+void setduplicates(TipsDocument* doc, bool firstMatch) {
+    pointat(g_frame);
+    press('D', wxMOD_CONTROL);
+    auto* frame = dynamic_cast<ConditionsFrame*>(doc->ToolWindow(idConditionsWindow));
+    ASSERT_NE(frame, nullptr);
+    ButtonPanel* page = frame->GetNotebook()->GetButtonPage(0);
+    tick(checkboxof(page, ID_ENABLE_CONDITION), true);
+    tick(checkboxof(page, ID_DUPLICATES_MATCH, 0), firstMatch);
+    pressbutton(page, ID_BUTTON_OK);
+    settle();
+}
+
+// The rows "n: count" of the report's page "Equals" as pdftotext lays them out: those of the
+// equals, then those of the duplicates beside them.
+std::vector<std::string> reportequals(const wxString& pdf) {
+    const ToolResult text = runtool({"pdftotext", "-layout", pdf.utf8_string(), "-"});
+    std::array<std::vector<std::string>, 2> columns;
+    bool heading = false;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(text.output), '\n')) {
+        const wxArrayString words = wxStringTokenize(line, " ", wxTOKEN_STRTOK);
+        const bool row = words.size() >= 2 && words[0].EndsWith(":");
+        if (!words.empty() && words[0] == "Equals")
+            heading = true;
+        else if (heading && row)
+            for (size_t c = 0; c + 1 < words.size() && c < 4; c += 2)
+                columns[c / 2].push_back((words[c] + " " + words[c + 1]).utf8_string());
+        else if (!columns[0].empty())
+            break;
+    }
+    columns[0].insert(columns[0].end(), columns[1].begin(), columns[1].end());
+    return columns[0];
+}
+
+// The same rows of a chart, no line removed.
+std::vector<std::string> reportequals(const EqualsChart& chart) {
+    std::vector<std::string> rows;
+    const auto add = [&rows, &chart](int column, int n) {
+        rows.push_back(
+            wxString::Format("%d: %s", n, classcounttext(chart.Column(column).total[n], false))
+                .utf8_string());
+    };
+    for (int n = chart.Matches(); n >= 0; --n)
+        add(0, n);
+    for (int n = chart.Matches(); chart.DuplicatesInUse() && n >= 0; --n)
+        if (chart.ClassShown(1, n))
+            add(1, n);
+    return rows;
+}
+
+// A system imported, counted, calculated to its end and stopped, filtered, decimated and
+// restored, its matches edited, pasted and undone, its duplicates judged by the other
+// conditions: after each, every page of the charts window, the statistics window and the
+// report's page "Equals" count the lines the document holds.
+TEST(Charts, EveryPageCountsTheLinesTheDocumentHolds) {
+    withsystem(200, [](TipsDocument* doc) {
+        MessageRecorder recorder;
+        doc->iRounds = 2;
+        doc->iUnsuccessfulTries = 2;
+        doc->iExtraTries = 0;
+        choose(ID_CHARTS);
+        choose(ID_STATISTICS);
+        expectpagescountthelines(doc, "a text import");
+        setduplicates(doc, true);
+        expectpagescountthelines(doc, "the duplicates condition");
+
+        calculate(doc);
+        expectpagescountthelines(doc, "a calculation");
+        chartsframe(doc, false)->Close(true);
+        wxTheApp->ProcessIdle();
+        choose(ID_CHARTS);
+        expectpagescountthelines(doc, "a calculation, the window opened afresh");
+
+        auto* filter =
+            opentool<StandardFilterFrame>(doc, ID_STANDARD_FILTER, idStandardFilterWindow);
+        ASSERT_NE(filter, nullptr);
+        for (int row = 0; row < 4; ++row)
+            editcell(filter->GetGrid(), row, 0, "1");
+        choose(ID_GRID_APPLY);
+        calculate(doc);
+        expectpagescountthelines(doc, "a calculation after a filter");
+
+        const wxString report = wxString(wxGetenv("XDG_CONFIG_HOME")) + "/report";
+        recorder.path = report;
+        choose(ID_EXPORT_PDF);
+        recorder.path.clear();
+        EXPECT_EQ(recorder.messages,
+                  std::vector<wxString>{"PDF '" + report + ".pdf' successfully created.\n"});
+        const auto copy = chartfigures::reopened(*doc, wxGetApp().Calculator().defaults);
+        EXPECT_EQ(reportequals(report + ".pdf"),
+                  reportequals(chartfigures::Counted(*copy, false, false).equals));
+
+        // Calculation > Calculate, stopped in its second round by Calculation > Stop the
+        // Calculation (Ctrl+W).
+        doc->iRounds = 1000;
+        DuringCalculation stop(doc, [doc] {
+            if (doc->calculation.round < 1)
+                return false;
+            choose(ID_STOP_CALCULATION);
+            return true;
+        });
+        choose(ID_CALCULATE);
+        EXPECT_TRUE(stop.done);
+        EXPECT_LT(doc->calculation.round, 1000);
+        expectpagescountthelines(doc, "a stopped calculation");
+
+        choose(ID_DECIMATE);
+        ChartsFrame* decimation = chartsframe(doc, true);
+        ASSERT_NE(decimation, nullptr);
+        removetiponeofmatchone(decimation);
+        EqualsChartPanel* equals = equalspage(decimation);
+        const auto& kept = equals->Chart().Column(0).kept;
+        const auto most = std::max_element(kept.begin(), kept.end()) - kept.begin();
+        pressbutton(equals, equals->Button(0, static_cast<int>(most), removeLines)->GetId());
+        pressbutton(equals, ID_BUTTON_APPLY);
+        expectpagescountthelines(doc, "a decimation applied");
+        pressbutton(tipspage(decimation), ID_BUTTON_DEFAULT);
+        pressbutton(tipspage(decimation), ID_BUTTON_APPLY);
+        expectpagescountthelines(doc, "a decimation undone");
+        removetiponeofmatchone(decimation);
+        pressbutton(tipspage(decimation), wxID_CANCEL);
+        wxTheApp->ProcessIdle();
+        choose(ID_DECIMATE);
+        expectpagescountthelines(doc, "a decimation cancelled");
+        chartsframe(doc, true)->Close(true);
+        wxTheApp->ProcessIdle();
+
+        auto* input = opentool<InputFrame>(doc, ID_INPUT, idInputWindow);
+        ASSERT_NE(input, nullptr);
+        CmnGrid* grid = input->GetGrid();
+        editcell(grid, 0, inputResultColumn, "1");
+        choose(ID_GRID_APPLY);
+        expectpagescountthelines(doc, "a result entered");
+        grid->SetGridCursor(0, 0);
+        grid->SelectBlock(0, 0, 0, grid->GetNumberCols() - 1);
+        choose(ID_GRID_COPY);
+        grid->ClearSelection();
+        grid->SetGridCursor(1, 0);
+        choose(ID_GRID_PASTE);
+        choose(ID_GRID_APPLY);
+        expectpagescountthelines(doc, "a pasted line");
+        choose(wxID_UNDO);
+        choose(ID_GRID_APPLY);
+        expectpagescountthelines(doc, "an undo");
+
+        setduplicates(doc, false);
+        expectpagescountthelines(doc, "a match out of the duplicates");
+        choose(ID_MORE_OPTIONS);
+        MoreOptionsFrame* more = g_frame->pMoreOptionsFrame;
+        ASSERT_NE(more, nullptr);
+        const bool atOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
+        tick(checkboxof(more->GetNotebook()->GetButtonPage(0), ID_COMPLIANCE_AT_ONCE), !atOnce);
+        pressbutton(more->GetNotebook()->GetButtonPage(0), ID_BUTTON_OK);
+        settle();
+        ASSERT_NE(wxGetApp().Calculator().settings.bComplianceAtOnce, atOnce);
+        expectpagescountthelines(doc, "compliance judged the other way");
     });
 }
 
