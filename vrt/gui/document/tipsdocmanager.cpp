@@ -129,8 +129,10 @@ void TipsDocManager::ReevaluateAllDocuments() {
     const bool atOnce = wxGetApp().Calculator().settings.bComplianceAtOnce;
     for (TipsDocument* document : poolsdocuments(*this)) {
         document->bComplianceAtOnce = atOnce;
-        // The duplicates of the lines follow the conditions the setting now judges by.
+        // The duplicates of the lines follow the conditions the setting now judges by, and the
+        // potential search's results, counted by the old ones, are out of date.
         document->bPrepareEquals = true;
+        document->bPotentialConditionsChanged = true;
         if (TipsView* view = mainview(document))
             remeasure(*view);
         document->RecountAfterLoad();

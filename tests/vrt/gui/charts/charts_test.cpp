@@ -889,6 +889,7 @@ TEST(Charts, EveryPageCountsTheLinesTheDocumentHolds) {
 
         setduplicates(doc, false);
         expectpagescountthelines(doc, "a match out of the duplicates");
+        doc->bPotentialConditionsChanged = false;
         choose(ID_MORE_OPTIONS);
         MoreOptionsFrame* more = g_frame->pMoreOptionsFrame;
         ASSERT_NE(more, nullptr);
@@ -898,6 +899,8 @@ TEST(Charts, EveryPageCountsTheLinesTheDocumentHolds) {
         settle();
         ASSERT_NE(wxGetApp().Calculator().settings.bComplianceAtOnce, atOnce);
         expectpagescountthelines(doc, "compliance judged the other way");
+        EXPECT_TRUE(doc->bPotentialConditionsChanged)
+            << "the potential search's results count by the conditions judged the old way";
     });
 }
 
