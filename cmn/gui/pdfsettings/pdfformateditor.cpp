@@ -534,11 +534,27 @@ void PdfFormatEditor::ShowSelectedPage() {
     m_pMainSizer->Show(m_apPageSizers[page], true, true);
     m_iPage = page;
     UpdateControls();
+    if (!m_bFittedToLargestPage)
+        FitLargestPage();
     Relayout();
     if (page == pageDescription)
         for (wxTextCtrl* field : m_apInfo)
             field->SetFocus();
     FocusKeyControl();
+}
+
+void PdfFormatEditor::FitLargestPage() {
+    wxSize largest;
+    for (wxSizer* page : m_apPageSizers) {
+        const bool shown = page == m_apPageSizers[m_iPage];
+        if (!shown)
+            m_pMainSizer->Show(page, true, true);
+        largest.IncTo(m_pMainSizer->CalcMin());
+        if (!shown)
+            m_pMainSizer->Hide(page, true);
+    }
+    m_pMainSizer->SetMinSize(largest);
+    m_bFittedToLargestPage = true;
 }
 
 void PdfFormatEditor::Relayout() {

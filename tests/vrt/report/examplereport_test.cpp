@@ -109,5 +109,20 @@ TEST_F(ExampleReport, InGermanEveryHeadingAndLabelIsGerman) {
     }
 }
 
+// The line numbers over a ticket of twelve lines, two-digit ones among them, read apart in
+// either language.
+TEST_F(ExampleReport, TheLineNumbersOverATicketReadApart) {
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(doc.iLinesPerTicket, 12);
+    ASSERT_EQ(Write("en.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string english = singlespaced(Layout(Path("en.pdf")));
+    EXPECT_NE(english.find(" 1 2 3 4 5 6 7 8 9 10 11 12\n"), std::string::npos) << english;
+    GermanCatalog german;
+    ASSERT_TRUE(german.loaded);
+    ASSERT_EQ(Write("de.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string text = singlespaced(Layout(Path("de.pdf")));
+    EXPECT_NE(text.find(" 1 2 3 4 5 6 7 8 9 10 11 12\n"), std::string::npos) << text;
+}
+
 } // namespace
 } // namespace reporttest

@@ -324,12 +324,19 @@ void checkitem(LanguageCheck& check, CheckedDialogs& dialogs, int id, const wxSt
                 settle();
                 check.Window(window, wxString::Format("%s %zu", name, page));
             }
-        if (PdfFormatEditor* pdf = pdfeditor(window))
+        if (PdfFormatEditor* pdf = pdfeditor(window)) {
+            const wxSize size = window->GetSize();
             for (int page = 1; page < static_cast<int>(pdf->GetPageChoice()->GetCount()); ++page) {
                 pdf->SelectPage(page);
                 settle();
-                check.Window(window, wxString::Format("%s %d", name, page));
+                const wxString pageName = wxString::Format("%s %d", name, page);
+                check.Window(window, pageName);
+                if (window->GetSize() != size)
+                    check.found.push_back(
+                        wxString::Format("%s: size %dx%d, on the first page %dx%d", pageName,
+                                         window->GetSize().x, window->GetSize().y, size.x, size.y));
             }
+        }
         window->Close(true);
         settle();
     }
