@@ -60,7 +60,7 @@ const std::pair<const char*, const char*> translatedTexts[] = {
     {"Correct Tips", "Richtige"},
     {"1 = Home win, X = Draw, 2 = Away win", "1 = Heimsieg, X = Unentschieden, 2 = Auswärtssieg"},
     {"8 removed lines", "8 entfernte Reihen"},
-    {"Odds 1", "Quoten 1"},
+    {"Odds 1", "Quote 1"},
     {"Notes", "Notizen"},
     {"Options", "Optionen"},
     {"Number of Matches", "Anzahl der Spiele"},
