@@ -166,6 +166,8 @@ void PdfFormatEditor::CreatePages() {
         m_pMainSizer->Add(page, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
         m_pMainSizer->Hide(page, true);
     }
+    // A page smaller than the largest leaves its room above the buttons, which stay at the bottom.
+    m_pMainSizer->AddStretchSpacer();
     m_pMainSizer->Add(new wxStaticLine(win), 0, wxEXPAND | wxALL, 5);
     m_pMainSizer->Add(CreateButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     win->SetSizer(m_pMainSizer);

@@ -82,8 +82,9 @@ public:
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
         Clipped(window, name);
+        // The names begin with "de-"; in English the pictures are named "en-".
         if (getenv("PELLARO_SCREENSHOT"))
-            Pictures(window, name);
+            Pictures(window, m_checkTexts ? name : "en-" + name.Mid(3));
     }
     // The controls of the window's panels that their German labels make stick out or cut.
     void Clipped(wxWindow* window, const wxString& name) {
