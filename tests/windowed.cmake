@@ -338,8 +338,10 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
 target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
-    TheEditorTheManagerAndTheirDialogsSpeakGerman
+    TheFirstStartTheEditorTheManagerAndTheirDialogsSpeakGerman
+    TheEditorTheManagerAndTheirDialogsHaveNoClashingLettersInEnglish
     TheTranslationWindowAndItsDialogsSpeakGerman
+    TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish
     TheTranslationTestsShowTheirMessagesInGerman)
 pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASES
     ProjectsMadeInTheDialogAreStored
@@ -455,7 +457,9 @@ pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
 target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)
 pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters
+    TheMainViewAndEveryWindowOfTheEditMenuHaveNoClashingLettersInEnglish
     TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters
+    TheWindowsOfTheFileAndHelpMenusHaveNoClashingLettersInEnglish
     TheCommandsOfTheDataAndViewMenusShowNoEnglish
     TheFormatEditorsSideSpacesDialogShowsNoEnglish
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem

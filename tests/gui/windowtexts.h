@@ -6,13 +6,20 @@
 //   entry of the program's or the translation tool's catalogs whose German differs, or that
 //   holds one of a few English words that no German text holds;
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
-//   menu or two menu titles that share the letter after "&" (upper and lower case alike).
+//   menu or two menu titles that share the letter after "&" (upper and lower case alike);
+// - `germanwordings` tells the German texts that read wrong to a German player.
+// A button of a standard id (Cancel, OK, ...) whose label is the toolkit's label of that id shows
+// GTK's own button of it, with GTK's label and letter ("_Abbrechen" for the toolkit's
+// "Ab&brechen"): its label is read as GTK shows it.
 #pragma once
 
 #include <algorithm>
 #include <cctype>
+#include <dlfcn.h>
 #include <map>
+#include <regex>
 #include <set>
+#include <string>
 #include <vector>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -32,6 +39,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
+#include <wx/stockitem.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
@@ -54,6 +62,50 @@ inline wxString classname(const wxWindow* window) {
     return window->GetClassInfo()->GetClassName();
 }
 
+// GTK's label of its stock item, its letter marked with "&" as the toolkit marks it; "" when GTK
+// has no such item. GTK's own lookup is found at run time: the tests are built without GTK's
+// headers, and the toolkit has loaded GTK.
+inline wxString gtkstocklabel(const char* stockId) {
+    struct GtkStockItem {
+        char* stockId;
+        char* label;
+        int modifier;
+        unsigned keyval;
+        char* translationDomain;
+    };
+    using Lookup = int (*)(const char*, GtkStockItem*);
+    static const auto lookup = reinterpret_cast<Lookup>(dlsym(RTLD_DEFAULT, "gtk_stock_lookup"));
+    GtkStockItem item{};
+    if (!lookup || !stockId || !lookup(stockId, &item) || !item.label)
+        return "";
+    const wxString gtk = wxString::FromUTF8(item.label);
+    wxString label;
+    for (size_t at = 0; at < gtk.length(); ++at) {
+        if (gtk[at] == '&')
+            label += "&&";
+        else if (gtk[at] != '_' || at + 1 == gtk.length())
+            label += gtk[at];
+        else if (gtk[++at] == '_')
+            label += '_';
+        else
+            label << '&' << gtk[at];
+    }
+    return label;
+}
+
+// The label of a labelled control as the user sees it: a button of a standard id labelled with
+// that id's label of the toolkit shows GTK's button, as the toolkit's button does on GTK 3 (a
+// button without text, whose label is empty, shows none).
+inline wxString shownlabel(wxWindow* window) {
+    const wxString label = window->GetLabel();
+    const wxWindowID id = window->GetId();
+    if (dynamic_cast<wxButton*>(window) && !label.empty() && !window->HasFlag(wxBU_NOTEXT) &&
+        wxIsStockID(id) && wxIsStockLabel(id, label))
+        if (const wxString gtk = gtkstocklabel(wxGetStockGtkID(id)); !gtk.empty())
+            return gtk;
+    return label;
+}
+
 // The texts of one window without its children.
 inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
     const wxString where = classname(window);
@@ -62,7 +114,7 @@ inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
     else if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
              dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
              dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
-        add(texts, where, window->GetLabel());
+        add(texts, where, shownlabel(window));
     if (const wxToolTip* tip = window->GetToolTip())
         add(texts, where + " tooltip", tip->GetTip());
     if (auto* radio = dynamic_cast<wxRadioBox*>(window)) {
@@ -170,7 +222,7 @@ inline std::vector<wxString> mnemoniclabels(wxWindow* window) {
     if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
         dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
         dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
-        labels.push_back(window->GetLabel());
+        labels.push_back(shownlabel(window));
     if (auto* radio = dynamic_cast<wxRadioBox*>(window))
         for (unsigned item = 0; item < radio->GetCount(); ++item)
             if (radio->IsItemShown(item))
@@ -366,8 +418,8 @@ private:
     }
 
     void AddCatalogs(const wxString& data, const wxString& domain) {
-        const std::map<wxString, wxString> german = Read(data + "/de/" + domain + ".po");
-        std::map<wxString, wxString> originals = Read(data + "/locale/" + domain + ".po");
+        const std::map<wxString, wxString> german = ReadCatalog(data + "/de/" + domain + ".po");
+        std::map<wxString, wxString> originals = ReadCatalog(data + "/locale/" + domain + ".po");
         for (auto& [original, translation] : originals) {
             const auto found = german.find(original);
             translation = found == german.end() ? wxString() : found->second;
@@ -463,8 +515,9 @@ private:
         return words;
     }
 
+public:
     // The entries of a PO file, each original with its (first) translation.
-    static std::map<wxString, wxString> Read(const wxString& path) {
+    static std::map<wxString, wxString> ReadCatalog(const wxString& path) {
         std::map<wxString, wxString> entries;
         wxString text;
         if (!wxFFile(path).ReadAll(&text, wxConvUTF8))
@@ -502,6 +555,7 @@ private:
         return entries;
     }
 
+private:
     static wxString Unquote(const wxString& quoted) {
         wxString text;
         for (size_t at = 0; at < quoted.length(); ++at) {
@@ -515,3 +569,50 @@ private:
         return text;
     }
 };
+
+// Why the shown text reads wrong to a German player, "" when it reads right: the wordings that the
+// glossary of the German catalogs rules out, and a button's label that begins in lower case.
+inline wxString germanwording(const ShownText& shown) {
+    struct Rule {
+        std::wregex pattern;
+        const wchar_t* why;
+    };
+    static const std::vector<Rule> rules = [] {
+        const std::pair<const wchar_t*, const wchar_t*> wordings[] = {
+            {L"\\b(ge)?[Ss]icher[nt]\\b", L"save is \"Speichern\", as in the file dialogs"},
+            {L"\\b(Text|Format)-Datei", L"a kind of file is one word with \"Datei\""},
+            {L"unlesbar", L"a wrong entry is \"ungültig\""},
+            {L"doppelte[n]? Tipps", L"reads as a Doppeltipp: duplicates are \"doppelte Reihen\""},
+            {L"k\\.A\\.|A\\.%", L"not available is \"k. A.\""},
+            {L"^(hoch|runter)$", L"directions are \"nach oben\" and \"nach unten\""},
+            {L"^Zoomen$", L"the window's size is toggled: \"Größe umschalten\""},
+            {L"! [a-zäöüß]", L"a sentence after \"!\" begins with a capital"},
+            {L"^Int\\.$", L"an interim result is \"Zw.\""},
+            {L"^Quoten \\S+$", L"a column holds one \"Quote\""},
+            {L"^Pool$", L"a pooled match is \"gepoolt\", beside \"fest\""},
+            {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
+        };
+        std::vector<Rule> compiled;
+        for (const auto& [pattern, why] : wordings)
+            compiled.push_back({std::wregex(pattern), why});
+        return compiled;
+    }();
+    const wxString plain = EnglishTexts::Plain(shown.text);
+    const std::wstring text = plain.ToStdWstring();
+    for (const Rule& rule : rules)
+        if (std::regex_search(text, rule.pattern))
+            return rule.why;
+    static const std::wregex lowerCase(L"^(\\* )?[a-zäöüß]");
+    if (shown.where == "wxButton" && std::regex_search(text, lowerCase))
+        return "a button's label begins with a capital";
+    return "";
+}
+
+// Each text that reads wrong to a German player as "where: text (why)".
+inline std::vector<wxString> germanwordings(const std::vector<ShownText>& texts) {
+    std::vector<wxString> found;
+    for (const ShownText& shown : texts)
+        if (const wxString why = germanwording(shown); !why.empty())
+            found.push_back(shown.where + ": " + shown.text + " (" + why + ")");
+    return found;
+}

@@ -4,6 +4,7 @@
 
 #include "tests/wxprint.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -84,6 +85,49 @@ TEST(WindowTexts, TheBuildsCatalogsTellTheProgramsEnglish) {
     EXPECT_FALSE(english.Why("Set bookmark 4").empty());
 }
 
+TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
+    const std::vector<std::pair<ShownText, bool>> cases{
+        {{"wxStaticText", "Protokoll &sichern..."}, true},
+        {{"wxStaticText", "Datei %s gesichert"}, true},
+        {{"wxStaticText", "Sicherheit"}, false},
+        {{"wxStaticText", "Als &Text-Datei speichern..."}, true},
+        {{"wxStaticText", "Markieren Sie die Spiele, die keine doppelten Tipps haben sollen."},
+         true},
+        {{"wxStaticText", wxString::FromUTF8("Berechnung beendet! benötigte Zeit: 0:00:01,20")},
+         true},
+        {{"wxStaticText", wxString::FromUTF8("Berechnung beendet! Benötigte Zeit: 0:00:01,20")},
+         false},
+        {{"wxGrid", "Quoten 1"}, true},
+        {{"wxGrid", "Quote 1"}, false},
+        {{"wxStaticText", "k.A.%"}, true},
+        {{"menu", "&Zoomen"}, true},
+        {{"wxFrame", "Pellaro Format-Editor"}, true},
+        {{"wxFrame", "Pellaro-Format-Editor"}, false},
+        {{"message title", "Pellaro Fehler"}, false},
+        {{"wxButton", wxString::FromUTF8("&übernehmen")}, true},
+        {{"wxButton", wxString::FromUTF8("* &übernehmen *")}, true},
+        {{"wxButton", wxString::FromUTF8("&Übernehmen")}, false},
+        {{"wxStaticText", wxString::FromUTF8("&übernehmen")}, false},
+        {{"wxButton", "o&k"}, true},
+    };
+    for (const auto& [shown, wrong] : cases)
+        EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;
+}
+
+// Every translation of the German catalogs of the build reads right to a German player.
+TEST(WindowTexts, TheGermanCatalogsHoldNoWordingThatReadsWrong) {
+    const wxString data = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    for (const char* domain : {"vrt", "lexaro"}) {
+        const auto entries = EnglishTexts::ReadCatalog(data + "/de/" + domain + ".po");
+        EXPECT_GT(entries.size(), 200u) << domain;
+        std::vector<wxString> wrong;
+        for (const auto& [original, translation] : entries)
+            if (const wxString why = germanwording({"catalog", translation}); !why.empty())
+                wrong.push_back(original + " = " + translation + " (" + why + ")");
+        EXPECT_EQ(wrong, std::vector<wxString>{}) << domain;
+    }
+}
+
 // A frame with a menu bar, controls outside a notebook and on two of its pages, one hidden.
 class TestFrame : public wxFrame {
 public:
@@ -156,6 +200,23 @@ TEST(WindowTexts, ControlsReachedTogetherClashButNotThoseOnOtherPagesOrHidden) {
     auto* frame = new TestFrame;
     EXPECT_EQ(mnemonicclashes(frame),
               (std::vector<wxString>{"a: &Apply / &Alpha", "b: &Beta / &Bravo / &Bahn"}));
+    frame->Destroy();
+}
+
+// GTK shows a standard button labelled with the toolkit's label of its id as its own button,
+// whose letter the toolkit's label need not have: "Cancel" reads "_Cancel".
+TEST(WindowTexts, AStandardButtonIsReadWithTheLetterGtkShows) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Standard");
+    auto* panel = new wxPanel(frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxButton(panel, wxID_CANCEL, "Cancel"));
+    sizer->Add(new wxCheckBox(panel, wxID_ANY, "&Change"));
+    sizer->Add(new wxButton(panel, wxID_OK, "Go"));
+    sizer->Add(new wxCheckBox(panel, wxID_ANY, "&Open"));
+    sizer->Add(new wxButton(panel, wxID_ANY, "OK"));
+    panel->SetSizer(sizer);
+    EXPECT_EQ(mnemonicclashes(frame), std::vector<wxString>{"c: &Cancel / &Change"});
+    EXPECT_TRUE(holds(plaintexts(windowtexts(frame)), "&Cancel"));
     frame->Destroy();
 }
 

@@ -71,7 +71,8 @@ void askforidentity(wxConfigBase* cfg) {
         return;
     wxString text = _("This is first time you run Lexaro.\nPlease fill in your name and email "
                       "address.\n(This information is used only in catalogs headers)");
-    text.Replace("Lexaro", "Pellaro with Lexaro");
+    // The tool is named as part of the program, in the question's language.
+    text.Replace("Lexaro", _("Pellaro with Lexaro"));
     wxMessageBox(text, _("Setup"), wxOK | wxICON_INFORMATION);
     PreferencesDialog dialog;
     dialog.init(nullptr);

@@ -49,6 +49,7 @@ private:
     template <typename CellText> void LineCells(int first, int last, CellText cell);
     void TipCell(int match, int position);
     wxString ExtraCell(int row, int position) const;
+    double NumberSize(int largest);
     int LineAt(int position) const;
     wxString Heading(int ticket) const;
     void Red() {
@@ -398,6 +399,16 @@ template <typename CellText> void TicketPages::LineCells(int first, int last, Ce
     }
 }
 
+// Two-digit numbers in the core font's size take nearly the whole line cell and run into their
+// neighbours ("1112" for 11 and 12): a number that would fill more than four fifths of the cell
+// is written smaller, so that every number up to `largest` reads apart from the next.
+double TicketPages::NumberSize(int largest) {
+    pdf.SetFont("Arial", "", Size(0));
+    const double width = pdf.GetStringWidth(wxString::Format("%d", largest));
+    const double room = Size(14) * 0.8;
+    return width > room ? Size(0) * room / width : Size(0);
+}
+
 int TicketPages::LineAt(int position) const {
     return doc.LineAtRow(position, true, keptOnly && removedLines);
 }
@@ -407,7 +418,7 @@ void TicketPages::NumberRow(int first, int last) {
     pdf.Cell(A - Size(12), Size(3), strMatches);
     pdf.SetCellMargin(0);
     pdf.Cell(Size(12), Size(3), strRes, PDF_BORDER_NONE, PDF_LN_RIGHT, PDF_ALIGN_CENTER);
-    pdf.SetFont("Arial", "", Size(0));
+    pdf.SetFont("Arial", "", NumberSize(std::min(lpt, n)));
     const bool marked = !keptOnly && removedLines;
     LineCells(first, last, [&](int position, int k) {
         const bool removed =
@@ -502,6 +513,8 @@ void TicketPages::ExtraRow(int row, int first, int last) {
     pdf.SetFont("Arial", "", Size(0));
     pdf.Cell(Size(12), Size(3), row < 0 ? wxString() : summaries[static_cast<std::size_t>(row)],
              PDF_BORDER_NONE, PDF_LN_RIGHT, PDF_ALIGN_CENTER);
+    if (row < 0)
+        pdf.SetFont("Arial", "", NumberSize(matches));
     LineCells(first, last, [&](int position, int) {
         pdf.Cell(Size(14), Size(3), ExtraCell(row, position), PDF_BORDER_NONE, PDF_LN_RIGHT,
                  PDF_ALIGN_CENTER);

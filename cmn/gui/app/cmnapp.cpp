@@ -136,7 +136,7 @@ void CmnApp::WriteStartupLines() {
     logmessage(GetVersionText());
     logmessage(osdescription());
     if (const int level = getdebuglevelofwxlib(); level > 0)
-        logmessage("Debug level: library %d, application %d", level, 0);
+        logmessage(_("Debug level: library %d, application %d"), level, 0);
 }
 
 void CmnApp::FinishStartup() {

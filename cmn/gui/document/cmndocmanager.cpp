@@ -1,6 +1,7 @@
 #include "cmn/gui/document/cmndocmanager.h"
 
 #include <wx/filedlg.h>
+#include <wx/translation.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
@@ -19,6 +20,18 @@ namespace {
 constexpr int MAX_RECENT_FILES = 4;
 constexpr int ID_FIRST_RECENT_FILE = 5051;
 constexpr int ID_EXPORT_PDF_COMMAND = 7460;
+
+// A text of the toolkit as the toolkit's own catalog translates it (the system's "wxstd-3.2" or
+// the "wxstd" beside the program); the text itself where neither does.
+wxString toolkittext(const char* text) {
+    const char* const domains[] = {
+        "wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION), "wxstd"};
+    if (const wxTranslations* translations = wxTranslations::Get())
+        for (const char* domain : domains)
+            if (const wxString* found = translations->GetTranslatedString(text, domain))
+                return *found;
+    return text;
+}
 
 // A pools document whose body could not be read.
 bool loadfailed(const wxDocument* doc) {
@@ -42,6 +55,10 @@ CmnDocManager::CmnDocManager() : wxDocManager(0, false) {
     Bind(wxEVT_UPDATE_UI, &CmnDocManager::OnUpdateDocumentCommand, this, wxID_SAVEAS);
     for (int id : {int{wxID_PRINT}, int{wxID_PREVIEW}, ID_EXPORT_PDF_COMMAND})
         Bind(wxEVT_UPDATE_UI, &CmnDocManager::OnUpdatePrintCommand, this, id);
+}
+
+wxString CmnDocManager::MakeNewDocumentName() {
+    return wxString::Format(toolkittext("unnamed%d"), m_defaultDocumentNameCounter++);
 }
 
 wxFileHistory* CmnDocManager::OnCreateFileHistory() {

@@ -12,6 +12,10 @@ public:
     CmnDocManager();
 
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+    // A new document's name, "unnamed1" and on, as the toolkit's own catalog has it: the
+    // program's catalog, which is looked up first, names the extra marks of a format with the
+    // same text.
+    wxString MakeNewDocumentName() override;
     wxFileHistory* OnCreateFileHistory() override;
     void AddFileToHistory(const wxString& file) override;
     wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path,

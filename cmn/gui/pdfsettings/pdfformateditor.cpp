@@ -166,6 +166,8 @@ void PdfFormatEditor::CreatePages() {
         m_pMainSizer->Add(page, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
         m_pMainSizer->Hide(page, true);
     }
+    // A page smaller than the largest leaves its room above the buttons, which stay at the bottom.
+    m_pMainSizer->AddStretchSpacer();
     m_pMainSizer->Add(new wxStaticLine(win), 0, wxEXPAND | wxALL, 5);
     m_pMainSizer->Add(CreateButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     win->SetSizer(m_pMainSizer);
@@ -534,11 +536,27 @@ void PdfFormatEditor::ShowSelectedPage() {
     m_pMainSizer->Show(m_apPageSizers[page], true, true);
     m_iPage = page;
     UpdateControls();
+    if (!m_bFittedToLargestPage)
+        FitLargestPage();
     Relayout();
     if (page == pageDescription)
         for (wxTextCtrl* field : m_apInfo)
             field->SetFocus();
     FocusKeyControl();
+}
+
+void PdfFormatEditor::FitLargestPage() {
+    wxSize largest;
+    for (wxSizer* page : m_apPageSizers) {
+        const bool shown = page == m_apPageSizers[m_iPage];
+        if (!shown)
+            m_pMainSizer->Show(page, true, true);
+        largest.IncTo(m_pMainSizer->CalcMin());
+        if (!shown)
+            m_pMainSizer->Hide(page, true);
+    }
+    m_pMainSizer->SetMinSize(largest);
+    m_bFittedToLargestPage = true;
 }
 
 void PdfFormatEditor::Relayout() {

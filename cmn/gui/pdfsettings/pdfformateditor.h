@@ -160,6 +160,9 @@ private:
     void OnFooterChoice();
     void OnFooterDetail(int detail);
     void MoveKeyControl();
+    // Gives the editor the size of its largest page, once the first page shows, so that the
+    // window keeps one size while the user goes through the pages.
+    void FitLargestPage();
     void Relayout();
     void UpdateContents();
     bool ReadContents();
@@ -167,6 +170,7 @@ private:
     bool m_bHasPath = true;
     FooterParts m_parts;
     int m_iPage = noPage;
+    bool m_bFittedToLargestPage = false;
     wxBoxSizer* m_pMainSizer = nullptr;
     std::array<wxSizer*, PDF_SETTINGS_PAGES> m_apPageSizers{};
     wxChoice* m_pPageChoice = nullptr;

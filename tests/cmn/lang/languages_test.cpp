@@ -50,6 +50,14 @@ TEST(ProgramLanguage, DashLDeStartsInGermanAndKeepsItForTheNextStart) {
                   wxString::FromUTF8("wählt die Sprache des Programms"));
         // The toolkit's own texts come from its German catalog.
         EXPECT_EQ(wxGetTranslation("Help: %s"), "Hilfe: %s");
+        // The start-up lines of the log are German, the debug level of the build's toolkit too.
+        const wxString log = logtext();
+        EXPECT_TRUE(log.Contains(" Start des Programms\n")) << log;
+        EXPECT_TRUE(log.Contains(" Debug-Stufe: Bibliothek 1, Anwendung 0\n")) << log;
+        // A new document is named as the toolkit names it in German.
+        choose(wxID_NEW);
+        ASSERT_NE(manager()->GetCurrentDocument(), nullptr);
+        EXPECT_EQ(manager()->GetCurrentDocument()->GetUserReadableName(), "Unbenannt1");
     });
     EXPECT_EQ(folder.Keys().at("Language"), "de");
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de") << "German has a book";

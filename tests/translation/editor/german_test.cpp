@@ -1,9 +1,10 @@
 // The translation tool as a German user meets it: the program starts with "-l=de" and its example
 // document, and every window of the Translation menu, with the dialogs that their menus and
-// buttons open, shows no English text, no two controls or menu items sharing a mnemonic and no
-// label narrower than it needs. With PELLARO_SCREENSHOT set every window and every page of its
-// notebooks is photographed. Every test starts the whole application once, so each runs in a
-// process of its own.
+// buttons open, shows no English text, no wording that reads wrong to a German player, no two
+// controls or menu items sharing a mnemonic and no label narrower than it needs; started in
+// English, the controls of the same windows have distinct mnemonics too. With
+// PELLARO_SCREENSHOT set every window and every page of its notebooks is photographed. Every test
+// starts the whole application once, so each runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"
@@ -100,26 +101,45 @@ wxString filename(const wxString& text) {
     return name;
 }
 
-// What the user sees of the window is German, its mnemonics distinct and its labels whole, on
-// every page of its notebooks, each of which is photographed as `name`.
-void expectgerman(wxWindow* window, const wxString& name) {
+// The language a test starts the program in: German with every check, or English, in which only
+// the letters are checked.
+struct ToolLanguage {
+    std::vector<std::string> arguments;
+    bool german;
+};
+const ToolLanguage inGerman{{"-l=de"}, true};
+const ToolLanguage inEnglish{{}, false};
+
+// The mnemonics of the window's controls are distinct on every page of its notebooks; in German
+// what the user sees of it is German, the letters of its menus are distinct and its labels are
+// whole. (The tool's English menus keep the letters they share, as "E&xport..." and "E&xit".)
+// Each page is photographed as `name`.
+void expectshown(wxWindow* window, const wxString& name, bool german) {
     settle();
-    EXPECT_EQ(english().English(windowtexts(window)), std::vector<wxString>{}) << name;
+    if (german) {
+        EXPECT_EQ(english().English(windowtexts(window)), std::vector<wxString>{}) << name;
+        EXPECT_EQ(germanwordings(windowtexts(window)), std::vector<wxString>{}) << name;
+    }
     EXPECT_EQ(mnemonicclashes(window), std::vector<wxString>{}) << name;
-    if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar()) {
+    if (auto* frame = dynamic_cast<wxFrame*>(window); german && frame && frame->GetMenuBar()) {
         EXPECT_EQ(menumnemonicclashes(frame->GetMenuBar()), std::vector<wxString>{}) << name;
     }
+    const wxString picture = (german ? "de-" : "en-") + filename(name);
     const std::vector<wxNotebook*> books = notebooks(window);
     if (books.empty()) {
-        EXPECT_EQ(cutlabels(window), std::vector<wxString>{}) << name;
-        savescreenshot(window, "de-" + filename(name));
+        if (german) {
+            EXPECT_EQ(cutlabels(window), std::vector<wxString>{}) << name;
+        }
+        savescreenshot(window, picture);
         return;
     }
     for (size_t page = 0; page < books[0]->GetPageCount(); ++page) {
         books[0]->SetSelection(page);
         settle();
-        EXPECT_EQ(cutlabels(window), std::vector<wxString>{}) << name << " page " << page;
-        savescreenshot(window, wxString::Format("de-%s-%zu", filename(name), page + 1));
+        if (german) {
+            EXPECT_EQ(cutlabels(window), std::vector<wxString>{}) << name << " page " << page;
+        }
+        savescreenshot(window, wxString::Format("%s-%zu", picture, page + 1));
     }
     books[0]->SetSelection(0);
 }
@@ -133,7 +153,10 @@ class GermanDialogs : public wxModalDialogHook {
 public:
     using Step = std::function<void(wxDialog&)>;
 
-    explicit GermanDialogs(const wxString& prefix) : m_prefix(prefix) { Register(); }
+    explicit GermanDialogs(const wxString& prefix, bool german = true)
+        : m_prefix(prefix), m_german(german) {
+        Register();
+    }
     ~GermanDialogs() override { Unregister(); }
     GermanDialogs(const GermanDialogs&) = delete;
     GermanDialogs& operator=(const GermanDialogs&) = delete;
@@ -169,8 +192,8 @@ protected:
         m_current = dialog;
         const auto found = m_steps.find(title);
         Step step = found == m_steps.end() ? Step() : found->second;
-        return m_onScreen.Run(*dialog, [dialog, name = m_prefix + title, step] {
-            expectgerman(dialog, name);
+        return m_onScreen.Run(*dialog, [this, dialog, name = m_prefix + title, step] {
+            expectshown(dialog, name, m_german);
             if (step)
                 step(*dialog);
             else
@@ -185,19 +208,25 @@ protected:
 
 private:
     wxString m_prefix;
+    bool m_german;
     std::map<wxString, Step> m_steps;
     OnScreenAnswers m_onScreen;
     wxDialog* m_current = nullptr;
 };
 
-// The parts of the recorded dialogs and messages that are English, the test's folder left out.
+// The parts of the recorded dialogs and messages that are English or read wrong to a German
+// player, the test's folder left out.
 std::vector<wxString> englishshown(const std::vector<wxString>& shown, const wxString& folder) {
     std::vector<wxString> found;
     for (wxString text : shown) {
         text.Replace(folder, "");
-        for (const wxString& part : wxSplit(text, '|', 0))
-            if (const wxString why = english().Why(part); !why.empty())
+        for (const wxString& part : wxSplit(text, '|', 0)) {
+            wxString why = english().Why(part);
+            if (why.empty())
+                why = germanwording({"", part});
+            if (!why.empty())
                 found.push_back(part + " (" + why + ")");
+        }
     }
     return found;
 }
@@ -269,21 +298,28 @@ void writeproject(const ConfigFolder& folder) {
               "msgstr[1] \"%d Reihen\"\n");
 }
 
-TEST(GermanTool, TheEditorTheManagerAndTheirDialogsSpeakGerman) {
+// The editor, the catalogs manager and their dialogs. The program's first start in German asks
+// in German for the translator, naming the tool in German too, and shows the preferences.
+void editorwindows(const ToolLanguage& language) {
     ConfigFolder folder;
-    folder.Store("[lexaro]\ncompile_mo=0\nmanager_last_selected=0\n[lexaro/Manager/project_0]\n"
-                 "Name=Pools\nDirs=" +
-                 folder.Path("po") + "\n");
+    const wxString config = "[lexaro]\ncompile_mo=0\nmanager_last_selected=0\n"
+                            "[lexaro/Manager/project_0]\nName=Pools\nDirs=" +
+                            folder.Path("po") + "\n";
+    if (language.german)
+        folder.StoreWithoutTranslator(config);
+    else
+        folder.Store(config);
     writeproject(folder);
-    GermanDialogs dialogs("editor-");
-    runapplication({"-l=de"}, [&] {
+    GermanDialogs dialogs("editor-", language.german);
+    runapplication(language.arguments, [&] {
+        const bool german = language.german;
         ASSERT_TRUE(openexample());
         choose(ID_RUN_LEXARO);
         ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
         LexaroFrame* empty = LexaroFrame::ms_instances[0];
-        expectgerman(empty, "editor");
+        expectshown(empty, "editor", german);
         command(empty, "menu_new");
-        dialogs.On("Einstellungen", [](wxDialog& preferences) {
+        dialogs.On(_("Preferences"), [](wxDialog& preferences) {
             pressbutton(&preferences, "parser_edit");
             pressbutton(&preferences, "ui_language");
             preferences.EndModal(wxID_CANCEL);
@@ -293,31 +329,31 @@ TEST(GermanTool, TheEditorTheManagerAndTheirDialogsSpeakGerman) {
         command(empty, "menu_manager");
         ManagerFrame* manager = ManagerFrame::ms_instance;
         ASSERT_TRUE(manager);
-        expectgerman(manager, "manager");
+        expectshown(manager, "manager", german);
         command(manager, "prj_new");
         manager->Close(true);
         settle();
 
         LexaroFrame* editor = LexaroFrame::Create(folder.Path("po/de.po"));
         waitforchecks(editor);
-        expectgerman(editor, "editor-catalog");
+        expectshown(editor, "editor-catalog", german);
         selectentry(editor, "%d line");
-        expectgerman(editor, "editor-plural");
+        expectshown(editor, "editor-plural", german);
         selectentry(editor, "Hello");
         command(editor, "menu_find");
         FindFrame* find = FindFrame::Of(editor);
         ASSERT_TRUE(find);
-        expectgerman(find, "find");
+        expectshown(find, "find", german);
         find->Close();
         command(editor, "menu_comment");
-        dialogs.On("Verweise", [](wxDialog& references) {
+        dialogs.On(_("References"), [](wxDialog& references) {
             dynamic_cast<wxSingleChoiceDialog&>(references).SetSelection(0);
             references.EndModal(wxID_OK);
         });
         command(editor, "menu_references");
         FileViewer* viewer = toplevel<FileViewer>();
         ASSERT_TRUE(viewer);
-        expectgerman(viewer, "fileviewer");
+        expectshown(viewer, "fileviewer", german);
         viewer->Close();
         command(editor, "menu_catsettings");
         command(editor, "menu_update");
@@ -326,38 +362,61 @@ TEST(GermanTool, TheEditorTheManagerAndTheirDialogsSpeakGerman) {
         empty->Close();
         settle();
     });
+    const std::vector<wxString> titles{"Katalogeinstellungen",
+                                       "Einstellungen",
+                                       "Parser einrichten",
+                                       "Sprachauswahl",
+                                       "Projekt bearbeiten",
+                                       "Kommentar bearbeiten",
+                                       "Verweise",
+                                       "Katalogeinstellungen",
+                                       wxString::FromUTF8("Übersicht der Aktualisierung"),
+                                       "Pellaro Fehler"};
+    if (!language.german) {
+        EXPECT_EQ(dialogs.shown.size(), titles.size());
+        return;
+    }
     EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
-    const wxString summary = wxString::FromUTF8("Übersicht der Aktualisierung");
-    EXPECT_EQ(dialogs.shown, (std::vector<wxString>{
-                                 "Katalogeinstellungen", "Einstellungen", "Parser einrichten",
-                                 "Sprachauswahl", "Projekt bearbeiten", "Kommentar bearbeiten",
-                                 "Verweise", "Katalogeinstellungen", summary, "Pellaro Fehler"}));
+    const wxString firstStart = wxString::FromUTF8(
+        "Einrichtung|Sie starten Pellaro mit Lexaro zum ersten Mal.\nBitte geben Sie Ihren Namen "
+        "und Ihre E-Mail-Adresse ein.\n(Diese Angaben werden nur in den Köpfen der Kataloge "
+        "verwendet)");
+    std::vector<wxString> shown{firstStart, "Einstellungen"};
+    shown.insert(shown.end(), titles.begin(), titles.end());
+    EXPECT_EQ(dialogs.shown, shown);
 }
 
-TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
+TEST(GermanTool, TheFirstStartTheEditorTheManagerAndTheirDialogsSpeakGerman) {
+    editorwindows(inGerman);
+}
+
+TEST(GermanTool, TheEditorTheManagerAndTheirDialogsHaveNoClashingLettersInEnglish) {
+    editorwindows(inEnglish);
+}
+
+void translationwindows(const ToolLanguage& language) {
     ConfigFolder folder;
     folder.Store("[lexaro]\ncompile_mo=0\n");
     writeproject(folder);
     writefile(folder.Path("older.po"), "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
                                        "charset=UTF-8\\n\"\n\nmsgid \"Quit\"\nmsgstr \"Ende\"\n\n"
                                        "msgid \"Gone\"\nmsgstr \"Fort\"\n");
-    GermanDialogs dialogs("translation-");
-    runapplication({"-l=de"}, [&] {
+    GermanDialogs dialogs("translation-", language.german);
+    runapplication(language.arguments, [&] {
         ASSERT_TRUE(openexample());
         choose(ID_TRANSLATE_PROGRAM);
         TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
         ASSERT_TRUE(frame);
-        expectgerman(frame, "translation");
+        expectshown(frame, "translation", language.german);
         frame->doopenlexarofile(folder.Path("po/de.po"));
         waitforchecks(frame);
-        expectgerman(frame, "translation-catalog");
+        expectshown(frame, "translation-catalog", language.german);
         command(frame, wxID_PREFERENCES);
         // The first merge is taken, which makes the catalog modified; the second is undone.
         int merges = 0;
-        dialogs.On(wxString::FromUTF8("Übersicht der Aktualisierung"),
-                   [&merges](wxDialog& summary) {
-                       summary.EndModal(merges++ == 0 ? wxID_OK : wxID_CANCEL);
-                   });
+        dialogs.On(_("Update summary"), [&merges](wxDialog& summary) {
+            summary.EndModal(merges++ == 0 ? wxID_OK : wxID_CANCEL);
+        });
         dialogs.files = {folder.Path("older.po"), folder.Path("older.po")};
         command(frame, "menu_mergewitholdpo");
         command(frame, "menu_mergewitholdpoandobsolete");
@@ -366,20 +425,37 @@ TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
         frame->Close();
         settle();
     });
-    EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
     const wxString summary = wxString::FromUTF8("Übersicht der Aktualisierung");
-    const wxString save = wxString::FromUTF8("Änderungen sichern|Lexaro:\n") +
+    const wxString save = wxString::FromUTF8("Änderungen speichern|Lexaro:\n") +
                           folder.Path("po/de.po") +
                           wxString::FromUTF8("\nDer Katalog wurde geändert. Möchten Sie die "
-                                             "Änderungen sichern?");
+                                             "Änderungen speichern?");
     const wxString report = wxString::FromUTF8(
         "Meldung|Texte in dieser Datei: 4\nÜbersetzungen vor dem Übernehmen: 3\nTexte in der "
         "anderen PO-Datei: 2\nÜbersetzungen in der anderen PO-Datei: 2\n\nGleiche Übersetzungen "
         "in beiden Dateien: 0\nErsetzte Übersetzungen: 0\nHinzugefügte Übersetzungen: 1");
-    EXPECT_EQ(dialogs.shown,
-              (std::vector<wxString>{"Einstellungen", wxString::FromUTF8("Katalog öffnen"), summary,
-                                     report, wxString::FromUTF8("Katalog öffnen"), summary,
-                                     "Neue Sprache", save}));
+    const std::vector<wxString> shown{"Einstellungen",
+                                      wxString::FromUTF8("Katalog öffnen"),
+                                      summary,
+                                      report,
+                                      wxString::FromUTF8("Katalog öffnen"),
+                                      summary,
+                                      "Neue Sprache",
+                                      save};
+    if (!language.german) {
+        EXPECT_EQ(dialogs.shown.size(), shown.size());
+        return;
+    }
+    EXPECT_EQ(englishshown(dialogs.shown, folder.Path("")), std::vector<wxString>{});
+    EXPECT_EQ(dialogs.shown, shown);
+}
+
+TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
+    translationwindows(inGerman);
+}
+
+TEST(GermanTool, TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish) {
+    translationwindows(inEnglish);
 }
 
 // The tests of the Translation menu show the program's messages as the translator checks them,

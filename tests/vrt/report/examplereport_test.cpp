@@ -60,7 +60,7 @@ const std::pair<const char*, const char*> translatedTexts[] = {
     {"Correct Tips", "Richtige"},
     {"1 = Home win, X = Draw, 2 = Away win", "1 = Heimsieg, X = Unentschieden, 2 = Auswärtssieg"},
     {"8 removed lines", "8 entfernte Reihen"},
-    {"Odds 1", "Quoten 1"},
+    {"Odds 1", "Quote 1"},
     {"Notes", "Notizen"},
     {"Options", "Optionen"},
     {"Number of Matches", "Anzahl der Spiele"},
@@ -107,6 +107,21 @@ TEST_F(ExampleReport, InGermanEveryHeadingAndLabelIsGerman) {
         EXPECT_NE(text.find(germanText), std::string::npos) << germanText << "\n" << text;
         EXPECT_EQ(text.find(englishText), std::string::npos) << englishText << "\n" << text;
     }
+}
+
+// The line numbers over a ticket of twelve lines, two-digit ones among them, read apart in
+// either language.
+TEST_F(ExampleReport, TheLineNumbersOverATicketReadApart) {
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(doc.iLinesPerTicket, 12);
+    ASSERT_EQ(Write("en.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string english = singlespaced(Layout(Path("en.pdf")));
+    EXPECT_NE(english.find(" 1 2 3 4 5 6 7 8 9 10 11 12\n"), std::string::npos) << english;
+    GermanCatalog german;
+    ASSERT_TRUE(german.loaded);
+    ASSERT_EQ(Write("de.pdf").result, PdfExportOutcome::Result::Written);
+    const std::string text = singlespaced(Layout(Path("de.pdf")));
+    EXPECT_NE(text.find(" 1 2 3 4 5 6 7 8 9 10 11 12\n"), std::string::npos) << text;
 }
 
 } // namespace

@@ -196,6 +196,18 @@ protected:
     }
 };
 
+// In German the duplicates are lines alike on the marked matches, no "doppelte Tipps", which a
+// tipster reads as two outcomes on one match.
+TEST_F(Conditions, InGermanTheDuplicatesAreLinesAlike) {
+    const GermanCatalog german;
+    ASSERT_TRUE(german.loaded);
+    const std::string text = Text({6});
+    EXPECT_NE(linewith(text, "Bedingungen für Doppelte")
+                  .find("Keine doppelten Reihen auf den Spielen 1-3,5"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(Conditions, ShowTheLimitsInForceAndThePriorities) {
     const std::string text = Text({6});
     EXPECT_NE(linewith(text, "Conditions for Duplicates").find("No duplicates: matches 1-3,5"),

@@ -1,8 +1,9 @@
 // The program in German as a German user meets it: the example document in the main view, every
 // window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
-// and Help menus, the commands of the Data and View menus, and the menus show no English text
-// and no two controls or items reached with the same letter; and the menus of the menu bar have
-// distinct letters in English and German. Each window is written to PELLARO_SCREENSHOT.
+// and Help menus, the commands of the Data and View menus, and the menus show no English text,
+// no wording that reads wrong to a German player and no two controls or items reached with the
+// same letter; in English the same windows and the
+// menus of the menu bar have distinct letters too. Each window is written to PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -41,10 +42,20 @@ wxString picturename(const wxString& label) {
     return name;
 }
 
+// The language a test starts the program in: its argument, and whether the texts are checked
+// (German) or only the letters (English).
+struct Language {
+    std::vector<std::string> arguments;
+    bool checkTexts;
+};
+const Language german{{"-l=de"}, true};
+const Language english{{}, false};
+
 // What the checks found, each line naming the window.
 class Findings {
 public:
-    explicit Findings(const TipsDocument& document) {
+    Findings(const TipsDocument& document, const Language& language)
+        : m_checkTexts(language.checkTexts) {
         for (const Match& match : document.aMatches)
             m_english.Allow(match.strName);
     }
@@ -53,8 +64,12 @@ public:
     void Allow(const wxString& text) { m_english.Allow(text); }
 
     void Texts(const wxString& window, const std::vector<ShownText>& texts) {
+        if (!m_checkTexts)
+            return;
         for (const wxString& english : m_english.English(texts))
             lines.push_back(window + " english " + english);
+        for (const wxString& wrong : germanwordings(texts))
+            lines.push_back(window + " wording " + wrong);
     }
     void Clashes(const wxString& window, const std::vector<wxString>& clashes) {
         for (const wxString& clash : clashes)
@@ -67,11 +82,14 @@ public:
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
         Clipped(window, name);
+        // The names begin with "de-"; in English the pictures are named "en-".
         if (getenv("PELLARO_SCREENSHOT"))
-            Pictures(window, name);
+            Pictures(window, m_checkTexts ? name : "en-" + name.Mid(3));
     }
     // The controls of the window's panels that their German labels make stick out or cut.
     void Clipped(wxWindow* window, const wxString& name) {
+        if (!m_checkTexts)
+            return;
         for (wxWindow* child : window->GetChildren()) {
             if (child->IsTopLevel())
                 continue;
@@ -85,6 +103,7 @@ public:
     std::vector<wxString> lines;
 
 private:
+    const bool m_checkTexts;
     EnglishTexts m_english;
 
     // The window as it shows, once for every page of its notebooks.
@@ -255,12 +274,12 @@ bool meetdialogs(int item, wxWindow* window) {
     }
 }
 
-TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters) {
+void editmenuwindows(const Language& language) {
     ConfigFolder folder;
-    runapplication({"-l=de"}, [] {
+    runapplication(language.arguments, [&language] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        Findings findings(*doc);
+        Findings findings(*doc, language);
         CheckedDialogs dialogs(findings);
         g_frame->Raise();
         findings.Window(g_frame, "de-main");
@@ -296,6 +315,14 @@ TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLet
         }
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
+}
+
+TEST(German, TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters) {
+    editmenuwindows(german);
+}
+
+TEST(German, TheMainViewAndEveryWindowOfTheEditMenuHaveNoClashingLettersInEnglish) {
+    editmenuwindows(english);
 }
 
 // A menu item that opens windows, dialogs or messages, with the files its file dialogs choose.
@@ -340,13 +367,13 @@ bool checkopened(const Opening& item, wxFrame* window, Findings& findings,
     return !opened.empty() || dialogs.entered > entered;
 }
 
-TEST(German, TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters) {
+void fileandhelpwindows(const Language& language) {
     ConfigFolder folder;
     const wxString text = folder.Path("distribution.txt");
-    runapplication({"-l=de"}, [&folder, &text] {
+    runapplication(language.arguments, [&folder, &text, &language] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        Findings findings(*doc);
+        Findings findings(*doc, language);
         // The dedication is the same in every language.
         findings.Allow("Special Compilation for\nall translators\npresented with best "
                        "wishes\nby Orvellan");
@@ -371,6 +398,14 @@ TEST(German, TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters) {
     });
 }
 
+TEST(German, TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters) {
+    fileandhelpwindows(german);
+}
+
+TEST(German, TheWindowsOfTheFileAndHelpMenusHaveNoClashingLettersInEnglish) {
+    fileandhelpwindows(english);
+}
+
 // The commands of the Data menu in the input window, with an unreadable chance that Apply
 // refuses, and those of the View menu in the main view: the messages they show, the columns
 // they add and any window they open show no English text.
@@ -379,7 +414,7 @@ TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
     runapplication({"-l=de"}, [] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        Findings findings(*doc);
+        Findings findings(*doc, german);
         CheckedDialogs dialogs(findings);
         const std::set<wxWindow*> before = shownwindows();
         choose(ID_INPUT);
@@ -421,7 +456,7 @@ void sidespacesdialog(std::vector<std::string> args) {
     runapplication(std::move(args), [] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        Findings findings(*doc);
+        Findings findings(*doc, german);
         CheckedDialogs dialogs(findings);
         g_frame->Raise();
         pointat(g_frame);

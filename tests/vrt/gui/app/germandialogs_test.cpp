@@ -1,7 +1,8 @@
 // The windows of the Preferences, Ticket and Calculation menus of a program started in German
 // with the example document: the menus and every window, dialog and message box that their items
-// open show no English text, no two controls of one window with the same mnemonic (also while a
-// change is pending) and no control that sticks out or is cut. Started in English, they show no
+// open show no English text, no wording that reads wrong to a German player, no two controls of
+// one window with the same mnemonic (also while a change is pending) and no control that sticks
+// out or is cut; the PDF defaults keep one size over their pages. Started in English, they show no
 // shared mnemonic either. Each window is also written as a picture to PELLARO_SCREENSHOT when
 // that folder is set.
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ public:
     // The window's texts and mnemonics, and its picture.
     void Window(wxWindow* window, const wxString& name) {
         for (const ShownText& shown : windowtexts(window))
-            Text(name + ": " + shown.where, shown.text);
+            Text(name + ": " + shown.where, shown.text, shown.where);
         for (const wxString& clash : mnemonicclashes(window))
             found.push_back(name + ": clash " + clash);
         for (const wxString& clash : pendingclashes(window))
@@ -187,12 +188,15 @@ public:
             found.push_back("clash " + clash);
     }
 
-    void Text(const wxString& name, const wxString& text) {
+    // The text of a control of the class `where`, or of a message or file dialog.
+    void Text(const wxString& name, const wxString& text, const wxString& where = "") {
         if (!m_language.checkTexts || m_allowed.count(text))
             return;
         wxString why = m_english.Why(text);
         if (const wxString word = m_words.Find(text); why.empty() && !word.empty())
             why = "English word \"" + word + "\"";
+        if (why.empty())
+            why = germanwording({where, text});
         if (!why.empty())
             found.push_back(name + ": " + text + " (" + why + ")");
     }
@@ -324,12 +328,19 @@ void checkitem(LanguageCheck& check, CheckedDialogs& dialogs, int id, const wxSt
                 settle();
                 check.Window(window, wxString::Format("%s %zu", name, page));
             }
-        if (PdfFormatEditor* pdf = pdfeditor(window))
+        if (PdfFormatEditor* pdf = pdfeditor(window)) {
+            const wxSize size = window->GetSize();
             for (int page = 1; page < static_cast<int>(pdf->GetPageChoice()->GetCount()); ++page) {
                 pdf->SelectPage(page);
                 settle();
-                check.Window(window, wxString::Format("%s %d", name, page));
+                const wxString pageName = wxString::Format("%s %d", name, page);
+                check.Window(window, pageName);
+                if (window->GetSize() != size)
+                    check.found.push_back(
+                        wxString::Format("%s: size %dx%d, on the first page %dx%d", pageName,
+                                         window->GetSize().x, window->GetSize().y, size.x, size.y));
             }
+        }
         window->Close(true);
         settle();
     }

@@ -22,6 +22,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowtexts.h"
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/conditions/probabilitypanel.h"
 #include "vrt/gui/document/tipsview.h"
@@ -449,25 +450,6 @@ TEST(MoreOptions, F1OpensTheHelpTopicOnEveryPage) {
     });
 }
 
-// The letters of the mnemonics of the page's controls, with those of the items of its radio boxes.
-std::vector<wxString> mnemonics(wxWindow* page) {
-    std::vector<wxString> letters;
-    const auto add = [&letters](const wxString& label) {
-        if (const wxString letter = mnemonicletter(label); !letter.empty())
-            letters.push_back(letter);
-    };
-    for (wxWindow* child : page->GetChildren()) {
-        if (!child->IsShown())
-            continue;
-        add(child->GetLabel());
-        if (auto* radio = dynamic_cast<wxRadioBox*>(child))
-            for (unsigned item = 0; item < radio->GetCount(); ++item)
-                add(radio->GetString(item));
-    }
-    std::sort(letters.begin(), letters.end());
-    return letters;
-}
-
 // Whether GTK's focus in the window is on a radio button that is selected.
 bool focusonselectedbutton(wxWindow* window) {
     void* widget = gtk<void*(void*)>("gtk_window_get_focus")(window->GetHandle());
@@ -485,9 +467,8 @@ void altletterofboxes(const wxString& representation, const wxString& colours) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->RepresentationBox()->GetLabel(), representation);
     EXPECT_EQ(view->ColoursBox()->GetLabel(), colours);
-    // No other control of the page shares a letter.
-    const std::vector<wxString> letters = mnemonics(view);
-    EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end());
+    // No other control of the page shares a letter, the buttons' letters as GTK shows them.
+    EXPECT_EQ(mnemonicclashes(view), std::vector<wxString>{});
 
     view->RepresentationBox()->SetSelection(2);
     view->ColoursBox()->SetSelection(1);
@@ -516,7 +497,7 @@ TEST(MoreOptions, AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonEnglish) {
 TEST(MoreOptions, AltWithTheLetterOfABoxTitleFocusesItsSelectedButtonGerman) {
     ConfigFolder folder;
     runapplication({"-l=de"}, [] {
-        altletterofboxes("Standard-Darstellung der &Tipps im Hauptfenster", "F&arben");
+        altletterofboxes("Standard-Darstellung der &Tipps im Hauptfenster", "Far&ben");
     });
 }
 
