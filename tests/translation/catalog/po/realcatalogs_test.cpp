@@ -1,6 +1,9 @@
 // Catalogs of other programs as Debian installs them (fixtures/real, their origins in NOTES.md
 // there): the writer keeps what gettext's tools read in them, and the calculator of their plural
 // forms agrees with Python's gettext module, an implementation that shares nothing with it.
+// Where gettext's tools cannot tell what a catalog's text is (a header that names no charset,
+// comments that are not text in the catalog's charset), they are given the catalog as the
+// program reads it.
 #include "tests/casename.h"
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/po/catalog.h"
@@ -11,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <wx/strconv.h>
+#include <wx/string.h>
 
 namespace {
 
@@ -46,6 +51,84 @@ std::string withoutlines(const std::string& text, const std::string& start) {
             result += line + "\n";
     }
     return result;
+}
+
+bool isutf8(const std::string& bytes) {
+    return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
+}
+
+// The lines of `bytes`, each with its line feed.
+std::vector<std::string> linesof(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream stream(bytes);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line + "\n");
+    return lines;
+}
+
+// The catalog as the program reads it, for gettext's tools: UTF-8 text under a header that names
+// no charset is named so, in the line the writer adds at the end of the header; in a UTF-8
+// catalog, comment lines that are not UTF-8 text are ISO-8859-1 text, converted to UTF-8.
+std::string asprogramreads(const std::string& bytes) {
+    const bool namesCharset = bytes.find("\"Content-Type: ") != std::string::npos;
+    const bool utf8 = bytes.find("charset=UTF-8\\n") != std::string::npos;
+    std::string result;
+    bool inHeader = false;
+    bool named = namesCharset || !isutf8(bytes);
+    for (const std::string& line : linesof(bytes)) {
+        if (!named && inHeader && line == "\n") {
+            result += "\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+            named = true;
+        }
+        inHeader = inHeader ? line != "\n" : line.starts_with("msgstr \"\"");
+        if (utf8 && line.starts_with("#") && !isutf8(line))
+            result += wxString(line.data(), wxConvISO8859_1, line.size()).utf8_str().data();
+        else
+            result += line;
+    }
+    return result;
+}
+
+// What msgfmt makes of a catalog: its verdict with -c (its errors without their places), and the
+// messages it compiles without -c, their bytes as Python shows them, header left out.
+struct MsgfmtView {
+    std::vector<std::string> errors;
+    std::string messages;
+    bool operator==(const MsgfmtView&) const = default;
+};
+
+void PrintTo(const MsgfmtView& view, std::ostream* os) {
+    for (const std::string& error : view.errors)
+        *os << error << "\n";
+    *os << view.messages;
+}
+
+MsgfmtView msgfmtview(const std::filesystem::path& file, const std::filesystem::path& mo) {
+    MsgfmtView view;
+    const std::string place = file.string() + ":";
+    const ProgramResult checked = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
+    for (const std::string& line : linesof(checked.err)) {
+        if (line.starts_with("msgfmt: found"))
+            view.errors.push_back(line);
+        else if (line.starts_with(place) && line.find("warning") == std::string::npos)
+            view.errors.push_back(line.substr(line.find(": ", place.size()) + 2));
+    }
+    const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), file.string()});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    const ProgramResult shown =
+        runprogram({PYTHON3, "-c",
+                    "import struct, sys\nd = open(sys.argv[1], 'rb').read()\n"
+                    "e = '<' if struct.unpack('<I', d[:4])[0] == 0x950412de else '>'\n"
+                    "n, o, t = struct.unpack(e + '3I', d[8:20])\n"
+                    "for i in range(n):\n"
+                    "    ol, oo = struct.unpack(e + '2I', d[o + 8 * i:o + 8 * i + 8])\n"
+                    "    tl, to = struct.unpack(e + '2I', d[t + 8 * i:t + 8 * i + 8])\n"
+                    "    if ol:\n"
+                    "        print(repr(d[oo:oo + ol]), repr(d[to:to + tl]))\n",
+                    mo.string()});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    view.messages = shown.out;
+    return view;
 }
 
 // The expression of a Plural-Forms value: what follows "plural=", up to a semicolon.
@@ -88,11 +171,13 @@ TEST_P(RealCatalog, IsWrittenAlikeOnceReadBackAndGettextReadsTheSameCatalog) {
     ASSERT_NO_FATAL_FAILURE(savedover(second));
     EXPECT_EQ(blankedlines(readbytes(second), "\"PO-Revision-Date: "),
               blankedlines(readbytes(first), "\"PO-Revision-Date: "));
-    expectmsgfmtpasses(first);
+    const auto asread = folder / "read.po";
+    writebytes(asread, asprogramreads(readbytes(original)));
+    EXPECT_EQ(msgfmtview(first, folder / "first.mo"), msgfmtview(original, folder / "original.mo"));
     // The writer gives every header the creation date it keeps, empty where the catalog had none.
     const std::string creation = "\"POT-Creation-Date: ";
     const std::string written = msgcatform(first);
-    EXPECT_EQ(withoutlines(written, creation), withoutlines(msgcatform(original), creation));
+    EXPECT_EQ(withoutlines(written, creation), withoutlines(msgcatform(asread), creation));
     EXPECT_NE(written.find(creation), std::string::npos);
 }
 
