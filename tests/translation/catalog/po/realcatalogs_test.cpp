@@ -10,6 +10,8 @@
 #include "translation/catalog/po/pluralforms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -53,12 +55,12 @@ std::string withoutlines(const std::string& text, const std::string& start) {
     return result;
 }
 
-bool isutf8(const std::string& bytes) {
+bool isutf8bytes(const std::string& bytes) {
     return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
 }
 
 // The lines of `bytes`, each with its line feed.
-std::vector<std::string> linesof(const std::string& bytes) {
+std::vector<std::string> fulllines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::istringstream stream(bytes);
     for (std::string line; std::getline(stream, line);)
@@ -74,14 +76,14 @@ std::string asprogramreads(const std::string& bytes) {
     const bool utf8 = bytes.find("charset=UTF-8\\n") != std::string::npos;
     std::string result;
     bool inHeader = false;
-    bool named = namesCharset || !isutf8(bytes);
-    for (const std::string& line : linesof(bytes)) {
+    bool named = namesCharset || !isutf8bytes(bytes);
+    for (const std::string& line : fulllines(bytes)) {
         if (!named && inHeader && line == "\n") {
             result += "\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
             named = true;
         }
         inHeader = inHeader ? line != "\n" : line.starts_with("msgstr \"\"");
-        if (utf8 && line.starts_with("#") && !isutf8(line))
+        if (utf8 && line.starts_with("#") && !isutf8bytes(line))
             result += wxString(line.data(), wxConvISO8859_1, line.size()).utf8_str().data();
         else
             result += line;
@@ -89,45 +91,61 @@ std::string asprogramreads(const std::string& bytes) {
     return result;
 }
 
+// The messages of a compiled catalog, header left out: each msgid (with its context) and its
+// translations as they stand in the file, in its order.
+std::vector<std::pair<std::string, std::string>> momessages(const std::filesystem::path& mo) {
+    const std::string bytes = readbytes(mo);
+    const auto word = [&bytes](size_t at) {
+        uint32_t value = 0;
+        if (at + 4 <= bytes.size())
+            std::memcpy(&value, bytes.data() + at, 4);
+        return static_cast<size_t>(value);
+    };
+    std::vector<std::pair<std::string, std::string>> messages;
+    EXPECT_EQ(word(0), 0x950412deu); // written in the machine's byte order
+    const size_t count = word(8);
+    for (size_t i = 0; i < count && word(0) == 0x950412deu; ++i) {
+        const auto text = [&](size_t table) {
+            const size_t length = word(table + 8 * i);
+            const size_t offset = word(table + 8 * i + 4);
+            return offset + length <= bytes.size() ? bytes.substr(offset, length) : std::string();
+        };
+        if (!text(word(12)).empty())
+            messages.emplace_back(text(word(12)), text(word(16)));
+    }
+    return messages;
+}
+
 // What msgfmt makes of a catalog: its verdict with -c (its errors without their places), and the
-// messages it compiles without -c, their bytes as Python shows them, header left out.
+// messages it compiles (without -c when that fails).
 struct MsgfmtView {
     std::vector<std::string> errors;
-    std::string messages;
+    std::vector<std::pair<std::string, std::string>> messages;
     bool operator==(const MsgfmtView&) const = default;
 };
 
 void PrintTo(const MsgfmtView& view, std::ostream* os) {
     for (const std::string& error : view.errors)
-        *os << error << "\n";
-    *os << view.messages;
+        *os << error;
+    for (const auto& [msgid, msgstr] : view.messages)
+        *os << testing::PrintToString(msgid) << " " << testing::PrintToString(msgstr) << "\n";
 }
 
 MsgfmtView msgfmtview(const std::filesystem::path& file, const std::filesystem::path& mo) {
     MsgfmtView view;
     const std::string place = file.string() + ":";
-    const ProgramResult checked = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
-    for (const std::string& line : linesof(checked.err)) {
+    const ProgramResult checked = runprogram({"msgfmt", "-c", "-o", mo.string(), file.string()});
+    for (const std::string& line : fulllines(checked.err)) {
         if (line.starts_with("msgfmt: found"))
             view.errors.push_back(line);
         else if (line.starts_with(place) && line.find("warning") == std::string::npos)
             view.errors.push_back(line.substr(line.find(": ", place.size()) + 2));
     }
-    const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), file.string()});
-    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
-    const ProgramResult shown =
-        runprogram({PYTHON3, "-c",
-                    "import struct, sys\nd = open(sys.argv[1], 'rb').read()\n"
-                    "e = '<' if struct.unpack('<I', d[:4])[0] == 0x950412de else '>'\n"
-                    "n, o, t = struct.unpack(e + '3I', d[8:20])\n"
-                    "for i in range(n):\n"
-                    "    ol, oo = struct.unpack(e + '2I', d[o + 8 * i:o + 8 * i + 8])\n"
-                    "    tl, to = struct.unpack(e + '2I', d[t + 8 * i:t + 8 * i + 8])\n"
-                    "    if ol:\n"
-                    "        print(repr(d[oo:oo + ol]), repr(d[to:to + tl]))\n",
-                    mo.string()});
-    EXPECT_EQ(shown.exitCode, 0) << shown.err;
-    view.messages = shown.out;
+    if (checked.exitCode != 0) {
+        const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), file.string()});
+        EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    }
+    view.messages = momessages(mo);
     return view;
 }
 
@@ -173,7 +191,9 @@ TEST_P(RealCatalog, IsWrittenAlikeOnceReadBackAndGettextReadsTheSameCatalog) {
               blankedlines(readbytes(first), "\"PO-Revision-Date: "));
     const auto asread = folder / "read.po";
     writebytes(asread, asprogramreads(readbytes(original)));
-    EXPECT_EQ(msgfmtview(first, folder / "first.mo"), msgfmtview(original, folder / "original.mo"));
+    const MsgfmtView compiled = msgfmtview(original, folder / "original.mo");
+    EXPECT_FALSE(compiled.messages.empty());
+    EXPECT_EQ(msgfmtview(first, folder / "first.mo"), compiled);
     // The writer gives every header the creation date it keeps, empty where the catalog had none.
     const std::string creation = "\"POT-Creation-Date: ";
     const std::string written = msgcatform(first);
