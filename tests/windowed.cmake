@@ -330,7 +330,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold
     PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified
     OpenSaveSaveAsAndTheRecentFiles
-    AFileThatHoldsNoCatalogIsToldAndNeverSavedOver
+    OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSavedOver
     EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack

@@ -498,13 +498,16 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
     EXPECT_EQ(config.Read("lexaro/file2", ""), first);
 }
 
-TEST(FileCommands, AFileThatHoldsNoCatalogIsToldAndNeverSavedOver) {
+TEST(FileCommands, OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSavedOver) {
     ConfigFolder folder;
     const wxString catalog = folder.Path("de.po");
     const wxString notes = folder.Path("notes.po");
+    const wxString galician = folder.Path("gl.po");
     const std::string notesText = "Notes for the translators\n\nKeep the texts short.\n";
     writefile(catalog, germanCatalog);
     writefile(notes, notesText);
+    // A UTF-8 catalog whose three header comment lines are ISO-8859-1 text.
+    EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/real/gl-findutils.po", galician));
     runapplication({}, [&] {
         Answers answers;
         LexaroFrame* frame = LexaroFrame::Create("");
@@ -524,6 +527,30 @@ TEST(FileCommands, AFileThatHoldsNoCatalogIsToldAndNeverSavedOver) {
         command(frame, wxID_SAVE);
         EXPECT_EQ(filebytes(notes), notesText);
         EXPECT_TRUE(filetext(catalog).Contains("msgstr \"Hallo!\"")) << filetext(catalog);
+
+        // Comments that are not text in the catalog's charset: the catalog opens, a warning
+        // names their lines, and a save writes them in that charset.
+        wxLog::FlushActive();
+        settle();
+        answers.logged.clear();
+        answers.files = {galician};
+        command(frame, wxID_OPEN);
+        wxLog::FlushActive();
+        settle();
+        const wxString warning = "File '" + galician +
+                                 "' has comments that are not valid UTF-8 text. They were read "
+                                 "as ISO-8859-1 text and will be saved in UTF-8. Lines: 1, 2, 3";
+        EXPECT_EQ(loglines(warning), 1);
+        EXPECT_EQ(answers.logged, (std::vector<wxString>{"Pellaro Warning|" + warning}));
+        EXPECT_EQ(frame->GetFileName(), galician);
+        ASSERT_TRUE(frame->GetCatalog());
+        EXPECT_EQ(frame->GetCatalog()->GetCount(), 7u);
+        command(frame, wxID_SAVE);
+        const std::string written = filebytes(galician);
+        EXPECT_TRUE(written.starts_with("# Traduci\xC3\xB3n ao galego de findutils.\n"
+                                        "# Jes\xC3\xBAs Bravo \xC3\x81lvarez, 2000.\n"))
+            << written;
+        EXPECT_EQ(msgfmtcheck(galician), "");
         closewithoutsaving(frame, answers);
     });
 }

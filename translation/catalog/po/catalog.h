@@ -57,8 +57,11 @@ public:
 
         // Replaces the entries by the lines of a header text in the escaped form of a PO file.
         void FromString(const wxString& text);
-        // The charset that FromString finds in a header text, "iso-8859-1" when it names none.
+        // The charset that a header text names, the placeholder "CHARSET" included; empty when
+        // it names none (FromString then takes "iso-8859-1").
         static wxString CharsetOfText(const wxString& text);
+        // True when the entries name a charset (the placeholder included).
+        bool NamesCharset() const;
         // The header text for a PO file, each line followed by `separator`.
         wxString ToString(const wxString& separator = wxString());
         // Appends one entry as a line of that text, escaped, without the quotes of the file.

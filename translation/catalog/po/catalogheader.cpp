@@ -111,9 +111,9 @@ void joinaddress(wxString& text, const wxString& name, const wxString& address) 
     text += L'>';
 }
 
-// The charset of a "Content-Type" value: what follows "charset=" after a semicolon and any
-// white space.
-wxString charsetof(std::wstring_view contentType) {
+// The charset that a "Content-Type" value names: what follows "charset=" after a semicolon and
+// any white space; nothing when it names none.
+std::optional<wxString> namedcharset(std::wstring_view contentType) {
     for (size_t semicolon = contentType.find(';'); semicolon != std::wstring_view::npos;
          semicolon = contentType.find(';', semicolon + 1)) {
         size_t start = semicolon + 1;
@@ -122,7 +122,12 @@ wxString charsetof(std::wstring_view contentType) {
         if (contentType.substr(start).starts_with(L"charset="))
             return textof(trimmedview(contentType.substr(start + 8)));
     }
-    return "iso-8859-1";
+    return std::nullopt;
+}
+
+// The charset of a "Content-Type" value: the one it names, else ISO-8859-1.
+wxString charsetof(std::wstring_view contentType) {
+    return namedcharset(contentType).value_or("iso-8859-1");
 }
 
 void appendescaped(wxString& text, const wxString& raw) {
@@ -233,9 +238,14 @@ wxString Catalog::HeaderData::CharsetOfText(const wxString& text) {
     forheaderlines(UnescapeCEscapes(text),
                    [&charset](std::wstring_view key, std::wstring_view value) {
                        if (!charset && key == L"Content-Type")
-                           charset = charsetof(value);
+                           charset = namedcharset(value).value_or(wxString());
                    });
-    return charset ? *charset : charsetof({});
+    return charset.value_or(wxString());
+}
+
+bool Catalog::HeaderData::NamesCharset() const {
+    const Entry* contentType = findentry(m_entries, L"Content-Type");
+    return contentType && !namedcharset(viewof(contentType->Value)).value_or(wxString()).empty();
 }
 
 wxString Catalog::HeaderData::ToString(const wxString& separator) {

@@ -27,11 +27,12 @@ bool holdsparts(const wxString& full, const wxArrayString& markers, const wxStri
     return foundMarkers == markers && foundPlain == plain;
 }
 
-// Calls `take` with each word of a flags text, split at blanks and commas.
+// Calls `take` with each word of a flags text, split at white space and commas as gettext
+// splits it.
 template <class Take> void forflagwords(std::wstring_view flags, Take take) {
     size_t start = 0;
     while (start < flags.size()) {
-        const size_t end = std::min(flags.find_first_of(L" ,", start), flags.size());
+        const size_t end = std::min(flags.find_first_of(L" \t\n\v\f\r,", start), flags.size());
         if (end > start)
             take(flags.substr(start, end - start));
         start = end + 1;

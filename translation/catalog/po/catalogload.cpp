@@ -8,12 +8,28 @@
 
 namespace {
 
-// The charset that the header entry names, read from the lines decoded as ISO-8859-1.
-wxString findcharset(const CatalogLines& latin1) {
+// The charset to read the file in: the one the header entry names, read from the lines decoded
+// as ISO-8859-1. Without one (or with the placeholder "CHARSET"), UTF-8 when the text is UTF-8,
+// as the programs that write catalogs without naming it mean, else ISO-8859-1.
+wxString findcharset(std::string_view bytes, const CatalogLines& latin1) {
     wxLogNull quiet; // the second pass reports what is wrong with the header
     CharsetInfoFinder finder(latin1);
     finder.Parse();
-    return finder.GetCharset();
+    const wxString& named = finder.GetCharset();
+    if (!named.empty() && named != "CHARSET")
+        return named;
+    return isutf8text(bytes) ? "UTF-8" : "iso-8859-1";
+}
+
+// The numbers of the lines, counted from 1, of the first few indices, joined by commas.
+wxString linenumbers(const std::vector<size_t>& indices) {
+    constexpr size_t shown = 10;
+    wxString text;
+    for (size_t k = 0; k < indices.size() && k < shown; ++k)
+        text << (k == 0 ? "" : ", ") << indices[k] + 1;
+    if (indices.size() > shown)
+        text << ", ...";
+    return text;
 }
 
 // A count line of the settings file followed by that many lines of values, which fill `list`
@@ -71,7 +87,14 @@ bool Catalog::LoadFromBuffer(std::string_view bytes) {
 
 bool Catalog::ReadEntries(std::string_view bytes) {
     CatalogLines lines;
-    return Decode(bytes, lines) && ParseLines(lines);
+    if (!Decode(bytes, lines))
+        return false;
+    const wxString charset = m_header.Charset;
+    const bool read = ParseLines(lines);
+    // A header that names no charset is written in the one its text was read in.
+    if (!m_header.NamesCharset())
+        m_header.Charset = charset;
+    return read;
 }
 
 void Catalog::DeriveTexts() {
@@ -81,7 +104,7 @@ void Catalog::DeriveTexts() {
 
 bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
     decodelines(bytes, "iso-8859-1", lines);
-    const wxString charset = findcharset(lines);
+    const wxString charset = findcharset(bytes, lines);
     m_header.Charset = charset;
     if (decodesaslatin1(bytes, charset))
         return true;
@@ -95,6 +118,11 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
         return false;
     case DecodeResult::ok:
         break;
+    }
+    if (!lines.Latin1Comments().empty()) {
+        wxLogWarning(_("File '%s' has comments that are not valid %s text. They were read as "
+                       "ISO-8859-1 text and will be saved in %s. Lines: %s"),
+                     m_fileName, charset, charset, linenumbers(lines.Latin1Comments()));
     }
     if (!VerifyFileCharset(lines, m_fileName, charset)) {
         wxLogError(_("There were errors when loading the catalog. Some data may be missing or "

@@ -17,9 +17,10 @@ bool ismarkedline(std::wstring_view line) {
     return line.length() >= 2 && line[0] == '#' && iscommentmark(line[1]);
 }
 
-// A flags, reference or previous-msgid mark with nothing after it, which the reader drops.
+// A reference or previous-msgid mark with nothing after it, which the reader drops. (A flags
+// mark alone is a flags line without flags.)
 bool isemptymark(std::wstring_view line) {
-    return line == L"#," || line == L"#:" || line == L"#|";
+    return line == L"#:" || line == L"#|";
 }
 
 // The kinds of "#~" lines that can begin an obsolete entry.
@@ -49,6 +50,15 @@ std::optional<std::wstring_view> continuedtext(std::wstring_view line) {
 // Appends a copy of `text`; the texts already there are not copied.
 void appendview(TextList& texts, std::wstring_view text) {
     appendtext(texts).assign(text.data(), text.length());
+}
+
+// The text of an extracted comment line as gettext takes it: what follows "#.", without the one
+// blank that the mark is written with; further blanks, also at the end, are the comment's.
+std::wstring_view extractedcomment(std::wstring_view line) {
+    line.remove_prefix(2);
+    if (line.starts_with(L' '))
+        line.remove_prefix(1);
+    return line;
 }
 
 std::wstring_view trimmedright(std::wstring_view text) {
@@ -108,6 +118,10 @@ std::wstring_view LineCursor::TrimmedLine(size_t index) {
     return trimmedview(m_lines.Decode(index, m_buffer));
 }
 
+std::wstring_view LineCursor::WithTrailingBlanks(std::wstring_view line) const {
+    return {line.data(), static_cast<size_t>(m_buffer.data() + m_buffer.size() - line.data())};
+}
+
 std::wstring_view LineCursor::ReadFirstLine() {
     m_current = 0;
     if (m_lines.empty())
@@ -155,21 +169,17 @@ bool CatalogParser::Parse() {
     while (!m_line.empty()) {
         while (isemptymark(m_line))
             Next();
-        std::wstring_view rest;
-        while (ReadParam(m_line, "#, ", rest)) {
+        // gettext's tools take the flags of an entry's last flags line, with or without a blank
+        // after its mark, and none of its earlier ones.
+        while (m_line.starts_with(L"#,")) {
             Take();
-            AddFlags(rest);
+            m_pending.flags.assign(m_line.data(), m_line.size());
             Next();
         }
         if (!ParseEntryLine())
             return false;
     }
     return DeliverUnfinished();
-}
-
-void CatalogParser::AddFlags(std::wstring_view flags) {
-    m_pending.flags += m_pending.flags.empty() ? L"#, " : L", ";
-    m_pending.flags.append(flags.data(), flags.size());
 }
 
 void CatalogParser::Take() {
@@ -180,9 +190,9 @@ void CatalogParser::Take() {
 
 bool CatalogParser::ParseEntryLine() {
     std::wstring_view rest;
-    if (ReadParam(m_line, "#. ", rest) || ReadParam(m_line, "#.", rest)) {
+    if (m_line.starts_with(L"#.")) {
         Take();
-        appendview(m_pending.autoComments, rest);
+        appendview(m_pending.autoComments, extractedcomment(m_cursor.WithTrailingBlanks(m_line)));
         Next();
     } else if (ReadParam(m_line, "#: ", rest)) {
         Take();
@@ -312,12 +322,14 @@ bool CatalogParser::ParseCommentLines() {
     }
     Take();
     while (m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~")) {
-        m_pending.fullComment.append(m_line.data(), m_line.size());
+        // Blanks at the end of a comment are the translator's, as gettext keeps them.
+        const std::wstring_view line = m_cursor.WithTrailingBlanks(m_line);
+        m_pending.fullComment.append(line.data(), line.size());
         m_pending.fullComment += L'\n';
-        if (m_line.starts_with(L"# #")) {
-            appendview(m_pending.markerComments, m_line);
+        if (line.starts_with(L"# #")) {
+            appendview(m_pending.markerComments, line);
         } else {
-            m_pending.plainComment.append(m_line.data(), m_line.size());
+            m_pending.plainComment.append(line.data(), line.size());
             m_pending.plainComment += L'\n';
         }
         Next();
@@ -428,8 +440,7 @@ bool LoadParser::OnDeletedEntry(ParsedEntry& entry) {
 bool CharsetInfoFinder::OnEntry(ParsedEntry& entry) {
     if (!entry.msgid.empty())
         return true;
-    const wxString charset = Catalog::HeaderData::CharsetOfText(
+    m_charset = Catalog::HeaderData::CharsetOfText(
         entry.translations.empty() ? wxString() : entry.translations[0]);
-    m_charset = charset == "CHARSET" ? wxString("iso-8859-1") : charset;
     return false;
 }

@@ -23,18 +23,26 @@ public:
     size_t size() const { return m_lines.size(); }
     bool empty() const { return m_lines.empty(); }
     std::string_view Bytes(size_t index) const { return m_lines[index]; }
-    // Line `index` decoded into `buffer`, which the result views; empty when its bytes cannot
-    // be decoded.
+    // Line `index` decoded into `buffer`, which the result views. A comment line whose bytes
+    // cannot be decoded is read as ISO-8859-1; another such line is empty.
     std::wstring_view Decode(size_t index, std::wstring& buffer) const;
     // Decodes `bytes` into `buffer`; false when they cannot be decoded.
     bool DecodeBytes(std::string_view bytes, std::wstring& buffer) const;
     // Takes the lines of `bytes`, split at LF, CR LF and CR.
     void Split(std::string_view bytes);
+    // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
+    const std::vector<size_t>& Latin1Comments() const { return m_latin1Comments; }
+    void AddLatin1Comment(size_t index) { m_latin1Comments.push_back(index); }
 
 private:
     std::unique_ptr<wxMBConv> m_conv;
     std::vector<std::string_view> m_lines;
+    std::vector<size_t> m_latin1Comments;
 };
+
+// A line of a catalog that gettext reads as a comment: its first character after white space
+// is "#", and it is no line of an obsolete entry ("#~"), which holds msgids and translations.
+bool iscommentline(std::string_view bytes);
 
 inline std::wstring_view viewof(const wxString& text) {
     return {text.wc_str(), text.length()};
@@ -57,6 +65,9 @@ public:
     // The next non-blank line after the current one, white space removed at both ends; empty at
     // the end.
     std::wstring_view ReadTextLine();
+    // `line`, a view of the current line without the white space around it, with the white
+    // space that ends it.
+    std::wstring_view WithTrailingBlanks(std::wstring_view line) const;
     // The number of the current line, counted from 1.
     unsigned LineNumber() const { return static_cast<unsigned>(m_current + 1); }
     size_t Index() const { return m_current; }
@@ -86,6 +97,7 @@ struct ParsedEntry {
     bool hasContext = false;
     wxString context;
     TextList translations;
+    // The last flags line, whole: as in gettext's tools, it alone holds the entry's flags.
     wxString flags;
     TextList references;
     wxString fullComment;
@@ -139,8 +151,6 @@ private:
     bool Deliver(bool deleted);
     // The current line adds to the pending entry.
     void Take();
-    // Adds the flags of one more flags line: an entry's flags are those of all its lines.
-    void AddFlags(std::wstring_view flags);
     void Next() { m_line = m_cursor.ReadTextLine(); }
 
     const CatalogLines& m_lines;
@@ -169,15 +179,17 @@ private:
     Catalog& m_catalog;
 };
 
-// Reads up to the header entry and keeps its charset.
+// Reads up to the header entry and keeps the charset it names.
 class CharsetInfoFinder : public CatalogParser {
 public:
     explicit CharsetInfoFinder(const CatalogLines& lines) : CatalogParser(lines) {}
+    // The charset the header names, the placeholder "CHARSET" included; empty when the lines
+    // have no header entry or it names none.
     const wxString& GetCharset() const { return m_charset; }
 
 protected:
     bool OnEntry(ParsedEntry& entry) override;
 
 private:
-    wxString m_charset = "iso-8859-1";
+    wxString m_charset;
 };

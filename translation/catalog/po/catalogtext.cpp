@@ -141,8 +141,19 @@ bool decodesaslatin1(std::string_view bytes, const wxString& charset) {
            });
 }
 
+bool iscommentline(std::string_view bytes) {
+    const size_t start = bytes.find_first_not_of(" \t\v\f");
+    return start != std::string_view::npos && bytes[start] == '#' &&
+           bytes.substr(start + 1, 1) != "~";
+}
+
 std::wstring_view CatalogLines::Decode(size_t index, std::wstring& buffer) const {
-    if (!DecodeBytes(m_lines[index], buffer))
+    const std::string_view bytes = m_lines[index];
+    if (DecodeBytes(bytes, buffer))
+        return buffer;
+    if (iscommentline(bytes))
+        decodelatin1(bytes, buffer);
+    else
         buffer.clear();
     return buffer;
 }
@@ -174,12 +185,21 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     lines.Split(bytes);
     std::wstring buffer;
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (!lines.DecodeBytes(lines.Bytes(index), buffer)) {
+        if (lines.DecodeBytes(lines.Bytes(index), buffer))
+            continue;
+        if (!iscommentline(lines.Bytes(index))) {
             lines = CatalogLines();
             return DecodeResult::invalidText;
         }
+        lines.AddLatin1Comment(index);
     }
     return DecodeResult::ok;
+}
+
+bool isutf8text(std::string_view bytes) {
+    bytes = withoutbom(bytes);
+    return bytes.empty() ||
+           wxMBConvUTF8().ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {

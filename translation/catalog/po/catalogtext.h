@@ -21,9 +21,13 @@ bool readcatalogfile(const wxString& file, std::string& bytes);
 enum class DecodeResult { ok, unknownCharset, invalidText };
 
 // Takes the lines of `bytes` in `charset` (a UTF-8 byte-order mark at the start is skipped),
-// split at LF, CR LF and CR, after checking that each line decodes. Only charsets that write
-// ASCII as ASCII are taken, so that the line ends are found among the bytes.
+// split at LF, CR LF and CR, after checking that each line decodes. A comment line that does
+// not is read as ISO-8859-1 and listed (CatalogLines::Latin1Comments); any other such line
+// makes the text invalid. Only charsets that write ASCII as ASCII are taken, so that the line
+// ends are found among the bytes.
 DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines);
+// True when `bytes`, after a byte-order mark, are UTF-8 text.
+bool isutf8text(std::string_view bytes);
 // True when `bytes` decode in `charset` to the same text as in ISO-8859-1: the charset is
 // ISO-8859-1, or it is UTF-8 and the bytes after a byte-order mark are all ASCII.
 bool decodesaslatin1(std::string_view bytes, const wxString& charset);

@@ -107,6 +107,27 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
     }
 }
 
+// gettext takes an extracted comment without the one blank after "#." and keeps every other
+// blank, and keeps the blanks at the end of a translator comment.
+TEST(CatalogReader, CommentsKeepTheirBlanks) {
+    const Loaded result = loaded("#.  TODO: provide a\n"
+                                 "#. \t   motivating example \n"
+                                 "#.\tx\n"
+                                 "#.x  \n"
+                                 "#.\n"
+                                 "#. \n"
+                                 "#.   \n"
+                                 "  #.  indented\n"
+                                 "# note  \n"
+                                 "msgid \"a\"\nmsgstr \"b\"\n");
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    const CatalogItem& item = (*result.catalog)[0];
+    EXPECT_EQ(item.GetAutoComments(), list({" TODO: provide a", "\t   motivating example ", "\tx",
+                                            "x  ", "", "", "  ", " indented"}));
+    EXPECT_EQ(item.GetFullComment(), "# note  \n");
+    EXPECT_EQ(item.GetPlainComment(), "# note  \n");
+}
+
 TEST(CatalogReader, AMsgstrWithoutMsgidIsTheHeader) {
     const Loaded result = loaded("# header comment\n"
                                  "#, fuzzy\n"
@@ -118,6 +139,8 @@ TEST(CatalogReader, AMsgstrWithoutMsgidIsTheHeader) {
     EXPECT_EQ(result.catalog->Header().Comment, "# header comment\n");
 }
 
+// An entry's flags are those of its last flags line, as gettext's tools read them (msgfmt and
+// msgattrib 0.21 give these answers).
 TEST(CatalogReader, FlagsLines) {
     struct Case {
         const char* name;
@@ -127,11 +150,13 @@ TEST(CatalogReader, FlagsLines) {
     };
     const Case cases[] = {
         {"fuzzy and c-format", "#, fuzzy, c-format\n", true, ", c-format"},
-        {"a second line adds its flags", "#, c-format\n#, fuzzy\n", true, ", c-format"},
-        {"three lines", "#, c-format\n#, fuzzy\n#, no-wrap\n", true, ", c-format, no-wrap"},
-        {"a later line adds its flags", "#, fuzzy\n#. x\n#, c-format\n", true, ", c-format"},
-        {"a line without its blank is skipped", "#,fuzzy\n", false, ""},
-        {"an empty flags line is skipped", "#,\n", false, ""},
+        {"the second of two lines", "#, c-format\n#, fuzzy\n", true, ""},
+        {"the last of three lines", "#, c-format\n#, fuzzy\n#, no-wrap\n", false, ", no-wrap"},
+        {"a later line", "#, fuzzy\n#. x\n#, c-format\n", false, ", c-format"},
+        {"a line without its blank", "#,fuzzy\n", true, ""},
+        {"an empty flags line", "#,\n", false, ""},
+        {"an empty flags line last", "#, fuzzy\n#,\n", false, ""},
+        {"tabs between the flags", "#,\tfuzzy,\tc-format\n", true, ", c-format"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +249,8 @@ TEST(CatalogReader, EmptyAndBlankFiles) {
     EXPECT_TRUE(blank.ok);
     EXPECT_EQ(blank.catalog->GetCount(), 0u);
     EXPECT_TRUE(blank.catalog->Header().GetEntries().empty());
-    EXPECT_EQ(blank.catalog->Header().Charset, "iso-8859-1");
+    // Names no charset and is UTF-8 text.
+    EXPECT_EQ(blank.catalog->Header().Charset, "UTF-8");
 }
 
 TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
@@ -383,6 +409,20 @@ TEST(CatalogReader, TheFileIsDecodedInTheCharsetItsHeaderNames) {
          "msgid \"a\"\nmsgstr \"\xC4\xC1\"\n",
          "KOI8-R", "\xD0\xB4\xD0\xB0"},
         {"no header", "msgid \"a\"\nmsgstr \"\xE9\"\n", "iso-8859-1", "\xC3\xA9"},
+        {"no header over UTF-8 text", "msgid \"a\"\nmsgstr \"\xC3\xA9\"\n", "UTF-8", "\xC3\xA9"},
+        {"a header without Content-Type over UTF-8 text",
+         "msgid \"\"\nmsgstr \"Language: de\\n\"\nmsgid \"a\"\nmsgstr \"umflie\xC3\x9Ft\"\n",
+         "UTF-8", "umflie\xC3\x9Ft"},
+        {"a header without Content-Type over Latin-1 text",
+         "msgid \"\"\nmsgstr \"Language: de\\n\"\nmsgid \"a\"\nmsgstr \"umflie\xDFt\"\n",
+         "iso-8859-1", "umflie\xC3\x9Ft"},
+        {"a Content-Type without charset over UTF-8 text",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain\\n\"\nmsgid \"a\"\nmsgstr \"\xC3\xA9\"\n",
+         "UTF-8", "\xC3\xA9"},
+        {"the template placeholder over UTF-8 text reads as UTF-8",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=CHARSET\\n\"\n"
+         "msgid \"a\"\nmsgstr \"\xC3\xA9\"\n",
+         "CHARSET", "\xC3\xA9"},
         {"a byte-order mark",
          "\xEF\xBB\xBF# header comment\n" + utf8Header + "msgid \"a\"\nmsgstr \"\xC3\xA9\"\n",
          "UTF-8", "\xC3\xA9"},
@@ -404,7 +444,29 @@ TEST(CatalogReader, TheFileIsDecodedInTheCharsetItsHeaderNames) {
         ASSERT_EQ(result.catalog->GetCount(), 1u);
         EXPECT_EQ((*result.catalog)[0].GetTranslation(0), wxString::FromUTF8(c.translation));
     }
-    EXPECT_EQ(loaded(cases[5].bytes).catalog->Header().Comment, "# header comment\n");
+    EXPECT_EQ(loaded(cases[10].bytes).catalog->Header().Comment, "# header comment\n");
+}
+
+// Catalogs whose header names no charset are mostly UTF-8 text, as their writers mean them: they
+// are written as UTF-8 and say so; other bytes stay ISO-8859-1.
+TEST(CatalogReader, ACatalogThatNamesNoCharsetIsWrittenInTheCharsetItWasReadIn) {
+    for (const auto& [bytes, charset] : std::vector<std::pair<std::string, std::string>>{
+             {"msgid \"\"\nmsgstr \"Language: de\\n\"\n\nmsgid \"a\"\nmsgstr \"umflie\xC3\x9Ft\"\n",
+              "UTF-8"},
+             {"msgid \"\"\nmsgstr \"Language: de\\n\"\n\nmsgid \"a\"\nmsgstr \"umflie\xDFt\"\n",
+              "iso-8859-1"}}) {
+        SCOPED_TRACE(charset);
+        const Loaded result = loaded(bytes);
+        ASSERT_TRUE(result.ok);
+        const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+        ASSERT_TRUE(written);
+        EXPECT_NE(written->find("\"Content-Type: text/plain; charset=" + charset + "\\n\""),
+                  std::string::npos)
+            << *written;
+        EXPECT_NE(written->find("\nmsgid \"a\"\n" + bytes.substr(bytes.rfind("msgstr"))),
+                  std::string::npos)
+            << *written;
+    }
 }
 
 TEST(CatalogReader, ALatin1CatalogReadsEachByteAsItsCodePointAndWritesItBack) {
@@ -428,6 +490,56 @@ TEST(CatalogReader, ALatin1CatalogReadsEachByteAsItsCodePointAndWritesItBack) {
     EXPECT_NE(written->find("\nmsgid \"a\"\n" + msgstr), std::string::npos);
 }
 
+// gettext's tools read comments whatever their bytes; the program reads comment lines that are not
+// text in the catalog's charset as ISO-8859-1, tells which they are, and writes them in the
+// catalog's charset.
+TEST(CatalogReader, CommentLinesThatAreNoTextInTheCharsetAreReadAsLatin1WithAWarning) {
+    Loaded result;
+    LoggedLines log;
+    result.catalog->SetFileName("test.po");
+    const std::string latin1Comments = "# Jes\xFAs Bravo\n"
+                                       "msgid \"\"\n"
+                                       "msgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                       "  # Tradu\xE7\xE3o \n"
+                                       "#. \xA7 1\n"
+                                       "#: f\xFCr.c:1\n"
+                                       "#, fuzzy\n"
+                                       "#| msgid \"Gr\xFC\xDF\"\n"
+                                       "msgid \"a\"\n"
+                                       "msgstr \"\xC3\xA9\"\n";
+    ASSERT_TRUE(result.catalog->LoadFromBuffer(latin1Comments));
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(log.warnings(),
+              (std::vector<wxString>{"File 'test.po' has comments that are not valid UTF-8 text. "
+                                     "They were read as ISO-8859-1 text and will be saved in "
+                                     "UTF-8. Lines: 1, 5, 6, 7, 9"}));
+    const Catalog& catalog = *result.catalog;
+    EXPECT_EQ(catalog.Header().Comment, wxString::FromUTF8("# Jes\xC3\xBAs Bravo\n"));
+    ASSERT_EQ(catalog.GetCount(), 1u);
+    EXPECT_EQ(catalog[0].GetFullComment(), wxString::FromUTF8("# Tradu\xC3\xA7\xC3\xA3o \n"));
+    EXPECT_EQ(catalog[0].GetAutoComments(), list({"\xC2\xA7 1"}));
+    EXPECT_EQ(catalog[0].GetReferences(), list({"f\xC3\xBCr.c:1"}));
+    EXPECT_EQ(catalog[0].GetOldMsgid(), list({"msgid \"Gr\xC3\xBC\xC3\x9F\""}));
+    EXPECT_EQ(catalog[0].GetTranslation(0), wxString::FromUTF8("\xC3\xA9"));
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(wxString::FromUTF8(*written).Contains(wxString::FromUTF8("Jes\xC3\xBAs")));
+
+    // Of more than ten such lines, the first ten are named.
+    std::string comments;
+    for (int line = 0; line < 12; ++line)
+        comments += "# \xE9\n";
+    const Loaded longer = loaded(utf8Header + comments + "msgid \"a\"\nmsgstr \"b\"\n");
+    ASSERT_TRUE(longer.ok);
+    ASSERT_EQ(longer.catalog->GetCount(), 1u);
+    EXPECT_EQ((*longer.catalog)[0].GetFullComment().length(), 12u * 4);
+    LoggedLines again;
+    longer.catalog->LoadFromBuffer(utf8Header + comments + "msgid \"a\"\nmsgstr \"b\"\n");
+    ASSERT_EQ(again.warnings().size(), 1u);
+    EXPECT_TRUE(again.warnings()[0].EndsWith("Lines: 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, ..."))
+        << again.warnings()[0];
+}
+
 TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
     struct Case {
         const char* charset;
@@ -436,6 +548,12 @@ TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
     };
     const Case cases[] = {
         {"UTF-8", "msgid \"a\"\nmsgstr \"\xE9\"\n", "File 'test.po' is not valid UTF-8 text."},
+        {"UTF-8", "# comment\nmsgid \"\xE9\"\nmsgstr \"a\"\n",
+         "File 'test.po' is not valid UTF-8 text."},
+        {"UTF-8", "msgid \"a\"\nmsgstr \"\"\n\"\xE9\"\n",
+         "File 'test.po' is not valid UTF-8 text."},
+        {"UTF-8", "#~ msgid \"a\"\n#~ msgstr \"\xE9\"\n",
+         "File 'test.po' is not valid UTF-8 text."},
         {"no-such-charset", "",
          "File 'test.po' names the charset 'no-such-charset', which cannot be read."},
         {"UTF-16", "", "File 'test.po' names the charset 'UTF-16', which cannot be read."},

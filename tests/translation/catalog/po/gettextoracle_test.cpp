@@ -85,7 +85,7 @@ std::vector<std::string> fuzzymsgids(const std::filesystem::path& file) {
 }
 
 // msgcat writes "# #" marker lines among the translator comments of the catalogs it joins, and
-// other tools write an entry's flags on two lines.
+// other tools write an entry's flags on two lines, of which gettext's tools read the last.
 TEST(GettextJudges, ACatalogJoinedByMsgcatKeepsItsFuzzyEntriesAndCommentOrder) {
     TempFolder folder;
     const auto original = fixture("msgcat.po");
@@ -99,10 +99,104 @@ TEST(GettextJudges, ACatalogJoinedByMsgcatKeepsItsFuzzyEntriesAndCommentOrder) {
                                             "msgid \"%d files\"", "#~ msgid \"%d old lines\""};
     EXPECT_EQ(fuzzymsgids(original), fuzzy);
     EXPECT_EQ(fuzzymsgids(written), fuzzy);
-    EXPECT_EQ(lineswith(readbytes(written), "#, "),
-              std::vector<std::string>(
-                  {"#, fuzzy", "#, fuzzy, c-format", "#, fuzzy, c-format", "#, c-format, fuzzy"}));
+    EXPECT_EQ(lineswith(readbytes(written), "#, "), lineswith(msgcatform(original), "#, "));
     EXPECT_EQ(lineswith(readbytes(written), "# "), lineswith(readbytes(original), "# "));
+}
+
+// The comment lines that msgcat prints for a catalog, in order.
+std::vector<std::string> commentlines(const std::string& text) {
+    std::vector<std::string> found = lineswith(text, "#");
+    std::erase_if(found, [](const std::string& line) { return line.starts_with("#~"); });
+    return found;
+}
+
+TEST(GettextJudges, CommentsKeepTheBlanksGettextKeeps) {
+    TempFolder folder;
+    const auto original = folder / "original.po";
+    const auto written = folder / "written.po";
+    const std::string text = "# header  \n"
+                             "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                             "#   translator  \n"
+                             "#.  TODO: provide a\n"
+                             "#. \t   motivating example \n"
+                             "#.\tx\n"
+                             "#.x  \n"
+                             "#.\n"
+                             "#. \n"
+                             "#.   \n"
+                             "  #.  indented\n"
+                             "#: a.c:1\n"
+                             "msgid \"a\"\nmsgstr \"b\"\n";
+    writebytes(original, text);
+    writebytes(written, text);
+    Catalog catalog(pathtext(written));
+    ASSERT_TRUE(catalog.IsOk());
+    ASSERT_EQ(catalog.Save(pathtext(written), false, false), 2);
+    EXPECT_EQ(commentlines(msgcatform(written)), commentlines(msgcatform(original)));
+    EXPECT_EQ(commentlines(readbytes(written)), commentlines(msgcatform(original)));
+}
+
+// As gettext's tools read only the last flags line of an entry, the program counts as fuzzy the
+// entries that they count so.
+TEST(GettextJudges, TheFuzzyEntriesAreThoseGettextCounts) {
+    const auto file = fixture("real") / "de-flagslines.po";
+    Catalog catalog(pathtext(file));
+    ASSERT_TRUE(catalog.IsOk());
+    std::vector<std::string> fuzzy = {"msgid \"\""};
+    for (size_t i = 0; i < catalog.GetCount(); ++i) {
+        if (catalog[i].IsFuzzy())
+            fuzzy.push_back("msgid \"" + std::string(catalog[i].GetString().utf8_str()) + "\"");
+    }
+    std::vector<std::string> counted = fuzzymsgids(file);
+    std::erase_if(counted, [](const std::string& line) { return line.starts_with("#~"); });
+    EXPECT_EQ(fuzzy, counted);
+    EXPECT_EQ(catalog.GetStatistics().fuzzy, static_cast<int>(fuzzy.size() - 1));
+}
+
+// Compiles the catalog as the domain "editor" of German below `folder`; what the C library's
+// gettext then returns in a UTF-8 locale for the message of the context.
+std::string cgettext(const std::filesystem::path& catalog, const std::filesystem::path& folder,
+                     const std::string& context, const std::string& msgid) {
+    std::filesystem::create_directories(folder / "de" / "LC_MESSAGES");
+    const ProgramResult compiled = runprogram(
+        {"msgfmt", "-o", (folder / "de" / "LC_MESSAGES" / "editor.mo").string(), catalog.string()});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    const ProgramResult result =
+        runprogram({"gettext", "-d", "editor", "-c", context, msgid},
+                   {{"TEXTDOMAINDIR", folder.string()}, {"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return result.out;
+}
+
+// Catalogs whose header names no charset (those of a widely used web editor) hold UTF-8 text,
+// which gettext returns as it stands: a round trip keeps what it returns, and Python's gettext
+// module, which needs the charset, reads it too.
+TEST(GettextJudges, ACatalogThatNamesNoCharsetGivesTheSameTextsAfterARoundTrip) {
+    TempFolder folder;
+    const auto original = folder / "original.po";
+    const auto written = folder / "written.po";
+    const std::string text =
+        "msgid \"\"\nmsgstr \"\"\n"
+        "\"Language-Team: German\\n\"\n\"Language: de\\n\"\n"
+        "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+        "msgctxt \"image\"\nmsgid \"Wrap text\"\nmsgstr \"Text umflie\xC3\x9Ft\"\n";
+    writebytes(original, text);
+    writebytes(written, text);
+    Catalog catalog(pathtext(written));
+    ASSERT_TRUE(catalog.IsOk());
+    ASSERT_EQ(catalog.GetCount(), 1u);
+    EXPECT_EQ(catalog[0].GetTranslation(0), wxString::FromUTF8("Text umflie\xC3\x9Ft"));
+    ASSERT_EQ(catalog.Save(pathtext(written), false, false), 2);
+    EXPECT_EQ(cgettext(original, folder / "before", "image", "Wrap text"), "Text umflie\xC3\x9Ft");
+    EXPECT_EQ(cgettext(written, folder / "after", "image", "Wrap text"), "Text umflie\xC3\x9Ft");
+    const ProgramResult python =
+        runprogram({PYTHON3, "-c",
+                    "import gettext, sys\nt = gettext.GNUTranslations(open(sys.argv[1], 'rb'))\n"
+                    "sys.stdout.write(t.pgettext('image', 'Wrap text'))",
+                    (folder / "after" / "de" / "LC_MESSAGES" / "editor.mo").string()},
+                   {{"PYTHONIOENCODING", "utf-8"}});
+    EXPECT_EQ(python.exitCode, 0) << python.err;
+    EXPECT_EQ(python.out, "Text umflie\xC3\x9Ft");
 }
 
 TEST(GettextJudges, ACatalogBuiltInMemoryPassesMsgfmt) {

@@ -1,16 +1,23 @@
 // Catalogs of other programs as Debian installs them (fixtures/real, their origins in NOTES.md
 // there): the writer keeps what gettext's tools read in them, and the calculator of their plural
 // forms agrees with Python's gettext module, an implementation that shares nothing with it.
+// Where gettext's tools cannot tell what a catalog's text is (a header that names no charset,
+// comments that are not text in the catalog's charset), they are given the catalog as the
+// program reads it.
 #include "tests/casename.h"
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/pluralforms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <wx/strconv.h>
+#include <wx/string.h>
 
 namespace {
 
@@ -46,6 +53,100 @@ std::string withoutlines(const std::string& text, const std::string& start) {
             result += line + "\n";
     }
     return result;
+}
+
+bool isutf8bytes(const std::string& bytes) {
+    return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
+}
+
+// The lines of `bytes`, each with its line feed.
+std::vector<std::string> fulllines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream stream(bytes);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line + "\n");
+    return lines;
+}
+
+// The catalog as the program reads it, for gettext's tools: UTF-8 text under a header that names
+// no charset is named so, in the line the writer adds at the end of the header; in a UTF-8
+// catalog, comment lines that are not UTF-8 text are ISO-8859-1 text, converted to UTF-8.
+std::string asprogramreads(const std::string& bytes) {
+    const bool namesCharset = bytes.find("\"Content-Type: ") != std::string::npos;
+    const bool utf8 = bytes.find("charset=UTF-8\\n") != std::string::npos;
+    std::string result;
+    bool inHeader = false;
+    bool named = namesCharset || !isutf8bytes(bytes);
+    for (const std::string& line : fulllines(bytes)) {
+        if (!named && inHeader && line == "\n") {
+            result += "\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+            named = true;
+        }
+        inHeader = inHeader ? line != "\n" : line.starts_with("msgstr \"\"");
+        if (utf8 && line.starts_with("#") && !isutf8bytes(line))
+            result += wxString(line.data(), wxConvISO8859_1, line.size()).utf8_str().data();
+        else
+            result += line;
+    }
+    return result;
+}
+
+// The messages of a compiled catalog, header left out: each msgid (with its context) and its
+// translations as they stand in the file, in its order.
+std::vector<std::pair<std::string, std::string>> momessages(const std::filesystem::path& mo) {
+    const std::string bytes = readbytes(mo);
+    const auto word = [&bytes](size_t at) {
+        uint32_t value = 0;
+        if (at + 4 <= bytes.size())
+            std::memcpy(&value, bytes.data() + at, 4);
+        return static_cast<size_t>(value);
+    };
+    std::vector<std::pair<std::string, std::string>> messages;
+    EXPECT_EQ(word(0), 0x950412deu); // written in the machine's byte order
+    const size_t count = word(8);
+    for (size_t i = 0; i < count && word(0) == 0x950412deu; ++i) {
+        const auto text = [&](size_t table) {
+            const size_t length = word(table + 8 * i);
+            const size_t offset = word(table + 8 * i + 4);
+            return offset + length <= bytes.size() ? bytes.substr(offset, length) : std::string();
+        };
+        if (!text(word(12)).empty())
+            messages.emplace_back(text(word(12)), text(word(16)));
+    }
+    return messages;
+}
+
+// What msgfmt makes of a catalog: its verdict with -c (its errors without their places), and the
+// messages it compiles (without -c when that fails).
+struct MsgfmtView {
+    std::vector<std::string> errors;
+    std::vector<std::pair<std::string, std::string>> messages;
+    bool operator==(const MsgfmtView&) const = default;
+};
+
+void PrintTo(const MsgfmtView& view, std::ostream* os) {
+    for (const std::string& error : view.errors)
+        *os << error;
+    for (const auto& [msgid, msgstr] : view.messages)
+        *os << testing::PrintToString(msgid) << " " << testing::PrintToString(msgstr) << "\n";
+}
+
+MsgfmtView msgfmtview(const std::filesystem::path& file, const std::filesystem::path& mo) {
+    MsgfmtView view;
+    const std::string place = file.string() + ":";
+    const ProgramResult checked = runprogram({"msgfmt", "-c", "-o", mo.string(), file.string()});
+    for (const std::string& line : fulllines(checked.err)) {
+        if (line.starts_with("msgfmt: found"))
+            view.errors.push_back(line);
+        else if (line.starts_with(place) && line.find("warning") == std::string::npos)
+            view.errors.push_back(line.substr(line.find(": ", place.size()) + 2));
+    }
+    if (checked.exitCode != 0) {
+        const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), file.string()});
+        EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    }
+    view.messages = momessages(mo);
+    return view;
 }
 
 // The expression of a Plural-Forms value: what follows "plural=", up to a semicolon.
@@ -88,11 +189,15 @@ TEST_P(RealCatalog, IsWrittenAlikeOnceReadBackAndGettextReadsTheSameCatalog) {
     ASSERT_NO_FATAL_FAILURE(savedover(second));
     EXPECT_EQ(blankedlines(readbytes(second), "\"PO-Revision-Date: "),
               blankedlines(readbytes(first), "\"PO-Revision-Date: "));
-    expectmsgfmtpasses(first);
+    const auto asread = folder / "read.po";
+    writebytes(asread, asprogramreads(readbytes(original)));
+    const MsgfmtView compiled = msgfmtview(original, folder / "original.mo");
+    EXPECT_FALSE(compiled.messages.empty());
+    EXPECT_EQ(msgfmtview(first, folder / "first.mo"), compiled);
     // The writer gives every header the creation date it keeps, empty where the catalog had none.
     const std::string creation = "\"POT-Creation-Date: ";
     const std::string written = msgcatform(first);
-    EXPECT_EQ(withoutlines(written, creation), withoutlines(msgcatform(original), creation));
+    EXPECT_EQ(withoutlines(written, creation), withoutlines(msgcatform(asread), creation));
     EXPECT_NE(written.find(creation), std::string::npos);
 }
 
