@@ -320,12 +320,9 @@ void CmnApp::ShowHelp(const wxString& topic) {
         return;
     m_inHelp = true;
     InitHelp();
-    if (m_bHelpStarted) {
-        if (topic.empty())
-            m_helpController->DisplayContents();
-        else
-            m_helpController->Display(m_languages.HelpTopic(topic, translatetext));
-    }
+    if (m_bHelpStarted)
+        m_helpController->ShowTopic(topic.empty() ? topic
+                                                  : m_languages.HelpTopic(topic, translatetext));
     m_inHelp = false;
 }
 
