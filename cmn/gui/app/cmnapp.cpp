@@ -331,7 +331,7 @@ void CmnApp::InitHelp() {
     if (m_bHelpStarted)
         return;
     if (!m_languages.KeepHelpLanguageWithBook()) {
-        HelpLanguageDialog dialog(-1, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
+        HelpLanguageDialog dialog(-1, true, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
                                   wxDefaultSize, m_languages.Lists());
         if (dialog.ShowModal() == wxID_OK)
             ApplyHelpLanguageChoice(dialog.ChosenIndex());

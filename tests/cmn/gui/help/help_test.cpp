@@ -21,6 +21,7 @@
 #include <wx/regex.h>
 #include <wx/sstream.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/wfstream.h>
@@ -73,6 +74,22 @@ const std::vector<Topic> topics{{"Input", "Eingabe"},
                                 {"wxWindows licence", "wxWindows-Lizenz"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
+// The help-language dialog's question: from the menu it only asks; at the help's start-up, when
+// the language in use has no help book, it says so.
+const wxString helpQuestion = "Please select the language\nfor the online help.";
+const wxString germanHelpQuestion =
+    wxString::FromUTF8("Bitte wählen Sie die Sprache\nder Online-Hilfe.");
+const wxString germanNoBook =
+    wxString::FromUTF8("Die Online-Hilfe ist in der aktuellen Sprache\nnoch nicht verfügbar. "
+                       "Bitte wählen Sie\ndie Sprache der Online-Hilfe.");
+
+// The text of the dialog's label.
+wxString questionof(const wxDialog& dialog) {
+    for (const wxWindow* child : dialog.GetChildren())
+        if (const auto* text = dynamic_cast<const wxStaticText*>(child))
+            return text->GetLabel();
+    return "";
+}
 
 std::vector<wxString> indexnames() {
     std::vector<wxString> names;
@@ -121,6 +138,14 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
         }
         EXPECT_EQ(steps.dialogs, 0);
 
+        // The help language chosen from the menu: the German help is there, and the dialog only
+        // asks for the language.
+        steps.work = [](wxDialog& dialog) {
+            EXPECT_EQ(questionof(dialog), germanHelpQuestion);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(ID_HELP_LANGUAGE);
+        EXPECT_EQ(steps.dialogs, 1);
     });
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de");
 }
@@ -342,6 +367,7 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
                 EXPECT_EQ(language->GetTitle(), "Pellaro");
+                EXPECT_EQ(questionof(*language), germanNoBook);
                 EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
                 EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
                 ASSERT_EQ(language->Buttons().size(), 1u);
@@ -810,6 +836,7 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
             steps.work = [](wxDialog& dialog) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
+                EXPECT_EQ(questionof(*language), helpQuestion);
                 EXPECT_EQ(language->Buttons().size(), 2u);
                 EXPECT_EQ(language->GetSelection(), 0);
                 language->SetSelection(1);
