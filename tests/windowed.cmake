@@ -254,6 +254,7 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     F1InAWindowOfTheGermanProgramOpensItsGermanPage
+    F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
@@ -263,6 +264,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
+# The format editor's dialogs open on the example format that the program brings.
+add_dependencies(help_gui_test exampleformat)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsSpeakGerman

@@ -320,12 +320,9 @@ void CmnApp::ShowHelp(const wxString& topic) {
         return;
     m_inHelp = true;
     InitHelp();
-    if (m_bHelpStarted) {
-        if (topic.empty())
-            m_helpController->DisplayContents();
-        else
-            m_helpController->Display(m_languages.HelpTopic(topic, translatetext));
-    }
+    if (m_bHelpStarted)
+        m_helpController->ShowTopic(topic.empty() ? topic
+                                                  : m_languages.HelpTopic(topic, translatetext));
     m_inHelp = false;
 }
 
@@ -334,7 +331,7 @@ void CmnApp::InitHelp() {
     if (m_bHelpStarted)
         return;
     if (!m_languages.KeepHelpLanguageWithBook()) {
-        HelpLanguageDialog dialog(-1, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
+        HelpLanguageDialog dialog(-1, true, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
                                   wxDefaultSize, m_languages.Lists());
         if (dialog.ShowModal() == wxID_OK)
             ApplyHelpLanguageChoice(dialog.ChosenIndex());

@@ -404,16 +404,14 @@ void CmnParentFrame::OnHelpLanguage(wxCommandEvent&) {
         const LanguageLists& lists = getcmnapp()->GetLanguages().Lists();
         const int index = getcmnapp()->GetLanguages().ChosenHelpLanguage();
         if (lists.size() <= MAX_LANGUAGE_BUTTONS) {
-            HelpLanguageDialog dialog(index, this, strDocProgramName, wxPoint(200, 210),
+            HelpLanguageDialog dialog(index, false, this, strDocProgramName, wxPoint(200, 210),
                                       wxDefaultSize, lists);
             if (dialog.ShowModal() == wxID_OK)
                 getcmnapp()->ApplyHelpLanguageChoice(dialog.ChosenIndex());
             return;
         }
-        const int position =
-            chooseinlist(TR("The online help is not yet available\nin the current language. Please "
-                            "choose\nthe language for the online help."),
-                         TR("Online Help"), lists.HelpLabels(), this, lists.HelpPosition(index));
+        const int position = chooseinlist(helplanguagequestion(false), TR("Online Help"),
+                                          lists.HelpLabels(), this, lists.HelpPosition(index));
         if (position >= 0)
             getcmnapp()->ApplyHelpLanguageChoice(lists.IndexOfHelpPosition(position));
     });

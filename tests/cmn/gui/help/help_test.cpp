@@ -12,6 +12,8 @@
 #include <memory>
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/eventfilter.h>
+#include <wx/filedlg.h>
 #include <wx/html/helpdata.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -19,7 +21,9 @@
 #include <wx/regex.h>
 #include <wx/sstream.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -37,6 +41,9 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/app/mainframe.h"
+#include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
 
 namespace {
 
@@ -67,6 +74,22 @@ const std::vector<Topic> topics{{"Input", "Eingabe"},
                                 {"wxWindows licence", "wxWindows-Lizenz"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
+// The help-language dialog's question: from the menu it only asks; at the help's start-up, when
+// the language in use has no help book, it says so.
+const wxString helpQuestion = "Please select the language\nfor the online help.";
+const wxString germanHelpQuestion =
+    wxString::FromUTF8("Bitte wählen Sie die Sprache\nder Online-Hilfe.");
+const wxString germanNoBook =
+    wxString::FromUTF8("Die Online-Hilfe ist in der aktuellen Sprache\nnoch nicht verfügbar. "
+                       "Bitte wählen Sie\ndie Sprache der Online-Hilfe.");
+
+// The text of the dialog's label.
+wxString questionof(const wxDialog& dialog) {
+    for (const wxWindow* child : dialog.GetChildren())
+        if (const auto* text = dynamic_cast<const wxStaticText*>(child))
+            return text->GetLabel();
+    return "";
+}
 
 std::vector<wxString> indexnames() {
     std::vector<wxString> names;
@@ -114,6 +137,15 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
             EXPECT_EQ(std::count(index.begin(), index.end(), german), 1) << topic.name;
         }
         EXPECT_EQ(steps.dialogs, 0);
+
+        // The help language chosen from the menu: the German help is there, and the dialog only
+        // asks for the language.
+        steps.work = [](wxDialog& dialog) {
+            EXPECT_EQ(questionof(dialog), germanHelpQuestion);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(ID_HELP_LANGUAGE);
+        EXPECT_EQ(steps.dialogs, 1);
     });
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de");
 }
@@ -335,6 +367,7 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
                 EXPECT_EQ(language->GetTitle(), "Pellaro");
+                EXPECT_EQ(questionof(*language), germanNoBook);
                 EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
                 EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
                 ASSERT_EQ(language->Buttons().size(), 1u);
@@ -420,6 +453,209 @@ TEST(Help, F1InAWindowOfTheGermanProgramOpensItsGermanPage) {
             settle();
         }
         EXPECT_EQ(steps.dialogs, 0);
+    });
+}
+
+// Runs `work` inside every dialog other than message boxes and file dialogs while it is on the
+// screen; a dialog that `work` left open is ended.
+class ModalWork : public wxModalDialogHook {
+public:
+    ModalWork() { Register(); }
+    ~ModalWork() override { Unregister(); }
+
+    std::function<void(wxDialog&)> work;
+    int dialogs = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxMessageDialogBase*>(dialog) || dynamic_cast<wxFileDialog*>(dialog))
+            return wxID_NONE;
+        ++dialogs;
+        return m_onScreen.Run(*dialog, [this, dialog] {
+            work(*dialog);
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "the dialog did not answer: " << dialog->GetTitle();
+                dialog->EndModal(-1);
+            }
+        });
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    OnScreenAnswers m_onScreen;
+};
+
+// A help window that holds the program's mouse and keys in a loop of its own while a modal dialog
+// is open, as the toolkit's display of a page does, keeps the key that opened it from returning
+// until the help window closes. Such a hold is let go here, so that the test goes on, and told.
+class HeldInput : private wxEventFilter {
+public:
+    HeldInput() { wxEvtHandler::AddFilter(this); }
+    ~HeldInput() override { wxEvtHandler::RemoveFilter(this); }
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+
+    bool held = false;
+
+private:
+    int FilterEvent(wxEvent&) override {
+        if (HelpFrame* frame = helpframe(); frame && frame->IsGrabbed()) {
+            held = true;
+            frame->RemoveGrab();
+        }
+        return Event_Skip;
+    }
+};
+
+// The help window to the right of the dialog, so that each shows whole.
+void placehelpbeside(const wxDialog& dialog) {
+    if (HelpFrame* frame = helpframe()) {
+        frame->Move(dialog.GetRect().GetRight() + 10, 0);
+        settle();
+    }
+}
+
+wxTreeItemId contentsline(const wxTreeCtrl& tree, const wxTreeItemId& from, const wxString& page) {
+    if (!from.IsOk() || tree.GetItemText(from) == page)
+        return from;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(from, cookie); child.IsOk();
+         child = tree.GetNextChild(from, cookie))
+        if (const wxTreeItemId found = contentsline(tree, child, page); found.IsOk())
+            return found;
+    return {};
+}
+
+// Clicks the page's line in the contents of the help window, as a reader goes to another page.
+void clickcontents(const wxString& page) {
+    auto* tree =
+        dynamic_cast<wxTreeCtrl*>(helpframe()->GetHelpWindow()->FindWindow(wxID_HTML_TREECTRL));
+    ASSERT_NE(tree, nullptr);
+    const wxTreeItemId line = contentsline(*tree, tree->GetRootItem(), page);
+    ASSERT_TRUE(line.IsOk()) << page;
+    tree->EnsureVisible(line);
+    settle();
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(line, rect, true)) << page;
+    wxUIActionSimulator input;
+    input.MouseMove(tree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+    input.MouseClick();
+    settle();
+}
+
+// Closes the help window by its close box, as the window manager does.
+void closehelpbyitsclosebox() {
+    onscreen::gtk<void(void*)>("gtk_window_close")(helpframe()->GetHandle());
+    runloopuntil([] { return helpframe() == nullptr; });
+}
+
+// How the user answers a dialog: its Escape key, its Cancel button or its ok button.
+enum class Answer { escape, cancel, ok };
+
+// F1 in the dialog opens its page beside it. The help window can be read and closed while the
+// dialog is open, and the dialog answers meanwhile. A help window that was open already when the
+// dialog opened is closed by its close box before the answer; one that F1 opened stays.
+void answerbesidethehelp(wxDialog& dialog, const wxString& page, Answer answer) {
+    SCOPED_TRACE(page.ToStdString());
+    // The new dialog has the keyboard, as a window manager gives it.
+    dialog.Move(0, 0);
+    dialog.Raise();
+    placehelpbeside(dialog);
+    const bool wasOpen = helpframe() != nullptr;
+    pointat(&dialog);
+    {
+        HeldInput input;
+        press(WXK_F1);
+        EXPECT_FALSE(input.held) << "the help window held the input of the program";
+    }
+    ASSERT_NE(helpframe(), nullptr);
+    EXPECT_EQ(shownpage(), page);
+    placehelpbeside(dialog);
+    clickcontents("Input");
+    EXPECT_EQ(shownpage(), "Input");
+    if (wasOpen) {
+        closehelpbyitsclosebox();
+        EXPECT_EQ(helpframe(), nullptr) << "the close box did not close the help window";
+    }
+    if (answer == Answer::escape) {
+        // The help window took the keyboard when it opened: the user goes back to the dialog.
+        dialog.Raise();
+        pointat(&dialog);
+        press(WXK_ESCAPE);
+    } else {
+        const wxString label = answer == Answer::ok ? "* o&k *" : "Cancel";
+        wxWindow* button = wxWindow::FindWindowByLabel(label, &dialog);
+        ASSERT_NE(button, nullptr) << label;
+        click(button);
+    }
+    EXPECT_FALSE(dialog.IsModal());
+}
+
+// Every modal dialog with a help key, opened as the user opens it: the PDF settings of an export
+// to the file type "PDF File", answered in turn with Escape, Cancel and ok, and the format
+// editor's extra marks, ticket numbers and default extra marks, answered with one each. The help
+// window is by turns opened by the dialog's F1 and left open, and open from before and closed.
+// Its own dialog, in turn, holds it.
+TEST(Help, F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [&folder] {
+        ASSERT_NE(openexample(), nullptr);
+        MessageRecorder messages;
+        messages.path = folder.Path("report.pdf");
+        ModalWork inside;
+        choose(idFormatEditor);
+        FormatEditorFrame* editor = g_frame->formatEditor;
+        ASSERT_NE(editor, nullptr);
+        g_frame->formatDocManager->CreateDocument(DataFolder::builddata() + "/formats/example.vrx",
+                                                  wxDOC_SILENT);
+        ASSERT_NE(editor->Format(), nullptr);
+        const auto editorcommand = [editor](int id) {
+            return [editor, id] {
+                editor->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                ASSERT_TRUE(editor->GetMenuBar()->IsEnabled(id)) << id;
+                wxCommandEvent command(wxEVT_MENU, id);
+                editor->GetEventHandler()->ProcessEvent(command);
+            };
+        };
+        const auto exportpdf = [] { choose(ID_EXPORT_PDF); };
+        struct Round {
+            const char* page;
+            std::function<void()> open;
+            Answer answer;
+        };
+        const std::vector<Round> rounds{
+            {"PDF File Format", exportpdf, Answer::escape},
+            {"PDF File Format", exportpdf, Answer::cancel},
+            {"PDF File Format", exportpdf, Answer::ok},
+            {"Extra Marks", editorcommand(idEditExtraMarks), Answer::escape},
+            {"Ticket Numbers", editorcommand(idTicketNumbers), Answer::cancel},
+            {"Extra Marks", editorcommand(idDefaultExtraMarks), Answer::ok},
+        };
+        for (const Round& round : rounds) {
+            inside.work = [&round](wxDialog& dialog) {
+                answerbesidethehelp(dialog, round.page, round.answer);
+            };
+            round.open();
+        }
+        EXPECT_EQ(inside.dialogs, 6);
+        EXPECT_TRUE(wxFileExists(folder.Path("report.pdf")));
+        EXPECT_EQ(messages.messages.size(), 1u) << "the report was created";
+
+        // The help window's own dialog, its options, holds it: the close box does nothing
+        // until the dialog is answered.
+        choose(wxID_HELP_CONTENTS);
+        ASSERT_NE(helpframe(), nullptr);
+        inside.work = [](wxDialog& dialog) {
+            onscreen::gtk<void(void*)>("gtk_window_close")(helpframe()->GetHandle());
+            settle();
+            EXPECT_NE(helpframe(), nullptr);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(wxID_HTML_OPTIONS);
+        EXPECT_EQ(inside.dialogs, 7);
+        closehelpbyitsclosebox();
+        EXPECT_EQ(helpframe(), nullptr);
     });
 }
 
@@ -600,6 +836,7 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
             steps.work = [](wxDialog& dialog) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
+                EXPECT_EQ(questionof(*language), helpQuestion);
                 EXPECT_EQ(language->Buttons().size(), 2u);
                 EXPECT_EQ(language->GetSelection(), 0);
                 language->SetSelection(1);
