@@ -201,7 +201,9 @@ pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch
     ARefreshRunsNoEventsInside
-    TheLogTableIsAlignedAndKeepsThePercentSigns)
+    TheLogTableIsAlignedAndKeepsThePercentSigns
+    AGermanFirstStartShowsTheNumbersWithTheDecimalComma
+    AnEnglishFirstStartAndAStoredChoiceKeepTheirSeparators)
 pellaro_gui_test(charts_gui_test vrt/gui/charts/charts_test.cpp CASES
     BothWindowsOpenAndTheChartsWindowWaitsForTheApply
     CancelDropsTheRemovals

@@ -173,6 +173,11 @@ void ShellSettings::TakeChosenBits(uint32_t word) {
     bDecimalComma = hassettingsbit(word, 24);
 }
 
+void ShellSettings::TakeLanguageNumbers(const wxConfigBase& config, const wxString& languageCode) {
+    if (!config.HasEntry("Settings"))
+        bDecimalComma = languageCode == "de";
+}
+
 void ShellSettings::Write(wxConfigBase& config, uint32_t packedSettings) const {
     config.Write("Version", long{CONFIG_VERSION});
     config.Write("Language", strLanguage);

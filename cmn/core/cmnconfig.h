@@ -91,6 +91,10 @@ struct ShellSettings {
     void TakeSettingsWord(uint32_t word);
     // Takes the chosen values of the framework's bits; the values in force stay.
     void TakeChosenBits(uint32_t word);
+    // A configuration without a settings word is made by this start: numbers are written as the
+    // program's language `languageCode` writes them, with the decimal comma in German. A stored
+    // word keeps its own choice.
+    void TakeLanguageNumbers(const wxConfigBase& config, const wxString& languageCode);
     // The shell's keys at exit, with the packed settings word.
     void Write(wxConfigBase& config, uint32_t packedSettings) const;
 };

@@ -118,6 +118,33 @@ TEST(ShellSettings, FrameworkBitsComeFromTheWord) {
     EXPECT_EQ(shell.ulSettingsAsRead, settingsbit(3) | settingsbit(24));
 }
 
+// A configuration made by this start takes the decimal comma of German; one that holds a
+// settings word keeps its choice whatever the language.
+TEST(ShellSettings, AFreshConfigurationTakesTheNumbersOfTheLanguage) {
+    struct Case {
+        const char* stored;
+        const char* language;
+        bool decimalComma;
+    };
+    const Case cases[] = {
+        {"", "de", true},
+        {"Language=de\n", "de", true},
+        {"", "en", false},
+        {"", "nx", false},
+        {"Settings=16531\n", "de", false},
+        {"Settings=16777216\n", "en", true},
+        {"Settings=abc\n", "de", false},
+    };
+    for (const Case& c : cases) {
+        const wxFileConfig config = configfrom(c.stored);
+        ShellSettings shell;
+        shell.TakeSettingsWord(
+            static_cast<uint32_t>(readconfiglong(config, "Settings", DEFAULT_SETTINGS_WORD)));
+        shell.TakeLanguageNumbers(config, c.language);
+        EXPECT_EQ(shell.bDecimalComma, c.decimalComma) << c.stored << " " << c.language;
+    }
+}
+
 std::vector<wxString> g_asserts;
 
 void recordassert(const wxString&, int, const wxString&, const wxString& cond, const wxString&) {

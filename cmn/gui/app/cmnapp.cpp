@@ -61,8 +61,10 @@ bool CmnApp::OnInit() {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
         m_shell.strLanguage = m_options.strLanguage;
-    if (!m_options.PrintsOnly())
+    if (!m_options.PrintsOnly()) {
         InitLanguage(m_shell.strLanguage, m_shell.strHelpLanguage);
+        m_shell.TakeLanguageNumbers(Config(), m_languages.LanguageCode());
+    }
     m_helpController = std::make_unique<HelpController>();
     m_translationTool = CreateTranslationTool();
     // A run that only prints starts no tool: it would ask its questions of a translator.
