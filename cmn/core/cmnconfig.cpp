@@ -1,6 +1,8 @@
 #include "cmn/core/cmnconfig.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <wx/confbase.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -116,18 +118,37 @@ bool ConfigFile::DeleteAll() {
     return true;
 }
 
-long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {
+namespace {
+
+// The stored number within [low, high]; none when the value is missing, no decimal number, or
+// beyond the bounds.
+std::optional<long long> readnumber(const wxConfigBase& config, const wxString& key, long long low,
+                                    long long high) {
     wxString text;
-    long value = 0;
-    if (!config.Read(key, &text) || !text.Trim().Trim(false).ToLong(&value))
-        return defaultValue;
+    long long value = 0;
+    if (!config.Read(key, &text) || !text.Trim().Trim(false).ToLongLong(&value) || value < low ||
+        value > high)
+        return std::nullopt;
     return value;
+}
+
+} // namespace
+
+int readconfigint(const wxConfigBase& config, const wxString& key, int defaultValue) {
+    return static_cast<int>(readnumber(config, key, INT_MIN, INT_MAX).value_or(defaultValue));
+}
+
+uint32_t readconfigword(const wxConfigBase& config, const wxString& key, uint32_t defaultValue) {
+    return static_cast<uint32_t>(readnumber(config, key, 0, UINT32_MAX).value_or(defaultValue));
+}
+
+long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {
+    return static_cast<long>(readnumber(config, key, LONG_MIN, LONG_MAX).value_or(defaultValue));
 }
 
 int readconfigclamped(const wxConfigBase& config, const wxString& key, int defaultValue, int low,
                       int high) {
-    return static_cast<int>(
-        std::clamp(readconfiglong(config, key, defaultValue), long{low}, long{high}));
+    return std::clamp(readconfigint(config, key, defaultValue), low, high);
 }
 
 wxString readconfigtext(const wxConfigBase& config, const wxString& key,
@@ -144,8 +165,10 @@ bool commaseparatedstr2ULong(const wxString& text, unsigned long out[], int coun
         const wxString piece = pieces.GetNextToken();
         // Digits only: the toolkit's conversion would take a sign or blanks.
         if (piece.empty() || !std::all_of(piece.begin(), piece.end(), wxIsdigit) ||
-            !piece.ToULong(&out[i]))
+            !piece.ToULong(&out[i]) || out[i] > INT_MAX) {
+            out[i] = 0;
             return false;
+        }
     }
     return true;
 }

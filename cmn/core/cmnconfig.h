@@ -1,7 +1,9 @@
 // The configuration file, reading values from it, and the shell's own keys.
 //
-// Every key is read once at start-up and written once at exit. A missing key or a value that
-// cannot be parsed takes its default without a message; a value out of range is clamped.
+// Every key is read once at start-up and written once at exit. A missing key, or a value that
+// the key cannot hold (not a number, a number followed by other text, a number beyond the key's
+// type), takes its default without a message and is written back as that; a number the key can
+// hold but beyond the range the program uses is clamped.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +50,14 @@ private:
     std::unique_ptr<StoredConfig> m_config;
 };
 
+// A stored number: a decimal number, blanks around it allowed, within the type's range; any other
+// value reads as the default.
+int readconfigint(const wxConfigBase& config, const wxString& key, int defaultValue);
+// A 32-bit word such as the settings word: 0 to 4294967295.
+uint32_t readconfigword(const wxConfigBase& config, const wxString& key, uint32_t defaultValue);
+// A number that may go beyond 32 bits, such as a time.
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue);
+// An int, then clamped to [low, high].
 int readconfigclamped(const wxConfigBase& config, const wxString& key, int defaultValue, int low,
                       int high);
 wxString readconfigtext(const wxConfigBase& config, const wxString& key,
@@ -56,7 +65,8 @@ wxString readconfigtext(const wxConfigBase& config, const wxString& key,
 
 // Splits a text of exactly `count` numbers separated by commas into `out`. False when the
 // text is empty or has another number of commas (`out` untouched), or when a piece is no
-// unsigned decimal number (earlier pieces keep their values, later ones stay 0).
+// unsigned decimal number of an int's range (earlier pieces keep their values, later ones stay
+// 0).
 bool commaseparatedstr2ULong(const wxString& text, unsigned long out[], int count);
 
 // Bits of the settings word.

@@ -4,6 +4,7 @@
 
 #include "tests/linecollector.h"
 
+#include <climits>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -55,21 +56,56 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"StopsAtAnEmptyPiece", "1,,3,4", 4, false, {1, 0, 0, 0}},
                     SplitCase{"StopsAtASign", "1,2,-3,4", 4, false, {1, 2, 0, 0}},
                     SplitCase{"StopsAtABlank", "1, 2,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"StopsBeyondAnInt", "1,2147483648,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"LargestInt", "2147483647,0,0,0", 4, true, {2147483647, 0, 0, 0}},
                     SplitCase{"FiveEqualValues", "2,2,2,2,2", 5, true, {2, 2, 2, 2, 2}},
                     SplitCase{"FiveValuesFromZero", "0,1,2,3,4", 5, true, {0, 1, 2, 3, 4}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(ConfigValues, MissingOrUnparsableTakesTheDefaultAndRangesClamp) {
-    wxFileConfig config = configfrom("A=25\nB=abc\nC= 7 \nD=-3\nE=\n");
-    EXPECT_EQ(readconfiglong(config, "A", 1), 25);
-    EXPECT_EQ(readconfiglong(config, "B", 1), 1);
-    EXPECT_EQ(readconfiglong(config, "C", 1), 7);
-    EXPECT_EQ(readconfiglong(config, "E", 4), 4);
-    EXPECT_EQ(readconfiglong(config, "Missing", 4), 4);
-    EXPECT_EQ(readconfigclamped(config, "A", 13, 2, 20), 20);
-    EXPECT_EQ(readconfigclamped(config, "D", 13, 2, 20), 2);
-    EXPECT_EQ(readconfigclamped(config, "B", 13, 2, 20), 13);
+// A stored number as each reader takes it: an int (default 1), an int clamped to 2..20 (default
+// 13), the settings word (default 16531) and a long (default 4).
+struct NumberCase {
+    const char* name;
+    const char* stored; // nullptr: the key is missing
+    int asInt;
+    int clamped;
+    uint32_t word;
+    long asLong;
+};
+
+class StoredNumbers : public testing::TestWithParam<NumberCase> {};
+
+// A value that the key cannot hold takes the key's default; one it can hold is clamped.
+TEST_P(StoredNumbers, AreReadWithinTheirTypeOrTakeTheDefault) {
+    const NumberCase& c = GetParam();
+    const wxFileConfig config =
+        configfrom(c.stored ? wxString::FromUTF8(c.stored).Prepend("Key=") : wxString());
+    EXPECT_EQ(readconfigint(config, "Key", 1), c.asInt);
+    EXPECT_EQ(readconfigclamped(config, "Key", 13, 2, 20), c.clamped);
+    EXPECT_EQ(readconfigword(config, "Key", 16531), c.word);
+    EXPECT_EQ(readconfiglong(config, "Key", 4), c.asLong);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredNumbers,
+    testing::Values(NumberCase{"InRange", "7", 7, 7, 7, 7}, NumberCase{"Blanks", " 7 ", 7, 7, 7, 7},
+                    NumberCase{"AboveTheRange", "25", 25, 20, 25, 25},
+                    NumberCase{"Negative", "-3", -3, 2, 16531, -3},
+                    NumberCase{"Missing", nullptr, 1, 13, 16531, 4},
+                    NumberCase{"Empty", "", 1, 13, 16531, 4},
+                    NumberCase{"NotANumber", "abc", 1, 13, 16531, 4},
+                    NumberCase{"TrailingText", "12x", 1, 13, 16531, 4},
+                    NumberCase{"Fraction", "2.5", 1, 13, 16531, 4},
+                    NumberCase{"Hexadecimal", "0x10", 1, 13, 16531, 4},
+                    NumberCase{"TwoNumbers", "1 2", 1, 13, 16531, 4},
+                    NumberCase{"LargestInt", "2147483647", 2147483647, 20, 2147483647, 2147483647},
+                    NumberCase{"SmallestInt", "-2147483648", INT_MIN, 2, 16531, -2147483648L},
+                    NumberCase{"BeyondAnInt", "2147483648", 1, 13, 2147483648u, 2147483648L},
+                    NumberCase{"BelowAnInt", "-2147483649", 1, 13, 16531, -2147483649L},
+                    NumberCase{"LargestWord", "4294967295", 1, 13, 4294967295u, 4294967295L},
+                    NumberCase{"BeyondThirtyTwoBits", "4294967296", 1, 13, 16531, 4294967296L},
+                    NumberCase{"BeyondSixtyFourBits", "99999999999999999999", 1, 13, 16531, 4}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(ConfigValues, TextsAreReadAsTheyStand) {
     wxFileConfig config = configfrom("Ticketformat=$HOME/a.vrx\n");
@@ -196,7 +232,7 @@ TEST_P(DamagedConfig, IsReadAsFarAsItGoesAndOpensAgainOnceWritten) {
     }
     const ConfigFile again(Path("Pellaro.conf"), Path("missing.conf"));
     EXPECT_EQ(Games(again), GetParam().games);
-    EXPECT_EQ(readconfiglong(again.Config(), "Tips", 20), 30);
+    EXPECT_EQ(readconfigint(again.Config(), "Tips", 20), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,13 +267,13 @@ TEST_F(ConfigFiles, TheGlobalFileGivesWhatTheUsersFileLacks) {
     Store("Pellaro.conf", "Tips=25\n");
     ConfigFile file(Path("Pellaro.conf"), Path("global.conf"));
     EXPECT_EQ(Games(file), 9);
-    EXPECT_EQ(readconfiglong(file.Config(), "Tips", 20), 25);
+    EXPECT_EQ(readconfigint(file.Config(), "Tips", 20), 25);
     file.Config().Write("Diff", 6L);
     EXPECT_TRUE(file.Write());
     EXPECT_EQ(Bytes("Pellaro.conf"), "Tips=25\nDiff=6\n");
     EXPECT_TRUE(file.DeleteAll());
     EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
-    EXPECT_EQ(readconfiglong(file.Config(), "Tips", 20), 30);
+    EXPECT_EQ(readconfigint(file.Config(), "Tips", 20), 30);
 }
 
 mode_t foldermode(const wxString& path) {

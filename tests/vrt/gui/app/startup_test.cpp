@@ -248,13 +248,14 @@ void storebytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
 }
 
-// A repeated group header, an entry without a name, an unterminated group header, an overlong
-// value and bytes that are no text: the values that can be read are read, the others take their
-// defaults, and nothing is said.
+// Values that their keys cannot hold, a repeated group header, an entry without a name, an
+// unterminated group header, an overlong value and bytes that are no text: the values that can be
+// read are read, the others take their defaults and are written back so, and nothing is said.
 TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
     ConfigFolder folder;
-    std::string bytes = "Tips=25\nGames=" + std::string(100000, '7') +
-                        "\n[Window]\nx=1\n[Window]\n=5\n[unterminated\n";
+    std::string bytes = "Settings=4294967296\nDisplay=-2147483649\nConditions1X2=-2147483649\n"
+                        "Tips=25\nGames=" +
+                        std::string(100000, '7') + "\n[Window]\nx=1\n[Window]\n=5\n[unterminated\n";
     for (int i = 0; i < 2048; ++i)
         bytes += static_cast<char>((i * 7919) & 0xFF);
     storebytes(folder.File(), bytes + "\n" + ConfigFolder::translator.utf8_string());
@@ -268,8 +269,12 @@ TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
     EXPECT_EQ(recorder.dialogs, std::vector<wxString>{});
     EXPECT_EQ(asserts.Asserts(), std::vector<wxString>{});
     const ConfigFile written(folder.File(), folder.Path("global.conf"));
-    EXPECT_EQ(written.Config().Read("Tips", ""), wxString("25"));
-    EXPECT_EQ(written.Config().Read("Games", ""), wxString("13"));
+    const auto stored = [&written](const wxString& key) { return written.Config().Read(key, ""); };
+    EXPECT_EQ(stored("Tips"), "25");
+    EXPECT_EQ(stored("Games"), "13");
+    EXPECT_EQ(stored("Settings"), "16531");
+    EXPECT_EQ(stored("Display"), "1023");
+    EXPECT_EQ(stored("Conditions1X2"), "646464646464");
 }
 
 // As on a fresh account, where the configuration folder does not exist yet.
