@@ -139,6 +139,8 @@ void CmnApp::WriteStartupLines() {
     logmessage(osdescription());
     if (const int level = getdebuglevelofwxlib(); level > 0)
         logmessage(_("Debug level: library %d, application %d"), level, 0);
+    for (const wxString& note : m_configFile->Notes())
+        logmessage(note);
 }
 
 void CmnApp::FinishStartup() {

@@ -19,6 +19,7 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/regex.h>
+#include <wx/splitter.h>
 #include <wx/sstream.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -936,32 +937,45 @@ wxString storedbookmarks(int count) {
     return text;
 }
 
+// The font size that the help window wrote back when it closed: one that its options offer.
+void expectfontsizeoffered() {
+    const long size = wxConfigBase::Get()->ReadLong("hcBaseFontSize", 0);
+    EXPECT_GE(size, MIN_HELP_FONT_SIZE);
+    EXPECT_LE(size, MAX_HELP_FONT_SIZE);
+}
+
 // A damaged configuration neither hides the help window nor stalls it: the window opens at
-// once on the screen, at least of a size to read, with the bookmarks that are stored, and the
+// once on the screen, at least of a size to read, with its page beside the navigation panel as
+// wide as the window lets it, the bookmarks that are stored and a font size it offers, and the
 // settings written back are those it showed.
 TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
     ConfigFolder folder;
-    folder.Store("Language=en\nhcX=1\nhcY=1\nhcW=1\nhcH=32767\nhcBookmarksCnt=10000\n" +
+    folder.Store("Language=en\nhcX=1\nhcY=1\nhcW=1\nhcH=32767\nhcSashPos=100000\n"
+                 "hcBaseFontSize=99999\nhcBookmarksCnt=10000\n" +
                  storedbookmarks(3));
     runapplication({}, [] {
         struct Damage {
-            long x, y, w, h;
+            long x, y, w, h, sash, fontSize;
         };
-        const std::vector<Damage> damages{{1, 1, 1, 32767},
-                                          {-50000, -50000, 700, 480},
-                                          {40000, 40000, 100000, 100000},
-                                          {2147483647, -2147483647, -5, 0}};
+        const std::vector<Damage> damages{{1, 1, 1, 32767, 100000, 99999},
+                                          {-50000, -50000, 700, 480, 690, 1},
+                                          {40000, 40000, 100000, 100000, -5000, 101},
+                                          {2147483647, -2147483647, -5, 0, 4294967296, -14}};
         for (const Damage& damage : damages) {
-            SCOPED_TRACE(wxString::Format("%ld %ld %ld %ld", damage.x, damage.y, damage.w, damage.h)
+            SCOPED_TRACE(wxString::Format("%ld %ld %ld %ld %ld %ld", damage.x, damage.y, damage.w,
+                                          damage.h, damage.sash, damage.fontSize)
                              .ToStdString());
             if (helpframe()) {
                 helpframe()->Close();
                 settle();
+                expectfontsizeoffered();
                 wxConfigBase* config = wxConfigBase::Get();
                 config->Write("hcX", damage.x);
                 config->Write("hcY", damage.y);
                 config->Write("hcW", damage.w);
                 config->Write("hcH", damage.h);
+                config->Write("hcSashPos", damage.sash);
+                config->Write("hcBaseFontSize", damage.fontSize);
             }
             wxStopWatch watch;
             choose(wxID_HELP_CONTENTS);
@@ -975,9 +989,18 @@ TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
                 << window.x << " " << window.y << " " << window.width << " " << window.height;
             EXPECT_GE(window.width, minHelpWindowSize.x);
             EXPECT_GE(window.height, minHelpWindowSize.y);
+            // The sash stands where it leaves the page its width, or where the navigation panel
+            // needs it in a window too narrow for both.
+            const wxSplitterWindow* splitter = frame->GetHelpWindow()->GetSplitterWindow();
+            EXPECT_LE(splitter->GetSashPosition(),
+                      std::max(splitter->GetWindow1()->GetMinSize().x,
+                               splitter->GetSize().x - MIN_HELP_PAGE_WIDTH));
             EXPECT_EQ(bookmarks(), (std::vector<wxString>{"Page 0", "Page 1", "Page 2"}));
             EXPECT_EQ(shownpage(), "Pellaro Help");
         }
+        helpframe()->Close();
+        settle();
+        expectfontsizeoffered();
     });
     const std::map<wxString, wxString> keys = folder.Keys();
     const wxRect screen(0, 0, 1280, 1024);
