@@ -253,6 +253,7 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     F1InAWindowOfTheGermanProgramOpensItsGermanPage
+    F1OpensAPageOfItsOwnInEveryWindow
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
