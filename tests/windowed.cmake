@@ -263,6 +263,9 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
+pellaro_gui_test(helpfigures_gui_test cmn/gui/help/figures_test.cpp CASES
+    TheEnglishPagesQuoteWhatTheWindowsShow
+    TheGermanPagesQuoteWhatTheWindowsShow)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsSpeakGerman
