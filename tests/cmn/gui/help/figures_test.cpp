@@ -250,12 +250,18 @@ void readtipsperline(TipsDocument* doc, const wxString& prefix, Figures& f) {
     closewindow(frame);
 }
 
+// The potential window's button "Search".
+constexpr int potentialSearch = 7668;
+
 // The potential window: the amount of results and, per number of correct tips, the count, the
 // share from the top and the lines of the best and of the worst result.
 void readpotential(TipsDocument* doc, const wxString& prefix, Figures& f) {
     auto* frame = toolwindow<PotentialFrame>(doc, ID_POTENTIAL, idPotentialWindow);
     ASSERT_NE(frame, nullptr);
     settle();
+    // A slow machine searches only on request.
+    if (frame->Panel()->TableText().empty())
+        pressbutton(frame->Panel(), potentialSearch);
     f[prefix + "results"] = labelstarting(frame, _("Amount of results: ")).AfterLast(' ');
     for (const wxString& line : wxSplit(frame->Panel()->TableText(), '\n')) {
         const wxArrayString cells = wxSplit(line, '|');
