@@ -253,7 +253,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     F1InAWindowOfTheGermanProgramOpensItsGermanPage
-    F1OpensAPageOfItsOwnInEveryWindow
+    F1OpensTheOwnPageOfEveryWindowOfADocument
+    F1OpensTheOwnPageOfEveryOtherWindow
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest

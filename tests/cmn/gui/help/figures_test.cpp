@@ -392,6 +392,8 @@ void calculatewithcondition(TipsDocument* doc, Figures& f) {
     moveslider(controls<ValueSlider>(page).at(1), 50);
     pressbutton(page, ID_BUTTON_OK);
     settle();
+    // A few rounds make lines that keep to the range; the example's hundred only take longer.
+    doc->iRounds = 5;
     choose(ID_CALCULATE);
     settle();
     Figures after;

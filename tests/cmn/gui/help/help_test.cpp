@@ -403,11 +403,15 @@ struct WindowHelp {
     const char* window;
     const char* page;
     std::function<void(const Inside&)> show;
+    // A window of a document, or one of the program, the defaults, the format editor or a
+    // dialog.
+    bool document = false;
 };
 
-// The page F1 opens in the window, as the user presses it there; the help window is closed
-// again. F1 in a modal dialog shows the help in an event loop of its own, which lasts until the
-// help window closes: the page is read inside that loop.
+// The page F1 opens in the window, as the user presses it there. The help window then moves
+// out of the way of the next window, or, opened from a modal dialog, closes: F1 there shows the
+// help in an event loop of its own, which lasts until the help window closes, and the page is
+// read inside that loop.
 wxString pressf1(wxWindow* window) {
     if (auto* frame = dynamic_cast<wxFrame*>(window))
         activate(frame, true);
@@ -430,7 +434,7 @@ wxString pressf1(wxWindow* window) {
     if (!read) {
         page = shownpage();
         if (helpframe())
-            helpframe()->Close();
+            helpframe()->Move(wxPoint(wxGetDisplaySize().x - 40, wxGetDisplaySize().y - 40));
     }
     settle();
     return page;
@@ -471,94 +475,119 @@ template <typename Window> Window* topwindow() {
     return nullptr;
 }
 
+// The format editor on the example format that the program brings.
+FormatEditorFrame* formateditor() {
+    if (!g_frame->formatEditor)
+        wxGetApp().OpenSpecialFile(wxGetApp().GetDataDir() + "/formats/example.vrx");
+    return g_frame->formatEditor;
+}
+
+// A command of the format editor's menus.
+std::function<void()> editorcommand(int id) {
+    return [id] {
+        wxCommandEvent command(wxEVT_MENU, id);
+        formateditor()->GetEventHandler()->ProcessEvent(command);
+    };
+}
+
+// Every window with a help key, with the page its F1 opens; the dialogs are answered by `steps`.
+std::vector<WindowHelp> helpwindows(TipsDocument* doc, DialogSteps& steps, const wxString& pdf) {
+    return {
+        {"main window", "Main Window", [](const Inside& inside) { inside(g_frame); }, true},
+        {"input", "Input", openedwindow(ID_INPUT, idInputWindow), true},
+        {"options", "Options", openedwindow(ID_OPTIONS, idOptionsWindow), true},
+        {"pooling", "Pooling", openedwindow(ID_POOLING, idPoolingWindow), true},
+        {"over- and underbetting", "Over- and Underbetting",
+         openedwindow(ID_OVERBETTING, idOverbettingWindow), true},
+        {"conditions", "Conditions", openedwindow(ID_CONDITIONS, idConditionsWindow), true},
+        {"standard filter", "Standard Filter",
+         openedwindow(ID_STANDARD_FILTER, idStandardFilterWindow), true},
+        {"professional filter", "Professional Filter",
+         openedwindow(ID_PROFESSIONAL_FILTER, idProfessionalFilterWindow), true},
+        {"calculation", "Calculate",
+         [doc](const Inside& inside) {
+             doc->iRounds = 1;
+             openedwindow(ID_CALCULATE, idCalculationWindow)(inside);
+         },
+         true},
+        {"statistics", "Statistics", openedwindow(ID_STATISTICS, idStatisticsWindow), true},
+        {"charts", "Charts", openedwindow(ID_CHARTS, idChartsWindow), true},
+        {"decimation", "Decimation", openedwindow(ID_DECIMATE, idDecimationWindow), true},
+        {"potential", "Potential", openedwindow(ID_POTENTIAL, idPotentialWindow), true},
+        {"print preview", "Print and Print Preview", openedwindow(wxID_PREVIEW, ID_PREVIEW_FRAME),
+         true},
+        {"PDF settings of an export", "PDF File Format",
+         modal(steps, [doc, pdf] { doc->ShowPdfFormatDialog(pdf, 0); }), true},
+        {"password", "Password", modal(steps, [doc] { doc->GetPassword(true); }), true},
+        {"Austrian System Champion export", "Text Import and Export",
+         modal(steps,
+               [doc] {
+                   ChampionExportDialog dialog(*doc, g_frame);
+                   dialog.ShowModal();
+               }),
+         true},
+        {"extra marks of a print", "Print Tickets",
+         modal(steps,
+               [] {
+                   wxGetApp().Calculator().strTicketFormat =
+                       wxGetApp().GetDataDir() + "/formats/example.vrx";
+                   choose(ID_PRINT_TICKETS);
+               }),
+         true},
+        {"default options", "Default Options",
+         openedby(7454, [] { return g_frame->pDefaultOptionsFrame; })},
+        {"default pooling", "Default Pooling Options",
+         openedby(7537, [] { return g_frame->pDefaultPoolingFrame; })},
+        {"default conditions", "Default Conditions",
+         openedwindow(ID_DEFAULT_CONDITIONS, ID_DEFAULT_CONDITIONS_WINDOW)},
+        {"default PDF options", "Default PDF Options",
+         openedwindow(ID_DEFAULT_PDF_OPTIONS, PdfDefaultsFrame::windowId)},
+        {"more options", "More Options", openedwindow(ID_MORE_OPTIONS, ID_MORE_OPTIONS_WINDOW)},
+        {"log", "Log", openedby(ID_SHOW_LOG, [] { return wxGetApp().GetLogWindow()->GetFrame(); })},
+        {"format editor", "Format Editor", [](const Inside& inside) { inside(formateditor()); }},
+        {"ticket numbers", "Ticket Numbers", modal(steps, editorcommand(idTicketNumbers))},
+        {"extra marks", "Extra Marks", modal(steps, editorcommand(idEditExtraMarks))},
+        {"default extra marks", "Default Extra Marks",
+         modal(steps, editorcommand(idDefaultExtraMarks))},
+        {"translation editor", "Wanted: Translators",
+         openedby(ID_RUN_LEXARO, [] { return topwindow<LexaroFrame>(); })},
+    };
+}
+
 // Every window with a help key opens a page of its own with F1: no two windows share a page
-// (the tabs of a window are one window), and none opens the contents.
-TEST(Help, F1OpensAPageOfItsOwnInEveryWindow) {
+// (the tabs of a window are one window), and none opens the contents. F1 is pressed in the
+// windows of a document, or in the others.
+void expectownpages(bool documentWindows) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
     DialogSteps steps;
-    runapplication({}, [&steps, &folder] {
+    runapplication({}, [&steps, &folder, documentWindows] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        const wxString format = wxGetApp().GetDataDir() + "/formats/example.vrx";
-        ASSERT_TRUE(wxGetApp().OpenSpecialFile(format));
-        FormatEditorFrame* editor = g_frame->formatEditor;
-        ASSERT_NE(editor, nullptr);
-        const auto editorcommand = [editor, &steps](int id) {
-            return modal(steps, [editor, id] {
-                wxCommandEvent command(wxEVT_MENU, id);
-                editor->GetEventHandler()->ProcessEvent(command);
-            });
-        };
-        const std::vector<WindowHelp> windows{
-            {"main window", "Main Window", [](const Inside& inside) { inside(g_frame); }},
-            {"input", "Input", openedwindow(ID_INPUT, idInputWindow)},
-            {"options", "Options", openedwindow(ID_OPTIONS, idOptionsWindow)},
-            {"pooling", "Pooling", openedwindow(ID_POOLING, idPoolingWindow)},
-            {"over- and underbetting", "Over- and Underbetting",
-             openedwindow(ID_OVERBETTING, idOverbettingWindow)},
-            {"conditions", "Conditions", openedwindow(ID_CONDITIONS, idConditionsWindow)},
-            {"standard filter", "Standard Filter",
-             openedwindow(ID_STANDARD_FILTER, idStandardFilterWindow)},
-            {"professional filter", "Professional Filter",
-             openedwindow(ID_PROFESSIONAL_FILTER, idProfessionalFilterWindow)},
-            {"calculation", "Calculate",
-             [doc](const Inside& inside) {
-                 doc->iRounds = 1;
-                 openedwindow(ID_CALCULATE, idCalculationWindow)(inside);
-             }},
-            {"statistics", "Statistics", openedwindow(ID_STATISTICS, idStatisticsWindow)},
-            {"charts", "Charts", openedwindow(ID_CHARTS, idChartsWindow)},
-            {"decimation", "Decimation", openedwindow(ID_DECIMATE, idDecimationWindow)},
-            {"potential", "Potential", openedwindow(ID_POTENTIAL, idPotentialWindow)},
-            {"default options", "Default Options",
-             openedby(7454, [] { return g_frame->pDefaultOptionsFrame; })},
-            {"default pooling", "Default Pooling Options",
-             openedby(7537, [] { return g_frame->pDefaultPoolingFrame; })},
-            {"default conditions", "Default Conditions",
-             openedwindow(ID_DEFAULT_CONDITIONS, ID_DEFAULT_CONDITIONS_WINDOW)},
-            {"default PDF options", "Default PDF Options",
-             openedwindow(ID_DEFAULT_PDF_OPTIONS, PdfDefaultsFrame::windowId)},
-            {"more options", "More Options", openedwindow(ID_MORE_OPTIONS, ID_MORE_OPTIONS_WINDOW)},
-            {"log", "Log",
-             openedby(ID_SHOW_LOG, [] { return wxGetApp().GetLogWindow()->GetFrame(); })},
-            {"print preview", "Print and Print Preview",
-             openedwindow(wxID_PREVIEW, ID_PREVIEW_FRAME)},
-            {"PDF settings of an export", "PDF File Format",
-             modal(steps,
-                   [doc, &folder] { doc->ShowPdfFormatDialog(folder.Path("report.pdf"), 0); })},
-            {"password", "Password", modal(steps, [doc] { doc->GetPassword(true); })},
-            {"Austrian System Champion export", "Text Import and Export",
-             modal(steps,
-                   [doc] {
-                       ChampionExportDialog dialog(*doc, g_frame);
-                       dialog.ShowModal();
-                   })},
-            {"format editor", "Format Editor", [editor](const Inside& inside) { inside(editor); }},
-            {"ticket numbers", "Ticket Numbers", editorcommand(idTicketNumbers)},
-            {"extra marks", "Extra Marks", editorcommand(idEditExtraMarks)},
-            {"default extra marks", "Default Extra Marks", editorcommand(idDefaultExtraMarks)},
-            {"extra marks of a print", "Print Tickets",
-             modal(steps,
-                   [format] {
-                       wxGetApp().Calculator().strTicketFormat = format;
-                       choose(ID_PRINT_TICKETS);
-                   })},
-            {"translation editor", "Wanted: Translators",
-             openedby(ID_RUN_LEXARO, [] { return topwindow<LexaroFrame>(); })},
-        };
+        const std::vector<WindowHelp> windows = helpwindows(doc, steps, folder.Path("report.pdf"));
         std::map<wxString, wxString> windowOfPage;
+        for (const WindowHelp& window : windows)
+            EXPECT_TRUE(windowOfPage.emplace(window.page, window.window).second)
+                << window.window << " shares its page with the " << windowOfPage[window.page];
+        EXPECT_EQ(windowOfPage.count("Pellaro Help"), 0u);
         for (const WindowHelp& window : windows) {
+            if (window.document != documentWindows)
+                continue;
             SCOPED_TRACE(window.window);
             wxString page;
             window.show([&page](wxWindow* shown) { page = pressf1(shown); });
             EXPECT_EQ(page, window.page);
-            EXPECT_TRUE(windowOfPage.emplace(page, window.window).second)
-                << "shares its page with the " << windowOfPage[page];
         }
-        EXPECT_EQ(windowOfPage.count("Pellaro Help"), 0u);
         doc->Modify(false);
     });
+}
+
+TEST(Help, F1OpensTheOwnPageOfEveryWindowOfADocument) {
+    expectownpages(true);
+}
+
+TEST(Help, F1OpensTheOwnPageOfEveryOtherWindow) {
+    expectownpages(false);
 }
 
 wxMenu* helpmenu() {
