@@ -1,8 +1,8 @@
 // The help under Xvfb: every topic that a window asks for opens its page of the English book, and
-// of the German book while the program runs in German; the menu paths the pages name; the help
-// window's commands in the Help menu; its entry in the window list; the choice of the help
-// language; a missing book. Every test starts the whole application once, so each runs in a
-// process of its own.
+// of the German book while the program runs in German; F1 opens a page of its own in every window
+// with a help key; the menu paths the pages name; the help window's commands in the Help menu; its
+// entry in the window list; the choice of the help language; a missing book. Every test starts the
+// whole application once, so each runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
