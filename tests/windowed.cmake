@@ -257,6 +257,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     F1InAWindowOfTheGermanProgramOpensItsGermanPage
     F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers
+    F1OpensTheOwnPageOfEveryWindowOfADocument
+    F1OpensTheOwnPageOfEveryOtherWindow
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
@@ -268,6 +270,9 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     Screenshot)
 # The format editor's dialogs open on the example format that the program brings.
 add_dependencies(help_gui_test exampleformat)
+pellaro_gui_test(helpfigures_gui_test cmn/gui/help/figures_test.cpp CASES
+    TheEnglishPagesQuoteWhatTheWindowsShow
+    TheGermanPagesQuoteWhatTheWindowsShow)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsSpeakGerman

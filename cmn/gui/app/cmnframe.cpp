@@ -348,7 +348,8 @@ void CmnParentFrame::OnExample(wxCommandEvent&) {
         getcmnapp()->GetDocManager()->OpenExample();
 }
 
-// The help of the window the user works in; the contents when it has none.
+// The help of the window the user works in, the main window's among them; the contents when that
+// window has no topic.
 void CmnParentFrame::OnHelp(wxCommandEvent& event) {
     if (IsBusy())
         return;
@@ -358,10 +359,10 @@ void CmnParentFrame::OnHelp(wxCommandEvent& event) {
         return;
     }
     if (dynamic_cast<PdfDefaultsFrame*>(active)) {
-        PdfFormatEditor::ShowPdfHelp();
+        PdfFormatEditor::ShowPdfHelp(true);
         return;
     }
-    if (active && active != this && ShowWindowHelp(active, active->GetId(), event))
+    if (active && ShowWindowHelp(active, active->GetId(), event))
         return;
     getcmnapp()->ShowHelp("");
 }

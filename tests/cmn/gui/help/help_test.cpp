@@ -1,8 +1,8 @@
 // The help under Xvfb: every topic that a window asks for opens its page of the English book, and
-// of the German book while the program runs in German; the menu paths the pages name; the help
-// window's commands in the Help menu; its entry in the window list; the choice of the help
-// language; a missing book. Every test starts the whole application once, so each runs in a
-// process of its own.
+// of the German book while the program runs in German; F1 opens a page of its own in every window
+// with a help key; the menu paths the pages name; the help window's commands in the Help menu; its
+// entry in the window list; the choice of the help language; a missing book. Every test starts the
+// whole application once, so each runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -13,6 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/eventfilter.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/html/helpdata.h>
 #include <wx/log.h>
@@ -23,6 +24,7 @@
 #include <wx/sstream.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/wfstream.h>
@@ -33,18 +35,27 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/previewframe.h"
 #include "cmn/gui/help/helpsettings.h"
+#include "cmn/gui/pdfsettings/pdfdefaultsframe.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "cmn/lang/languagedialog.h"
+#include "tests/cmn/gui/help/helpbook.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "translation/editor/edframe.h"
 #include "vrt/gui/app/mainframe.h"
+#include "vrt/gui/conditions/conditionsframe.h"
+#include "vrt/gui/document/championexportdialog.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/formateditorframe.h"
 #include "vrt/gui/formats/formatids.h"
+#include "vrt/gui/settings/optionsframe.h"
+#include "vrt/gui/settings/poolingframe.h"
 
 namespace {
 
@@ -53,26 +64,38 @@ struct Topic {
     const char* name;
     const char* german;
 };
-const std::vector<Topic> topics{{"Input", "Eingabe"},
-                                {"Options", "Optionen"},
-                                {"Menu Preferences", "Menü Einstellungen"},
-                                {"Pooling", "Pooling"},
-                                {"Over- and Underbetting", "Über- und Unterwetten"},
-                                {"Conditions", "Bedingungen"},
-                                {"Standard Filter", "Standard-Filter"},
-                                {"Professional Filter", "Profi-Filter"},
-                                {"Calculate", "Berechnen"},
-                                {"Charts", "Diagramme"},
-                                {"Decimation", "Dezimierung"},
-                                {"Statistics", "Statistik"},
-                                {"Potential", "Potenzial"},
-                                {"Print Tickets", "Tippscheine drucken"},
-                                {"Ticket Numbers", "Tippschein-Nummern"},
-                                {"Extra Marks", "Zusatzkreuze"},
-                                {"PDF File Format", "PDF-Dateiformat"},
-                                {"More Options", "Weitere Optionen"},
-                                {"Wanted: Translators", "Übersetzer gesucht"},
-                                {"wxWindows licence", "wxWindows-Lizenz"}};
+const std::vector<Topic> topics{
+    {"Input", "Eingabe"},
+    {"Options", "Optionen"},
+    {"Menu Preferences", "Menü Einstellungen"},
+    {"Pooling", "Pooling"},
+    {"Over- and Underbetting", "Über- und Unterwetten"},
+    {"Conditions", "Bedingungen"},
+    {"Standard Filter", "Standard-Filter"},
+    {"Professional Filter", "Profi-Filter"},
+    {"Calculate", "Berechnen"},
+    {"Charts", "Diagramme"},
+    {"Decimation", "Dezimierung"},
+    {"Statistics", "Statistik"},
+    {"Potential", "Potenzial"},
+    {"Print Tickets", "Tippscheine drucken"},
+    {"Ticket Numbers", "Tippschein-Nummern"},
+    {"Extra Marks", "Zusatzkreuze"},
+    {"PDF File Format", "PDF-Dateiformat"},
+    {"More Options", "Weitere Optionen"},
+    {"Wanted: Translators", "Übersetzer gesucht"},
+    {"wxWindows licence", "wxWindows-Lizenz"},
+    {"Main Window", "Hauptfenster"},
+    {"Default Options", "Standard-Optionen"},
+    {"Default Pooling Options", "Standard-Pooling-Optionen"},
+    {"Default Conditions", "Standard-Bedingungen"},
+    {"Default PDF Options", "Standard-PDF-Optionen"},
+    {"Format Editor", "Format-Editor"},
+    {"Default Extra Marks", "Standard-Zusatzkreuze"},
+    {"Print and Print Preview", "Drucken und Druckvorschau"},
+    {"Log", "Protokoll"},
+    {"Password", "Passwort"},
+    {"Text Import and Export", "Textdateien importieren und exportieren"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
 // The help-language dialog's question: from the menu it only asks; at the help's start-up, when
@@ -153,42 +176,6 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
 
 // The menu paths the pages name, "Edit › Charts", are the menus of the main frame: a menu title,
 // then an item of that menu, with or without the dots of items that open a window.
-const wxString PATH_SIGN = wxString::FromUTF8("\xE2\x80\xBA");
-
-// The files of a book of the build (pages, contents, index) by name, as they stand in the book.
-std::map<wxString, wxString> bookfiles(const wxString& book) {
-    std::map<wxString, wxString> files;
-    wxFileInputStream source(DataFolder::builddata() + "/" + book);
-    wxZipInputStream in(source);
-    for (std::unique_ptr<wxZipEntry> entry(in.GetNextEntry()); entry;
-         entry.reset(in.GetNextEntry())) {
-        wxString text;
-        wxStringOutputStream out(&text, wxConvUTF8);
-        in.Read(out);
-        files[entry->GetName()] = text;
-    }
-    return files;
-}
-
-// The pages of a book of the build as plain text: without tags, entities decoded, one space for
-// every run of white space.
-std::map<wxString, wxString> pagetexts(const wxString& book) {
-    std::map<wxString, wxString> pages;
-    for (auto [name, html] : bookfiles(book)) {
-        if (!name.EndsWith(".html"))
-            continue;
-        wxRegEx("<[^>]*>").ReplaceAll(&html, " ");
-        html.Replace("&rsaquo;", PATH_SIGN);
-        html.Replace("&nbsp;", " ");
-        html.Replace("&quot;", "\"");
-        html.Replace("&lt;", "<");
-        html.Replace("&gt;", ">");
-        html.Replace("&amp;", "&");
-        wxRegEx("[[:space:]]+").ReplaceAll(&html, " ");
-        pages[name] = html;
-    }
-    return pages;
-}
 
 // The label as the pages write it: no mnemonic, no key, no dots.
 wxString plainlabel(const wxString& label) {
@@ -301,22 +288,6 @@ TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
     });
 }
 
-// Every match of `pattern` in `text`, each as the list of its subexpressions.
-std::vector<std::vector<wxString>> matches(const wxString& pattern, wxString text) {
-    wxRegEx regex(pattern);
-    std::vector<std::vector<wxString>> found;
-    size_t start = 0;
-    size_t length = 0;
-    while (regex.Matches(text) && regex.GetMatch(&start, &length)) {
-        std::vector<wxString> groups;
-        for (size_t i = 1; i < regex.GetMatchCount(); ++i)
-            groups.push_back(regex.GetMatch(text, i));
-        found.push_back(groups);
-        text = text.substr(start + length);
-    }
-    return found;
-}
-
 // The German book reads as one book: every page's heading is its title, the contents and every
 // link name a page by that title, and program texts stand in German quotation marks (only the
 // licence's legal text, quoted as it is, keeps English ones).
@@ -328,7 +299,7 @@ TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
         for (const auto& [name, html] : files)
             for (const auto& title : matches("<title>([^<]*)</title>", html))
                 titles[name] = title[0];
-        ASSERT_EQ(titles.size(), 24u);
+        ASSERT_EQ(titles.size(), 39u);
         for (const auto& [name, html] : files) {
             for (const auto& heading : matches("<h2>([^<]*)</h2>", html))
                 EXPECT_EQ(heading[0], titles.at(name)) << name;
@@ -388,7 +359,8 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
 }
 
-// The main frame's help command shows the topic of the window the user works in.
+// The main frame's help command shows the topic of the window the user works in: the main
+// window's own page when no other window is active.
 TEST(Help, TheHelpCommandShowsTheTopicOfTheActiveWindow) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
@@ -421,7 +393,7 @@ TEST(Help, TheHelpCommandShowsTheTopicOfTheActiveWindow) {
         }
         windows->ActivateFrame(nullptr);
         choose(wxID_HELP_CONTENTS);
-        EXPECT_EQ(shownpage(), "Pellaro Help");
+        EXPECT_EQ(shownpage(), "Main Window");
     });
 }
 
@@ -658,6 +630,200 @@ TEST(Help, F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers) {
         closehelpbyitsclosebox();
         EXPECT_EQ(helpframe(), nullptr);
     });
+}
+
+// A window with a help key, the page its F1 opens, and how the user gets it on the screen:
+// `show` opens the window, hands it to `inside` while it is open, and closes it.
+using Inside = std::function<void(wxWindow*)>;
+struct WindowHelp {
+    const char* window;
+    const char* page;
+    std::function<void(const Inside&)> show;
+    // A window of a document, or one of the program, the defaults, the format editor or a
+    // dialog.
+    bool document = false;
+};
+
+// The page F1 opens in the window, as the user presses it there. The help window then moves
+// out of the way of the next window, or, opened from a modal dialog, closes: F1 there shows the
+// help in an event loop of its own, which lasts until the help window closes, and the page is
+// read inside that loop.
+wxString pressf1(wxWindow* window) {
+    if (auto* frame = dynamic_cast<wxFrame*>(window))
+        activate(frame, true);
+    window->Raise();
+    pointat(window);
+    wxString page;
+    bool read = false;
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (read || !helpframe() || wxEventLoopBase::GetActive() == loop)
+            return;
+        page = shownpage();
+        read = true;
+        helpframe()->Close();
+    });
+    timer.Start(20);
+    press(WXK_F1);
+    timer.Stop();
+    if (!read) {
+        page = shownpage();
+        if (helpframe())
+            helpframe()->Move(wxPoint(wxGetDisplaySize().x - 40, wxGetDisplaySize().y - 40));
+    }
+    settle();
+    return page;
+}
+
+// A window that a command of the main frame opens.
+std::function<void(const Inside&)> openedby(int command, const std::function<wxWindow*()>& find) {
+    return [command, find](const Inside& inside) {
+        choose(command);
+        wxWindow* window = find();
+        ASSERT_NE(window, nullptr);
+        inside(window);
+        window->Close();
+        settle();
+    };
+}
+
+std::function<void(const Inside&)> openedwindow(int command, int windowId) {
+    return openedby(command, [windowId] { return wxWindow::FindWindowById(windowId); });
+}
+
+// A modal dialog that `run` shows; `inside` works in it, and the dialog is cancelled.
+std::function<void(const Inside&)> modal(DialogSteps& steps, const std::function<void()>& run) {
+    return [&steps, run](const Inside& inside) {
+        steps.work = [&inside](wxDialog& dialog) {
+            inside(&dialog);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        run();
+        steps.work = nullptr;
+    };
+}
+
+template <typename Window> Window* topwindow() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Window*>(window); found && window->IsShown())
+            return found;
+    return nullptr;
+}
+
+// The format editor on the example format that the program brings.
+FormatEditorFrame* formateditor() {
+    if (!g_frame->formatEditor)
+        wxGetApp().OpenSpecialFile(wxGetApp().GetDataDir() + "/formats/example.vrx");
+    return g_frame->formatEditor;
+}
+
+// A command of the format editor's menus.
+std::function<void()> editorcommand(int id) {
+    return [id] {
+        wxCommandEvent command(wxEVT_MENU, id);
+        formateditor()->GetEventHandler()->ProcessEvent(command);
+    };
+}
+
+// Every window with a help key, with the page its F1 opens; the dialogs are answered by `steps`.
+std::vector<WindowHelp> helpwindows(TipsDocument* doc, DialogSteps& steps, const wxString& pdf) {
+    return {
+        {"main window", "Main Window", [](const Inside& inside) { inside(g_frame); }, true},
+        {"input", "Input", openedwindow(ID_INPUT, idInputWindow), true},
+        {"options", "Options", openedwindow(ID_OPTIONS, idOptionsWindow), true},
+        {"pooling", "Pooling", openedwindow(ID_POOLING, idPoolingWindow), true},
+        {"over- and underbetting", "Over- and Underbetting",
+         openedwindow(ID_OVERBETTING, idOverbettingWindow), true},
+        {"conditions", "Conditions", openedwindow(ID_CONDITIONS, idConditionsWindow), true},
+        {"standard filter", "Standard Filter",
+         openedwindow(ID_STANDARD_FILTER, idStandardFilterWindow), true},
+        {"professional filter", "Professional Filter",
+         openedwindow(ID_PROFESSIONAL_FILTER, idProfessionalFilterWindow), true},
+        {"calculation", "Calculate",
+         [doc](const Inside& inside) {
+             doc->iRounds = 1;
+             openedwindow(ID_CALCULATE, idCalculationWindow)(inside);
+         },
+         true},
+        {"statistics", "Statistics", openedwindow(ID_STATISTICS, idStatisticsWindow), true},
+        {"charts", "Charts", openedwindow(ID_CHARTS, idChartsWindow), true},
+        {"decimation", "Decimation", openedwindow(ID_DECIMATE, idDecimationWindow), true},
+        {"potential", "Potential", openedwindow(ID_POTENTIAL, idPotentialWindow), true},
+        {"print preview", "Print and Print Preview", openedwindow(wxID_PREVIEW, ID_PREVIEW_FRAME),
+         true},
+        {"PDF settings of an export", "PDF File Format",
+         modal(steps, [doc, pdf] { doc->ShowPdfFormatDialog(pdf, 0); }), true},
+        {"password", "Password", modal(steps, [doc] { doc->GetPassword(true); }), true},
+        {"Austrian System Champion export", "Text Import and Export",
+         modal(steps,
+               [doc] {
+                   ChampionExportDialog dialog(*doc, g_frame);
+                   dialog.ShowModal();
+               }),
+         true},
+        {"extra marks of a print", "Print Tickets",
+         modal(steps,
+               [] {
+                   wxGetApp().Calculator().strTicketFormat =
+                       wxGetApp().GetDataDir() + "/formats/example.vrx";
+                   choose(ID_PRINT_TICKETS);
+               }),
+         true},
+        {"default options", "Default Options",
+         openedby(7454, [] { return g_frame->pDefaultOptionsFrame; })},
+        {"default pooling", "Default Pooling Options",
+         openedby(7537, [] { return g_frame->pDefaultPoolingFrame; })},
+        {"default conditions", "Default Conditions",
+         openedwindow(ID_DEFAULT_CONDITIONS, ID_DEFAULT_CONDITIONS_WINDOW)},
+        {"default PDF options", "Default PDF Options",
+         openedwindow(ID_DEFAULT_PDF_OPTIONS, PdfDefaultsFrame::windowId)},
+        {"more options", "More Options", openedwindow(ID_MORE_OPTIONS, ID_MORE_OPTIONS_WINDOW)},
+        {"log", "Log", openedby(ID_SHOW_LOG, [] { return wxGetApp().GetLogWindow()->GetFrame(); })},
+        {"format editor", "Format Editor", [](const Inside& inside) { inside(formateditor()); }},
+        {"ticket numbers", "Ticket Numbers", modal(steps, editorcommand(idTicketNumbers))},
+        {"extra marks", "Extra Marks", modal(steps, editorcommand(idEditExtraMarks))},
+        {"default extra marks", "Default Extra Marks",
+         modal(steps, editorcommand(idDefaultExtraMarks))},
+        {"translation editor", "Wanted: Translators",
+         openedby(ID_RUN_LEXARO, [] { return topwindow<LexaroFrame>(); })},
+    };
+}
+
+// Every window with a help key opens a page of its own with F1: no two windows share a page
+// (the tabs of a window are one window), and none opens the contents. F1 is pressed in the
+// windows of a document, or in the others.
+void expectownpages(bool documentWindows) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DialogSteps steps;
+    runapplication({}, [&steps, &folder, documentWindows] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        const std::vector<WindowHelp> windows = helpwindows(doc, steps, folder.Path("report.pdf"));
+        std::map<wxString, wxString> windowOfPage;
+        for (const WindowHelp& window : windows)
+            EXPECT_TRUE(windowOfPage.emplace(window.page, window.window).second)
+                << window.window << " shares its page with the " << windowOfPage[window.page];
+        EXPECT_EQ(windowOfPage.count("Pellaro Help"), 0u);
+        for (const WindowHelp& window : windows) {
+            if (window.document != documentWindows)
+                continue;
+            SCOPED_TRACE(window.window);
+            wxString page;
+            window.show([&page](wxWindow* shown) { page = pressf1(shown); });
+            EXPECT_EQ(page, window.page);
+        }
+        doc->Modify(false);
+    });
+}
+
+TEST(Help, F1OpensTheOwnPageOfEveryWindowOfADocument) {
+    expectownpages(true);
+}
+
+TEST(Help, F1OpensTheOwnPageOfEveryOtherWindow) {
+    expectownpages(false);
 }
 
 wxMenu* helpmenu() {
