@@ -603,7 +603,7 @@ TEST(Help, F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers) {
             {"PDF File Format", exportpdf, Answer::ok},
             {"Extra Marks", editorcommand(idEditExtraMarks), Answer::escape},
             {"Ticket Numbers", editorcommand(idTicketNumbers), Answer::cancel},
-            {"Extra Marks", editorcommand(idDefaultExtraMarks), Answer::ok},
+            {"Default Extra Marks", editorcommand(idDefaultExtraMarks), Answer::ok},
         };
         for (const Round& round : rounds) {
             inside.work = [&round](wxDialog& dialog) {
