@@ -26,18 +26,18 @@ constexpr std::string_view blanks = " \t\v\f";
 // The length of the UTF-8 sequence at the start of `bytes`, 0 when there is none: no overlong
 // form, no surrogate, nothing beyond U+10FFFF (the toolkit's conversion takes the last two).
 size_t utf8sequence(std::string_view bytes) {
-    const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
+    const auto octet = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = octet(0);
     if (lead < 0x80)
         return 1;
     const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     // The bounds of the second byte, narrower after some leading bytes.
     const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    if (lead < 0xC2 || lead > 0xF4 || bytes.size() < length || byte(1) < low || byte(1) > high)
+    if (lead < 0xC2 || lead > 0xF4 || bytes.size() < length || octet(1) < low || octet(1) > high)
         return 0;
     for (size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
+        if (octet(i) < 0x80 || octet(i) > 0xBF)
             return 0;
     return length;
 }
