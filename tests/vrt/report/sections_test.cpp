@@ -203,7 +203,7 @@ TEST_F(Conditions, InGermanTheDuplicatesAreLinesAlike) {
     ASSERT_TRUE(german.loaded);
     const std::string text = Text({6});
     EXPECT_NE(linewith(text, "Bedingungen für Doppelte")
-                  .find("Keine doppelten Reihen auf den Spielen 1-3,5"),
+                  .find("Keine doppelten Reihen in den Spielen 1-3,5"),
               std::string::npos)
         << text;
 }

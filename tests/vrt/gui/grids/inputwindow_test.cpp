@@ -5,8 +5,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/stopwatch.h>
@@ -125,22 +123,6 @@ void key(int code, int modifiers = wxMOD_NONE) {
     wxUIActionSimulator().Char(code, modifiers);
 }
 
-// Saves a picture of the window where PELLARO_SCREENSHOT names a file.
-void screenshot(wxFrame* frame) {
-    const char* path = getenv("PELLARO_SCREENSHOT");
-    if (path == nullptr)
-        return;
-    frame->Update();
-    settle();
-    const wxRect rect = frame->GetScreenRect();
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.GetSize());
-    wxMemoryDC target(bitmap);
-    target.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    target.SelectObject(wxNullBitmap);
-    bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
-
 struct TypedMatch {
     const char* name;
     const char* home;
@@ -205,7 +187,7 @@ TEST(InputWindow, OpensAtItsPlaceWithTheDocumentsMatchesAndIsRaisedTheSecondTime
             height += grid->GetRowSize(row);
         EXPECT_EQ(input->GetClientSize(), wxSize(width, height));
         EXPECT_EQ(windows().Find(input)->normalSize, input->GetSize());
-        screenshot(input);
+        savescreenshot(input, "input");
 
         choose(ID_INPUT);
         EXPECT_EQ(inputwindow(doc), input);
@@ -729,8 +711,7 @@ TEST(InputWindow, ANewPlayerEntersARoundWithTheKeyboardAlone) {
             keyboard.Type(match.away);
             keyboard.Key(WXK_RETURN);
         }
-        settle();
-        screenshot(input);
+        savescreenshot(input, "inputround");
         press('R', wxMOD_CONTROL);
         EXPECT_EQ(inputwindow(doc), nullptr);
         for (size_t m = 0; m < round13.size(); ++m) {
