@@ -26,13 +26,13 @@ constexpr std::array<ExampleMatch, 12> exampleMatches{{
     {"Dortmund - Freiburg", {145, 470, 650}, {150, 450, 620}},
     {"Leipzig - Mainz", {170, 390, 470}, {165, 400, 480}},
     {"Stuttgart - Frankfurt", {230, 350, 290}, {240, 340, 285}},
-    {"Bochum - Munich", {800, 560, 133}, {760, 540, 136}},
-    {"Cologne - Augsburg", {200, 350, 360}, {195, 355, 370}},
+    {"Bochum - Bayern", {800, 560, 133}, {760, 540, 136}},
+    {"Köln - Augsburg", {200, 350, 360}, {195, 355, 370}},
     {"Hoffenheim - Wolfsburg", {240, 360, 275}, {235, 370, 280}},
     {"Heidenheim - Berlin", {260, 330, 265}, {255, 335, 270}},
     {"Darmstadt - Leverkusen", {690, 480, 143}, {650, 470, 147}},
     {"Kiel - St. Pauli", {290, 320, 245}, {285, 325, 250}},
-    {"Hanover - Nuremberg", {185, 360, 400}, {180, 370, 410}},
+    {"Hannover - Nürnberg", {185, 360, 400}, {180, 370, 410}},
     {"Karlsruhe - Paderborn", {215, 345, 315}, {220, 340, 310}},
 }};
 
@@ -69,7 +69,7 @@ std::vector<unsigned char> buildexamplefile() {
     for (int m = 0; m < doc.iMatches; ++m) {
         const ExampleMatch& source = exampleMatches[static_cast<std::size_t>(m)];
         Match& match = doc.aMatches[static_cast<std::size_t>(m)];
-        match.strName = source.name;
+        match.strName = wxString::FromUTF8(source.name);
         for (const auto& odds : {source.odds1, source.odds2}) {
             match.aQuotes.push_back({odds[0], odds[1], odds[2], &doc});
         }
