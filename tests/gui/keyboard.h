@@ -75,6 +75,8 @@ private:
         }
     }
 
+    // Presses the key and lets it go at once, with Shift where the character needs it, then lets
+    // the program handle the stroke.
     void Stroke(KeySym sym) {
         const KeyCode code = call<decltype(&XKeysymToKeycode)>("XKeysymToKeycode")(m_display, sym);
         const bool shift =
