@@ -201,7 +201,9 @@ pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch
     ARefreshRunsNoEventsInside
-    TheLogTableIsAlignedAndKeepsThePercentSigns)
+    TheLogTableIsAlignedAndKeepsThePercentSigns
+    AGermanFirstStartShowsTheNumbersWithTheDecimalComma
+    AnEnglishFirstStartAndAStoredChoiceKeepTheirSeparators)
 pellaro_gui_test(charts_gui_test vrt/gui/charts/charts_test.cpp CASES
     BothWindowsOpenAndTheChartsWindowWaitsForTheApply
     CancelDropsTheRemovals
@@ -254,6 +256,9 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     RunningGermanAsksForTheHelpLanguageAndFindsTheTopics
     TheHelpCommandShowsTheTopicOfTheActiveWindow
     F1InAWindowOfTheGermanProgramOpensItsGermanPage
+    F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers
+    F1OpensTheOwnPageOfEveryWindowOfADocument
+    F1OpensTheOwnPageOfEveryOtherWindow
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
@@ -263,6 +268,11 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
+# The format editor's dialogs open on the example format that the program brings.
+add_dependencies(help_gui_test exampleformat)
+pellaro_gui_test(helpfigures_gui_test cmn/gui/help/figures_test.cpp CASES
+    TheEnglishPagesQuoteWhatTheWindowsShow
+    TheGermanPagesQuoteWhatTheWindowsShow)
 pellaro_gui_test(menu_gui_test vrt/gui/app/menu_test.cpp)
 pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsSpeakGerman

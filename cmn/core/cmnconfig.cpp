@@ -1,7 +1,14 @@
 #include "cmn/core/cmnconfig.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <wx/confbase.h>
+#include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -10,6 +17,137 @@
 
 #include "cmn/core/replacingfile.h"
 
+namespace {
+
+// The bytes that start a file written as UTF-8 by some editors.
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view blanks = " \t\v\f";
+
+// The length of the UTF-8 sequence at the start of `bytes`, 0 when there is none: no overlong
+// form, no surrogate, nothing beyond U+10FFFF (the toolkit's conversion takes the last two).
+size_t utf8sequence(std::string_view bytes) {
+    const auto octet = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = octet(0);
+    if (lead < 0x80)
+        return 1;
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    // The bounds of the second byte, narrower after some leading bytes.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (lead < 0xC2 || lead > 0xF4 || bytes.size() < length || octet(1) < low || octet(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (octet(i) < 0x80 || octet(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// Whether the line is UTF-8 text; a NUL byte is none.
+bool isutf8text(std::string_view line) {
+    while (!line.empty()) {
+        const size_t length = utf8sequence(line);
+        if (length == 0 || line[0] == '\0')
+            return false;
+        line.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool isgroupheader(std::string_view line) {
+    return trimmed(line).substr(0, 1) == "[";
+}
+
+// The path of a group as its header names it, for the log.
+wxString groupname(std::string_view header) {
+    const std::string_view name = trimmed(header).substr(1);
+    const std::string_view inside = trimmed(name.substr(0, name.find(']')));
+    return wxString::FromUTF8(inside.data(), inside.size());
+}
+
+// A file's lines that are UTF-8 text, with their line ends, and what was left out.
+struct DecodedLines {
+    std::string text;
+    std::vector<ConfigNote> leftOut;
+};
+
+// The note on a line that is no UTF-8 text and opens no group: the key whose value it held, when
+// its name can be read.
+ConfigNote leftoutline(std::string_view line, int number, const wxString& group) {
+    const size_t equals = line.find('=');
+    const std::string_view name = trimmed(line.substr(0, equals));
+    if (equals == std::string_view::npos || name.empty() || !isutf8text(name))
+        return {ConfigNote::Kind::Line, {}, number, {}};
+    const wxString key = wxString::FromUTF8(name.data(), name.size());
+    return {ConfigNote::Kind::Value, {}, number, group.empty() ? key : group + "/" + key};
+}
+
+// The first line of `bytes` without its end, and with it. Lines end as the toolkit's text files
+// end them: with LF, CR LF or CR.
+std::pair<std::string_view, std::string_view> firstline(std::string_view bytes) {
+    const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const size_t next = bytes.substr(end, 2) == "\r\n" ? end + 2 : std::min(end + 1, bytes.size());
+    return {bytes.substr(0, end), bytes.substr(0, next)};
+}
+
+DecodedLines decodelines(std::string_view bytes) {
+    if (bytes.substr(0, utf8Mark.size()) == utf8Mark)
+        bytes.remove_prefix(utf8Mark.size());
+    DecodedLines decoded;
+    wxString group;
+    bool inLeftOutGroup = false;
+    int number = 0;
+    while (!bytes.empty()) {
+        const auto [line, withEnd] = firstline(bytes);
+        bytes.remove_prefix(withEnd.size());
+        ++number;
+        const bool header = isgroupheader(line);
+        if (!isutf8text(line)) {
+            if (header)
+                decoded.leftOut.push_back({ConfigNote::Kind::Group, {}, number, {}});
+            else if (!inLeftOutGroup)
+                decoded.leftOut.push_back(leftoutline(line, number, group));
+            inLeftOutGroup = inLeftOutGroup || header;
+            continue;
+        }
+        if (header) {
+            group = groupname(line);
+            inLeftOutGroup = false;
+        }
+        if (!inLeftOutGroup)
+            decoded.text += withEnd;
+    }
+    return decoded;
+}
+
+// The toolkit decodes a configuration file as a whole, and one that is not UTF-8 throughout as
+// ISO-8859-1: a single stray byte would turn every letter beyond ASCII into two, and so they
+// would be written back. This conversion gives the toolkit the lines that are UTF-8 text.
+class ConfigLineConv : public wxMBConv {
+public:
+    size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src,
+                   size_t srcLen = wxNO_LEN) const override {
+        const bool terminated = srcLen == wxNO_LEN;
+        const std::string text =
+            decodelines(std::string_view(src, terminated ? std::strlen(src) : srcLen)).text;
+        return wxConvUTF8.ToWChar(dst, dstLen, text.c_str(), terminated ? wxNO_LEN : text.size());
+    }
+    size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src,
+                     size_t srcLen = wxNO_LEN) const override {
+        return wxConvUTF8.FromWChar(dst, dstLen, src, srcLen);
+    }
+    size_t GetMBNulLen() const override { return 1; }
+    wxMBConv* Clone() const override { return new ConfigLineConv; }
+};
+
+} // namespace
+
 // The toolkit's configuration with the user's file written through a ReplacingFile, not through
 // the toolkit's own temporary file, which a killed program leaves behind and which replaces the
 // old file only after removing it. The file is written when its text changed since it was read or
@@ -17,8 +155,8 @@
 class StoredConfig : public wxFileConfig {
 public:
     StoredConfig(const wxString& localPath, const wxString& globalPath, long style)
-        : wxFileConfig("", "", localPath, globalPath, style), m_localPath(localPath),
-          m_stored(Text()) {}
+        : wxFileConfig("", "", localPath, globalPath, style, ConfigLineConv()),
+          m_localPath(localPath), m_stored(Text()) {}
 
     bool Flush(bool currentOnly = false) override;
     // The text as it stands counts as stored, as after the user's file was deleted.
@@ -73,6 +211,30 @@ bool readable(const wxString& path) {
     return size == wxInvalidSize || size <= wxULongLong(MAX_CONFIG_FILE_BYTES);
 }
 
+std::string filebytes(const wxString& path) {
+    wxFFile file;
+    std::string bytes;
+    if (wxFileName::FileExists(path) && file.Open(path, "rb")) {
+        bytes.resize(std::max(file.Length(), wxFileOffset{0}));
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+    }
+    return bytes;
+}
+
+// Notes on a file of the configuration: that it is not read, or the lines left out of it.
+void notefile(const wxString& path, std::vector<ConfigNote>& notes) {
+    if (path.empty())
+        return;
+    if (!readable(path)) {
+        notes.push_back({ConfigNote::Kind::TooLarge, path, 0, {}});
+        return;
+    }
+    for (ConfigNote& note : decodelines(filebytes(path)).leftOut) {
+        note.file = path;
+        notes.push_back(std::move(note));
+    }
+}
+
 std::unique_ptr<StoredConfig> openconfig(const wxString& path, const wxString& globalPath) {
     const bool local = readable(path);
     const bool global = readable(globalPath);
@@ -86,6 +248,9 @@ std::unique_ptr<StoredConfig> openconfig(const wxString& path, const wxString& g
 
 ConfigFile::ConfigFile(const wxString& path, const wxString& globalPath)
     : m_path(path), m_config(openconfig(path, globalPath)) {
+    const wxLogNull noMessages;
+    notefile(globalPath, m_notes);
+    notefile(path, m_notes);
     // Stored texts such as file names are taken as they stand.
     m_config->SetExpandEnvVars(false);
     m_config->DisableAutoSave();
@@ -95,6 +260,36 @@ ConfigFile::~ConfigFile() = default;
 
 wxFileConfig& ConfigFile::Config() const {
     return *m_config;
+}
+
+std::vector<wxString> ConfigFile::Notes() const {
+    std::vector<wxString> lines;
+    for (const ConfigNote& note : m_notes) {
+        switch (note.kind) {
+        case ConfigNote::Kind::TooLarge:
+            lines.push_back(wxString::Format(
+                _("The configuration file %s was not read: it is larger than 1 MiB. It is kept "
+                  "as it is."),
+                note.file));
+            break;
+        case ConfigNote::Kind::Value:
+            lines.push_back(wxString::Format(_("The configuration file %s, line %d: the value of "
+                                               "\"%s\" is not UTF-8 text and takes its default."),
+                                             note.file, note.line, note.key));
+            break;
+        case ConfigNote::Kind::Group:
+            lines.push_back(wxString::Format(_("The configuration file %s, line %d: the group's "
+                                               "name is not UTF-8 text; the group is left out."),
+                                             note.file, note.line));
+            break;
+        case ConfigNote::Kind::Line:
+            lines.push_back(wxString::Format(_("The configuration file %s, line %d: the line is "
+                                               "not UTF-8 text and is left out."),
+                                             note.file, note.line));
+            break;
+        }
+    }
+    return lines;
 }
 
 bool ConfigFile::Write() {
@@ -116,18 +311,37 @@ bool ConfigFile::DeleteAll() {
     return true;
 }
 
-long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {
+namespace {
+
+// The stored number within [low, high]; none when the value is missing, no decimal number, or
+// beyond the bounds.
+std::optional<long long> readnumber(const wxConfigBase& config, const wxString& key, long long low,
+                                    long long high) {
     wxString text;
-    long value = 0;
-    if (!config.Read(key, &text) || !text.Trim().Trim(false).ToLong(&value))
-        return defaultValue;
+    long long value = 0;
+    if (!config.Read(key, &text) || !text.Trim().Trim(false).ToLongLong(&value) || value < low ||
+        value > high)
+        return std::nullopt;
     return value;
+}
+
+} // namespace
+
+int readconfigint(const wxConfigBase& config, const wxString& key, int defaultValue) {
+    return static_cast<int>(readnumber(config, key, INT_MIN, INT_MAX).value_or(defaultValue));
+}
+
+uint32_t readconfigword(const wxConfigBase& config, const wxString& key, uint32_t defaultValue) {
+    return static_cast<uint32_t>(readnumber(config, key, 0, UINT32_MAX).value_or(defaultValue));
+}
+
+long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {
+    return static_cast<long>(readnumber(config, key, LONG_MIN, LONG_MAX).value_or(defaultValue));
 }
 
 int readconfigclamped(const wxConfigBase& config, const wxString& key, int defaultValue, int low,
                       int high) {
-    return static_cast<int>(
-        std::clamp(readconfiglong(config, key, defaultValue), long{low}, long{high}));
+    return std::clamp(readconfigint(config, key, defaultValue), low, high);
 }
 
 wxString readconfigtext(const wxConfigBase& config, const wxString& key,
@@ -144,8 +358,10 @@ bool commaseparatedstr2ULong(const wxString& text, unsigned long out[], int coun
         const wxString piece = pieces.GetNextToken();
         // Digits only: the toolkit's conversion would take a sign or blanks.
         if (piece.empty() || !std::all_of(piece.begin(), piece.end(), wxIsdigit) ||
-            !piece.ToULong(&out[i]))
+            !piece.ToULong(&out[i]) || out[i] > INT_MAX) {
+            out[i] = 0;
             return false;
+        }
     }
     return true;
 }
@@ -171,6 +387,11 @@ void ShellSettings::TakeChosenBits(uint32_t word) {
     bMenuBitmaps = hassettingsbit(word, 0);
     bMultiDoc = hassettingsbit(word, 3);
     bDecimalComma = hassettingsbit(word, 24);
+}
+
+void ShellSettings::TakeLanguageNumbers(const wxConfigBase& config, const wxString& languageCode) {
+    if (!config.HasEntry("Settings"))
+        bDecimalComma = languageCode == "de";
 }
 
 void ShellSettings::Write(wxConfigBase& config, uint32_t packedSettings) const {

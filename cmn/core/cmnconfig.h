@@ -1,11 +1,14 @@
 // The configuration file, reading values from it, and the shell's own keys.
 //
-// Every key is read once at start-up and written once at exit. A missing key or a value that
-// cannot be parsed takes its default without a message; a value out of range is clamped.
+// Every key is read once at start-up and written once at exit. A missing key, or a value that
+// the key cannot hold (not a number, a number followed by other text, a number beyond the key's
+// type), takes its default without a message and is written back as that; a number the key can
+// hold but beyond the range the program uses is clamped.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <wx/string.h>
 
 class wxConfigBase;
@@ -23,11 +26,29 @@ inline const wxString strConfigUnset = "nx";
 // nor replaced.
 constexpr long long MAX_CONFIG_FILE_BYTES = 1 << 20;
 
+// What the log tells of a configuration file that was not read whole: that it is beyond the
+// limit, or a line that is no UTF-8 text.
+struct ConfigNote {
+    enum class Kind {
+        TooLarge,
+        Value, // an entry: its value takes the key's default
+        Group, // a group's header: the group is left out up to the next header
+        Line,  // any other line
+    };
+    Kind kind;
+    wxString file;
+    int line = 0;
+    wxString key; // the key's path, of a value
+};
+
 // The program's configuration: the user's file, completed by a read-only global file for the
 // values the user's file lacks. It is read when opened and written once, by Write.
 //
-// Damaged content is read as far as it goes, without a message: lines that cannot be read are
-// skipped, and the values they held take their defaults. The lines are kept and written back.
+// Each file is read as UTF-8 text one line at a time. A line that is none is left out, and with a
+// group's header the group up to the next header, so that the values there take their defaults;
+// the log tells of each (Notes). Other damage is read as far as it goes, without a message: lines
+// that the toolkit cannot parse are skipped and the values they held take their defaults, but the
+// lines are kept. Every line that is read or kept is written back as it stands.
 class ConfigFile {
 public:
     ConfigFile(const wxString& path, const wxString& globalPath);
@@ -35,6 +56,8 @@ public:
 
     wxFileConfig& Config() const;
     const wxString& Path() const { return m_path; }
+    // The lines for the log on what was not read, in the language in use.
+    std::vector<wxString> Notes() const;
 
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
     // is missing. The file is replaced as every file the program saves (replacingfile.h). False
@@ -45,10 +68,18 @@ public:
 
 private:
     wxString m_path;
+    std::vector<ConfigNote> m_notes;
     std::unique_ptr<StoredConfig> m_config;
 };
 
+// A stored number: a decimal number, blanks around it allowed, within the type's range; any other
+// value reads as the default.
+int readconfigint(const wxConfigBase& config, const wxString& key, int defaultValue);
+// A 32-bit word such as the settings word: 0 to 4294967295.
+uint32_t readconfigword(const wxConfigBase& config, const wxString& key, uint32_t defaultValue);
+// A number that may go beyond 32 bits, such as a time.
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue);
+// An int, then clamped to [low, high].
 int readconfigclamped(const wxConfigBase& config, const wxString& key, int defaultValue, int low,
                       int high);
 wxString readconfigtext(const wxConfigBase& config, const wxString& key,
@@ -56,7 +87,8 @@ wxString readconfigtext(const wxConfigBase& config, const wxString& key,
 
 // Splits a text of exactly `count` numbers separated by commas into `out`. False when the
 // text is empty or has another number of commas (`out` untouched), or when a piece is no
-// unsigned decimal number (earlier pieces keep their values, later ones stay 0).
+// unsigned decimal number of an int's range (earlier pieces keep their values, later ones stay
+// 0).
 bool commaseparatedstr2ULong(const wxString& text, unsigned long out[], int count);
 
 // Bits of the settings word.
@@ -91,6 +123,10 @@ struct ShellSettings {
     void TakeSettingsWord(uint32_t word);
     // Takes the chosen values of the framework's bits; the values in force stay.
     void TakeChosenBits(uint32_t word);
+    // A configuration without a settings word is made by this start: numbers are written as the
+    // program's language `languageCode` writes them, with the decimal comma in German. A stored
+    // word keeps its own choice.
+    void TakeLanguageNumbers(const wxConfigBase& config, const wxString& languageCode);
     // The shell's keys at exit, with the packed settings word.
     void Write(wxConfigBase& config, uint32_t packedSettings) const;
 };

@@ -63,6 +63,39 @@ wxString fixeddecimals(double value, int decimals) {
     return wxString::FromAscii(buffer, static_cast<size_t>(end - buffer));
 }
 
+// The number of digits in `text` from `position` on.
+size_t digitsfrom(const wxString& text, size_t position) {
+    size_t end = position;
+    while (end < text.length() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end - position;
+}
+
+// `text` without its digit groups when it is a number written with them: a sign, one to three
+// digits, groups of the separator and three digits each, perhaps the decimal separator and
+// decimals. Empty when it is not.
+wxString withoutdigitgroups(const wxString& text, wxUniChar group, wxUniChar decimal) {
+    size_t position = text.StartsWith("-") || text.StartsWith("+") ? 1 : 0;
+    const size_t leading = digitsfrom(text, position);
+    if (leading < 1 || leading > 3)
+        return "";
+    position += leading;
+    int groups = 0;
+    for (; position < text.length() && text[position] == group; position += 4, ++groups)
+        if (digitsfrom(text, position + 1) != 3)
+            return "";
+    if (groups == 0)
+        return "";
+    if (position < text.length()) {
+        const size_t decimals = digitsfrom(text, position + 1);
+        if (text[position] != decimal || decimals == 0 || position + 1 + decimals != text.length())
+            return "";
+    }
+    wxString plain = text;
+    plain.Replace(wxString(group), "");
+    return plain;
+}
+
 float singleprecisionquotient(int value, int divisor) {
     return static_cast<float>(value) / static_cast<float>(divisor);
 }
@@ -141,6 +174,18 @@ wxString int2stringwithunit(wxString* out, int value, const wxString& unit, int 
     return *out;
 }
 
+// The whole part is grouped like a whole number; its sign stays with the first group.
+wxString int2groupedstring(int value, int divisor, int decimals, bool decimalComma) {
+    const wxString plain = fixeddecimals(singleprecisionquotient(value, divisor), decimals);
+    const wxString whole = plain.BeforeFirst('.');
+    const bool negative = whole.StartsWith("-");
+    const size_t digits = whole.length() - (negative ? 1 : 0);
+    wxString text = digits < 4 ? whole : groupdigits(whole, negative, groupseparator(decimalComma));
+    if (plain.length() > whole.length())
+        text << (decimalComma ? ',' : '.') << plain.AfterFirst('.');
+    return text;
+}
+
 void changedecimalpoint(wxString& text, bool toPoint) {
     if (toPoint)
         text.Replace(",", ".");
@@ -168,6 +213,12 @@ bool stringtodouble(const wxString& text, double* result) {
         return false;
     *result = number;
     return true;
+}
+
+bool stringtonumber(const wxString& text, bool decimalComma, double* result) {
+    const wxString plain =
+        withoutdigitgroups(text, groupseparator(decimalComma), decimalComma ? ',' : '.');
+    return stringtodouble(plain.empty() ? text : plain, result);
 }
 
 wxString fittowidth(const wxString& text, int maxWidth,

@@ -30,6 +30,10 @@ void makeperzentstring(wxString* out, int value, int divisor, bool specialValues
 // value / divisor with `decimals` decimals, directly followed by `unit`; also written to `out`.
 wxString int2stringwithunit(wxString* out, int value, const wxString& unit, int decimals,
                             int divisor, bool decimalPoint);
+// value / divisor with `decimals` decimals as the program shows a number outside a field that
+// is edited: with the decimal comma "32.000,00", else "32,000.00" (digit groups from four digits
+// on, as int32tostring).
+wxString int2groupedstring(int value, int divisor, int decimals, bool decimalComma);
 
 // Turns every "," into "." (`toPoint` set) or every "." into ",".
 void changedecimalpoint(wxString& text, bool toPoint);
@@ -38,6 +42,10 @@ void swappointswithcommas(wxString& text);
 // Reads a whole text as a number with either decimal separator. False, with `result` untouched,
 // when the text is no finite number.
 bool stringtodouble(const wxString& text, double* result);
+// Reads a typed number as the program shows numbers: with the digit groups of the setting
+// ("10.000" and "1.234,5" with the decimal comma, "10,000" and "1,234.5" without), and a number
+// without groups as stringtodouble does.
+bool stringtonumber(const wxString& text, bool decimalComma, double* result);
 
 // Shortens `text` from the end until `measure` finds it no wider than `maxWidth` pixels, or until
 // it is empty. Estimates 12 pixels per character to take off several characters at a time.

@@ -103,15 +103,20 @@ LanguageDialog::LanguageDialog(int index, wxWindow* parent, const wxString& titl
                             languages.Labels(), index, ID_LANGUAGE_CHOICES, ID_LANGUAGE_OK}),
       m_index(index) {}
 
-HelpLanguageDialog::HelpLanguageDialog(int index, wxWindow* parent, const wxString& title,
-                                       const wxPoint& pos, const wxSize& size,
-                                       const LanguageLists& languages)
+wxString helplanguagequestion(bool bookMissing) {
+    if (bookMissing)
+        return TR("The online help is not yet available\nin the current language. Please "
+                  "choose\nthe language for the online help.");
+    return TR("Please select the language\nfor the online help.");
+}
+
+HelpLanguageDialog::HelpLanguageDialog(int index, bool bookMissing, wxWindow* parent,
+                                       const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, const LanguageLists& languages)
     : LanguageChoiceDialog(parent, title, pos, size,
-                           {TR("The online help is not yet available\nin the current language. "
-                               "Please choose\nthe language for the online help."),
-                            TR("Online Help"), languages.HelpLabels(),
-                            languages.HelpPosition(index), ID_HELP_LANGUAGE_CHOICES,
-                            ID_HELP_LANGUAGE_OK}),
+                           {helplanguagequestion(bookMissing), TR("Online Help"),
+                            languages.HelpLabels(), languages.HelpPosition(index),
+                            ID_HELP_LANGUAGE_CHOICES, ID_HELP_LANGUAGE_OK}),
       m_languages(languages) {}
 
 int HelpLanguageDialog::ChosenIndex() const {

@@ -65,12 +65,16 @@ private:
     int m_index;
 };
 
+// The question for the help language. The help's start-up asks when the language in use has no
+// help book, and says so; the menu's command only asks.
+wxString helplanguagequestion(bool bookMissing);
+
 // The help language: the installed languages with help.
 class HelpLanguageDialog : public LanguageChoiceDialog {
 public:
-    // `index` is the language shown as current, -1 for none.
-    HelpLanguageDialog(int index, wxWindow* parent, const wxString& title, const wxPoint& pos,
-                       const wxSize& size, const LanguageLists& languages);
+    // `index` is the language shown as current, -1 for none; `bookMissing` as for the question.
+    HelpLanguageDialog(int index, bool bookMissing, wxWindow* parent, const wxString& title,
+                       const wxPoint& pos, const wxSize& size, const LanguageLists& languages);
 
     // The chosen language's index among the installed languages.
     int ChosenIndex() const;

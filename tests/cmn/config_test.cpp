@@ -4,6 +4,7 @@
 
 #include "tests/linecollector.h"
 
+#include <climits>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -56,21 +57,56 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"StopsAtAnEmptyPiece", "1,,3,4", 4, false, {1, 0, 0, 0}},
                     SplitCase{"StopsAtASign", "1,2,-3,4", 4, false, {1, 2, 0, 0}},
                     SplitCase{"StopsAtABlank", "1, 2,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"StopsBeyondAnInt", "1,2147483648,3,4", 4, false, {1, 0, 0, 0}},
+                    SplitCase{"LargestInt", "2147483647,0,0,0", 4, true, {2147483647, 0, 0, 0}},
                     SplitCase{"FiveEqualValues", "2,2,2,2,2", 5, true, {2, 2, 2, 2, 2}},
                     SplitCase{"FiveValuesFromZero", "0,1,2,3,4", 5, true, {0, 1, 2, 3, 4}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(ConfigValues, MissingOrUnparsableTakesTheDefaultAndRangesClamp) {
-    wxFileConfig config = configfrom("A=25\nB=abc\nC= 7 \nD=-3\nE=\n");
-    EXPECT_EQ(readconfiglong(config, "A", 1), 25);
-    EXPECT_EQ(readconfiglong(config, "B", 1), 1);
-    EXPECT_EQ(readconfiglong(config, "C", 1), 7);
-    EXPECT_EQ(readconfiglong(config, "E", 4), 4);
-    EXPECT_EQ(readconfiglong(config, "Missing", 4), 4);
-    EXPECT_EQ(readconfigclamped(config, "A", 13, 2, 20), 20);
-    EXPECT_EQ(readconfigclamped(config, "D", 13, 2, 20), 2);
-    EXPECT_EQ(readconfigclamped(config, "B", 13, 2, 20), 13);
+// A stored number as each reader takes it: an int (default 1), an int clamped to 2..20 (default
+// 13), the settings word (default 16531) and a long (default 4).
+struct NumberCase {
+    const char* name;
+    const char* stored; // nullptr: the key is missing
+    int asInt;
+    int clamped;
+    uint32_t word;
+    long asLong;
+};
+
+class StoredNumbers : public testing::TestWithParam<NumberCase> {};
+
+// A value that the key cannot hold takes the key's default; one it can hold is clamped.
+TEST_P(StoredNumbers, AreReadWithinTheirTypeOrTakeTheDefault) {
+    const NumberCase& c = GetParam();
+    const wxFileConfig config =
+        configfrom(c.stored ? wxString::FromUTF8(c.stored).Prepend("Key=") : wxString());
+    EXPECT_EQ(readconfigint(config, "Key", 1), c.asInt);
+    EXPECT_EQ(readconfigclamped(config, "Key", 13, 2, 20), c.clamped);
+    EXPECT_EQ(readconfigword(config, "Key", 16531), c.word);
+    EXPECT_EQ(readconfiglong(config, "Key", 4), c.asLong);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredNumbers,
+    testing::Values(NumberCase{"InRange", "7", 7, 7, 7, 7}, NumberCase{"Blanks", " 7 ", 7, 7, 7, 7},
+                    NumberCase{"AboveTheRange", "25", 25, 20, 25, 25},
+                    NumberCase{"Negative", "-3", -3, 2, 16531, -3},
+                    NumberCase{"Missing", nullptr, 1, 13, 16531, 4},
+                    NumberCase{"Empty", "", 1, 13, 16531, 4},
+                    NumberCase{"NotANumber", "abc", 1, 13, 16531, 4},
+                    NumberCase{"TrailingText", "12x", 1, 13, 16531, 4},
+                    NumberCase{"Fraction", "2.5", 1, 13, 16531, 4},
+                    NumberCase{"Hexadecimal", "0x10", 1, 13, 16531, 4},
+                    NumberCase{"TwoNumbers", "1 2", 1, 13, 16531, 4},
+                    NumberCase{"LargestInt", "2147483647", 2147483647, 20, 2147483647, 2147483647},
+                    NumberCase{"SmallestInt", "-2147483648", INT_MIN, 2, 16531, -2147483648L},
+                    NumberCase{"BeyondAnInt", "2147483648", 1, 13, 2147483648u, 2147483648L},
+                    NumberCase{"BelowAnInt", "-2147483649", 1, 13, 16531, -2147483649L},
+                    NumberCase{"LargestWord", "4294967295", 1, 13, 4294967295u, 4294967295L},
+                    NumberCase{"BeyondThirtyTwoBits", "4294967296", 1, 13, 16531, 4294967296L},
+                    NumberCase{"BeyondSixtyFourBits", "99999999999999999999", 1, 13, 16531, 4}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(ConfigValues, TextsAreReadAsTheyStand) {
     wxFileConfig config = configfrom("Ticketformat=$HOME/a.vrx\n");
@@ -116,6 +152,33 @@ TEST(ShellSettings, FrameworkBitsComeFromTheWord) {
     EXPECT_TRUE(shell.bMultiDoc);
     EXPECT_TRUE(shell.bDecimalComma);
     EXPECT_EQ(shell.ulSettingsAsRead, settingsbit(3) | settingsbit(24));
+}
+
+// A configuration made by this start takes the decimal comma of German; one that holds a
+// settings word keeps its choice whatever the language.
+TEST(ShellSettings, AFreshConfigurationTakesTheNumbersOfTheLanguage) {
+    struct Case {
+        const char* stored;
+        const char* language;
+        bool decimalComma;
+    };
+    const Case cases[] = {
+        {"", "de", true},
+        {"Language=de\n", "de", true},
+        {"", "en", false},
+        {"", "nx", false},
+        {"Settings=16531\n", "de", false},
+        {"Settings=16777216\n", "en", true},
+        {"Settings=abc\n", "de", false},
+    };
+    for (const Case& c : cases) {
+        const wxFileConfig config = configfrom(c.stored);
+        ShellSettings shell;
+        shell.TakeSettingsWord(
+            static_cast<uint32_t>(readconfiglong(config, "Settings", DEFAULT_SETTINGS_WORD)));
+        shell.TakeLanguageNumbers(config, c.language);
+        EXPECT_EQ(shell.bDecimalComma, c.decimalComma) << c.stored << " " << c.language;
+    }
 }
 
 std::vector<wxString> g_asserts;
@@ -197,7 +260,7 @@ TEST_P(DamagedConfig, IsReadAsFarAsItGoesAndOpensAgainOnceWritten) {
     }
     const ConfigFile again(Path("Pellaro.conf"), Path("missing.conf"));
     EXPECT_EQ(Games(again), GetParam().games);
-    EXPECT_EQ(readconfiglong(again.Config(), "Tips", 20), 30);
+    EXPECT_EQ(readconfigint(again.Config(), "Tips", 20), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +275,115 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"BinaryGarbage", garbage(4096), 13}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
+// "Jürgen Čapek" in UTF-8.
+const std::string jc = "J\xC3\xBCrgen \xC4\x8C\x61pek";
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::string written;            // the file once "Tips" is written
+    std::vector<std::string> notes; // each after "The configuration file <path>, "
+    const char* key;                // a key and its value as read
+    std::string value;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndecodableLines : public ConfigFiles, public testing::WithParamInterface<LineCase> {};
+
+// The file is read as UTF-8 one line at a time: a line that is none is left out and told of, and
+// every other line is read and written back as it stands, to be read so at the next start.
+TEST_P(UndecodableLines, AreLeftOutAndTheOthersKeptAsTheyStand) {
+    const LineCase& c = GetParam();
+    Store("Pellaro.conf", c.bytes);
+    {
+        ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+        EXPECT_EQ(readconfigtext(file.Config(), c.key, "(default)"), wxString::FromUTF8(c.value));
+        std::vector<wxString> notes;
+        for (const std::string& note : c.notes)
+            notes.push_back("The configuration file " + Path("Pellaro.conf") + ", " +
+                            wxString::FromUTF8(note));
+        EXPECT_EQ(file.Notes(), notes);
+        file.Config().Write("Tips", 30L);
+        EXPECT_TRUE(file.Write());
+    }
+    EXPECT_EQ(Bytes("Pellaro.conf"), c.written);
+    const ConfigFile again(Path("Pellaro.conf"), Path("missing.conf"));
+    EXPECT_EQ(readconfigtext(again.Config(), c.key, "(default)"), wxString::FromUTF8(c.value));
+    EXPECT_EQ(again.Notes(), std::vector<wxString>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UndecodableLines,
+    testing::Values(
+        LineCase{"AValueBesideTextsBeyondAscii",
+                 "Language=\xFF\nfile1=/home/" + jc + "/a.vrt\n[lexaro]\ntranslator_name=" + jc +
+                     "\n",
+                 "file1=/home/" + jc + "/a.vrt\nTips=30\n[lexaro]\ntranslator_name=" + jc + "\n",
+                 {"line 1: the value of \"Language\" is not UTF-8 text and takes its default."},
+                 "lexaro/translator_name",
+                 jc},
+        LineCase{"AValueInAGroupIsNamedWithItsGroup",
+                 "[lexaro]\ntranslator_name = J\xFCrgen\ntranslator_email=" + jc + "\n",
+                 "Tips=30\n[lexaro]\ntranslator_email=" + jc + "\n",
+                 {"line 2: the value of \"lexaro/translator_name\" is not UTF-8 text and takes "
+                  "its default."},
+                 "lexaro/translator_name",
+                 "(default)"},
+        LineCase{"AGroupIsLeftOutWithItsHeader",
+                 "Games=7\n[gr\xFCn]\nGames=3\nName=" + jc + "\n[lexaro]\nName=\xC3\x9C\n",
+                 "Games=7\nTips=30\n[lexaro]\nName=\xC3\x9C\n",
+                 {"line 2: the group's name is not UTF-8 text; the group is left out."},
+                 "Games",
+                 "7"},
+        LineCase{"NamesAndCommentsAreLeftOut",
+                 "; Gr\xFC\xDF\x65\nGa\xFFmes=3\nno value \xFF\n=\xFF\nGames=5\n",
+                 "Games=5\nTips=30\n",
+                 {"line 1: the line is not UTF-8 text and is left out.",
+                  "line 2: the line is not UTF-8 text and is left out.",
+                  "line 3: the line is not UTF-8 text and is left out.",
+                  "line 4: the line is not UTF-8 text and is left out."},
+                 "Games",
+                 "5"},
+        LineCase{"OverlongFormsSurrogatesAndCutSequencesAreNoUtf8",
+                 "A=\xC0\xAF\nB=\xED\xA0\x80\nC=\xF4\x90\x80\x80\nD=\xE2\x82\nE=\xE2\x82\xAC\n",
+                 "E=\xE2\x82\xAC\nTips=30\n",
+                 {"line 1: the value of \"A\" is not UTF-8 text and takes its default.",
+                  "line 2: the value of \"B\" is not UTF-8 text and takes its default.",
+                  "line 3: the value of \"C\" is not UTF-8 text and takes its default.",
+                  "line 4: the value of \"D\" is not UTF-8 text and takes its default."},
+                 "E",
+                 "\xE2\x82\xAC"},
+        LineCase{"EveryLineEndEndsALine",
+                 "A=\xFF\rB=" + jc + "\r\nC=\xFE",
+                 "B=" + jc + "\nTips=30\n",
+                 {"line 1: the value of \"A\" is not UTF-8 text and takes its default.",
+                  "line 3: the value of \"C\" is not UTF-8 text and takes its default."},
+                 "B",
+                 jc},
+        LineCase{"ANulByteIsNoText",
+                 std::string("A=x\0y\n", 6) + "B=" + jc + "\n",
+                 "B=" + jc + "\nTips=30\n",
+                 {"line 1: the value of \"A\" is not UTF-8 text and takes its default."},
+                 "B",
+                 jc},
+        LineCase{"NoLineIsText",
+                 "A=\xFF\nB=\xFE\n",
+                 "Tips=30\n",
+                 {"line 1: the value of \"A\" is not UTF-8 text and takes its default.",
+                  "line 2: the value of \"B\" is not UTF-8 text and takes its default."},
+                 "A",
+                 "(default)"},
+        LineCase{"AByteOrderMarkIsSkipped",
+                 "\xEF\xBB\xBFGames=" + jc + "\n",
+                 "Games=" + jc + "\nTips=30\n",
+                 {},
+                 "Games",
+                 jc}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) {
     std::string bytes = "Games=7\n";
     while (bytes.size() <= MAX_CONFIG_FILE_BYTES)
@@ -219,6 +391,9 @@ TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) 
     Store("Pellaro.conf", bytes);
     ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
     EXPECT_EQ(Games(file), 13);
+    EXPECT_EQ(file.Notes(), std::vector<wxString>{"The configuration file " + Path("Pellaro.conf") +
+                                                  " was not read: it is larger than 1 MiB. It is "
+                                                  "kept as it is."});
     file.Config().Write("Games", 8L);
     EXPECT_TRUE(file.Write());
     EXPECT_EQ(Bytes("Pellaro.conf"), bytes);
@@ -228,17 +403,23 @@ TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) 
 
 // The global file completes the user's file and stays out of it, also when it is damaged.
 TEST_F(ConfigFiles, TheGlobalFileGivesWhatTheUsersFileLacks) {
-    Store("global.conf", "Games=9\nTips=30\n[Window]\n=1\n[Window]\n");
+    Store("global.conf", "Games=9\nTips=30\nName=J\xFCrgen\nTitle=\xC4\x8C\x61pek\n"
+                         "[Window]\n=1\n[Window]\n");
     Store("Pellaro.conf", "Tips=25\n");
     ConfigFile file(Path("Pellaro.conf"), Path("global.conf"));
     EXPECT_EQ(Games(file), 9);
-    EXPECT_EQ(readconfiglong(file.Config(), "Tips", 20), 25);
+    EXPECT_EQ(readconfigint(file.Config(), "Tips", 20), 25);
+    EXPECT_EQ(readconfigtext(file.Config(), "Name", "none"), "none");
+    EXPECT_EQ(readconfigtext(file.Config(), "Title", ""), wxString::FromUTF8("\xC4\x8C\x61pek"));
+    EXPECT_EQ(file.Notes(), std::vector<wxString>{"The configuration file " + Path("global.conf") +
+                                                  ", line 3: the value of \"Name\" is not UTF-8 "
+                                                  "text and takes its default."});
     file.Config().Write("Diff", 6L);
     EXPECT_TRUE(file.Write());
     EXPECT_EQ(Bytes("Pellaro.conf"), "Tips=25\nDiff=6\n");
     EXPECT_TRUE(file.DeleteAll());
     EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
-    EXPECT_EQ(readconfiglong(file.Config(), "Tips", 20), 30);
+    EXPECT_EQ(readconfigint(file.Config(), "Tips", 20), 30);
 }
 
 mode_t foldermode(const wxString& path) {

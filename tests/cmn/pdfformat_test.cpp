@@ -120,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                               f.bEnglish = 0;
                               f.uiReplacementChar = 24;
                           }},
+        // A number beyond an int leaves the whole key unread.
         PdfFormatReadCase{"ACodeBeyond32BitsIsNoReplacementCharacter",
-                          "PdfUnsupported=2,4294967359\n", [](PDFFORMAT& f) { f.bEnglish = 0; }},
+                          "PdfUnsupported=2,4294967359\n", [](PDFFORMAT&) {}},
         PdfFormatReadCase{"SecurityBitsAndEncryption", "PdfSecurity=5,3\n",
                           [](PDFFORMAT& f) {
                               f.abPermissions[0] = 0;

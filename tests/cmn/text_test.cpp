@@ -299,6 +299,81 @@ TEST(NumbersInGerman, FollowTheDecimalPointFlagAlone) {
     }
 }
 
+// Every number outside an edited field: digit groups from four digits on, and both separators
+// from the one setting.
+TEST(Int2GroupedString, GroupsTheWholePartAndSeparatesTheDecimals) {
+    struct Case {
+        int value;
+        int divisor;
+        int decimals;
+        wxString point;
+        wxString comma;
+    };
+    const Case cases[] = {
+        {3200000, 100, 2, "32,000.00", "32.000,00"},
+        {100, 100, 2, "1.00", "1,00"},
+        {1000, 10, 1, "100.0", "100,0"},
+        {0, 10, 1, "0.0", "0,0"},
+        {531441, 1, 0, "531,441", "531.441"},
+        {999, 1, 0, "999", "999"},
+        {1000, 1, 0, "1,000", "1.000"},
+        {-123456, 100, 2, "-1,234.56", "-1.234,56"},
+        {-99999, 100, 2, "-999.99", "-999,99"},
+        {1234567, 1, 0, "1,234,567", "1.234.567"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(int2groupedstring(c.value, c.divisor, c.decimals, false), c.point) << c.point;
+        EXPECT_EQ(int2groupedstring(c.value, c.divisor, c.decimals, true), c.comma) << c.comma;
+    }
+    const GermanNumbers german;
+    ASSERT_TRUE(german.IsSet()) << "is the locale de_DE.UTF-8 generated?";
+    EXPECT_EQ(int2groupedstring(3200000, 100, 2, false), "32,000.00");
+}
+
+// A typed number is read in the form the program shows it, and without groups in either form.
+TEST(StringToNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
+    struct Case {
+        wxString text;
+        bool decimalComma;
+        double expected;
+    };
+    const Case cases[] = {
+        {"32.000,00", true, 32000},
+        {"32,000.00", false, 32000},
+        {"10.000", true, 10000},
+        {"10,000", false, 10000},
+        {"1.234.567", true, 1234567},
+        {"-1.234,5", true, -1234.5},
+        {"+1,234", false, 1234},
+        {"1.850", false, 1.85},
+        {"1,850", true, 1.85},
+        {"2,10", false, 2.1},
+        {"2.10", true, 2.1},
+        {"45,0", true, 45},
+        {"45.0", false, 45},
+        {"1.5", true, 1.5},
+        {"1.2345", true, 1.2345},
+        {"1000", true, 1000},
+        {"0", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -7;
+        EXPECT_TRUE(stringtonumber(c.text, c.decimalComma, &value)) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.expected) << c.text;
+    }
+    // The other setting's groups, groups in the wrong places and no number at all.
+    const std::pair<wxString, bool> refused[] = {
+        {"1.234,5", false}, {"1,234.5", true}, {"1234.567,5", true},
+        {"1.23.456", true}, {"1.234,", true},  {"1.234,5x", true},
+        {"", false},        {"abc", true},     {"1.234.5", true},
+    };
+    for (const auto& [text, decimalComma] : refused) {
+        double value = -7;
+        EXPECT_FALSE(stringtonumber(text, decimalComma, &value)) << text;
+        EXPECT_EQ(value, -7) << text;
+    }
+}
+
 // --- Fitting a text to a width --------------------------------------------------------------
 
 TEST(FitToWidth, ShortensFromTheEnd) {

@@ -28,14 +28,12 @@ double violationshare(int condition, ConditionPair pair, int lineCount) {
 wxString conditiontext(int condition, ConditionPair pair, bool bestSide, bool decimalComma) {
     if (pair.Kept())
         return "+";
-    if (iscountcondition(condition))
-        return wxString::Format("%d:%lld", pair.level + 1, static_cast<long long>(pair.value));
     const long long value = std::min<long long>(pair.value, INT_MAX);
-    if (condition == probabilityCondition) {
-        wxString text;
-        int2stringwithunit(&text, static_cast<int>(value), "", 2, 100, !decimalComma);
-        return text;
-    }
+    if (iscountcondition(condition))
+        return wxString::Format("%d:%s", pair.level + 1,
+                                int32tostring(static_cast<int>(value), decimalComma, false));
+    if (condition == probabilityCondition)
+        return int2groupedstring(static_cast<int>(value), 100, 2, decimalComma);
     return bestSide ? int32tostring(static_cast<int>(value), decimalComma, false)
                     : uint32tostring(static_cast<uint32_t>(value), decimalComma, false);
 }
@@ -113,9 +111,10 @@ wxString differencetext(int difference) {
 
 wxString bestheading(const ProgressScores& s, int withCurrent, bool shortName) {
     const bool old = s.bestRound == -1;
-    const wxString name = shortName ? (old ? _("old") : wxString::Format("%d", s.bestRound + 1))
-                                    : (old ? _("old distribution")
-                                           : wxString::Format(_("Round %d"), s.bestRound + 1));
+    const wxString round = int32tostring(s.bestRound + 1, s.decimalComma, false);
+    const wxString name =
+        shortName ? (old ? _("old") : round)
+                  : (old ? _("old distribution") : wxString::Format(_("Round %s"), round));
     return wxString::Format(withCurrent == 0 ? _("best: %s") : _("best so far: %s"), name);
 }
 
@@ -127,7 +126,9 @@ void fillheadings(const ProgressScores& s, int withCurrent,
             p.bestHeading = bestheading(s, withCurrent, true);
         p.differenceText = withCurrent < 1 ? wxString() : differencetext(s.difference);
     }
-    p.currentHeading = withCurrent >= 1   ? wxString::Format(_("Current Round: %d"), s.round + 1)
+    p.currentHeading = withCurrent >= 1
+                           ? wxString::Format(_("Current Round: %s"),
+                                              int32tostring(s.round + 1, s.decimalComma, false))
                        : withCurrent == 0 ? _("Calculation finished")
                                           : wxString("-");
 }
@@ -212,4 +213,10 @@ ProgressPicture buildprogress(const ProgressScores& scores, int withCurrent, int
     filllevels(scores, withCurrent, criterion, picture);
     fillheadings(scores, withCurrent, headingFits, picture);
     return picture;
+}
+
+wxString timespenttext(int hours, int minutes, int seconds, long hundredths, bool decimalComma) {
+    return wxString::Format(_("time spent: %s"),
+                            wxString::Format("%d:%02d:%02d%c%02ld", hours, minutes, seconds,
+                                             decimalComma ? ',' : '.', hundredths));
 }

@@ -74,3 +74,6 @@ ProgressScores progressscores(const DistributionCalculator& calculator, int whic
 // `headingFits` tells whether a heading fits above its column.
 ProgressPicture buildprogress(const ProgressScores& scores, int withCurrent, int criterion,
                               const std::function<bool(const wxString&)>& headingFits);
+
+// The time a calculation took, "time spent: 1:02:03.45", or "1:02:03,45" with the decimal comma.
+wxString timespenttext(int hours, int minutes, int seconds, long hundredths, bool decimalComma);

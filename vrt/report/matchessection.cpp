@@ -123,9 +123,7 @@ private:
     }
     static wxString Padded(const wxString& text) { return " " + text + " "; }
     wxString Number(int value, int decimals, int divisor) const {
-        wxString text;
-        int2stringwithunit(&text, value, "", decimals, divisor, !pdf.source.bDecimalComma);
-        return text;
+        return int2groupedstring(value, divisor, decimals, pdf.source.bDecimalComma);
     }
 
     void PrepareTexts() {
@@ -183,8 +181,7 @@ private:
         const int odds[] = {quote.iOdds1, quote.iOddsX, quote.iOdds2};
         if (shown)
             return Number(odds[tip], 2, 100);
-        wxString text;
-        return int2stringwithunit(&text, odds[tip], "", 2, 100, true);
+        return int2groupedstring(odds[tip], 100, 2, false);
     }
 
     wxString ChanceText(int m, int tip) const {

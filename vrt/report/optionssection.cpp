@@ -78,7 +78,7 @@ private:
                   astr102[notation],
                   withoutmnemonics(names[kind]),
                   pdf.m_astrSortDetails[kind][detail],
-                  wxString::Format("%d", doc.iRounds),
+                  int32tostring(doc.iRounds, comma, false),
                   wxString::Format("%d", doc.iUnsuccessfulTries),
                   wxString::Format("%d", doc.iExtraTries),
                   wxString::Format("%d", doc.iDifference)};

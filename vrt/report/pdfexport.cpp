@@ -4,6 +4,7 @@
 
 #include "cmn/core/cmncmdline.h"
 #include "cmn/core/cmnprogress.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/core/replacingfile.h"
 #include "vrt/model/document/tipsdocmodel.h"
 
@@ -93,22 +94,25 @@ PdfExportOutcome success(const TipsPdfDocument& report, const wxString& fileName
         outcome.strLog += " " + text;
         outcome.strMessage += "\n" + text;
     };
+    const auto count = [&report](unsigned n) {
+        return uint32tostring(n, report.source.bDecimalComma, false);
+    };
     if (report.m_nSimilar == 1)
         add(_("One character was changed to a similar character."));
     else if (report.m_nSimilar > 1)
-        add(wxString::Format(_("%d characters were changed to similar characters."),
-                             report.m_nSimilar));
+        add(wxString::Format(_("%s characters were changed to similar characters."),
+                             count(report.m_nSimilar)));
     const wxChar replacement = cReplacementChar[report.format.uiReplacementChar];
     if (report.m_nUnsupported == 1)
         add(wxString::Format(_("One unsupported character replaced with '%c'."), replacement));
     else if (report.m_nUnsupported > 1)
-        add(wxString::Format(_("%u unsupported characters replaced with '%c'."),
-                             report.m_nUnsupported, replacement));
+        add(wxString::Format(_("%s unsupported characters replaced with '%c'."),
+                             count(report.m_nUnsupported), replacement));
     if (report.m_nEnglish == 1)
         add(_("One message printed in English to avoid unsupported characters."));
     else if (report.m_nEnglish > 1)
-        add(wxString::Format(_("%d messages printed in English to avoid unsupported characters."),
-                             report.m_nEnglish));
+        add(wxString::Format(_("%s messages printed in English to avoid unsupported characters."),
+                             count(report.m_nEnglish)));
     return outcome;
 }
 

@@ -314,10 +314,13 @@ bool TicketPages::Prepare() {
 // Page `page` (from 1) of `total`: false when the user stopped the output.
 bool TicketPages::NextPage(int page, int total, bool approximate) {
     if (pdf.m_bProgressOpen) {
-        wxString text = _("Creating document, page %d/%d");
+        wxString text = _("Creating document, page %s/%s");
         if (approximate)
-            text.Replace("%d/%d", "%d/~%d");
-        if (!pdf.doc.Progress().Update(page, wxString::Format(text, page, total))) {
+            text.Replace("%s/%s", "%s/~%s");
+        const bool comma = pdf.source.bDecimalComma;
+        if (!pdf.doc.Progress().Update(page,
+                                       wxString::Format(text, int32tostring(page, comma, false),
+                                                        int32tostring(total, comma, false)))) {
             pdf.m_bStopped = true;
             return false;
         }
@@ -423,7 +426,8 @@ void TicketPages::NumberRow(int first, int last) {
     LineCells(first, last, [&](int position, int k) {
         const bool removed =
             marked && (doc.apLines[static_cast<std::size_t>(LineAt(position))]->cDecimation & 1);
-        pdf.Cell(Size(14), Size(3), removed ? wxString("*") : wxString::Format("%d", k + 1),
+        pdf.Cell(Size(14), Size(3),
+                 removed ? wxString("*") : int32tostring(k + 1, pdf.source.bDecimalComma, true),
                  PDF_BORDER_NONE, PDF_LN_RIGHT, PDF_ALIGN_CENTER);
     });
     pdf.Ln(-1);

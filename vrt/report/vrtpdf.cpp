@@ -423,7 +423,9 @@ void TipsPdfDocument::StartProgress(int pages) {
 bool TipsPdfDocument::updateprogressdialog(int page, int pages) {
     if (!m_bProgressOpen)
         return true;
-    const wxString message = wxString::Format(_("Saving the PDF, page %d/%d"), page, pages);
+    const wxString message = wxString::Format(_("Saving the PDF, page %s/%s"),
+                                              int32tostring(page, source.bDecimalComma, false),
+                                              int32tostring(pages, source.bDecimalComma, false));
     if (page <= m_iPages && !Progress().Update(m_iPages + page, message)) {
         m_bStopped = true;
         return false;

@@ -61,8 +61,10 @@ bool CmnApp::OnInit() {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
         m_shell.strLanguage = m_options.strLanguage;
-    if (!m_options.PrintsOnly())
+    if (!m_options.PrintsOnly()) {
         InitLanguage(m_shell.strLanguage, m_shell.strHelpLanguage);
+        m_shell.TakeLanguageNumbers(Config(), m_languages.LanguageCode());
+    }
     m_helpController = std::make_unique<HelpController>();
     m_translationTool = CreateTranslationTool();
     // A run that only prints starts no tool: it would ask its questions of a translator.
@@ -137,6 +139,8 @@ void CmnApp::WriteStartupLines() {
     logmessage(osdescription());
     if (const int level = getdebuglevelofwxlib(); level > 0)
         logmessage(_("Debug level: library %d, application %d"), level, 0);
+    for (const wxString& note : m_configFile->Notes())
+        logmessage(note);
 }
 
 void CmnApp::FinishStartup() {
@@ -320,12 +324,9 @@ void CmnApp::ShowHelp(const wxString& topic) {
         return;
     m_inHelp = true;
     InitHelp();
-    if (m_bHelpStarted) {
-        if (topic.empty())
-            m_helpController->DisplayContents();
-        else
-            m_helpController->Display(m_languages.HelpTopic(topic, translatetext));
-    }
+    if (m_bHelpStarted)
+        m_helpController->ShowTopic(topic.empty() ? topic
+                                                  : m_languages.HelpTopic(topic, translatetext));
     m_inHelp = false;
 }
 
@@ -334,7 +335,7 @@ void CmnApp::InitHelp() {
     if (m_bHelpStarted)
         return;
     if (!m_languages.KeepHelpLanguageWithBook()) {
-        HelpLanguageDialog dialog(-1, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
+        HelpLanguageDialog dialog(-1, true, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
                                   wxDefaultSize, m_languages.Lists());
         if (dialog.ShowModal() == wxID_OK)
             ApplyHelpLanguageChoice(dialog.ChosenIndex());

@@ -348,7 +348,8 @@ void CmnParentFrame::OnExample(wxCommandEvent&) {
         getcmnapp()->GetDocManager()->OpenExample();
 }
 
-// The help of the window the user works in; the contents when it has none.
+// The help of the window the user works in, the main window's among them; the contents when that
+// window has no topic.
 void CmnParentFrame::OnHelp(wxCommandEvent& event) {
     if (IsBusy())
         return;
@@ -358,10 +359,10 @@ void CmnParentFrame::OnHelp(wxCommandEvent& event) {
         return;
     }
     if (dynamic_cast<PdfDefaultsFrame*>(active)) {
-        PdfFormatEditor::ShowPdfHelp();
+        PdfFormatEditor::ShowPdfHelp(true);
         return;
     }
-    if (active && active != this && ShowWindowHelp(active, active->GetId(), event))
+    if (active && ShowWindowHelp(active, active->GetId(), event))
         return;
     getcmnapp()->ShowHelp("");
 }
@@ -404,16 +405,14 @@ void CmnParentFrame::OnHelpLanguage(wxCommandEvent&) {
         const LanguageLists& lists = getcmnapp()->GetLanguages().Lists();
         const int index = getcmnapp()->GetLanguages().ChosenHelpLanguage();
         if (lists.size() <= MAX_LANGUAGE_BUTTONS) {
-            HelpLanguageDialog dialog(index, this, strDocProgramName, wxPoint(200, 210),
+            HelpLanguageDialog dialog(index, false, this, strDocProgramName, wxPoint(200, 210),
                                       wxDefaultSize, lists);
             if (dialog.ShowModal() == wxID_OK)
                 getcmnapp()->ApplyHelpLanguageChoice(dialog.ChosenIndex());
             return;
         }
-        const int position =
-            chooseinlist(TR("The online help is not yet available\nin the current language. Please "
-                            "choose\nthe language for the online help."),
-                         TR("Online Help"), lists.HelpLabels(), this, lists.HelpPosition(index));
+        const int position = chooseinlist(helplanguagequestion(false), TR("Online Help"),
+                                          lists.HelpLabels(), this, lists.HelpPosition(index));
         if (position >= 0)
             getcmnapp()->ApplyHelpLanguageChoice(lists.IndexOfHelpPosition(position));
     });

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int ID_LOG_FRAME = 7420;
 // The log shows lines of this many characters and this many lines, as far as the screen allows.
 constexpr int shownColumns = 110;
 constexpr int shownLines = 24;

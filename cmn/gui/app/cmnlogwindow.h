@@ -9,6 +9,8 @@
 class wxTextCtrl;
 class LogWindow;
 
+constexpr int ID_LOG_FRAME = 7420;
+
 // The frame of the log. Closing it only hides it. Its title is the translation of a text of the
 // program, looked up again after a live change of the translation.
 class LogFrame : public wxFrame, public TranslatableFrame {

@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "cmn/core/cmncontainer.h"
+#include "cmn/gui/app/cmnapp.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ constexpr int FIELD_WIDTH = 300;
 bool isplainenter(const wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     return (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE;
+}
+
+bool isplainhelp(const wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    return (key == WXK_F1 || key == WXK_HELP) && event.GetModifiers() == wxMOD_NONE;
 }
 
 wxSizerFlags labelflags() {
@@ -180,8 +186,13 @@ void PasswordDialog::OnText(wxCommandEvent& event) {
     event.Skip();
 }
 
-// With two masked fields Return leads from the first to the second, and from there accepts.
+// F1 opens the help on passwords. With two masked fields Return leads from the first to the
+// second, and from there accepts.
 void PasswordDialog::OnKey(wxKeyEvent& event) {
+    if (isplainhelp(event)) {
+        getcmnapp()->ShowHelp("Password");
+        return;
+    }
     if (!UsesTwoFields() || !isplainenter(event)) {
         event.Skip();
         return;

@@ -247,7 +247,7 @@ void PreviewFrame::OnActivate(wxActivateEvent& event) {
 
 void PreviewFrame::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_HELP && event.GetModifiers() == wxMOD_NONE) {
-        getcmnapp()->ShowHelp("");
+        getcmnapp()->ShowHelp("Print and Print Preview");
         return;
     }
     event.Skip();

@@ -1,5 +1,6 @@
 #include "cmn/gui/help/helpframe.h"
 
+#include <dlfcn.h>
 #include <vector>
 #include <wx/artprov.h>
 #include <wx/combobox.h>
@@ -51,6 +52,26 @@ wxMenu* helpmenu() {
 
 size_t commandsposition() {
     return static_cast<size_t>(CmnApp::indexofhelpmenuitem) + 1;
+}
+
+// A modal dialog holds the grab of its GTK window group: GTK gives it the mouse and the keys of
+// every window of the group, and all windows share one group unless given another. The window
+// takes a group of its own, which no other window's dialog holds. The program is built on the
+// toolkit's headers alone: GTK's functions come from the GTK library that the toolkit loaded.
+void takeownwindowgroup(wxWindow& window) {
+    using NewGroup = void* (*)();
+    using AddWindow = void (*)(void*, void*);
+    using Release = void (*)(void*);
+    const auto newgroup = reinterpret_cast<NewGroup>(dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
+    const auto addwindow =
+        reinterpret_cast<AddWindow>(dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
+    const auto release = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!newgroup || !addwindow || !release || !window.GetHandle())
+        return;
+    void* group = newgroup();
+    addwindow(group, window.GetHandle());
+    // The window keeps the group.
+    release(group);
 }
 
 } // namespace
@@ -168,6 +189,15 @@ void HelpFrame::Detach() {
 
 HelpController::HelpController() : wxHtmlHelpController(helpStyle) {}
 
+// The toolkit's Display would hold the input in the help window while a modal dialog is open.
+void HelpController::ShowTopic(const wxString& topic) {
+    CreateHelpWindow();
+    if (topic.empty())
+        m_helpWindow->DisplayContents();
+    else
+        m_helpWindow->Display(topic);
+}
+
 HelpFrame* HelpController::GetHelpFrame() {
     return dynamic_cast<HelpFrame*>(m_helpFrame);
 }
@@ -186,6 +216,10 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
     // It stays a window of its own on the screen, but belongs to the main frame.
     frame->Reparent(wxTheApp->GetTopWindow());
+    // Beside a modal dialog it takes the mouse and the keys, and its close box closes it: while a
+    // modal dialog is open, the toolkit closes only dialogs by their close boxes.
+    takeownwindowgroup(*frame);
+    frame->SetExtraStyle(frame->GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
     return frame;
 }
 

@@ -48,10 +48,16 @@ private:
 
 // The program's help controller: its help window is a HelpFrame, which reads its stored place,
 // size and bookmarks only after they were bounded (helpsettings.h).
+//
+// The help window is a window of its own beside a modal dialog that asks for help: both take the
+// mouse and the keys, and the help window closes by its close box. The toolkit's own display
+// would hold the program's input in the help window, in a loop of its own, until it closed.
 class HelpController : public wxHtmlHelpController {
 public:
     HelpController();
 
+    // Shows the page of the topic, or the contents for an empty topic, in the help window.
+    void ShowTopic(const wxString& topic);
     // The open help window, null when there is none.
     HelpFrame* GetHelpFrame();
 

@@ -29,6 +29,13 @@ void bound(wxConfigBase& config, const wxString& key, long low, long high) {
             config.Write(key, bounded);
 }
 
+// A stored value outside [low, high] is removed, and so takes the toolkit's default.
+void removeoutside(wxConfigBase& config, const wxString& key, long low, long high) {
+    if (const std::optional<long> value = readstored(config, key))
+        if (*value < low || *value > high)
+            config.DeleteEntry(key, false);
+}
+
 // A side of the window as the toolkit will take it, bounded: the stored length or else the
 // toolkit's own, at least the minimum unless the screen is smaller, at most the screen.
 long boundside(wxConfigBase& config, const wxString& key, long minimum, long toolkits,
@@ -58,6 +65,8 @@ void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect&
                              toolkitHelpWindowSize.y, screen.height);
     bound(config, keyunder(path, "hcX"), screen.x, screen.x + screen.width - w);
     bound(config, keyunder(path, "hcY"), screen.y, screen.y + screen.height - h);
+    removeoutside(config, keyunder(path, "hcSashPos"), 0, w - MIN_HELP_PAGE_WIDTH);
+    removeoutside(config, keyunder(path, "hcBaseFontSize"), MIN_HELP_FONT_SIZE, MAX_HELP_FONT_SIZE);
 
     const wxString bookmarks = keyunder(path, "hcBookmarksCnt");
     if (config.HasEntry(bookmarks))

@@ -1,7 +1,8 @@
 // The help window's settings that the toolkit keeps in the configuration: the window's place
-// and size and the user's bookmarks. A damaged configuration could put the window off every
-// screen, or have it fill its bookmarks list for minutes; so the stored values are bounded
-// before the help window reads them, and the toolkit writes back only what it was given.
+// and size, the sash between its navigation panel and its page, the pages' font size and the
+// user's bookmarks. A damaged configuration could put the window off every screen, squeeze its
+// page to a sliver, or have it fill its bookmarks list for minutes; so the stored values are
+// bounded before the help window reads them, and the toolkit writes back only what it was given.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -13,11 +14,18 @@ class wxConfigBase;
 constexpr int MAX_HELP_BOOKMARKS = 100;
 // The smallest help window that still shows its page beside the navigation panel.
 inline const wxSize minHelpWindowSize{320, 240};
+// The narrowest page that a stored sash may leave beside the navigation panel.
+constexpr int MIN_HELP_PAGE_WIDTH = 100;
+// The base font sizes of the pages that the toolkit's options dialog offers.
+constexpr int MIN_HELP_FONT_SIZE = 2;
+constexpr int MAX_HELP_FONT_SIZE = 100;
 
 // Bounds the help window's stored values under `path`: its size to at least the minimum and at
 // most `screen`, its place so that it lies on `screen`, and the count of bookmarks to those
-// stored one after the other, at most the maximum. A missing or unreadable value is left to the
-// toolkit's default.
+// stored one after the other, at most the maximum. A sash that stands left of the window or
+// leaves the page narrower than the minimum, and a font size that the options dialog does not
+// offer, are removed, so that they take the toolkit's defaults (the sash then stands where the
+// navigation panel needs it). A missing or unreadable value is left to the toolkit's default.
 void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect& screen);
 
 // The work area of the screen on which the stored window starts, or of the main screen when it

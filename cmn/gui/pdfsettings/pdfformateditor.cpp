@@ -136,7 +136,7 @@ void PdfFormatTextCtrl::OnChar(wxKeyEvent& event) {
     }
     if ((key == WXK_F1 || key == WXK_HELP) &&
         (modifiers & (wxMOD_CONTROL | wxMOD_ALT | wxMOD_SHIFT)) == 0) {
-        PdfFormatEditor::ShowPdfHelp();
+        m_editor->ShowHelp();
         return;
     }
     event.Skip();
@@ -147,8 +147,8 @@ PdfFormatEditor::PdfFormatEditor(CmnDocument* doc, bool defaults)
 
 PdfFormatEditor::~PdfFormatEditor() = default;
 
-void PdfFormatEditor::ShowPdfHelp() {
-    getcmnapp()->ShowHelp("PDF File Format");
+void PdfFormatEditor::ShowPdfHelp(bool defaults) {
+    getcmnapp()->ShowHelp(defaults ? "Default PDF Options" : "PDF File Format");
 }
 
 void PdfFormatEditor::CreatePages() {
@@ -738,7 +738,7 @@ void PdfFormatEditor::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const int modifiers = event.GetModifiers();
     if ((key == WXK_F1 || key == WXK_HELP) && modifiers == wxMOD_NONE) {
-        ShowPdfHelp();
+        ShowHelp();
         return;
     }
     if (modifiers == wxMOD_NONE && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {

@@ -97,7 +97,9 @@ public:
     void ShowSelectedPage();
     // Chooses `page` and shows it.
     void SelectPage(int page);
-    static void ShowPdfHelp();
+    // The page of the export's settings, or of the default settings.
+    static void ShowPdfHelp(bool defaults);
+    void ShowHelp() const { ShowPdfHelp(m_bDefaults); }
 
     // Reads the controls of `page` into the working copy; false when a margin is invalid.
     bool ReadPage(int page);

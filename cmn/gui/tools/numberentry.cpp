@@ -137,8 +137,8 @@ bool NumberEntry::isok() {
 
 void NumberEntry::RefreshValues() {
     if (m_showRange)
-        m_shownLabel = wxString::Format("%s (%s - %s)", m_label, NumberText(m_minimum, m_unit),
-                                        NumberText(m_maximum, m_unit));
+        m_shownLabel = wxString::Format("%s (%s - %s)", m_label, RangeText(m_minimum, m_unit),
+                                        RangeText(m_maximum, m_unit));
     if (!m_text)
         return;
     wxString text = m_text->GetValue();
@@ -159,7 +159,7 @@ void NumberEntry::Enable(bool enable) {
 // A text that is no number stands for the spin button's value.
 NumberEntry::TypedValue NumberEntry::ReadText() const {
     double number = 0;
-    if (stringtodouble(m_text->GetValue(), &number))
+    if (stringtonumber(m_text->GetValue(), decimalcomma(), &number))
         return {roundhalfawayfromzero(m_divisor * number), true};
     return {static_cast<double>(m_spin->GetValue()), false};
 }
@@ -177,13 +177,17 @@ wxString NumberEntry::NumberText(int units, const wxString& unit) const {
     return int2stringwithunit(&text, units, unit, m_decimals, m_divisor, !decimalcomma());
 }
 
-// Names the field by its label without the first "&" and gives the range as the field shows
+wxString NumberEntry::RangeText(int units, const wxString& unit) const {
+    return int2groupedstring(units, m_divisor, m_decimals, decimalcomma()) + unit;
+}
+
+// Names the field by its label without the first "&" and gives the range as the program shows
 // numbers.
 wxString NumberEntry::InvalidMessage() const {
     wxString name = m_shownLabel;
     name.Replace("&", "", false);
-    const wxString from = NumberText(m_minimum, "");
-    const wxString to = NumberText(m_maximum, "");
+    const wxString from = RangeText(m_minimum, "");
+    const wxString to = RangeText(m_maximum, "");
     if (name.empty())
         return wxString::Format(
             formatwithtexts(_("Entry is invalid!\nValid entries are numbers from %.*f to %.*f")),

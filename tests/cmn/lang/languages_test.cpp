@@ -249,7 +249,17 @@ TEST(ProgramLanguage, ATranslationTestTakesNoChoice) {
     EXPECT_EQ(folder.Keys().at("Language"), "en");
 }
 
-// Ten installed languages are too many radio buttons: they are offered in a list.
+// The lines of the list's question, shown one label a line.
+wxString listquestion(const wxDialog& dialog) {
+    wxString question;
+    for (const wxWindow* child : dialog.GetChildren())
+        if (const auto* line = dynamic_cast<const wxStaticText*>(child))
+            question << (question.empty() ? "" : "\n") << line->GetLabel();
+    return question;
+}
+
+// Ten installed languages are too many radio buttons: they are offered in a list, and so are the
+// help languages, for which the menu's command only asks.
 TEST(ProgramLanguage, MoreThanNineLanguagesAreOfferedInAList) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
@@ -271,6 +281,15 @@ TEST(ProgramLanguage, MoreThanNineLanguagesAreOfferedInAList) {
             };
             choose(ID_LANGUAGE);
             EXPECT_EQ(steps.messages, (std::vector<wxString>{restart}));
+
+            steps.work = [](wxDialog& dialog) {
+                ASSERT_NE(dynamic_cast<wxSingleChoiceDialog*>(&dialog), nullptr);
+                EXPECT_EQ(dialog.GetTitle(), "Online Help");
+                EXPECT_EQ(listquestion(dialog), "Please select the language\nfor the online help.");
+                dialog.EndModal(wxID_CANCEL);
+            };
+            choose(ID_HELP_LANGUAGE);
+            EXPECT_EQ(steps.dialogs, 2);
         },
         usedata(data));
     EXPECT_EQ(folder.Keys().at("Language"), "it");

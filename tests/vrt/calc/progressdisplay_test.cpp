@@ -169,4 +169,11 @@ TEST(ProgressDisplay, HeadingsAndDifferenceTexts) {
     }
 }
 
+// The hundredths of the time spent stand behind the decimal separator of the setting.
+TEST(ProgressDisplay, TheTimeSpentFollowsTheDecimalSeparator) {
+    EXPECT_EQ(timespenttext(1, 2, 3, 45, false), "time spent: 1:02:03.45");
+    EXPECT_EQ(timespenttext(0, 0, 3, 97, true), "time spent: 0:00:03,97");
+    EXPECT_EQ(timespenttext(12, 59, 0, 5, true), "time spent: 12:59:00,05");
+}
+
 } // namespace

@@ -157,10 +157,10 @@ CatalogFileStatistics ManagerProjects::Statistics(int project, const wxString& f
         readconfiglong(m_config, group + "timestamp", 0) != timestamp)
         return Count(project, file, timestamp);
     CatalogFileStatistics statistics;
-    statistics.all = int(readconfiglong(m_config, group + "all", 0));
-    statistics.fuzzy = int(readconfiglong(m_config, group + "fuzzy", 0));
-    statistics.badTokens = int(readconfiglong(m_config, group + "badtokens", 0));
-    statistics.untranslated = int(readconfiglong(m_config, group + "untranslated", 0));
+    statistics.all = readconfigint(m_config, group + "all", 0);
+    statistics.fuzzy = readconfigint(m_config, group + "fuzzy", 0);
+    statistics.badTokens = readconfigint(m_config, group + "badtokens", 0);
+    statistics.untranslated = readconfigint(m_config, group + "untranslated", 0);
     statistics.lastModified = readconfigtext(m_config, group + "lastmodified", "?");
     return statistics;
 }

@@ -188,7 +188,7 @@ wxString configuredlineend(const wxConfigBase* config) {
 }
 
 bool configflag(const wxConfigBase* config, const wxString& key, bool defaultValue) {
-    return config ? readconfiglong(*config, key, defaultValue) != 0 : defaultValue;
+    return config ? readconfigint(*config, key, defaultValue) != 0 : defaultValue;
 }
 
 wxString configtext(const wxConfigBase* config, const wxString& key) {

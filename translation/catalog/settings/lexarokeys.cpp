@@ -9,7 +9,7 @@ wxString LexaroKey::ReadText(const wxConfigBase& config) const {
 }
 
 long LexaroKey::ReadNumber(const wxConfigBase& config) const {
-    return readconfiglong(config, path, number);
+    return readconfigint(config, path, static_cast<int>(number));
 }
 
 void LexaroKey::WriteText(wxConfigBase& config, const wxString& value) const {

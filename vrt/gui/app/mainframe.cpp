@@ -5,9 +5,12 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/document/cmndocmanager.h"
+#include "cmn/gui/document/cmnview.h"
+#include "cmn/gui/document/previewframe.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "vrt/gui/app/mainmenus.h"
 #include "vrt/gui/app/tipsapp.h"
@@ -262,8 +265,9 @@ void MainFrame::OnUpdatePrintTickets(wxUpdateUIEvent& event) {
     event.Enable(count > 0 && !wxGetApp().Calculator().strTicketFormat.empty());
 }
 
-// The grid windows name their topics, the option windows have theirs; the calculation,
-// statistics and potential windows have fixed topics.
+// The grid windows name their topics, the option windows have theirs; the main window showing a
+// document's tickets, the calculation, statistics and potential windows, the log and the print
+// preview have fixed topics. An empty main window shows the contents, where a start is described.
 bool MainFrame::ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent&) {
     if (auto* options = dynamic_cast<OptionsFrame*>(frame);
         options && windowId == idOptionsWindow) {
@@ -279,10 +283,15 @@ bool MainFrame::ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent&) {
         wxGetApp().ShowHelp(grid->GetHelpTopic());
         return true;
     }
-    const wxString topic = windowId == idCalculationWindow  ? "Calculate"
-                           : windowId == idStatisticsWindow ? "Statistics"
-                           : windowId == idPotentialWindow  ? "Potential"
-                                                            : "";
+    const bool ticketsShown =
+        (windowId == ID_MAIN_FRAME || windowId == ID_POOLS_CHILD_FRAME) && GetTargetDocument();
+    const wxString topic = ticketsShown                      ? "Main Window"
+                           : windowId == idCalculationWindow ? "Calculate"
+                           : windowId == idStatisticsWindow  ? "Statistics"
+                           : windowId == idPotentialWindow   ? "Potential"
+                           : windowId == ID_LOG_FRAME        ? "Log"
+                           : windowId == ID_PREVIEW_FRAME    ? "Print and Print Preview"
+                                                             : "";
     if (topic.empty())
         return false;
     wxGetApp().ShowHelp(topic);

@@ -88,9 +88,7 @@ wxClassInfo* TipsApp::ViewClassInfo() {
 }
 
 uint32_t TipsApp::ReadSettings(const wxConfigBase& config) {
-    const auto word =
-        static_cast<uint32_t>(readconfiglong(config, "Settings", DEFAULT_SETTINGS_WORD));
-    return migratesettingsword(word, Shell().iStoredVersion);
+    return readsettingsword(config, Shell().iStoredVersion);
 }
 
 uint32_t TipsApp::PackSettings() {

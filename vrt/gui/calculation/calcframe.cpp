@@ -237,7 +237,7 @@ void CalculationFrame::BuildLeftBox(int box, int range, long style, ProgressGaug
     gauge = MakeGauge(std::max(range, 1), wxPoint(30, top + 33), wxSize(barWidth + extra, 19),
                       style, barRed, gaugeGreen);
     MakeText("0", wxPoint(30, top + 58), wxDefaultSize, 0);
-    MakeText(wxString::Format("%d", range), wxPoint(211 - v + extra, top + 58),
+    MakeText(int32tostring(range, decimalcomma(), false), wxPoint(211 - v + extra, top + 58),
              wxSize(v, labelHeight), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
 }
 

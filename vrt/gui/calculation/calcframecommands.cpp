@@ -11,6 +11,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
@@ -68,7 +69,7 @@ void CalculationFrame::OnThaw() {
 void CalculationFrame::RedrawAfterThaw() {
     const CalculationState& state = m_document->calculation;
     SetRoundsGauge(state.round);
-    m_roundsLabel->SetLabel(wxString::Format("%d", state.round));
+    m_roundsLabel->SetLabel(int32tostring(state.round, decimalcomma(), false));
     if (m_pooledGauge && !state.emptyTipsRunActive && m_document->bPoolingActive) {
         m_pooledGauge->SetValue(1000);
         m_pooledLabel->SetLabel(
@@ -169,8 +170,7 @@ void CalculationFrame::OnActivate(wxActivateEvent& event) {
 // ---- The end and re-translation -----------------------------------------------------------
 
 wxString CalculationFrame::TimeText() const {
-    return wxString::Format(_("time spent: %d:%02d:%02ld,%02ld"), m_hours, m_minutes,
-                            static_cast<long>(m_seconds), m_hundredths);
+    return timespenttext(m_hours, m_minutes, m_seconds, m_hundredths, decimalcomma());
 }
 
 // The calculation has ended: no more requests, and the window may close and calculate again.
@@ -329,7 +329,7 @@ void CalculationFrame::ShowTriesGauges(int unsuccessful, int extra, bool withExt
 
 void CalculationFrame::ShowTries(int tries) {
     SetTriesGauge(tries % 1000);
-    m_triesLabel->SetLabel(wxString::Format("%d", tries));
+    m_triesLabel->SetLabel(int32tostring(tries, decimalcomma(), false));
 }
 
 void CalculationFrame::ShowCountdown(int seconds, int round, int rounds) {
@@ -360,17 +360,21 @@ void CalculationFrame::BeginRound(int round, int rounds) {
 }
 
 void CalculationFrame::ShowRoundsPassed(int round, int rounds, int bestRound) {
-    const wxString best = bestRound == -1 ? _("old") : wxString::Format("%d", bestRound + 1);
+    const wxString best =
+        bestRound == -1 ? _("old") : int32tostring(bestRound + 1, decimalcomma(), false);
     wxString suffix = _(", best so far: ") + best;
     if (m_requests.frozen)
         suffix += _(" (frozen window)");
-    SetStatusText(wxString::Format(_("%d/%d rounds passed%s"), round + 1, rounds, suffix), 1);
+    SetStatusText(wxString::Format(_("%s/%s rounds passed%s"),
+                                   int32tostring(round + 1, decimalcomma(), false),
+                                   int32tostring(rounds, decimalcomma(), false), suffix),
+                  1);
 }
 
 void CalculationFrame::EndRound(int round, int rounds, int bestRound, bool pooling) {
     if (!m_requests.frozen) {
         SetRoundsGauge(round + 1);
-        m_roundsLabel->SetLabel(wxString::Format("%d", round + 1));
+        m_roundsLabel->SetLabel(int32tostring(round + 1, decimalcomma(), false));
     }
     ShowRoundsPassed(round, rounds, bestRound);
     if (pooling)

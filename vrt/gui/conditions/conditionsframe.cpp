@@ -39,7 +39,7 @@ ConditionsFrame::ConditionsFrame(TipsDocument* document, wxWindow* parent, wxWin
 }
 
 void ConditionsFrame::ShowFrameHelp() {
-    getcmnapp()->ShowHelp(m_doc ? "Conditions" : "Menu Preferences");
+    getcmnapp()->ShowHelp(m_doc ? "Conditions" : "Default Conditions");
 }
 
 void ConditionsFrame::ClearOwnerReference() {

@@ -6,6 +6,8 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 
+#include "vrt/gui/app/tipsapp.h"
+
 namespace {
 
 // The distance of the content from the left, top and right edge of the dialog.
@@ -128,6 +130,10 @@ void ChampionExportDialog::OnInitDialog(wxInitDialogEvent& event) {
 void ChampionExportDialog::OnKey(wxKeyEvent& event) {
     NumberEntry& entry = m_panel->MaxJokers();
     const int key = event.GetKeyCode();
+    if ((key == WXK_F1 || key == WXK_HELP) && event.GetModifiers() == wxMOD_NONE) {
+        wxGetApp().ShowHelp("Text Import and Export");
+        return;
+    }
     const bool up = key == WXK_UP || key == WXK_PAGEUP;
     const bool down = key == WXK_DOWN || key == WXK_PAGEDOWN;
     if (event.GetModifiers() != wxMOD_NONE || !(up || down) || FindFocus() != entry.GetTextCtrl()) {

@@ -70,8 +70,8 @@ public:
 private:
     // Once the dialog shows, "Save" has the focus.
     void OnInitDialog(wxInitDialogEvent& event);
-    // Up and Down step the maximum by 1, Page Up and Page Down by 10, while its field has the
-    // focus.
+    // F1 opens the help on text exports. Up and Down step the maximum by 1, Page Up and Page Down
+    // by 10, while its field has the focus.
     void OnKey(wxKeyEvent& event);
 
     ChampionExportPanel* m_panel;

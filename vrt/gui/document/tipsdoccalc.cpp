@@ -9,8 +9,10 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "vrt/calc/calcdriver.h"
+#include "vrt/calc/progressdisplay.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/calculation/calcframe.h"
@@ -24,7 +26,7 @@ void informuser(const wxString& message) {
     wxMessageBox(message, strDocProgramName, wxOK | wxICON_INFORMATION);
 }
 
-// "time spent: h:mm:ss,hh" of a time in milliseconds.
+// "time spent: h:mm:ss.hh" of a time in milliseconds.
 struct TimeSpent {
     explicit TimeSpent(long long milliseconds)
         : hours(static_cast<int>(milliseconds / 60000 / 60)),
@@ -33,8 +35,7 @@ struct TimeSpent {
           hundredths(static_cast<long>(milliseconds % 1000 / 10)) {}
 
     wxString Text() const {
-        return wxString::Format(_("time spent: %d:%02d:%02ld,%02ld"), hours, minutes,
-                                static_cast<long>(seconds), hundredths);
+        return timespenttext(hours, minutes, seconds, hundredths, wxGetApp().Shell().bDecimalComma);
     }
 
     int hours;
@@ -72,8 +73,8 @@ wxString TipsDocument::CalculationQuestion() const {
 // Checks the limits and asks what needs asking; false when the calculation is not to run.
 bool TipsDocument::MayCalculate() const {
     if (iLines > maxCalculationLines) {
-        informuser(wxString::Format(_("The maximum number of lines allowed for calculation is %d."),
-                                    maxCalculationLines));
+        informuser(wxString::Format(_("The maximum number of lines allowed for calculation is %s."),
+                                    int32tostring(maxCalculationLines, decimalcomma(), false)));
         return false;
     }
     if (iMatchesWithChances < 2) {

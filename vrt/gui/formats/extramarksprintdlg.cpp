@@ -388,7 +388,7 @@ void ExtraMarksPrintDialog::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const bool modified = event.ShiftDown() || event.AltDown() || event.ControlDown();
     if ((key == WXK_F1 || key == WXK_HELP) && !modified) {
-        wxGetApp().ShowHelp("Extra Marks");
+        wxGetApp().ShowHelp(defaultsMode ? "Default Extra Marks" : "Print Tickets");
         return;
     }
     event.Skip();

@@ -250,7 +250,7 @@ void FormatEditorFrame::OnUpdateDefaultExtraMarks(wxUpdateUIEvent& event) {
 }
 
 void FormatEditorFrame::OnHelp(wxCommandEvent&) {
-    wxGetApp().ShowHelp("Print Tickets");
+    wxGetApp().ShowHelp("Format Editor");
 }
 
 void FormatEditorFrame::OnQuit(wxCommandEvent&) {

@@ -332,14 +332,14 @@ void InputFrame::TrimCells() {
 int InputFrame::ApplyGrid(bool reload) {
     m_iErrorShown = 0;
     TrimCells();
-    InputCheck check = checkinputcells(GridTexts(), m_document->iTipNotation);
+    InputCheck check = checkinputcells(GridTexts(), m_document->iTipNotation, !m_bDecimalPoint);
     if (check.error) {
         ShowCellError(check.error->message, check.error->cells);
         return 1;
     }
     if (reload) {
         RemoveEmptyBookies();
-        check = checkinputcells(GridTexts(), m_document->iTipNotation);
+        check = checkinputcells(GridTexts(), m_document->iTipNotation, !m_bDecimalPoint);
     }
     const InputChanges changes = writeinputrows(*m_document, check.rows);
     if (changes.chances)

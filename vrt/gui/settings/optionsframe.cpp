@@ -443,7 +443,7 @@ EntryRange OptionsPanel::RangeOf(Entry entry) const {
 bool OptionsPanel::CheckEntry(Entry entry, bool silent) {
     NumberField& field = m_entries[entry];
     const EntryRange range = RangeOf(entry);
-    const std::optional<int> value = ::CheckEntry(field.value, range);
+    const std::optional<int> value = ::CheckEntry(field.value, range, decimalcomma());
     if (value) {
         std::array<int*, entryCount> targets{&m_values.lines, &m_values.rounds,
                                              &m_values.unsuccessfulTries, &m_values.difference,
@@ -454,7 +454,7 @@ bool OptionsPanel::CheckEntry(Entry entry, bool silent) {
     }
     if (!silent) {
         field.text->SetFocus();
-        wxMessageBox(InvalidEntryMessage(translatetext(entryNames[entry]), range),
+        wxMessageBox(InvalidEntryMessage(translatetext(entryNames[entry]), range, decimalcomma()),
                      strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
     }
     return false;
@@ -475,7 +475,7 @@ void OptionsPanel::StepEntry(Entry entry, int direction) {
         stepping.step = index == wxNOT_FOUND ? GetLinesPerTicket() : 14 - index;
     }
     const EntryStep result = ::StepEntry(field.text->GetValue(), direction, stepping.step,
-                                         stepping.smallStep, RangeOf(entry));
+                                         stepping.smallStep, RangeOf(entry), decimalcomma());
     if (result.rewrite) {
         field.value = wxString::Format("%d", result.value);
         field.text->ChangeValue(field.value);
@@ -676,8 +676,8 @@ void OptionsPanel::OnTextChanged(wxCommandEvent& event) {
         NumberField& field = m_entries[entry];
         if (event.GetId() != textIds[entry])
             continue;
-        if (const std::optional<int> value =
-                ::CheckEntry(field.text->GetValue(), RangeOf(static_cast<Entry>(entry))))
+        if (const std::optional<int> value = ::CheckEntry(
+                field.text->GetValue(), RangeOf(static_cast<Entry>(entry)), decimalcomma()))
             field.spin->SetValue(*value);
     }
     MarkChanged();

@@ -166,7 +166,7 @@ public:
     void RefreshValues() override;
     void ApplyOptions() override;
     bool ResetToDefaults() override;
-    wxString helpcommand() const override { return "Menu Preferences"; }
+    wxString helpcommand() const override { return "Default Options"; }
     int GetLinesPerTicket() const override;
     void PrepareClose() override;
 };

@@ -118,6 +118,6 @@ public:
     void RefreshValues() override;
     void ApplyChanges() override;
     void SetDefaults() override;
-    wxString helpcommand() const override { return "Menu Preferences"; }
+    wxString helpcommand() const override { return "Default Pooling Options"; }
     void LoadFromDocument() override;
 };

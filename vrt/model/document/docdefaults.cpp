@@ -26,9 +26,9 @@ wxString updatenote(const wxString& valueName, int oldValue) {
 // A value of the newer layout, or else the older key's value, lowered to 10 with a note.
 int readtries(const wxConfigBase& config, const wxString& newKey, const wxString& oldKey, int low,
               const wxString& valueName, wxString& note) {
-    const long value = readconfiglong(config, newKey, -1);
+    const int value = readconfigint(config, newKey, -1);
     if (value >= 0)
-        return static_cast<int>(std::clamp(value, long{low}, 100L));
+        return std::clamp(value, low, 100);
     const int old = readconfigclamped(config, oldKey, 10, low, 10000);
     if (old <= ITEM_UPDATED_TO)
         return old;
@@ -55,9 +55,27 @@ int readpairvalue(const wxString& text, size_t pos, bool counts, int matches) {
     return static_cast<int>(value);
 }
 
+// Whether the text is `count` hexadecimal numbers of `width` characters each, a number that is
+// shorter led by blanks, as "%2X" and "%3X" write them. Any other text is no stored value.
+bool ishexfields(const wxString& text, size_t width, size_t count) {
+    if (text.length() != width * count)
+        return false;
+    for (size_t at = 0; at < text.length(); at += width) {
+        const wxString field = text.Mid(at, width);
+        const size_t first = field.find_first_not_of(' ');
+        if (first == wxString::npos || !std::all_of(field.begin() + first, field.end(), wxIsxdigit))
+            return false;
+    }
+    return true;
+}
+
+// The stored pairs of a condition; a text that holds none reads as the empty text, and so all of
+// its values take their defaults.
 void readpairs(const wxConfigBase& config, const wxString& key, int* pairs, bool counts,
                int matches) {
-    const wxString text = readconfigtext(config, key, "");
+    wxString text = readconfigtext(config, key, "");
+    if (!ishexfields(text, 2, 6))
+        text.clear();
     for (int j = 0; j < 3; ++j) {
         pairs[2 * j] = readpairvalue(text, 4 * j, counts, matches);
         pairs[2 * j + 1] = readpairvalue(text, 4 * j + 2, counts, matches);
@@ -166,6 +184,11 @@ uint32_t migratesettingsword(uint32_t word, int storedVersion) {
     return word;
 }
 
+uint32_t readsettingsword(const wxConfigBase& config, int storedVersion) {
+    return migratesettingsword(readconfigword(config, "Settings", DEFAULT_SETTINGS_WORD),
+                               storedVersion);
+}
+
 void CalculatorConfig::Read(const wxConfigBase& config, int storedVersion, uint32_t settingsWord) {
     DocumentDefaults& d = defaults;
     d.iMatches = readconfigclamped(config, "Games", 13, 2, 20);
@@ -188,7 +211,7 @@ void CalculatorConfig::Read(const wxConfigBase& config, int storedVersion, uint3
                        clampunsigned(sortOptions[2], 3), 0};
     d.iTipNotation = readconfigclamped(config, "0forX", 0, 0, 4);
     strTicketFormat = readconfigtext(config, "Ticketformat", "");
-    lDisplay = readconfiglong(config, "Display", 1023);
+    lDisplay = readconfigint(config, "Display", 1023);
     ReadSettingsBits(settingsWord);
     ReadConditions(config, oldLayout);
     ReadPooling(config);
@@ -223,7 +246,7 @@ void CalculatorConfig::ReadConditions(const wxConfigBase& config, bool oldLayout
     const wxString probability = readconfigtext(config, "ConditionsProbability", "");
     const int minDefault = counts ? 0 : 100;
     const int maxDefault = counts ? 1000 : 100;
-    const bool stored = probability.length() == 6;
+    const bool stored = ishexfields(probability, 3, 2);
     d.iProbMin = stored ? readhexclamped(probability.Left(3), minDefault, maxDefault) : minDefault;
     d.iProbMax = stored ? readhexclamped(probability.Right(3), maxDefault, maxDefault) : maxDefault;
 
@@ -251,8 +274,8 @@ void CalculatorConfig::ReadConditions(const wxConfigBase& config, bool oldLayout
 
 void CalculatorConfig::ReadPooling(const wxConfigBase& config) {
     DocumentDefaults& d = defaults;
-    d.bPooling = readconfiglong(config, "PoolingEnabled", 0) > 0;
-    setbits(d.abPooled, std::max(readconfiglong(config, "PoolingMatches", 0), 0L));
+    d.bPooling = readconfigint(config, "PoolingEnabled", 0) > 0;
+    setbits(d.abPooled, std::max(readconfigint(config, "PoolingMatches", 0), 0));
     d.iPooledMatches =
         static_cast<int>(std::count(d.abPooled.begin(), d.abPooled.begin() + d.iMatches, true));
     d.iFloatingMatches = readconfigclamped(config, "PoolingFloatingMatches", 0, 0,

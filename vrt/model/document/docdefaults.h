@@ -57,6 +57,8 @@ struct CalculatorSettings {
 
 // The settings word as stored, with the bits that older configurations lacked.
 uint32_t migratesettingsword(uint32_t word, int storedVersion);
+// The key "Settings", or the default word when it holds no 32-bit word, migrated.
+uint32_t readsettingsword(const wxConfigBase& config, int storedVersion);
 
 // Everything of the pools calculator that the configuration file keeps.
 struct CalculatorConfig {

@@ -21,21 +21,49 @@ const char* const resultTexts310 =
 const char* const resultTexts1X2 = wxTRANSLATE(
     "'Result' is unreadable!\nValid entries are '1', 'X' (or also: '0' and 'N') and '2'.");
 const char* const chancesUnreadable =
-    wxTRANSLATE("'Chances' are unreadable!\nValid entries are numbers from 0.0 to 100.0");
+    wxTRANSLATE("'Chances' are unreadable!\nValid entries are numbers from %s to %s");
 const char* const oddsUnreadable =
-    wxTRANSLATE("'Odds' are unreadable!\nValid entries are numbers from 1.00 to 32000.00");
-const char* const chancesSum = wxTRANSLATE("Invalid 'Chances': The sum is not 100.0");
+    wxTRANSLATE("'Odds' are unreadable!\nValid entries are numbers from %s to %s");
+const char* const chancesSum = wxTRANSLATE("Invalid 'Chances': The sum is not %s");
 const char* const oddsIncomplete = wxTRANSLATE("'Odds' incomplete: need three entries");
 
+// The limits of a chance in per mille and of odds in hundredths.
+constexpr int lowestOdds = 100;
+constexpr int highestOdds = 3200000;
+
+InputError cellerror(const wxString& message, int top, int left, int bottom, int right) {
+    return {message, {top, bottom, left, right}};
+}
+
 InputError cellerror(const char* message, int top, int left, int bottom, int right) {
-    return {translatetext(message), {top, bottom, left, right}};
+    return cellerror(translatetext(message), top, left, bottom, right);
+}
+
+// The messages name numbers as the cells show them: chances with one decimal, odds with two.
+wxString chancetext(int perMille, bool decimalComma) {
+    return int2groupedstring(perMille, 10, 1, decimalComma);
+}
+
+wxString chancesmessage(bool decimalComma) {
+    return wxString::Format(translatetext(chancesUnreadable), chancetext(0, decimalComma),
+                            chancetext(wholeChance, decimalComma));
+}
+
+wxString summessage(bool decimalComma) {
+    return wxString::Format(translatetext(chancesSum), chancetext(wholeChance, decimalComma));
+}
+
+wxString oddsmessage(bool decimalComma) {
+    return wxString::Format(translatetext(oddsUnreadable),
+                            int2groupedstring(lowestOdds, 100, 2, decimalComma),
+                            int2groupedstring(highestOdds, 100, 2, decimalComma));
 }
 
 // A number within the limits, in units of 10^-decimals.
 std::optional<long long> readnumber(const wxString& text, double minimum, double maximum,
-                                    int decimals) {
+                                    int decimals, bool decimalComma) {
     double value = 0;
-    if (!stringtodouble(text, &value) || value < minimum || value > maximum)
+    if (!stringtonumber(text, decimalComma, &value) || value < minimum || value > maximum)
         return std::nullopt;
     return roundeddecimal(value, decimals);
 }
@@ -48,8 +76,8 @@ struct ChanceCells {
 };
 
 // The cell pass of one row: every cell is read, the first unreadable one gives the error.
-std::optional<InputError> readrow(const CellTable& cells, int row, int notation, InputRow& input,
-                                  ChanceCells& chances) {
+std::optional<InputError> readrow(const CellTable& cells, int row, int notation, bool decimalComma,
+                                  InputRow& input, ChanceCells& chances) {
     const int lastColumn = cells.columns - 1;
     for (int column = 0; column <= lastColumn; ++column) {
         const wxString& text = cells.At(row, column);
@@ -74,24 +102,26 @@ std::optional<InputError> readrow(const CellTable& cells, int row, int notation,
                 chances.lastEmpty = tip;
                 continue;
             }
-            const std::optional<long long> chance = readnumber(text, 0, 100, 1);
+            const std::optional<long long> chance = readnumber(text, 0, 100, 1, decimalComma);
             if (!chance)
-                return cellerror(chancesUnreadable, row, column, row, column);
+                return cellerror(chancesmessage(decimalComma), row, column, row, column);
             chances.values[tip] = static_cast<int>(*chance);
-        } else if (!text.empty() && !readnumber(text, 1, 32000, 2)) {
-            return cellerror(oddsUnreadable, row, column, row, column);
+        } else if (!text.empty() && !readnumber(text, 1, 32000, 2, decimalComma)) {
+            return cellerror(oddsmessage(decimalComma), row, column, row, column);
         }
     }
     return std::nullopt;
 }
 
 // The chance pass of one row: the sum must come to 100.0, one empty chance takes the rest.
-std::optional<InputError> settlechances(int row, ChanceCells& chances, InputRow& input) {
+std::optional<InputError> settlechances(int row, bool decimalComma, ChanceCells& chances,
+                                        InputRow& input) {
     const int sum = chances.values[0] + chances.values[1] + chances.values[2];
     const bool sumWrong =
         sum > wholeChance || ((chances.empty == 0 || chances.empty == 2) && sum != wholeChance);
     if (sumWrong)
-        return cellerror(chancesSum, row, inputFirstChanceColumn, row, inputFirstChanceColumn + 2);
+        return cellerror(summessage(decimalComma), row, inputFirstChanceColumn, row,
+                         inputFirstChanceColumn + 2);
     if (sum == 0 && (chances.empty == 1 || chances.empty == 3))
         return std::nullopt;
     if (chances.empty == 1)
@@ -100,12 +130,13 @@ std::optional<InputError> settlechances(int row, ChanceCells& chances, InputRow&
     return std::nullopt;
 }
 
-int oddsvalue(const wxString& text) {
-    return text.empty() ? -1 : static_cast<int>(*readnumber(text, 1, 32000, 2));
+int oddsvalue(const wxString& text, bool decimalComma) {
+    return text.empty() ? -1 : static_cast<int>(*readnumber(text, 1, 32000, 2, decimalComma));
 }
 
 // The odds pass of one row: every bookmaker's odds are all three entered or none.
-std::optional<InputError> readodds(const CellTable& cells, int row, InputRow& input) {
+std::optional<InputError> readodds(const CellTable& cells, int row, bool decimalComma,
+                                   InputRow& input) {
     const int bookmakers = (cells.columns - inputcolumns(0)) / 3;
     for (int k = 0; k < bookmakers; ++k) {
         const int first = inputFirstOddsColumn + 3 * k;
@@ -115,9 +146,9 @@ std::optional<InputError> readodds(const CellTable& cells, int row, InputRow& in
         if (empty == 1 || empty == 2)
             return cellerror(oddsIncomplete, row, first, row, first + 2);
         Quote quote;
-        quote.iOdds1 = oddsvalue(cells.At(row, first));
-        quote.iOddsX = oddsvalue(cells.At(row, first + 1));
-        quote.iOdds2 = oddsvalue(cells.At(row, first + 2));
+        quote.iOdds1 = oddsvalue(cells.At(row, first), decimalComma);
+        quote.iOddsX = oddsvalue(cells.At(row, first + 1), decimalComma);
+        quote.iOdds2 = oddsvalue(cells.At(row, first + 2), decimalComma);
         input.quotes.push_back(quote);
     }
     return std::nullopt;
@@ -158,16 +189,16 @@ std::optional<int> readresult(const wxString& text, int notation) {
     return std::nullopt;
 }
 
-InputCheck checkinputcells(const CellTable& cells, int notation) {
+InputCheck checkinputcells(const CellTable& cells, int notation, bool decimalComma) {
     InputCheck check;
     check.rows.resize(static_cast<size_t>(cells.rows));
     std::vector<ChanceCells> chances(static_cast<size_t>(cells.rows));
     for (int row = 0; row < cells.rows && !check.error; ++row)
-        check.error = readrow(cells, row, notation, check.rows[row], chances[row]);
+        check.error = readrow(cells, row, notation, decimalComma, check.rows[row], chances[row]);
     for (int row = 0; row < cells.rows && !check.error; ++row)
-        check.error = settlechances(row, chances[row], check.rows[row]);
+        check.error = settlechances(row, decimalComma, chances[row], check.rows[row]);
     for (int row = 0; row < cells.rows && !check.error; ++row)
-        check.error = readodds(cells, row, check.rows[row]);
+        check.error = readodds(cells, row, decimalComma, check.rows[row]);
     if (check.error)
         check.rows.clear();
     return check;

@@ -13,7 +13,7 @@ const wxString middleDot = wxString::FromUTF8("\xC2\xB7");
 // Entries before the first and after the last non-zero entry up to `top` are dots; the sum of
 // all entries stands in row 0. A worst vector that no result replaced is all dots.
 void filldetailcolumn(std::array<std::array<wxString, 5>, 23>& table, int column,
-                      const std::array<int, maxMatches + 1>& details, int top) {
+                      const std::array<int, maxMatches + 1>& details, int top, bool decimalComma) {
     const bool untouched = std::all_of(details.begin(), details.begin() + top + 1,
                                        [](int n) { return n == noWorstDetail; });
     int first = top + 1;
@@ -30,9 +30,12 @@ void filldetailcolumn(std::array<std::array<wxString, 5>, 23>& table, int column
     }
     for (int k = 0; k <= top; ++k) {
         table[k + 1][column] =
-            k < first || k > last ? middleDot : wxString::Format("%d", details[k]);
+            k < first || k > last ? middleDot : int32tostring(details[k], decimalComma, false);
     }
-    table[0][column] = untouched ? middleDot : wxString::Format("%lld", sum);
+    table[0][column] = untouched
+                           ? middleDot
+                           : int32tostring(static_cast<int>(std::min<long long>(sum, INT_MAX)),
+                                           decimalComma, false);
 }
 
 } // namespace
@@ -111,6 +114,6 @@ void TipsDocumentModel::PrepareResultTable(int column, bool stored, bool decimal
     }
     astrPotentialTable[22][3] = "+";
     astrPotentialTable[22][4] = "-";
-    filldetailcolumn(astrPotentialTable, 3, details[column], top);
-    filldetailcolumn(astrPotentialTable, 4, details[4 + column], top);
+    filldetailcolumn(astrPotentialTable, 3, details[column], top, decimalComma);
+    filldetailcolumn(astrPotentialTable, 4, details[4 + column], top, decimalComma);
 }

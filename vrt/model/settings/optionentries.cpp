@@ -14,9 +14,9 @@ namespace {
 constexpr double farLimit = 1e15;
 
 // The typed value rounded half away from zero, limited to ±farLimit; none when no number.
-std::optional<long long> roundedentry(const wxString& text, double* parsed) {
+std::optional<long long> roundedentry(const wxString& text, bool decimalComma, double* parsed) {
     double value = 0;
-    if (!stringtodouble(text, &value))
+    if (!stringtonumber(text, decimalComma, &value))
         return std::nullopt;
     *parsed = value;
     const double rounded = value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
@@ -35,9 +35,9 @@ long long steppedvalue(long long v, int direction, int step, int smallStep) {
 } // namespace
 
 EntryStep StepEntry(const wxString& text, int direction, int step, int smallStep,
-                    const EntryRange& range) {
+                    const EntryRange& range, bool decimalComma) {
     double parsed = 0;
-    const std::optional<long long> typed = roundedentry(text, &parsed);
+    const std::optional<long long> typed = roundedentry(text, decimalComma, &parsed);
     const long long v = typed.value_or(step);
     long long result = 0;
     if (range.HasExtra() && v == range.extra)
@@ -52,9 +52,9 @@ EntryStep StepEntry(const wxString& text, int direction, int step, int smallStep
     return {static_cast<int>(result), rewrite};
 }
 
-std::optional<int> CheckEntry(const wxString& text, const EntryRange& range) {
+std::optional<int> CheckEntry(const wxString& text, const EntryRange& range, bool decimalComma) {
     double parsed = 0;
-    const std::optional<long long> v = roundedentry(text, &parsed);
+    const std::optional<long long> v = roundedentry(text, decimalComma, &parsed);
     if (!v || *v < range.minimum)
         return std::nullopt;
     if (*v <= range.maximum || (range.HasExtra() && *v == range.extra))
@@ -62,12 +62,15 @@ std::optional<int> CheckEntry(const wxString& text, const EntryRange& range) {
     return std::nullopt;
 }
 
-wxString InvalidEntryMessage(const wxString& name, const EntryRange& range) {
+wxString InvalidEntryMessage(const wxString& name, const EntryRange& range, bool decimalComma) {
     wxString format = _("Entry of \"%s\" is invalid!\nValid entries are numbers from %.*f to %.*f");
-    format.Replace("%.*f", "%d");
-    wxString message = wxString::Format(format, name, range.minimum, range.maximum);
+    format.Replace("%.*f", "%s");
+    wxString message =
+        wxString::Format(format, name, int32tostring(range.minimum, decimalComma, false),
+                         int32tostring(range.maximum, decimalComma, false));
     if (range.HasExtra())
-        message += wxString::Format(_("\nand %d."), range.extra);
+        message +=
+            wxString::Format(_("\nand %s."), int32tostring(range.extra, decimalComma, false));
     return message;
 }
 

@@ -21,18 +21,22 @@ struct EntryStep {
     bool rewrite;
 };
 
+// The typed texts are read with the digit groups of the decimal-comma setting `decimalComma`
+// (stringtonumber).
+//
 // One step of an entry showing `text` in `direction` (+1 up, -1 down): up to the next multiple
 // of `step`, down to the previous one, or by `smallStep` once the value would fall to 0 or
 // below; then limited to the range. A text that is no number counts as one step, a number
 // beyond any range as that number limited to the range.
 EntryStep StepEntry(const wxString& text, int direction, int step, int smallStep,
-                    const EntryRange& range);
+                    const EntryRange& range, bool decimalComma);
 
 // The value of a typed text (either decimal separator, rounded half away from zero) when it
 // lies in the range; none when it is no number or lies outside.
-std::optional<int> CheckEntry(const wxString& text, const EntryRange& range);
-// The message for an invalid entry of the translated name `name`.
-wxString InvalidEntryMessage(const wxString& name, const EntryRange& range);
+std::optional<int> CheckEntry(const wxString& text, const EntryRange& range, bool decimalComma);
+// The message for an invalid entry of the translated name `name`, with the numbers of the range
+// written as the setting writes them.
+wxString InvalidEntryMessage(const wxString& name, const EntryRange& range, bool decimalComma);
 
 // The tip order `order` (0..5) for sorting by tips, in the notation `notation` ("?1? ?X? ?2?"
 // in "310" reads "3 1 0").

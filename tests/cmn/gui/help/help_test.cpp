@@ -1,8 +1,8 @@
 // The help under Xvfb: every topic that a window asks for opens its page of the English book, and
-// of the German book while the program runs in German; the menu paths the pages name; the help
-// window's commands in the Help menu; its entry in the window list; the choice of the help
-// language; a missing book. Every test starts the whole application once, so each runs in a
-// process of its own.
+// of the German book while the program runs in German; F1 opens a page of its own in every window
+// with a help key; the menu paths the pages name; the help window's commands in the Help menu; its
+// entry in the window list; the choice of the help language; a missing book. Every test starts the
+// whole application once, so each runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -12,14 +12,21 @@
 #include <memory>
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/html/helpdata.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/regex.h>
+#include <wx/splitter.h>
 #include <wx/sstream.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -28,15 +35,27 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/previewframe.h"
 #include "cmn/gui/help/helpsettings.h"
+#include "cmn/gui/pdfsettings/pdfdefaultsframe.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "cmn/lang/languagedialog.h"
+#include "tests/cmn/gui/help/helpbook.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "translation/editor/edframe.h"
 #include "vrt/gui/app/mainframe.h"
+#include "vrt/gui/conditions/conditionsframe.h"
+#include "vrt/gui/document/championexportdialog.h"
+#include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
+#include "vrt/gui/settings/optionsframe.h"
+#include "vrt/gui/settings/poolingframe.h"
 
 namespace {
 
@@ -45,28 +64,56 @@ struct Topic {
     const char* name;
     const char* german;
 };
-const std::vector<Topic> topics{{"Input", "Eingabe"},
-                                {"Options", "Optionen"},
-                                {"Menu Preferences", "Menü Einstellungen"},
-                                {"Pooling", "Pooling"},
-                                {"Over- and Underbetting", "Über- und Unterwetten"},
-                                {"Conditions", "Bedingungen"},
-                                {"Standard Filter", "Standard-Filter"},
-                                {"Professional Filter", "Profi-Filter"},
-                                {"Calculate", "Berechnen"},
-                                {"Charts", "Diagramme"},
-                                {"Decimation", "Dezimierung"},
-                                {"Statistics", "Statistik"},
-                                {"Potential", "Potenzial"},
-                                {"Print Tickets", "Tippscheine drucken"},
-                                {"Ticket Numbers", "Tippschein-Nummern"},
-                                {"Extra Marks", "Zusatzkreuze"},
-                                {"PDF File Format", "PDF-Dateiformat"},
-                                {"More Options", "Weitere Optionen"},
-                                {"Wanted: Translators", "Übersetzer gesucht"},
-                                {"wxWindows licence", "wxWindows-Lizenz"}};
+const std::vector<Topic> topics{
+    {"Input", "Eingabe"},
+    {"Options", "Optionen"},
+    {"Menu Preferences", "Menü Einstellungen"},
+    {"Pooling", "Pooling"},
+    {"Over- and Underbetting", "Über- und Unterwetten"},
+    {"Conditions", "Bedingungen"},
+    {"Standard Filter", "Standard-Filter"},
+    {"Professional Filter", "Profi-Filter"},
+    {"Calculate", "Berechnen"},
+    {"Charts", "Diagramme"},
+    {"Decimation", "Dezimierung"},
+    {"Statistics", "Statistik"},
+    {"Potential", "Potenzial"},
+    {"Print Tickets", "Tippscheine drucken"},
+    {"Ticket Numbers", "Tippschein-Nummern"},
+    {"Extra Marks", "Zusatzkreuze"},
+    {"PDF File Format", "PDF-Dateiformat"},
+    {"More Options", "Weitere Optionen"},
+    {"Wanted: Translators", "Übersetzer gesucht"},
+    {"wxWindows licence", "wxWindows-Lizenz"},
+    {"Main Window", "Hauptfenster"},
+    {"Default Options", "Standard-Optionen"},
+    {"Default Pooling Options", "Standard-Pooling-Optionen"},
+    {"Default Conditions", "Standard-Bedingungen"},
+    {"Default PDF Options", "Standard-PDF-Optionen"},
+    {"Format Editor", "Format-Editor"},
+    {"Default Extra Marks", "Standard-Zusatzkreuze"},
+    {"Print and Print Preview", "Drucken und Druckvorschau"},
+    {"Log", "Protokoll"},
+    {"Password", "Passwort"},
+    {"Text Import and Export", "Textdateien importieren und exportieren"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
+// The help-language dialog's question: from the menu it only asks; at the help's start-up, when
+// the language in use has no help book, it says so.
+const wxString helpQuestion = "Please select the language\nfor the online help.";
+const wxString germanHelpQuestion =
+    wxString::FromUTF8("Bitte wählen Sie die Sprache\nder Online-Hilfe.");
+const wxString germanNoBook =
+    wxString::FromUTF8("Die Online-Hilfe ist in der aktuellen Sprache\nnoch nicht verfügbar. "
+                       "Bitte wählen Sie\ndie Sprache der Online-Hilfe.");
+
+// The text of the dialog's label.
+wxString questionof(const wxDialog& dialog) {
+    for (const wxWindow* child : dialog.GetChildren())
+        if (const auto* text = dynamic_cast<const wxStaticText*>(child))
+            return text->GetLabel();
+    return "";
+}
 
 std::vector<wxString> indexnames() {
     std::vector<wxString> names;
@@ -114,48 +161,21 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
             EXPECT_EQ(std::count(index.begin(), index.end(), german), 1) << topic.name;
         }
         EXPECT_EQ(steps.dialogs, 0);
+
+        // The help language chosen from the menu: the German help is there, and the dialog only
+        // asks for the language.
+        steps.work = [](wxDialog& dialog) {
+            EXPECT_EQ(questionof(dialog), germanHelpQuestion);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(ID_HELP_LANGUAGE);
+        EXPECT_EQ(steps.dialogs, 1);
     });
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de");
 }
 
 // The menu paths the pages name, "Edit › Charts", are the menus of the main frame: a menu title,
 // then an item of that menu, with or without the dots of items that open a window.
-const wxString PATH_SIGN = wxString::FromUTF8("\xE2\x80\xBA");
-
-// The files of a book of the build (pages, contents, index) by name, as they stand in the book.
-std::map<wxString, wxString> bookfiles(const wxString& book) {
-    std::map<wxString, wxString> files;
-    wxFileInputStream source(DataFolder::builddata() + "/" + book);
-    wxZipInputStream in(source);
-    for (std::unique_ptr<wxZipEntry> entry(in.GetNextEntry()); entry;
-         entry.reset(in.GetNextEntry())) {
-        wxString text;
-        wxStringOutputStream out(&text, wxConvUTF8);
-        in.Read(out);
-        files[entry->GetName()] = text;
-    }
-    return files;
-}
-
-// The pages of a book of the build as plain text: without tags, entities decoded, one space for
-// every run of white space.
-std::map<wxString, wxString> pagetexts(const wxString& book) {
-    std::map<wxString, wxString> pages;
-    for (auto [name, html] : bookfiles(book)) {
-        if (!name.EndsWith(".html"))
-            continue;
-        wxRegEx("<[^>]*>").ReplaceAll(&html, " ");
-        html.Replace("&rsaquo;", PATH_SIGN);
-        html.Replace("&nbsp;", " ");
-        html.Replace("&quot;", "\"");
-        html.Replace("&lt;", "<");
-        html.Replace("&gt;", ">");
-        html.Replace("&amp;", "&");
-        wxRegEx("[[:space:]]+").ReplaceAll(&html, " ");
-        pages[name] = html;
-    }
-    return pages;
-}
 
 // The label as the pages write it: no mnemonic, no key, no dots.
 wxString plainlabel(const wxString& label) {
@@ -268,22 +288,6 @@ TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
     });
 }
 
-// Every match of `pattern` in `text`, each as the list of its subexpressions.
-std::vector<std::vector<wxString>> matches(const wxString& pattern, wxString text) {
-    wxRegEx regex(pattern);
-    std::vector<std::vector<wxString>> found;
-    size_t start = 0;
-    size_t length = 0;
-    while (regex.Matches(text) && regex.GetMatch(&start, &length)) {
-        std::vector<wxString> groups;
-        for (size_t i = 1; i < regex.GetMatchCount(); ++i)
-            groups.push_back(regex.GetMatch(text, i));
-        found.push_back(groups);
-        text = text.substr(start + length);
-    }
-    return found;
-}
-
 // The German book reads as one book: every page's heading is its title, the contents and every
 // link name a page by that title, and program texts stand in German quotation marks (only the
 // licence's legal text, quoted as it is, keeps English ones).
@@ -295,7 +299,7 @@ TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
         for (const auto& [name, html] : files)
             for (const auto& title : matches("<title>([^<]*)</title>", html))
                 titles[name] = title[0];
-        ASSERT_EQ(titles.size(), 24u);
+        ASSERT_EQ(titles.size(), 39u);
         for (const auto& [name, html] : files) {
             for (const auto& heading : matches("<h2>([^<]*)</h2>", html))
                 EXPECT_EQ(heading[0], titles.at(name)) << name;
@@ -335,6 +339,7 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
                 EXPECT_EQ(language->GetTitle(), "Pellaro");
+                EXPECT_EQ(questionof(*language), germanNoBook);
                 EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
                 EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
                 ASSERT_EQ(language->Buttons().size(), 1u);
@@ -354,7 +359,8 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
 }
 
-// The main frame's help command shows the topic of the window the user works in.
+// The main frame's help command shows the topic of the window the user works in: the main
+// window's own page when no other window is active.
 TEST(Help, TheHelpCommandShowsTheTopicOfTheActiveWindow) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
@@ -387,7 +393,7 @@ TEST(Help, TheHelpCommandShowsTheTopicOfTheActiveWindow) {
         }
         windows->ActivateFrame(nullptr);
         choose(wxID_HELP_CONTENTS);
-        EXPECT_EQ(shownpage(), "Pellaro Help");
+        EXPECT_EQ(shownpage(), "Main Window");
     });
 }
 
@@ -421,6 +427,403 @@ TEST(Help, F1InAWindowOfTheGermanProgramOpensItsGermanPage) {
         }
         EXPECT_EQ(steps.dialogs, 0);
     });
+}
+
+// Runs `work` inside every dialog other than message boxes and file dialogs while it is on the
+// screen; a dialog that `work` left open is ended.
+class ModalWork : public wxModalDialogHook {
+public:
+    ModalWork() { Register(); }
+    ~ModalWork() override { Unregister(); }
+
+    std::function<void(wxDialog&)> work;
+    int dialogs = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxMessageDialogBase*>(dialog) || dynamic_cast<wxFileDialog*>(dialog))
+            return wxID_NONE;
+        ++dialogs;
+        return m_onScreen.Run(*dialog, [this, dialog] {
+            work(*dialog);
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "the dialog did not answer: " << dialog->GetTitle();
+                dialog->EndModal(-1);
+            }
+        });
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    OnScreenAnswers m_onScreen;
+};
+
+// A help window that holds the program's mouse and keys in a loop of its own while a modal dialog
+// is open, as the toolkit's display of a page does, keeps the key that opened it from returning
+// until the help window closes. Such a hold is let go here, so that the test goes on, and told.
+class HeldInput : private wxEventFilter {
+public:
+    HeldInput() { wxEvtHandler::AddFilter(this); }
+    ~HeldInput() override { wxEvtHandler::RemoveFilter(this); }
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+
+    bool held = false;
+
+private:
+    int FilterEvent(wxEvent&) override {
+        if (HelpFrame* frame = helpframe(); frame && frame->IsGrabbed()) {
+            held = true;
+            frame->RemoveGrab();
+        }
+        return Event_Skip;
+    }
+};
+
+// The help window to the right of the dialog, so that each shows whole.
+void placehelpbeside(const wxDialog& dialog) {
+    if (HelpFrame* frame = helpframe()) {
+        frame->Move(dialog.GetRect().GetRight() + 10, 0);
+        settle();
+    }
+}
+
+wxTreeItemId contentsline(const wxTreeCtrl& tree, const wxTreeItemId& from, const wxString& page) {
+    if (!from.IsOk() || tree.GetItemText(from) == page)
+        return from;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(from, cookie); child.IsOk();
+         child = tree.GetNextChild(from, cookie))
+        if (const wxTreeItemId found = contentsline(tree, child, page); found.IsOk())
+            return found;
+    return {};
+}
+
+// Clicks the page's line in the contents of the help window, as a reader goes to another page.
+void clickcontents(const wxString& page) {
+    auto* tree =
+        dynamic_cast<wxTreeCtrl*>(helpframe()->GetHelpWindow()->FindWindow(wxID_HTML_TREECTRL));
+    ASSERT_NE(tree, nullptr);
+    const wxTreeItemId line = contentsline(*tree, tree->GetRootItem(), page);
+    ASSERT_TRUE(line.IsOk()) << page;
+    tree->EnsureVisible(line);
+    settle();
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(line, rect, true)) << page;
+    wxUIActionSimulator input;
+    input.MouseMove(tree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+    input.MouseClick();
+    settle();
+}
+
+// Closes the help window by its close box, as the window manager does.
+void closehelpbyitsclosebox() {
+    onscreen::gtk<void(void*)>("gtk_window_close")(helpframe()->GetHandle());
+    runloopuntil([] { return helpframe() == nullptr; });
+}
+
+// How the user answers a dialog: its Escape key, its Cancel button or its ok button.
+enum class Answer { escape, cancel, ok };
+
+// F1 in the dialog opens its page beside it. The help window can be read and closed while the
+// dialog is open, and the dialog answers meanwhile. A help window that was open already when the
+// dialog opened is closed by its close box before the answer; one that F1 opened stays.
+void answerbesidethehelp(wxDialog& dialog, const wxString& page, Answer answer) {
+    SCOPED_TRACE(page.ToStdString());
+    // The new dialog has the keyboard, as a window manager gives it.
+    dialog.Move(0, 0);
+    dialog.Raise();
+    placehelpbeside(dialog);
+    const bool wasOpen = helpframe() != nullptr;
+    pointat(&dialog);
+    {
+        HeldInput input;
+        press(WXK_F1);
+        EXPECT_FALSE(input.held) << "the help window held the input of the program";
+    }
+    ASSERT_NE(helpframe(), nullptr);
+    EXPECT_EQ(shownpage(), page);
+    placehelpbeside(dialog);
+    clickcontents("Input");
+    EXPECT_EQ(shownpage(), "Input");
+    if (wasOpen) {
+        closehelpbyitsclosebox();
+        EXPECT_EQ(helpframe(), nullptr) << "the close box did not close the help window";
+    }
+    if (answer == Answer::escape) {
+        // The help window took the keyboard when it opened: the user goes back to the dialog.
+        dialog.Raise();
+        pointat(&dialog);
+        press(WXK_ESCAPE);
+    } else {
+        const wxString label = answer == Answer::ok ? "* o&k *" : "Cancel";
+        wxWindow* button = wxWindow::FindWindowByLabel(label, &dialog);
+        ASSERT_NE(button, nullptr) << label;
+        click(button);
+    }
+    EXPECT_FALSE(dialog.IsModal());
+}
+
+// Every modal dialog with a help key, opened as the user opens it: the PDF settings of an export
+// to the file type "PDF File", answered in turn with Escape, Cancel and ok, and the format
+// editor's extra marks, ticket numbers and default extra marks, answered with one each. The help
+// window is by turns opened by the dialog's F1 and left open, and open from before and closed.
+// Its own dialog, in turn, holds it.
+TEST(Help, F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [&folder] {
+        ASSERT_NE(openexample(), nullptr);
+        MessageRecorder messages;
+        messages.path = folder.Path("report.pdf");
+        ModalWork inside;
+        choose(idFormatEditor);
+        FormatEditorFrame* editor = g_frame->formatEditor;
+        ASSERT_NE(editor, nullptr);
+        g_frame->formatDocManager->CreateDocument(DataFolder::builddata() + "/formats/example.vrx",
+                                                  wxDOC_SILENT);
+        ASSERT_NE(editor->Format(), nullptr);
+        const auto editorcommand = [editor](int id) {
+            return [editor, id] {
+                editor->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                ASSERT_TRUE(editor->GetMenuBar()->IsEnabled(id)) << id;
+                wxCommandEvent command(wxEVT_MENU, id);
+                editor->GetEventHandler()->ProcessEvent(command);
+            };
+        };
+        const auto exportpdf = [] { choose(ID_EXPORT_PDF); };
+        struct Round {
+            const char* page;
+            std::function<void()> open;
+            Answer answer;
+        };
+        const std::vector<Round> rounds{
+            {"PDF File Format", exportpdf, Answer::escape},
+            {"PDF File Format", exportpdf, Answer::cancel},
+            {"PDF File Format", exportpdf, Answer::ok},
+            {"Extra Marks", editorcommand(idEditExtraMarks), Answer::escape},
+            {"Ticket Numbers", editorcommand(idTicketNumbers), Answer::cancel},
+            {"Default Extra Marks", editorcommand(idDefaultExtraMarks), Answer::ok},
+        };
+        for (const Round& round : rounds) {
+            inside.work = [&round](wxDialog& dialog) {
+                answerbesidethehelp(dialog, round.page, round.answer);
+            };
+            round.open();
+        }
+        EXPECT_EQ(inside.dialogs, 6);
+        EXPECT_TRUE(wxFileExists(folder.Path("report.pdf")));
+        EXPECT_EQ(messages.messages.size(), 1u) << "the report was created";
+
+        // The help window's own dialog, its options, holds it: the close box does nothing
+        // until the dialog is answered.
+        choose(wxID_HELP_CONTENTS);
+        ASSERT_NE(helpframe(), nullptr);
+        inside.work = [](wxDialog& dialog) {
+            onscreen::gtk<void(void*)>("gtk_window_close")(helpframe()->GetHandle());
+            settle();
+            EXPECT_NE(helpframe(), nullptr);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        choose(wxID_HTML_OPTIONS);
+        EXPECT_EQ(inside.dialogs, 7);
+        closehelpbyitsclosebox();
+        EXPECT_EQ(helpframe(), nullptr);
+    });
+}
+
+// A window with a help key, the page its F1 opens, and how the user gets it on the screen:
+// `show` opens the window, hands it to `inside` while it is open, and closes it.
+using Inside = std::function<void(wxWindow*)>;
+struct WindowHelp {
+    const char* window;
+    const char* page;
+    std::function<void(const Inside&)> show;
+    // A window of a document, or one of the program, the defaults, the format editor or a
+    // dialog.
+    bool document = false;
+};
+
+// The page F1 opens in the window, as the user presses it there. The help window then moves
+// out of the way of the next window, or, opened from a modal dialog, closes: F1 there shows the
+// help in an event loop of its own, which lasts until the help window closes, and the page is
+// read inside that loop.
+wxString pressf1(wxWindow* window) {
+    if (auto* frame = dynamic_cast<wxFrame*>(window))
+        activate(frame, true);
+    window->Raise();
+    pointat(window);
+    wxString page;
+    bool read = false;
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (read || !helpframe() || wxEventLoopBase::GetActive() == loop)
+            return;
+        page = shownpage();
+        read = true;
+        helpframe()->Close();
+    });
+    timer.Start(20);
+    press(WXK_F1);
+    timer.Stop();
+    if (!read) {
+        page = shownpage();
+        if (helpframe())
+            helpframe()->Move(wxPoint(wxGetDisplaySize().x - 40, wxGetDisplaySize().y - 40));
+    }
+    settle();
+    return page;
+}
+
+// A window that a command of the main frame opens.
+std::function<void(const Inside&)> openedby(int command, const std::function<wxWindow*()>& find) {
+    return [command, find](const Inside& inside) {
+        choose(command);
+        wxWindow* window = find();
+        ASSERT_NE(window, nullptr);
+        inside(window);
+        window->Close();
+        settle();
+    };
+}
+
+std::function<void(const Inside&)> openedwindow(int command, int windowId) {
+    return openedby(command, [windowId] { return wxWindow::FindWindowById(windowId); });
+}
+
+// A modal dialog that `run` shows; `inside` works in it, and the dialog is cancelled.
+std::function<void(const Inside&)> modal(DialogSteps& steps, const std::function<void()>& run) {
+    return [&steps, run](const Inside& inside) {
+        steps.work = [&inside](wxDialog& dialog) {
+            inside(&dialog);
+            dialog.EndModal(wxID_CANCEL);
+        };
+        run();
+        steps.work = nullptr;
+    };
+}
+
+template <typename Window> Window* topwindow() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Window*>(window); found && window->IsShown())
+            return found;
+    return nullptr;
+}
+
+// The format editor on the example format that the program brings.
+FormatEditorFrame* formateditor() {
+    if (!g_frame->formatEditor)
+        wxGetApp().OpenSpecialFile(wxGetApp().GetDataDir() + "/formats/example.vrx");
+    return g_frame->formatEditor;
+}
+
+// A command of the format editor's menus.
+std::function<void()> editorcommand(int id) {
+    return [id] {
+        wxCommandEvent command(wxEVT_MENU, id);
+        formateditor()->GetEventHandler()->ProcessEvent(command);
+    };
+}
+
+// Every window with a help key, with the page its F1 opens; the dialogs are answered by `steps`.
+std::vector<WindowHelp> helpwindows(TipsDocument* doc, DialogSteps& steps, const wxString& pdf) {
+    return {
+        {"main window", "Main Window", [](const Inside& inside) { inside(g_frame); }, true},
+        {"input", "Input", openedwindow(ID_INPUT, idInputWindow), true},
+        {"options", "Options", openedwindow(ID_OPTIONS, idOptionsWindow), true},
+        {"pooling", "Pooling", openedwindow(ID_POOLING, idPoolingWindow), true},
+        {"over- and underbetting", "Over- and Underbetting",
+         openedwindow(ID_OVERBETTING, idOverbettingWindow), true},
+        {"conditions", "Conditions", openedwindow(ID_CONDITIONS, idConditionsWindow), true},
+        {"standard filter", "Standard Filter",
+         openedwindow(ID_STANDARD_FILTER, idStandardFilterWindow), true},
+        {"professional filter", "Professional Filter",
+         openedwindow(ID_PROFESSIONAL_FILTER, idProfessionalFilterWindow), true},
+        {"calculation", "Calculate",
+         [doc](const Inside& inside) {
+             doc->iRounds = 1;
+             openedwindow(ID_CALCULATE, idCalculationWindow)(inside);
+         },
+         true},
+        {"statistics", "Statistics", openedwindow(ID_STATISTICS, idStatisticsWindow), true},
+        {"charts", "Charts", openedwindow(ID_CHARTS, idChartsWindow), true},
+        {"decimation", "Decimation", openedwindow(ID_DECIMATE, idDecimationWindow), true},
+        {"potential", "Potential", openedwindow(ID_POTENTIAL, idPotentialWindow), true},
+        {"print preview", "Print and Print Preview", openedwindow(wxID_PREVIEW, ID_PREVIEW_FRAME),
+         true},
+        {"PDF settings of an export", "PDF File Format",
+         modal(steps, [doc, pdf] { doc->ShowPdfFormatDialog(pdf, 0); }), true},
+        {"password", "Password", modal(steps, [doc] { doc->GetPassword(true); }), true},
+        {"Austrian System Champion export", "Text Import and Export",
+         modal(steps,
+               [doc] {
+                   ChampionExportDialog dialog(*doc, g_frame);
+                   dialog.ShowModal();
+               }),
+         true},
+        {"extra marks of a print", "Print Tickets",
+         modal(steps,
+               [] {
+                   wxGetApp().Calculator().strTicketFormat =
+                       wxGetApp().GetDataDir() + "/formats/example.vrx";
+                   choose(ID_PRINT_TICKETS);
+               }),
+         true},
+        {"default options", "Default Options",
+         openedby(7454, [] { return g_frame->pDefaultOptionsFrame; })},
+        {"default pooling", "Default Pooling Options",
+         openedby(7537, [] { return g_frame->pDefaultPoolingFrame; })},
+        {"default conditions", "Default Conditions",
+         openedwindow(ID_DEFAULT_CONDITIONS, ID_DEFAULT_CONDITIONS_WINDOW)},
+        {"default PDF options", "Default PDF Options",
+         openedwindow(ID_DEFAULT_PDF_OPTIONS, PdfDefaultsFrame::windowId)},
+        {"more options", "More Options", openedwindow(ID_MORE_OPTIONS, ID_MORE_OPTIONS_WINDOW)},
+        {"log", "Log", openedby(ID_SHOW_LOG, [] { return wxGetApp().GetLogWindow()->GetFrame(); })},
+        {"format editor", "Format Editor", [](const Inside& inside) { inside(formateditor()); }},
+        {"ticket numbers", "Ticket Numbers", modal(steps, editorcommand(idTicketNumbers))},
+        {"extra marks", "Extra Marks", modal(steps, editorcommand(idEditExtraMarks))},
+        {"default extra marks", "Default Extra Marks",
+         modal(steps, editorcommand(idDefaultExtraMarks))},
+        {"translation editor", "Wanted: Translators",
+         openedby(ID_RUN_LEXARO, [] { return topwindow<LexaroFrame>(); })},
+    };
+}
+
+// Every window with a help key opens a page of its own with F1: no two windows share a page
+// (the tabs of a window are one window), and none opens the contents. F1 is pressed in the
+// windows of a document, or in the others.
+void expectownpages(bool documentWindows) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    DialogSteps steps;
+    runapplication({}, [&steps, &folder, documentWindows] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        const std::vector<WindowHelp> windows = helpwindows(doc, steps, folder.Path("report.pdf"));
+        std::map<wxString, wxString> windowOfPage;
+        for (const WindowHelp& window : windows)
+            EXPECT_TRUE(windowOfPage.emplace(window.page, window.window).second)
+                << window.window << " shares its page with the " << windowOfPage[window.page];
+        EXPECT_EQ(windowOfPage.count("Pellaro Help"), 0u);
+        for (const WindowHelp& window : windows) {
+            if (window.document != documentWindows)
+                continue;
+            SCOPED_TRACE(window.window);
+            wxString page;
+            window.show([&page](wxWindow* shown) { page = pressf1(shown); });
+            EXPECT_EQ(page, window.page);
+        }
+        doc->Modify(false);
+    });
+}
+
+TEST(Help, F1OpensTheOwnPageOfEveryWindowOfADocument) {
+    expectownpages(true);
+}
+
+TEST(Help, F1OpensTheOwnPageOfEveryOtherWindow) {
+    expectownpages(false);
 }
 
 wxMenu* helpmenu() {
@@ -600,6 +1003,7 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
             steps.work = [](wxDialog& dialog) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
+                EXPECT_EQ(questionof(*language), helpQuestion);
                 EXPECT_EQ(language->Buttons().size(), 2u);
                 EXPECT_EQ(language->GetSelection(), 0);
                 language->SetSelection(1);
@@ -699,32 +1103,45 @@ wxString storedbookmarks(int count) {
     return text;
 }
 
+// The font size that the help window wrote back when it closed: one that its options offer.
+void expectfontsizeoffered() {
+    const long size = wxConfigBase::Get()->ReadLong("hcBaseFontSize", 0);
+    EXPECT_GE(size, MIN_HELP_FONT_SIZE);
+    EXPECT_LE(size, MAX_HELP_FONT_SIZE);
+}
+
 // A damaged configuration neither hides the help window nor stalls it: the window opens at
-// once on the screen, at least of a size to read, with the bookmarks that are stored, and the
+// once on the screen, at least of a size to read, with its page beside the navigation panel as
+// wide as the window lets it, the bookmarks that are stored and a font size it offers, and the
 // settings written back are those it showed.
 TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
     ConfigFolder folder;
-    folder.Store("Language=en\nhcX=1\nhcY=1\nhcW=1\nhcH=32767\nhcBookmarksCnt=10000\n" +
+    folder.Store("Language=en\nhcX=1\nhcY=1\nhcW=1\nhcH=32767\nhcSashPos=100000\n"
+                 "hcBaseFontSize=99999\nhcBookmarksCnt=10000\n" +
                  storedbookmarks(3));
     runapplication({}, [] {
         struct Damage {
-            long x, y, w, h;
+            long x, y, w, h, sash, fontSize;
         };
-        const std::vector<Damage> damages{{1, 1, 1, 32767},
-                                          {-50000, -50000, 700, 480},
-                                          {40000, 40000, 100000, 100000},
-                                          {2147483647, -2147483647, -5, 0}};
+        const std::vector<Damage> damages{{1, 1, 1, 32767, 100000, 99999},
+                                          {-50000, -50000, 700, 480, 690, 1},
+                                          {40000, 40000, 100000, 100000, -5000, 101},
+                                          {2147483647, -2147483647, -5, 0, 4294967296, -14}};
         for (const Damage& damage : damages) {
-            SCOPED_TRACE(wxString::Format("%ld %ld %ld %ld", damage.x, damage.y, damage.w, damage.h)
+            SCOPED_TRACE(wxString::Format("%ld %ld %ld %ld %ld %ld", damage.x, damage.y, damage.w,
+                                          damage.h, damage.sash, damage.fontSize)
                              .ToStdString());
             if (helpframe()) {
                 helpframe()->Close();
                 settle();
+                expectfontsizeoffered();
                 wxConfigBase* config = wxConfigBase::Get();
                 config->Write("hcX", damage.x);
                 config->Write("hcY", damage.y);
                 config->Write("hcW", damage.w);
                 config->Write("hcH", damage.h);
+                config->Write("hcSashPos", damage.sash);
+                config->Write("hcBaseFontSize", damage.fontSize);
             }
             wxStopWatch watch;
             choose(wxID_HELP_CONTENTS);
@@ -738,9 +1155,18 @@ TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
                 << window.x << " " << window.y << " " << window.width << " " << window.height;
             EXPECT_GE(window.width, minHelpWindowSize.x);
             EXPECT_GE(window.height, minHelpWindowSize.y);
+            // The sash stands where it leaves the page its width, or where the navigation panel
+            // needs it in a window too narrow for both.
+            const wxSplitterWindow* splitter = frame->GetHelpWindow()->GetSplitterWindow();
+            EXPECT_LE(splitter->GetSashPosition(),
+                      std::max(splitter->GetWindow1()->GetMinSize().x,
+                               splitter->GetSize().x - MIN_HELP_PAGE_WIDTH));
             EXPECT_EQ(bookmarks(), (std::vector<wxString>{"Page 0", "Page 1", "Page 2"}));
             EXPECT_EQ(shownpage(), "Pellaro Help");
         }
+        helpframe()->Close();
+        settle();
+        expectfontsizeoffered();
     });
     const std::map<wxString, wxString> keys = folder.Keys();
     const wxRect screen(0, 0, 1280, 1024);

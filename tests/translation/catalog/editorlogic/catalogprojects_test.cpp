@@ -136,7 +136,9 @@ TEST(ManagerProjects, TheHighestIndexIsReadWithinItsBounds) {
         {"max_project_num=7\n", 7},
         {"max_project_num=-4\n", 0},
         {"max_project_num=many\n", 0},
-        {"max_project_num=99999999999\n", MAX_PROJECT_INDEX - 1},
+        {"max_project_num=2147483647\n", MAX_PROJECT_INDEX - 1},
+        // A number that the key cannot hold takes its default.
+        {"max_project_num=99999999999\n", 0},
     };
     for (const auto& [line, highest] : cases) {
         auto config = configfromtext(wxString("[lexaro/Manager]\n") + line);

@@ -59,6 +59,9 @@ public:
         for (const wxString& word : Words(DataFolder::builddata() + "/locale/vrt.po", "msgid"))
             if (!german.count(word))
                 m_words.insert(word);
+        // The file names of the example document and format, example.vrt and example.vrx, are
+        // names in every language.
+        m_words.erase("example");
     }
 
     // The first such word of the text before its shortcut, "" for none.

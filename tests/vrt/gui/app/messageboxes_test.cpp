@@ -154,7 +154,7 @@ TEST(MessageBoxes, AnErrorOfAnEntryShowsItsCaptionAndSelectableText) {
         type(frame, 7602, "1001");
         pressbutton(frame, 7592);
         expectbox(reader.boxes, "Pellaro",
-                  "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1000");
+                  "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1,000");
     });
 }
 

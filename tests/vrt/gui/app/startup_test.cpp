@@ -248,28 +248,47 @@ void storebytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
 }
 
-// A repeated group header, an entry without a name, an unterminated group header, an overlong
-// value and bytes that are no text: the values that can be read are read, the others take their
-// defaults, and nothing is said.
+// A line that is no UTF-8 text among texts beyond ASCII, values that their keys cannot hold, a
+// repeated group header, an entry without a name, an unterminated group header, an overlong value
+// and bytes that are no text: the values that can be read are read and written back as they
+// stood, the others take their defaults and are written back so, and nothing is said but in the
+// log.
 TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
     ConfigFolder folder;
-    std::string bytes = "Tips=25\nGames=" + std::string(100000, '7') +
+    const std::string name = "J\xC3\xBCrgen \xC4\x8C\x61pek";
+    std::string bytes = "Language=\xFF\nSettings=4294967296\nDisplay=-2147483649\n"
+                        "Conditions1X2=-2147483649\nfile1=/tmp/" +
+                        name + ".vrt\nPdfInfo2=" + name +
+                        "\nTips=25\nGames=" + std::string(100000, '7') +
                         "\n[Window]\nx=1\n[Window]\n=5\n[unterminated\n";
     for (int i = 0; i < 2048; ++i)
         bytes += static_cast<char>((i * 7919) & 0xFF);
-    storebytes(folder.File(), bytes + "\n" + ConfigFolder::translator.utf8_string());
+    storebytes(folder.File(), bytes + "\n[lexaro]\ntranslator_name=" + name + "\n");
     const AssertRecorder asserts;
     const DialogRecorder recorder;
-    runapplication({}, [] {
+    runapplication({}, [&folder] {
         EXPECT_EQ(wxGetApp().Calculator().defaults.iLines, 25);
         EXPECT_EQ(wxGetApp().Calculator().defaults.iMatches, 13);
         EXPECT_TRUE(g_frame->IsShown());
+        EXPECT_EQ(loglines("The configuration file " + folder.File() +
+                           ", line 1: the value of \"Language\" is not UTF-8 text and takes its "
+                           "default.\n"),
+                  1);
     });
     EXPECT_EQ(recorder.dialogs, std::vector<wxString>{});
     EXPECT_EQ(asserts.Asserts(), std::vector<wxString>{});
     const ConfigFile written(folder.File(), folder.Path("global.conf"));
-    EXPECT_EQ(written.Config().Read("Tips", ""), wxString("25"));
-    EXPECT_EQ(written.Config().Read("Games", ""), wxString("13"));
+    const auto stored = [&written](const wxString& key) { return written.Config().Read(key, ""); };
+    EXPECT_EQ(stored("Tips"), "25");
+    EXPECT_EQ(stored("Games"), "13");
+    EXPECT_EQ(stored("Language"), "en");
+    EXPECT_EQ(stored("Settings"), "16531");
+    EXPECT_EQ(stored("Display"), "1023");
+    EXPECT_EQ(stored("Conditions1X2"), "646464646464");
+    EXPECT_EQ(stored("file1"), wxString::FromUTF8("/tmp/" + name + ".vrt"));
+    EXPECT_EQ(stored("PdfInfo2"), wxString::FromUTF8(name));
+    EXPECT_EQ(stored("lexaro/translator_name"), wxString::FromUTF8(name));
+    EXPECT_EQ(written.Notes(), std::vector<wxString>{});
 }
 
 // As on a fresh account, where the configuration folder does not exist yet.

@@ -13,6 +13,7 @@
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/regex.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -118,7 +119,10 @@ TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
         EXPECT_EQ(g_frame->GetNeutralizeCount(), 0);
         EXPECT_TRUE(enabled(ID_CALCULATE));
         ASSERT_NE(doc->pCalculationFrame, nullptr);
-        EXPECT_TRUE(doc->strCalculationTime.StartsWith("time spent: "));
+        // The hundredths stand behind the decimal point, as every other number.
+        EXPECT_TRUE(wxRegEx("^time spent: [0-9]+:[0-9]{2}:[0-9]{2}\\.[0-9]{2}$")
+                        .Matches(doc->strCalculationTime))
+            << doc->strCalculationTime;
         EXPECT_FALSE(doc->pCalculationFrame->GetAnimation()->IsPlaying());
         EXPECT_TRUE(doc->pCalculationFrame->GetTitleLabel()->GetLabel().StartsWith(
             "Finished the calculation! time spent: "));
@@ -227,7 +231,7 @@ TEST(Calculate, TheLimitsAreCheckedFirst) {
         TipsDocument* doc = openexample();
         const LimitCase cases[] = {
             {"too many lines", 10001, 12,
-             "The maximum number of lines allowed for calculation is 10000."},
+             "The maximum number of lines allowed for calculation is 10,000."},
             {"one match with chances", 50, 1,
              "I cannot calculate the distribution because there are\nnot enough matches with "
              "specified chances or odds."},

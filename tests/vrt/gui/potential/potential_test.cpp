@@ -1,8 +1,12 @@
 // The potential window under Xvfb: "Po&tential" opens it on an imported system, the search runs,
 // the result table is applied, saved and shown again from the file, a search under the progress
-// dialog can be cancelled, and "-> &Log" writes an aligned table.
+// dialog can be cancelled, and "-> &Log" writes an aligned table. A first start in German shows
+// its numbers, here and in the input window, with the decimal comma, and keeps that setting.
 #include <gtest/gtest.h>
 
+#include "tests/wxprint.h"
+
+#include <cstdlib>
 #include <random>
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -16,6 +20,7 @@
 #include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
 #include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/grids/inputframe.h"
 #include "vrt/gui/potential/potentialframe.h"
 #include "vrt/gui/potential/potentialpanel.h"
 
@@ -235,6 +240,101 @@ TEST(Potential, TheLogTableIsAlignedAndKeepsThePercentSigns) {
         EXPECT_TRUE(log.Contains(" 100.00%")) << log;
         doc->Modify(false);
     });
+}
+
+// The numbers of the example that a start shows: the potential window's amount of results, the
+// first match's home chance and odds in the input window, and the message of a chance too high.
+struct ExampleNumbers {
+    wxString amount;
+    wxString chance;
+    wxString odds;
+    wxString message;
+};
+
+wxString amountofresults(const PotentialFrame* frame) {
+    const wxString label = _("Amount of results: ");
+    for (const wxWindow* child : frame->Panel()->GetChildren())
+        if (const auto* text = dynamic_cast<const wxStaticText*>(child);
+            text && text->GetLabel().StartsWith(label))
+            return text->GetLabel().Mid(label.length());
+    return "";
+}
+
+ExampleNumbers examplenumbers(std::vector<std::string> args) {
+    ExampleNumbers shown;
+    runapplication(std::move(args), [&shown] {
+        manager()->OpenExample();
+        TipsDocument* doc = current();
+        ASSERT_NE(doc, nullptr);
+        choose(ID_POTENTIAL);
+        ASSERT_NE(potentialframe(doc), nullptr);
+        shown.amount = amountofresults(potentialframe(doc));
+        choose(ID_INPUT);
+        auto* input = dynamic_cast<InputFrame*>(doc->ToolWindow(idInputWindow));
+        ASSERT_NE(input, nullptr);
+        CmnGrid* grid = input->GetGrid();
+        shown.chance = grid->GetCellValue(0, 3);
+        shown.odds = grid->GetCellValue(0, 6);
+        grid->SetCellValue(0, 3, "100.1");
+        MessageRecorder recorder;
+        EXPECT_EQ(input->ApplyGrid(false), 1);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        shown.message = recorder.messages[0].AfterLast('\n');
+        grid->SetCellValue(0, 3, shown.chance);
+    });
+    return shown;
+}
+
+// The decimal comma (bit 24) of the settings word written at exit.
+bool decimalcommawritten(const ConfigFolder& folder) {
+    const auto keys = folder.Keys();
+    const auto settings = keys.find("Settings");
+    return settings != keys.end() && (std::stoul(settings->second.ToStdString()) >> 24 & 1) != 0;
+}
+
+// German chosen on the command line and German as the system's language.
+TEST(Potential, AGermanFirstStartShowsTheNumbersWithTheDecimalComma) {
+    for (const bool system : {false, true}) {
+        SCOPED_TRACE(system ? "the system's language" : "-l=de");
+        const ConfigFolder folder;
+        setenv("LANG", system ? "de_DE.UTF-8" : "C.UTF-8", 1);
+        const ExampleNumbers shown =
+            examplenumbers(system ? std::vector<std::string>{} : std::vector<std::string>{"-l=de"});
+        EXPECT_EQ(shown.amount, "531.441");
+        EXPECT_EQ(shown.chance, "45,0");
+        EXPECT_EQ(shown.odds, "2,10");
+        EXPECT_EQ(shown.message, wxString::FromUTF8("Gültig sind Zahlen von 0,0 bis 100,0"));
+        EXPECT_TRUE(decimalcommawritten(folder));
+    }
+}
+
+// A configuration that holds a settings word keeps its choice in every language.
+TEST(Potential, AnEnglishFirstStartAndAStoredChoiceKeepTheirSeparators) {
+    {
+        const ConfigFolder folder;
+        const ExampleNumbers shown = examplenumbers({});
+        EXPECT_EQ(shown.amount, "531,441");
+        EXPECT_EQ(shown.chance, "45.0");
+        EXPECT_EQ(shown.odds, "2.10");
+        EXPECT_EQ(shown.message, "Valid entries are numbers from 0.0 to 100.0");
+        EXPECT_FALSE(decimalcommawritten(folder));
+    }
+    {
+        const ConfigFolder folder;
+        folder.Store("Version=2170\nSettings=16531\n");
+        const ExampleNumbers shown = examplenumbers({"-l=de"});
+        EXPECT_EQ(shown.amount, "531,441");
+        EXPECT_EQ(shown.chance, "45.0");
+        EXPECT_FALSE(decimalcommawritten(folder));
+    }
+    {
+        const ConfigFolder folder;
+        folder.Store(wxString::Format("Version=2170\nSettings=%u\n", 16531u | 1u << 24));
+        const ExampleNumbers shown = examplenumbers({});
+        EXPECT_EQ(shown.amount, "531.441");
+        EXPECT_EQ(shown.chance, "45,0");
+        EXPECT_TRUE(decimalcommawritten(folder));
+    }
 }
 
 } // namespace

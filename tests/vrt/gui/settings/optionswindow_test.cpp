@@ -103,7 +103,7 @@ TEST(OptionsWindow, InvalidEntriesAreRefusedWithTheirMessage) {
         pressbutton(frame, ID_OK);
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0],
-                  "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1000");
+                  "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1,000");
         EXPECT_EQ(doc->ToolWindow(idOptionsWindow), frame);
         // A number too long for any entry is invalid like any other.
         type(frame, ID_ROUNDS, "99999999999");

@@ -33,8 +33,7 @@ RoundTrip readandwrite(const wxString& stored) {
     PDFFORMAT pdf;
     readpdfformat(config, &pdf);
     trip.shell.Read(config);
-    const auto word = static_cast<uint32_t>(readconfiglong(config, "Settings", 16531));
-    trip.shell.TakeSettingsWord(migratesettingsword(word, trip.shell.iStoredVersion));
+    trip.shell.TakeSettingsWord(readsettingsword(config, trip.shell.iStoredVersion));
     trip.calculator.Read(config, trip.shell.iStoredVersion, trip.shell.ulSettingsAsRead);
 
     wxStringInputStream empty("");
@@ -132,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "ConditionsOrder=0,1,2,3,3\nConditions1X2=zz\nConditionsProbability=12345\n"
                    "Settings=oops\n",
                    {}},
+        // A value that its key cannot hold takes the key's default, in whole: none is read in
+        // part, clamped from beyond the key's type, or kept as it stood.
+        StoredCase{"NumbersBeyondTheirTypeTakeTheirDefaults",
+                   "Version=2170\nSettings=4294967296\nDisplay=-2147483649\nGames=99999999999\n"
+                   "Tips=2147483648\nTilts217=4294967298\nPoolingEnabled=4294967296\n"
+                   "PoolingMatches=4294967297\nConditionsDuplicate=-4294967296\n",
+                   {}},
+        StoredCase{"NumbersFollowedByTextTakeTheirDefaults",
+                   "Version=2170\nSettings=16595 bits\nDisplay=5 rows\nTipsPerPage=3x\n",
+                   {}},
+        StoredCase{"ListsHoldingNoValueTakeTheirDefaults",
+                   "Version=2170\nConditions1X2=-2147483649\n"
+                   "ConditionsFavorites=\" 1 2 3 4 5 6 7\"\nConditionsProbability=-7F-7F\n"
+                   "Sortoptions=4294967296,1,1,0\nConditionsLimits=3,3,3,3,2147483648\n"
+                   "ConditionsOrder=4294967296,3,2,1,0\n",
+                   {}},
+        StoredCase{"ConditionValuesBeyondTheirFormTakeTheirDefaultsOneByOne",
+                   "Version=2170\nConditions1X2=1234567890AB\nConditionsFavorites=\" 1 2 3 4 5 "
+                   "6\"\nConditionsProbability=3E8 32\n",
+                   {{"Conditions1X2", "123456646464"},
+                    {"ConditionsFavorites", " 1 2 3 4 5 6"},
+                    {"ConditionsProbability", " 64 32"}}},
         StoredCase{"SortOptionsAreClampedOneByOne",
                    "Version=2170\nSortoptions=7,5,9,3\n",
                    {{"Sortoptions", "5,1,3,0"}}},

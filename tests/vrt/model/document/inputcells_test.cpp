@@ -88,7 +88,7 @@ class ReadableRow : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadableRow, GivesTheResultAndTheChances) {
     const ReadCase& c = GetParam();
-    const InputCheck check = checkinputcells(cells({c.texts}), c.notation);
+    const InputCheck check = checkinputcells(cells({c.texts}), c.notation, false);
     ASSERT_FALSE(check.error) << check.error->message;
     ASSERT_EQ(check.rows.size(), 1u);
     EXPECT_EQ(check.rows[0].result, c.result);
@@ -132,7 +132,7 @@ class RefusedRow : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RefusedRow, ShowsTheMessageAtTheCells) {
     const ErrorCase& c = GetParam();
-    const InputCheck check = checkinputcells(cells({c.texts}), c.notation);
+    const InputCheck check = checkinputcells(cells({c.texts}), c.notation, false);
     ASSERT_TRUE(check.error);
     EXPECT_EQ(check.error->message, c.message);
     EXPECT_EQ(check.error->cells, c.cells);
@@ -142,7 +142,7 @@ TEST_P(RefusedRow, ShowsTheMessageAtTheCells) {
 const char* const chancesUnreadable =
     "'Chances' are unreadable!\nValid entries are numbers from 0.0 to 100.0";
 const char* const oddsUnreadable =
-    "'Odds' are unreadable!\nValid entries are numbers from 1.00 to 32000.00";
+    "'Odds' are unreadable!\nValid entries are numbers from 1.00 to 32,000.00";
 const char* const sumWrong = "Invalid 'Chances': The sum is not 100.0";
 const CellBlock chanceCells{0, 0, 3, 5};
 
@@ -190,16 +190,44 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0, 6, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With the decimal comma the cells are read, and the messages name the limits, as the window shows
+// numbers then: "45,0", "2,10", "32.000,00".
+TEST(InputCells, TheDecimalCommaReadsAndNamesTheNumbersInItsForm) {
+    const InputCheck check = checkinputcells(
+        cells({row("", "33,5", "", "33,5", "2,10", "1.850", "32.000,00")}), 0, true);
+    ASSERT_FALSE(check.error) << check.error->message;
+    EXPECT_EQ(check.rows[0].chances, (ChancePair{335, 335}));
+    ASSERT_EQ(check.rows[0].quotes.size(), 1u);
+    EXPECT_EQ(check.rows[0].quotes[0].iOdds1, 210);
+    EXPECT_EQ(check.rows[0].quotes[0].iOddsX, 185000) << "a point groups the thousands";
+    EXPECT_EQ(check.rows[0].quotes[0].iOdds2, 3200000);
+
+    const std::pair<RowTexts, const char*> refused[] = {
+        {row("", "100,1", "", ""),
+         "'Chances' are unreadable!\nValid entries are numbers from 0,0 to 100,0"},
+        {row("", "50", "", ""), "Invalid 'Chances': The sum is not 100,0"},
+        {row("", "", "", "", "0,99", "3", "4"),
+         "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32.000,00"},
+        {row("", "", "", "", "2", "32.000,01", "4"),
+         "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32.000,00"},
+    };
+    for (const auto& [texts, message] : refused) {
+        const InputCheck wrong = checkinputcells(cells({texts}), 0, true);
+        ASSERT_TRUE(wrong.error) << message;
+        EXPECT_EQ(wrong.error->message, message);
+    }
+}
+
 // Every cell is read before the chances are added up: an unreadable cell further down is shown
 // before the wrong sum of the first row.
 TEST(InputCells, UnreadableCellsComeBeforeSumsAndSumsBeforeIncompleteOdds) {
-    InputCheck check =
-        checkinputcells(cells({row("", "50", "", ""), row("", "", "", "", "0", "2", "3")}), 0);
+    InputCheck check = checkinputcells(
+        cells({row("", "50", "", ""), row("", "", "", "", "0", "2", "3")}), 0, false);
     ASSERT_TRUE(check.error);
     EXPECT_EQ(check.error->cells, (CellBlock{1, 1, 6, 6}));
 
     check = checkinputcells(
-        cells({row("", "", "", "", "2", "", ""), row("", "50", "", "", "", "", "")}), 0);
+        cells({row("", "", "", "", "2", "", ""), row("", "50", "", "", "", "", "")}), 0, false);
     ASSERT_TRUE(check.error);
     EXPECT_EQ(check.error->message, sumWrong);
     EXPECT_EQ(check.error->cells, (CellBlock{1, 1, 3, 5}));
@@ -211,7 +239,7 @@ TEST(InputCells, ReadsNamesNotesInterimMarksAndOddsPerBookmaker) {
                                             "3.5",         "4", "",  "", "", "a note"};
     for (int c = 0; c < table.columns; ++c)
         table.At(0, c) = texts[static_cast<size_t>(c)];
-    const InputCheck check = checkinputcells(table, 0);
+    const InputCheck check = checkinputcells(table, 0, false);
     ASSERT_FALSE(check.error);
     const InputRow& input = check.rows[0];
     EXPECT_EQ(input.name, "Home - Away");
@@ -232,7 +260,7 @@ protected:
     WritingRows() { doc.iMatches = 2; }
 
     InputChanges write(std::initializer_list<RowTexts> rows) {
-        const InputCheck check = checkinputcells(cells(rows), doc.iTipNotation);
+        const InputCheck check = checkinputcells(cells(rows), doc.iTipNotation, false);
         EXPECT_FALSE(check.error);
         return writeinputrows(doc, check.rows);
     }
@@ -275,7 +303,7 @@ TEST_F(WritingRows, EmptyOddsOfTheLastBookmakersAreDropped) {
     table.At(0, 6) = "2";
     table.At(0, 7) = "3";
     table.At(0, 8) = "4";
-    const InputCheck check = checkinputcells(table, 0);
+    const InputCheck check = checkinputcells(table, 0, false);
     ASSERT_FALSE(check.error);
     writeinputrows(doc, check.rows);
     EXPECT_EQ(doc.aMatches[0].aQuotes.size(), 1u);

@@ -61,6 +61,22 @@ TEST_F(PotentialTable, VectorsShowDotsOutsideTheirNonZeroEntries) {
     EXPECT_EQ(doc.astrPotentialTable[0][0], wxString::FromUTF8("\xCE\xA3:"));
 }
 
+// The lines of the best and worst results are counted with digit groups as the results are.
+TEST_F(PotentialTable, TheVectorsGroupTheirDigitsAsTheCountsDo) {
+    doc.aiPotentialCounts[1][3] = 2;
+    doc.aiPotentialDetails[3] = {9000, 1000};
+    doc.aiPotentialDetails[7] = {10000};
+    for (const bool decimalComma : {false, true}) {
+        doc.PrepareResultTable(3, false, decimalComma);
+        const wxString separator = decimalComma ? "." : ",";
+        EXPECT_EQ(column(3),
+                  (std::vector<wxString>{"9" + separator + "000", "1" + separator + "000", dot, dot,
+                                         "10" + separator + "000"}));
+        EXPECT_EQ(column(4), (std::vector<wxString>{"10" + separator + "000", dot, dot, dot,
+                                                    "10" + separator + "000"}));
+    }
+}
+
 TEST_F(PotentialTable, TheDistributionOffersItsTipsOrTheEnteredResult) {
     doc.aMatches[1].SetResult(tipAway);
     doc.aMatches[2].SetResult(tipHome);

@@ -20,8 +20,7 @@ struct ProgramRun {
         wxStringInputStream in(stored);
         const wxFileConfig config(in);
         shell.Read(config);
-        const auto word = static_cast<uint32_t>(readconfiglong(config, "Settings", 16531));
-        shell.TakeSettingsWord(migratesettingsword(word, shell.iStoredVersion));
+        shell.TakeSettingsWord(readsettingsword(config, shell.iStoredVersion));
         calculator.Read(config, shell.iStoredVersion, shell.ulSettingsAsRead);
     }
 

@@ -34,7 +34,7 @@ class StepEntryTable : public testing::TestWithParam<StepCase> {};
 TEST_P(StepEntryTable, GivesTheNextValue) {
     const StepCase& c = GetParam();
     const EntryStep result =
-        StepEntry(c.text, c.direction, c.entry.step, c.entry.smallStep, c.entry.range);
+        StepEntry(c.text, c.direction, c.entry.step, c.entry.smallStep, c.entry.range, false);
     EXPECT_EQ(result.value, c.expected);
     EXPECT_EQ(result.rewrite, c.rewrite);
 }
@@ -86,7 +86,7 @@ class CheckEntryTable : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckEntryTable, AcceptsTheValuesOfTheRange) {
     const CheckCase& c = GetParam();
-    EXPECT_EQ(CheckEntry(c.text, c.range), c.expected);
+    EXPECT_EQ(CheckEntry(c.text, c.range, false), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,15 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a huge number", {1, 1000}, "1e300", std::nullopt}),
     [](const testing::TestParamInfo<CheckCase>& info) { return casename(info.param.what); });
 
+// The digit groups of the setting: "10.000" is ten thousand lines with the decimal comma, ten
+// without it; "1,000" is a thousand rounds without it, one with it.
+TEST(CheckEntry, ReadsTheDigitGroupsOfTheSetting) {
+    const EntryRange lines{1, 10000};
+    EXPECT_EQ(CheckEntry("10.000", lines, true), 10000);
+    EXPECT_EQ(CheckEntry("10.000", lines, false), 10);
+    EXPECT_EQ(CheckEntry("1,000", lines, false), 1000);
+    EXPECT_EQ(CheckEntry("1,000", lines, true), 1);
+    EXPECT_EQ(StepEntry("9.996", 1, 12, 1, lines, true).value, 10000);
+}
+
 TEST(InvalidEntryMessage, NamesTheEntryAndItsRange) {
-    EXPECT_EQ(InvalidEntryMessage("Rounds", {1, 1000}),
-              "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1000");
+    EXPECT_EQ(InvalidEntryMessage("Rounds", {1, 1000}, false),
+              "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1,000");
+    EXPECT_EQ(InvalidEntryMessage("Rounds", {1, 1000}, true),
+              "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1.000");
 }
 
 TEST(InvalidEntryMessage, AddsTheDocumentsLineCountAboveTheMaximum) {
-    EXPECT_EQ(InvalidEntryMessage("Lines", {1, 10000, 12345}),
-              "Entry of \"Lines\" is invalid!\nValid entries are numbers from 1 to 10000"
-              "\nand 12345.");
+    EXPECT_EQ(InvalidEntryMessage("Lines", {1, 10000, 12345}, false),
+              "Entry of \"Lines\" is invalid!\nValid entries are numbers from 1 to 10,000"
+              "\nand 12,345.");
+    EXPECT_EQ(InvalidEntryMessage("Lines", {1, 10000, 12345}, true),
+              "Entry of \"Lines\" is invalid!\nValid entries are numbers from 1 to 10.000"
+              "\nand 12.345.");
 }
 
 TEST(TipOrderText, ShowsTheSixOrdersInTheNotation) {
