@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 // A message box as the user saw it.
@@ -70,11 +71,13 @@ public:
         });
     }
     // Lets the file dialog show, then chooses `path` in it and presses OK. GTK selects a file
-    // once it has read the file's folder.
+    // once it has read the file's folder, which takes its time on a busy machine (a minute at
+    // most).
     int File(wxFileDialog& dialog, const wxString& path) {
         return Run(dialog, [&dialog, path] {
             dialog.SetPath(path);
-            for (int round = 0; round < 400 && dialog.GetPath() != path; ++round) {
+            const wxStopWatch clock;
+            while (dialog.GetPath() != path && clock.Time() < 60000) {
                 wxMilliSleep(5);
                 wxTheApp->Yield(true);
             }

@@ -1,27 +1,23 @@
 // Typing as a user types, through the X server's test extension, at the pace the program takes
-// the keys: each key waits until the toolkit has seen it, not for a fixed time. The toolkit's
-// simulator leaves at least 20 ms between two key events, which makes a round typed in by hand
-// take most of a minute.
+// the keys: each key is handled before the next one is typed, however long the program takes, with
+// no clock involved. A key is let go as soon as it is pressed, so that the server never repeats it
+// while the program is busy. (The toolkit's simulator leaves at least 20 ms between two key
+// events, which makes a round typed in by hand take most of a minute.)
 #pragma once
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
-#include <wx/app.h>
 #include <wx/defs.h>
-#include <wx/eventfilter.h>
-#include <wx/stopwatch.h>
 #include <wx/string.h>
-#include <wx/utils.h>
 
-class Keyboard : private wxEventFilter {
+#include "tests/gui/uiactions.h"
+
+class Keyboard {
 public:
-    Keyboard() : m_display(call<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr)) {
-        wxEvtHandler::AddFilter(this);
-    }
-    ~Keyboard() override {
-        wxEvtHandler::RemoveFilter(this);
+    Keyboard() : m_display(call<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr)) {}
+    ~Keyboard() {
         if (m_display)
             call<decltype(&XCloseDisplay)>("XCloseDisplay")(m_display);
     }
@@ -79,6 +75,8 @@ private:
         }
     }
 
+    // Presses the key and lets it go at once, with Shift where the character needs it, then lets
+    // the program handle the stroke.
     void Stroke(KeySym sym) {
         const KeyCode code = call<decltype(&XKeysymToKeycode)>("XKeysymToKeycode")(m_display, sym);
         const bool shift =
@@ -91,30 +89,13 @@ private:
         Send(code, false);
         if (shift)
             Send(shiftCode, false);
-    }
-
-    // Sends the key event and lets the program handle it.
-    void Send(KeyCode code, bool press) {
-        const int seen = press ? m_presses : m_releases;
-        call<FakeKeyEvent>("XTestFakeKeyEvent")(m_display, code, press, 0);
         call<decltype(&XSync)>("XSync")(m_display, False);
-        const wxStopWatch watch;
-        wxTheApp->Yield(true);
-        while ((press ? m_presses : m_releases) == seen && watch.Time() < 1000) {
-            wxMilliSleep(1);
-            wxTheApp->Yield(true);
-        }
+        deliverinput();
     }
 
-    int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_CHAR_HOOK)
-            ++m_presses;
-        else if (event.GetEventType() == wxEVT_KEY_UP)
-            ++m_releases;
-        return Event_Skip;
+    void Send(KeyCode code, bool press) {
+        call<FakeKeyEvent>("XTestFakeKeyEvent")(m_display, code, press, 0);
     }
 
     Display* m_display;
-    int m_presses = 0;
-    int m_releases = 0;
 };

@@ -58,13 +58,17 @@ inline wxImage screenpixels(const wxRect& rect) {
     return image;
 }
 
-// Runs the event loop, which also paints, until the condition holds or five seconds passed.
-inline void runloopuntil(const std::function<bool()>& condition) {
+// Runs the event loop, which also paints, until the condition holds or `seconds` passed. The
+// default minute leaves what the program does in its own time (a child process, a timer) room on
+// a busy machine under the sanitizers.
+inline void runloopuntil(const std::function<bool()>& condition, int seconds = 60) {
+    if (condition())
+        return;
     wxGUIEventLoop loop;
     wxStopWatch watch;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (condition() || watch.Time() > 5000)
+        if (condition() || watch.Time() > seconds * 1000)
             loop.Exit();
     });
     timer.Start(20);
@@ -76,16 +80,19 @@ inline bool samepicture(const wxImage& a, const wxImage& b) {
            std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
 }
 
-// What the window shows once its picture has stayed the same for five looks in a row.
+// What the window shows once its picture has stayed the same for five looks in a row, or after
+// five seconds.
 inline wxImage settledpicture(const wxWindow* window) {
     wxImage last;
     int unchanged = 0;
-    runloopuntil([&] {
-        const wxImage now = screenpixels(window->GetScreenRect());
-        unchanged = samepicture(now, last) ? unchanged + 1 : 0;
-        last = now;
-        return unchanged >= 5;
-    });
+    runloopuntil(
+        [&] {
+            const wxImage now = screenpixels(window->GetScreenRect());
+            unchanged = samepicture(now, last) ? unchanged + 1 : 0;
+            last = now;
+            return unchanged >= 5;
+        },
+        5);
     return last;
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/stopwatch.h>
 
 #include "tests/gui/screengrab.h"
 
@@ -48,7 +49,9 @@ public:
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int wait = 0; wait < 500 && m_pid > 0; ++wait) {
+        // openbox takes its time on a busy machine: a minute at most.
+        const wxStopWatch clock;
+        while (m_pid > 0 && clock.Time() < 60000) {
             if (windowmanagerready()) {
                 m_running = true;
                 return;

@@ -5,6 +5,7 @@
 
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
@@ -18,7 +19,6 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/textfile.h>
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
@@ -181,9 +181,7 @@ TEST(FileViewer, TheExternalEditorGetsThePathAndTheLineAsArgumentsOfTheirOwn) {
 
         wxConfigBase::Get()->Write("/lexaro/ext_editor", "'" + editor + "' --line %l %f");
         FileViewer::OpenInEditor(sources.Base(), "../my src/main.c:12");
-        const wxStopWatch clock;
-        while (!wxFileExists(written) && clock.Time() < 10000)
-            settle();
+        runloopuntil([&written] { return wxFileExists(written); });
     });
     wxTextFile arguments(written);
     ASSERT_TRUE(arguments.Open());

@@ -110,10 +110,8 @@ void intofield(wxTextCtrl* field) {
     settle();
 }
 
-// Up to a minute: the machine may be busy.
 void waitforchecks(LexaroFrame* frame) {
-    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
-        runloopuntil([frame] { return !frame->IsChecking(); });
+    runloopuntil([frame] { return !frame->IsChecking(); });
 }
 
 // A key of the written configuration, "(none)" when it is absent.
@@ -547,9 +545,13 @@ TEST(EditorWindow, ABookmarkMovesToAnotherEntryAndIsSavedWithTheCatalog) {
 TEST(EditorWindow, ClosingWhileTheCheckRunsAsksWhetherToStop) {
     ConfigFolder folder;
     const wxString path = copyfixture(folder, "badentries.po");
-    // Each check takes its time, so that closing finds it running.
+    // The checks (msgfmt with -f) wait until the test opens the gate, so that closing finds one
+    // running however long the steps before take; they stop waiting when the test's folder goes.
     gettexttesting::FakeTools tools;
-    tools.Add("msgfmt", "sleep 2\nexec /usr/bin/msgfmt \"$@\"");
+    const std::string gate = folder.Path("gate").ToStdString();
+    tools.Add("msgfmt", "case \" $* \" in *\" -f \"*)\n  while [ ! -e '" + gate + "' ] && [ -d '" +
+                            folder.Path("").ToStdString() + "' ]; do sleep 0.05; done ;;\nesac\n" +
+                            "exec /usr/bin/msgfmt \"$@\"");
     const gettexttesting::TempDirForRuns temporary;
     runapplication({}, [&] {
         // The catalog's MO file fails msgfmt's checks: its lines go to the log.
@@ -590,6 +592,7 @@ TEST(EditorWindow, ClosingWhileTheCheckRunsAsksWhetherToStop) {
         EXPECT_NE(written, filetext(wxString(CATALOG_FIXTURES) + "/badentries.po"));
         EXPECT_EQ(filetext(path), written);
         // The stopped run ends on its own and removes its files.
+        wxFFile(wxString(gate), "w");
         runloopuntil([&] { return temporary.Left().empty(); });
         EXPECT_EQ(temporary.Left(), std::vector<std::string>());
     });

@@ -183,10 +183,8 @@ std::vector<wxString> liststrings(wxDialog& dialog, const char* name) {
     return {strings.begin(), strings.end()};
 }
 
-// Up to a minute: the machine may be busy.
 void waitforchecks(LexaroFrame* frame) {
-    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
-        runloopuntil([frame] { return !frame->IsChecking(); });
+    runloopuntil([frame] { return !frame->IsChecking(); });
 }
 
 void closewithoutsaving(LexaroFrame* frame, Answers& answers) {

@@ -249,10 +249,8 @@ void pressbutton(wxWindow* window, const char* name) {
     button->GetEventHandler()->ProcessEvent(event);
 }
 
-// Up to a minute: the machine may be busy.
 void waitforchecks(LexaroFrame* frame) {
-    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
-        runloopuntil([frame] { return !frame->IsChecking(); });
+    runloopuntil([frame] { return !frame->IsChecking(); });
     settle();
 }
 

@@ -71,10 +71,8 @@ bool commandenabled(TranslationFrame* frame, const char* name) {
     return frame->GetMenuBar()->IsEnabled(XRCID(name));
 }
 
-// Up to a minute: the machine may be busy.
 void waitforchecks(LexaroFrame* frame) {
-    for (int round = 0; round < 12 && frame->IsChecking(); ++round)
-        runloopuntil([frame] { return !frame->IsChecking(); });
+    runloopuntil([frame] { return !frame->IsChecking(); });
     settle();
 }
 
