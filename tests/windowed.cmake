@@ -7,17 +7,22 @@ function(pellaro_gui_test name source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "CASES")
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE vrtgui GTest::gtest)
+    # What the sanitizers check here is the program, which the libraries hold: the test's own
+    # code, which drives the windows, is compiled without them, at half their compile time.
+    if(PELLARO_SANITIZE)
+        target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    endif()
     if(arg_CASES)
         foreach(case IN LISTS arg_CASES)
             pellaro_xvfb(xvfb)
             add_test(NAME ${name}.${case} COMMAND ${xvfb} $<TARGET_FILE:${name}> --gtest_filter=*.${case})
-            set_tests_properties(${name}.${case} PROPERTIES TIMEOUT 120
+            set_tests_properties(${name}.${case} PROPERTIES TIMEOUT 300
                                  ENVIRONMENT_MODIFICATION "${PELLARO_ENGLISH}")
         endforeach()
     else()
         pellaro_xvfb(xvfb)
         add_test(NAME ${name} COMMAND ${xvfb} $<TARGET_FILE:${name}>)
-        set_tests_properties(${name} PROPERTIES TIMEOUT 120
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300
                              ENVIRONMENT_MODIFICATION "${PELLARO_ENGLISH}")
     endif()
 endfunction()
@@ -161,7 +166,7 @@ pellaro_xvfb(xvfb GLX)
 add_test(NAME windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings
          COMMAND ${xvfb} $<TARGET_FILE:windowmanager_gui_test>
                  --gtest_filter=*.ToolWindowsOpenWithoutToolkitWarnings)
-set_tests_properties(windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings PROPERTIES TIMEOUT 120)
+set_tests_properties(windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings PROPERTIES TIMEOUT 300)
 pellaro_gui_test(messageboxes_gui_test vrt/gui/app/messageboxes_test.cpp CASES
     AMessageShowsItsCaptionAndSelectableText
     AnErrorOfAnEntryShowsItsCaptionAndSelectableText

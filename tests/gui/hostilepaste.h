@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,12 +64,12 @@ inline void setclipboard(const wxString& text) {
 
 // What a refused paste may add to the process's memory. AddressSanitizer keeps freed memory in
 // its quarantine (the clipboard's text and its conversions stay counted there) and adds its
-// shadow: it gets more room, still far below the cells a 3000 x 3000 block would make.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long long pasteroom = 300LL << 20;
-#else
-constexpr long long pasteroom = 100LL << 20;
-#endif
+// shadow: it gets more room, still far below the cells a 3000 x 3000 block would make. The
+// windowed tests' own code is compiled without the sanitizers, so the process is asked whether
+// it runs under them.
+inline long long pasteroom() {
+    return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr ? 300LL << 20 : 100LL << 20;
+}
 
 // Pastes every block into the first cell of the active grid window through the clipboard: each
 // is refused with the message before its cells are made, its paste takes less than `pasteroom`
@@ -88,7 +89,7 @@ inline void expectrefused(GridFrame* frame) {
         const long long peak = statusbytes("VmHWM");
         EXPECT_EQ(recorder.messages, std::vector<wxString>{"Failed to paste: not enough space"})
             << block.name;
-        EXPECT_LT(peak - resident, pasteroom) << block.name;
+        EXPECT_LT(peak - resident, pasteroom()) << block.name;
         std::printf("%s: %lld MB resident before the paste, %lld MB at its peak\n", block.name,
                     resident >> 20, peak >> 20);
         EXPECT_TRUE(frame->GridTexts() == before) << block.name;
