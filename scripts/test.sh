@@ -12,6 +12,4 @@ scripts/install-deps.sh
 scripts/build.sh build -DPELLARO_WINDOWED_TESTS=OFF "$@"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/build.sh --make build-sanitize -DPELLARO_SANITIZE=ON "$@"
-# A windowed test spends half its time waiting for the window system and the program's timers:
-# twice as many tests as processors keep them busy.
-ctest --test-dir build-sanitize --output-on-failure -j "$((2 * $(nproc)))"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
