@@ -62,14 +62,13 @@ wxString librariestext() {
 }
 
 // The translation tool is named when the program has one, with its project's address when the
-// build sets one.
+// build sets one. The licence is named as the help book of the user's language names its page.
 wxString creditstext(const wxString& projectAddress) {
-    wxString text =
-        wxString::Format("%s%s%s", "This Software uses ", librariestext(),
-                         ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
-                         "licence\" in the Online-Help)");
+    wxString text = wxString::Format(_("This Software uses %s,\ncovered by the wxWindows Library "
+                                       "Licence\n(see \"wxWindows licence\" in the Online-Help)"),
+                                     librariestext());
     if (const TranslationTool* tool = getcmnapp()->GetTranslationTool()) {
-        text << "\nand Lexaro " << tool->Version();
+        text << "\n" << wxString::Format(_("and Lexaro %s"), tool->Version());
         if (!projectAddress.empty())
             text << " (" << projectAddress << ")";
     }
@@ -94,10 +93,10 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& title, const AboutAdd
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
     auto* name = new wxStaticText(this, wxID_ANY, "Pellaro 2 for Translators");
     name->SetFont(wxFont(14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    auto* version =
-        new wxStaticText(this, wxID_ANY, wxString("v. ") + PELLARO_VERSION + " for Linux (64-bit)");
-    auto* buildDate =
-        new wxStaticText(this, wxID_ANY, "Build Date: " + dtBuildDate.Format("%Y-%m-%d"));
+    auto* version = new wxStaticText(
+        this, wxID_ANY, wxString::Format(_("v. %s for Linux (64-bit)"), PELLARO_VERSION));
+    auto* buildDate = new wxStaticText(
+        this, wxID_ANY, wxString::Format(_("Build Date: %s"), dtBuildDate.Format("%Y-%m-%d")));
     auto* headingColumn = new wxBoxSizer(wxVERTICAL);
     for (wxStaticText* text : {name, version, buildDate})
         headingColumn->Add(text, 0, 0, 0);

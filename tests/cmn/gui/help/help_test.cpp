@@ -1037,26 +1037,40 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
 }
 
 // The About box sends the reader to a page of the help for the toolkit's licence.
+// The About box sends the reader to the licence by the name the book of the user's language
+// gives its page, between that language's quotation marks.
 TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
-    ConfigFolder folder;
-    folder.Store("Language=en\n");
-    DialogSteps steps;
-    runapplication({}, [&steps] {
-        wxString credits;
-        steps.work = [&credits](wxDialog& dialog) {
-            for (const wxWindow* child : dialog.GetChildren())
-                if (const auto* text = dynamic_cast<const wxStaticText*>(child);
-                    text && text->GetLabel().Contains("Online-Help"))
-                    credits = text->GetLabel();
-            dialog.EndModal(wxID_CANCEL);
-        };
-        choose(wxID_ABOUT);
-        const wxString page = credits.AfterFirst('"').BeforeFirst('"');
-        ASSERT_EQ(page, "wxWindows licence") << credits;
-        wxGetApp().ShowHelp(page);
-        EXPECT_EQ(shownpage(), page);
-        EXPECT_TRUE(steps.messages.empty());
-    });
+    struct Case {
+        const char* language;
+        const char* opening;
+        const char* closing;
+        const char* page;
+    };
+    for (const Case& c : {Case{"en", "\"", "\"", "wxWindows licence"},
+                          Case{"de", "„", "“", "wxWindows-Lizenz"}}) {
+        SCOPED_TRACE(c.language);
+        ConfigFolder folder;
+        DialogSteps steps;
+        runapplication({std::string("-l=") + c.language}, [&steps, &c] {
+            wxString credits;
+            steps.work = [&credits](wxDialog& dialog) {
+                for (const wxWindow* child : dialog.GetChildren())
+                    if (const auto* text = dynamic_cast<const wxStaticText*>(child);
+                        text && text->GetLabel().Contains("wxWindows Library Licence"))
+                        credits = text->GetLabel();
+                dialog.EndModal(wxID_CANCEL);
+            };
+            choose(wxID_ABOUT);
+            const wxString page = credits.AfterFirst(wxString::FromUTF8(c.opening)[0])
+                                      .BeforeFirst(wxString::FromUTF8(c.closing)[0]);
+            ASSERT_EQ(page, wxString::FromUTF8(c.page)) << credits;
+            wxGetApp().ShowHelp("wxWindows licence");
+            EXPECT_EQ(shownpage(), page);
+            const std::vector<wxString> index = indexnames();
+            EXPECT_EQ(std::count(index.begin(), index.end(), page), 1) << page;
+            EXPECT_TRUE(steps.messages.empty());
+        });
+    }
 }
 
 // The help window is one of the main frame's windows.

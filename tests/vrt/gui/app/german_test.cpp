@@ -172,8 +172,9 @@ protected:
             files.erase(files.begin());
             return m_onScreen.File(*file, path);
         }
+        // The About box speaks the user's language; only the program's name stays as it is.
         if (dynamic_cast<AboutDialog*>(dialog))
-            AllowAbout(*dialog);
+            m_findings.Allow("Pellaro 2 for Translators");
         return m_onScreen.Run(*dialog, [this, dialog] {
             m_findings.Window(dialog, picturename(dialog->GetTitle()));
             if (auto* pdf = dynamic_cast<PdfFormatDialog*>(dialog))
@@ -190,14 +191,6 @@ protected:
 private:
     Findings& m_findings;
     OnScreenAnswers m_onScreen;
-
-    // The About box names the program, its version, build and libraries in English in every
-    // language; only its title and button are translated.
-    void AllowAbout(wxDialog& about) {
-        for (const wxWindow* child : about.GetChildren())
-            if (dynamic_cast<const wxStaticText*>(child))
-                m_findings.Allow(child->GetLabel());
-    }
 
     // Every page of the PDF settings, chosen in its list as the user does, and the message of an
     // encryption without a password.
