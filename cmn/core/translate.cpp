@@ -178,5 +178,10 @@ std::optional<std::vector<wxString>> formatarguments(const wxString& format) {
 bool formatsmatch(const wxString& english, const wxString& translation) {
     if (english.Find('%') == wxNOT_FOUND && translation.Find('%') == wxNOT_FOUND)
         return true;
-    return formatarguments(english) == formatarguments(translation);
+    const auto englishArguments = formatarguments(english);
+    const auto translationArguments = formatarguments(translation);
+    // An original that is no format is not filled in; its translation must not ask for arguments.
+    if (!englishArguments)
+        return !translationArguments || translationArguments->empty();
+    return englishArguments == translationArguments;
 }

@@ -32,7 +32,8 @@ wxString translatetext(const wxString& text);
 // text with a malformed conversion, or one that mixes numbered and unnumbered arguments or leaves
 // a numbered argument out.
 std::optional<std::vector<wxString>> formatarguments(const wxString& format);
-// Whether the translation takes the arguments that the English format takes.
+// Whether the translation takes the arguments that the English format takes. An English text
+// that is no format ("n.a.%") takes none, so a translation without conversions serves.
 bool formatsmatch(const wxString& english, const wxString& translation);
 
 // The lookup of a literal text, marked for the extraction of the program's texts.

@@ -70,6 +70,10 @@ const MatchCase matchCases[] = {
     {"File %s", "Datei %s von %s", false},
     {"Open", "Öffnen %s", false},
     {"%d%%", "%d %", false},
+    // An original that is no format, as "n.a.%", is never filled in: a translation without
+    // conversions serves, one with conversions does not.
+    {"n.a.%", "k. A.", true},
+    {"100%", "%s Prozent", false},
 };
 
 TEST(FormatsMatch, TheSameArgumentsInNumberTypeAndPosition) {

@@ -231,6 +231,9 @@ TEST(Statistics, TheTitleOfTheCorrectTipsFitsInGerman) {
         StatisticsPanel* panel = frame->Panel();
         const wxString title = "Richtige (bekannte Ergebnisse: 11 von 12)";
         ASSERT_EQ(panel->Figures().correctTitle, title);
+        // What is not available reads alike in counts and shares.
+        EXPECT_EQ(panel->Figures().summary[1].valueTexts[0], "k. A.");
+        EXPECT_EQ(panel->Figures().summary[2].shareTexts[2], "k. A.");
         wxClientDC dc(panel);
         dc.SetFont(panel->GetFont().Bold());
         const auto needed = [&] { return panel->Lengths().chartX + dc.GetTextExtent(title).x; };
