@@ -703,27 +703,6 @@ private:
     std::function<bool()> m_step;
 };
 
-// The tool window of the main frame's command, raised as a window manager raises a new window.
-template <typename Frame> Frame* opentool(const TipsDocument* doc, int command, int window) {
-    windows().ActivateFrame(nullptr);
-    choose(command);
-    auto* frame = dynamic_cast<Frame*>(doc->ToolWindow(window));
-    if (frame) {
-        frame->Raise();
-        settle();
-    }
-    return frame;
-}
-
-// The cell edited as a user edits it: the editor's text saved into the cell.
-void editcell(CmnGrid* grid, int row, int column, const wxString& text) {
-    grid->SetGridCursor(row, column);
-    grid->EnableCellEditControl();
-    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, column));
-    dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
-    grid->DisableCellEditControl();
-}
-
 void tick(wxCheckBox* box, bool on) {
     box->SetValue(on);
     wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());

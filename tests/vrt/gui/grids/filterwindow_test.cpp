@@ -20,27 +20,11 @@
 
 namespace {
 
-// The window of the main frame's command, raised as a window manager would when it shows it.
+// The filter window of the main frame's command.
 StandardFilterFrame* openfilter(TipsDocument* doc, int command) {
-    windows().ActivateFrame(nullptr);
-    choose(command);
-    const int window =
-        command == ID_STANDARD_FILTER ? idStandardFilterWindow : idProfessionalFilterWindow;
-    auto* frame = dynamic_cast<StandardFilterFrame*>(doc->ToolWindow(window));
-    if (frame) {
-        frame->Raise();
-        settle();
-    }
-    return frame;
-}
-
-// The cell edited as a user edits it: the editor's text saved into the cell.
-void editcell(CmnGrid* grid, int row, int column, const wxString& text) {
-    grid->SetGridCursor(row, column);
-    grid->EnableCellEditControl();
-    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, column));
-    dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
-    grid->DisableCellEditControl();
+    return opentool<StandardFilterFrame>(
+        doc, command,
+        command == ID_STANDARD_FILTER ? idStandardFilterWindow : idProfessionalFilterWindow);
 }
 
 void editcolumn(CmnGrid* grid, int column, const std::vector<const char*>& texts) {

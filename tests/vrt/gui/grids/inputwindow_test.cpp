@@ -49,12 +49,6 @@ void openeditor(CmnGrid* grid, int row, int column, const wxString& text) {
     dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
 }
 
-// The cell edited as a user edits it: the editor's text saved into the cell.
-void editcell(CmnGrid* grid, int row, int column, const wxString& text) {
-    openeditor(grid, row, column, text);
-    grid->DisableCellEditControl();
-}
-
 void clicktool(wxFrame* frame, int id) {
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(frame->GetToolBar());
