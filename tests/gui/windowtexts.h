@@ -591,6 +591,8 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Quoten \\S+$", L"a column holds one \"Quote\""},
             {L"^Pool$", L"a pooled match is \"gepoolt\", beside \"fest\""},
             {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
+            {L"\\b(?!(Schritt|Stück|Tag|Wort|Zeile|Reihe|Spiel) )(\\w+) für \\2\\b",
+             L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\")"},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

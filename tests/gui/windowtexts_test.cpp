@@ -109,6 +109,9 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"wxButton", wxString::FromUTF8("&Übernehmen")}, false},
         {{"wxStaticText", wxString::FromUTF8("&übernehmen")}, false},
         {{"wxButton", "o&k"}, true},
+        {{"wxTextCtrl", wxString::FromUTF8("Textdatei für Textdatei Windows: Datei a.txt")}, true},
+        {{"wxTextCtrl", "Export als Textdatei Windows: Datei a.txt gespeichert"}, false},
+        {{"wxListBox", wxString::FromUTF8("Ein Spieltag Schritt für Schritt")}, false},
     };
     for (const auto& [shown, wrong] : cases)
         EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;

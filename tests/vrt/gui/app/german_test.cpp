@@ -388,6 +388,11 @@ void fileandhelpwindows(const Language& language) {
             if (!checkopened(item, g_frame, findings, dialogs))
                 findings.lines.push_back(wxString::Format("%d opened nothing", item.id));
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
+        // The log of all this reads right too, the saved text file's line among it.
+        if (language.checkTexts) {
+            EXPECT_EQ(germanwordings({{"log", logtext()}}), std::vector<wxString>{});
+            EXPECT_TRUE(logtext().Contains("Export als Textdatei Windows: Datei ")) << logtext();
+        }
     });
 }
 
