@@ -1046,8 +1046,8 @@ TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
         const char* closing;
         const char* page;
     };
-    for (const Case& c : {Case{"en", "\"", "\"", "wxWindows licence"},
-                          Case{"de", "„", "“", "wxWindows-Lizenz"}}) {
+    for (const Case& c :
+         {Case{"en", "\"", "\"", "wxWindows licence"}, Case{"de", "„", "“", "wxWindows-Lizenz"}}) {
         SCOPED_TRACE(c.language);
         ConfigFolder folder;
         DialogSteps steps;
