@@ -332,7 +332,8 @@ int readconfigint(const wxConfigBase& config, const wxString& key, int defaultVa
 }
 
 uint32_t readconfigword(const wxConfigBase& config, const wxString& key, uint32_t defaultValue) {
-    return static_cast<uint32_t>(readnumber(config, key, 0, UINT32_MAX).value_or(defaultValue));
+    return static_cast<uint32_t>(
+        readnumber(config, key, INT32_MIN, UINT32_MAX).value_or(defaultValue));
 }
 
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue) {

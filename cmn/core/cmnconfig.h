@@ -75,7 +75,8 @@ private:
 // A stored number: a decimal number, blanks around it allowed, within the type's range; any other
 // value reads as the default.
 int readconfigint(const wxConfigBase& config, const wxString& key, int defaultValue);
-// A 32-bit word such as the settings word: 0 to 4294967295.
+// A 32-bit word such as the settings word, stored unsigned or signed: -2147483648 to 4294967295,
+// a negative number read as the signed int that holds the word (-1 is 4294967295).
 uint32_t readconfigword(const wxConfigBase& config, const wxString& key, uint32_t defaultValue);
 // A number that may go beyond 32 bits, such as a time.
 long readconfiglong(const wxConfigBase& config, const wxString& key, long defaultValue);

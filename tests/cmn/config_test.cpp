@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 // A stored number as each reader takes it: an int (default 1), an int clamped to 2..20 (default
-// 13), the settings word (default 16531) and a long (default 4).
+// 13), the settings word (default 16531) and a long (default 4). The word is written as an
+// unsigned number by this program and as a signed one by others: a negative int is its word.
 struct NumberCase {
     const char* name;
     const char* stored; // nullptr: the key is missing
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, StoredNumbers,
     testing::Values(NumberCase{"InRange", "7", 7, 7, 7, 7}, NumberCase{"Blanks", " 7 ", 7, 7, 7, 7},
                     NumberCase{"AboveTheRange", "25", 25, 20, 25, 25},
-                    NumberCase{"Negative", "-3", -3, 2, 16531, -3},
+                    NumberCase{"Negative", "-3", -3, 2, 4294967293u, -3},
                     NumberCase{"Missing", nullptr, 1, 13, 16531, 4},
                     NumberCase{"Empty", "", 1, 13, 16531, 4},
                     NumberCase{"NotANumber", "abc", 1, 13, 16531, 4},
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"Hexadecimal", "0x10", 1, 13, 16531, 4},
                     NumberCase{"TwoNumbers", "1 2", 1, 13, 16531, 4},
                     NumberCase{"LargestInt", "2147483647", 2147483647, 20, 2147483647, 2147483647},
-                    NumberCase{"SmallestInt", "-2147483648", INT_MIN, 2, 16531, -2147483648L},
+                    NumberCase{"MinusOne", "-1", -1, 2, 4294967295u, -1},
+                    NumberCase{"SmallestInt", "-2147483648", INT_MIN, 2, 2147483648u, -2147483648L},
                     NumberCase{"BeyondAnInt", "2147483648", 1, 13, 2147483648u, 2147483648L},
                     NumberCase{"BelowAnInt", "-2147483649", 1, 13, 16531, -2147483649L},
                     NumberCase{"LargestWord", "4294967295", 1, 13, 4294967295u, 4294967295L},
@@ -170,12 +172,14 @@ TEST(ShellSettings, AFreshConfigurationTakesTheNumbersOfTheLanguage) {
         {"Settings=16531\n", "de", false},
         {"Settings=16777216\n", "en", true},
         {"Settings=abc\n", "de", false},
+        {"Settings=-1\n", "en", true},
+        {"Settings=-16777217\n", "de", false},
+        {"Settings=4294967296\n", "en", false},
     };
     for (const Case& c : cases) {
         const wxFileConfig config = configfrom(c.stored);
         ShellSettings shell;
-        shell.TakeSettingsWord(
-            static_cast<uint32_t>(readconfiglong(config, "Settings", DEFAULT_SETTINGS_WORD)));
+        shell.TakeSettingsWord(readconfigword(config, "Settings", DEFAULT_SETTINGS_WORD));
         shell.TakeLanguageNumbers(config, c.language);
         EXPECT_EQ(shell.bDecimalComma, c.decimalComma) << c.stored << " " << c.language;
     }

@@ -185,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"SettingsKeepsUnknownBitsAndClearsEightToEleven",
                    "Version=2170\nSettings=4294967231\n", // all bits but 6 (the count form)
                    {{"Settings", wxString::Format("%u", 0xFFFFFFBFu & ~0xF00u)}}},
+        // Other writers store the word as a signed 32-bit int: -65 is all bits but 6.
+        StoredCase{"ASignedSettingsWordKeepsItsBits",
+                   "Version=2170\nSettings=-65\n",
+                   {{"Settings", wxString::Format("%u", 0xFFFFFFBFu & ~0xF00u)}}},
         StoredCase{"CountFormReadsHexCountsAndPerMille",
                    "Version=2170\nSettings=16595\nConditions1X2=\" 1 2 3 4 5 6\"\n"
                    "ConditionsFavorites=\" E 0 0 0 0 0\"\nConditionsProbability=\" C83E8\"\n",
