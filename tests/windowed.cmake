@@ -271,6 +271,7 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     TheLicenceTheAboutBoxNamesIsAPageOfTheBook
     TheHelpWindowBelongsToTheMainFrame
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
+    DamagedPageSettingsShowThePageAndAreWrittenBackAsTheirDefaults
     BookmarksStopAtTheMostAPersonKeeps
     Screenshot)
 # The format editor's dialogs open on the example format that the program brings.

@@ -1,15 +1,20 @@
 #include "cmn/gui/help/helpsettings.h"
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <wx/config.h>
-#include <wx/display.h>
+#include <wx/fontenum.h>
+
+#include "cmn/gui/app/screenplace.h"
 
 namespace {
 
 // The size the toolkit gives the help window when none is stored.
 const wxSize toolkitHelpWindowSize{700, 480};
+// The page's own settings, which the toolkit keeps in a group of their own.
+const wxString pageGroup = "wxHtmlWindow/";
+// The page's seven font sizes, from HTML's size 1 to size 7.
+constexpr int pageFontSizes = 7;
 
 wxString keyunder(const wxString& path, const wxString& key) {
     return path.empty() ? key : "/" + path + "/" + key;
@@ -36,13 +41,31 @@ void removeoutside(wxConfigBase& config, const wxString& key, long low, long hig
             config.DeleteEntry(key, false);
 }
 
+// A stored face that the system lacks is removed: the page takes the toolkit's face.
+void removeunknownface(wxConfigBase& config, const wxString& key) {
+    wxString face;
+    if (config.Read(key, &face) && !face.empty() && !wxFontEnumerator::IsValidFacename(face))
+        config.DeleteEntry(key, false);
+}
+
+// A stored start of the window along one side, moved so that the window lies on the screen.
+void boundplace(wxConfigBase& config, const wxString& key, long length, long screenStart,
+                long screenLength) {
+    if (const std::optional<long> stored = readstored(config, key))
+        if (const long place = boundedplace(*stored, length, screenStart, screenLength);
+            place != *stored)
+            config.Write(key, place);
+}
+
 // A side of the window as the toolkit will take it, bounded: the stored length or else the
 // toolkit's own, at least the minimum unless the screen is smaller, at most the screen.
 long boundside(wxConfigBase& config, const wxString& key, long minimum, long toolkits,
                long screen) {
-    const long low = std::min(minimum, screen);
-    bound(config, key, low, screen);
-    return std::clamp(readstored(config, key).value_or(toolkits), low, screen);
+    const std::optional<long> stored = readstored(config, key);
+    const long side = boundedlength(stored.value_or(toolkits), minimum, screen);
+    if (stored && *stored != side)
+        config.Write(key, side);
+    return side;
 }
 
 // The bookmarks stored one after the other from the first, at most the maximum.
@@ -56,6 +79,18 @@ long storedbookmarks(const wxConfigBase& config, const wxString& path) {
     return stored;
 }
 
+// The page's margin, fonts and faces.
+void boundpagesettings(wxConfigBase& config, const wxString& path) {
+    removeoutside(config, keyunder(path, pageGroup + "Borders"), 0, MAX_HELP_PAGE_BORDER);
+    for (int size = 0; size < pageFontSizes; ++size)
+        removeoutside(config, keyunder(path, pageGroup + wxString::Format("FontsSize%d", size)),
+                      MIN_HELP_PAGE_FONT_SIZE, MAX_HELP_PAGE_FONT_SIZE);
+    for (const char* face : {"FontFaceNormal", "FontFaceFixed"})
+        removeunknownface(config, keyunder(path, pageGroup + face));
+    for (const char* face : {"hcNormalFace", "hcFixedFace"})
+        removeunknownface(config, keyunder(path, face));
+}
+
 } // namespace
 
 void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect& screen) {
@@ -63,10 +98,11 @@ void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect&
                              toolkitHelpWindowSize.x, screen.width);
     const long h = boundside(config, keyunder(path, "hcH"), minHelpWindowSize.y,
                              toolkitHelpWindowSize.y, screen.height);
-    bound(config, keyunder(path, "hcX"), screen.x, screen.x + screen.width - w);
-    bound(config, keyunder(path, "hcY"), screen.y, screen.y + screen.height - h);
+    boundplace(config, keyunder(path, "hcX"), w, screen.x, screen.width);
+    boundplace(config, keyunder(path, "hcY"), h, screen.y, screen.height);
     removeoutside(config, keyunder(path, "hcSashPos"), 0, w - MIN_HELP_PAGE_WIDTH);
     removeoutside(config, keyunder(path, "hcBaseFontSize"), MIN_HELP_FONT_SIZE, MAX_HELP_FONT_SIZE);
+    boundpagesettings(config, path);
 
     const wxString bookmarks = keyunder(path, "hcBookmarksCnt");
     if (config.HasEntry(bookmarks))
@@ -74,11 +110,6 @@ void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect&
 }
 
 wxRect helpscreen(const wxConfigBase& config, const wxString& path) {
-    const auto coordinate = [&](const char* key) {
-        return static_cast<int>(std::clamp(readstored(config, keyunder(path, key)).value_or(0),
-                                           long{INT_MIN}, long{INT_MAX}));
-    };
-    const wxPoint start(coordinate("hcX"), coordinate("hcY"));
-    const int display = wxDisplay::GetFromPoint(start);
-    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    return screenat(readstored(config, keyunder(path, "hcX")).value_or(0),
+                    readstored(config, keyunder(path, "hcY")).value_or(0));
 }

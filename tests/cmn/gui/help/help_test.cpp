@@ -16,6 +16,8 @@
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/html/helpdata.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -1189,6 +1191,92 @@ TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
     EXPECT_TRUE(screen.Contains(written)) << keys.at("hcX") << " " << keys.at("hcY") << " "
                                           << keys.at("hcW") << " " << keys.at("hcH");
     EXPECT_EQ(keys.at("hcBookmarksCnt"), "3");
+}
+
+// Every assertion of the toolkit fails the test instead of waiting in a dialog, where it would
+// hold the program.
+class FailingAssertions {
+public:
+    FailingAssertions()
+        : m_previous(wxSetAssertHandler([](const wxString& file, int line, const wxString& function,
+                                           const wxString& condition, const wxString& message) {
+              ADD_FAILURE_AT(file.utf8_str(), line)
+                  << function << ": " << condition << " " << message;
+          })) {}
+    ~FailingAssertions() { wxSetAssertHandler(m_previous); }
+    FailingAssertions(const FailingAssertions&) = delete;
+    FailingAssertions& operator=(const FailingAssertions&) = delete;
+
+private:
+    wxAssertHandler_t m_previous;
+};
+
+// The page's first word shows whole in the page's window, as it stands before any scrolling.
+void expectfirstwordshows(const wxHtmlWindow& page) {
+    const wxHtmlContainerCell* cells = page.GetInternalRepresentation();
+    ASSERT_NE(cells, nullptr);
+    for (wxHtmlTerminalCellsInterator cell(cells->GetFirstTerminal(), nullptr); cell; ++cell) {
+        if (cell->ConvertToText(nullptr).Trim().empty())
+            continue;
+        const wxRect word(cell->GetAbsPos(), wxSize(cell->GetWidth(), cell->GetHeight()));
+        EXPECT_TRUE(wxRect(page.GetClientSize()).Contains(word))
+            << cell->ConvertToText(nullptr) << " " << word.x << " " << word.y << " " << word.width
+            << " " << word.height;
+        return;
+    }
+    ADD_FAILURE() << "the page shows no word";
+}
+
+// The settings of the help window's page: its margin, the sizes of its seven fonts and its faces,
+// and the faces of the help window's options.
+const std::vector<wxString> pageSettings{"wxHtmlWindow/Borders",
+                                         "wxHtmlWindow/FontsSize0",
+                                         "wxHtmlWindow/FontsSize1",
+                                         "wxHtmlWindow/FontsSize2",
+                                         "wxHtmlWindow/FontsSize3",
+                                         "wxHtmlWindow/FontsSize4",
+                                         "wxHtmlWindow/FontsSize5",
+                                         "wxHtmlWindow/FontsSize6",
+                                         "wxHtmlWindow/FontFaceNormal",
+                                         "wxHtmlWindow/FontFaceFixed",
+                                         "hcNormalFace",
+                                         "hcFixedFace"};
+
+// A damaged setting of the help window's page neither stops the program on an assertion of the
+// toolkit nor blanks the page: the help opens with its page shown, takes the setting's default
+// and writes that back, and the program still quits.
+TEST(Help, DamagedPageSettingsShowThePageAndAreWrittenBackAsTheirDefaults) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        const FailingAssertions assertions;
+        wxConfigBase* config = wxConfigBase::Get();
+        choose(wxID_HELP_CONTENTS);
+        ASSERT_NE(helpframe(), nullptr);
+        helpframe()->Close();
+        settle();
+        // What the help window writes when nothing was stored.
+        std::map<wxString, wxString> defaults;
+        for (const wxString& key : pageSettings)
+            defaults[key] = config->Read(key, "");
+        for (const wxString& key : pageSettings)
+            for (const char* damage : {"2147483647", "-2147483649", "100000"}) {
+                SCOPED_TRACE((key + "=" + damage).ToStdString());
+                config->Write(key, wxString(damage));
+                choose(wxID_HELP_CONTENTS);
+                HelpFrame* frame = helpframe();
+                ASSERT_NE(frame, nullptr);
+                settle();
+                EXPECT_EQ(shownpage(), "Pellaro Help");
+                expectfirstwordshows(*frame->GetHelpWindow()->GetHtmlWindow());
+                frame->Close();
+                settle();
+                EXPECT_EQ(config->Read(key, ""), defaults[key]);
+            }
+        choose(wxID_EXIT);
+        settle();
+        EXPECT_TRUE(CmnParentFrame::m_frameWasClosed);
+    });
 }
 
 // A person keeps at most so many bookmarks: the help window takes no more, so that all of them
