@@ -319,6 +319,7 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     ThreeWindowsTheSecondRefusingStopTheMainFramesClosing
     TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace
     AFullScreenWindowLeavesItsStoredPlaceAsItWas
+    TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize
     AMenuResourceThatFailsToLoadOpensNoWindowAndKeepsTheProgram)
 target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")

@@ -29,6 +29,7 @@
 #include "translation/editor/lexaroimages.h"
 #include "translation/editor/managerframe.h"
 #include "translation/editor/resourcemenubar.h"
+#include "translation/editor/windowplace.h"
 
 bool g_focusToText = false;
 std::vector<LexaroFrame*> LexaroFrame::ms_instances;
@@ -76,14 +77,9 @@ bool LexaroFrame::init() {
 }
 
 void LexaroFrame::PlaceWindow() {
-    const wxConfigBase& cfg = *wxConfigBase::Get();
-    if (ms_instances.empty()) {
-        const wxPoint stored(lexarokey::frameX.ReadNumber(cfg), lexarokey::frameY.ReadNumber(cfg));
-        const wxPoint now = GetPosition();
-        Move(stored.x == -1 ? now.x : stored.x, stored.y == -1 ? now.y : stored.y);
-    }
-    SetClientSize(lexarokey::frameW.ReadNumber(cfg), lexarokey::frameH.ReadNumber(cfg));
-    if (lexarokey::frameMaximized.ReadFlag(cfg))
+    placewindow(*this, lexarokey::frameX, lexarokey::frameY, lexarokey::frameW, lexarokey::frameH,
+                smallestEditorSize, ms_instances.empty());
+    if (lexarokey::frameMaximized.ReadFlag(*wxConfigBase::Get()))
         Maximize();
 }
 

@@ -89,12 +89,9 @@ ManagerFrame::ManagerFrame() : wxFrame(nullptr, wxID_ANY, _("Lexaro - Catalogs m
 }
 
 void ManagerFrame::PlaceWindow() {
-    const wxConfigBase& cfg = config();
-    const wxPoint stored(lexarokey::managerX.ReadNumber(cfg), lexarokey::managerY.ReadNumber(cfg));
-    const wxPoint now = GetPosition();
-    Move(stored.x == -1 ? now.x : stored.x, stored.y == -1 ? now.y : stored.y);
-    SetClientSize(lexarokey::managerW.ReadNumber(cfg), lexarokey::managerH.ReadNumber(cfg));
-    if (lexarokey::managerMaximized.ReadFlag(cfg))
+    placewindow(*this, lexarokey::managerX, lexarokey::managerY, lexarokey::managerW,
+                lexarokey::managerH, smallestManagerSize, true);
+    if (lexarokey::managerMaximized.ReadFlag(config()))
         Maximize();
 }
 

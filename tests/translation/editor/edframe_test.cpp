@@ -13,9 +13,12 @@
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
+#include <array>
+#include <functional>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -36,6 +39,10 @@
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/findframe.h"
+#include "translation/editor/lexaroapp.h"
+#include "translation/editor/managerframe.h"
+#include "translation/editor/transframe.h"
+#include "translation/editor/windowplace.h"
 
 namespace {
 
@@ -662,6 +669,73 @@ TEST(EditorWindow, AFullScreenWindowLeavesItsStoredPlaceAsItWas) {
     EXPECT_EQ(storedkey(folder, "lexaro/frame_w"), "640");
     EXPECT_EQ(storedkey(folder, "lexaro/frame_h"), "480");
     EXPECT_EQ(storedkey(folder, "lexaro/frame_maximized"), "1");
+}
+
+// A window of the translation tool as the user opens it, with the keys of its stored place and
+// client size.
+struct ToolWindow {
+    const char* name;
+    std::array<const char*, 4> keys; // x, y, w, h
+    wxSize smallest;
+    std::function<wxFrame*()> open;
+};
+
+// A damaged place or size of the editor, the translation window or the catalogs manager: each
+// opens on the screen at least of its smallest size, and the place it was given is written back.
+TEST(EditorWindow, TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        const std::array<const char*, 4> editorKeys{"lexaro/frame_x", "lexaro/frame_y",
+                                                    "lexaro/frame_w", "lexaro/frame_h"};
+        const std::vector<ToolWindow> windows{
+            {"editor", editorKeys, smallestEditorSize,
+             [] {
+                 choose(7500);
+                 return LexaroFrame::ms_instances.empty() ? nullptr
+                                                          : LexaroFrame::ms_instances.back();
+             }},
+            {"translation window", editorKeys, smallestEditorSize,
+             [] {
+                 choose(7501);
+                 return lexarotool()->Translator().GetTranslationFrame();
+             }},
+            {"manager",
+             {"lexaro/manager_x", "lexaro/manager_y", "lexaro/manager_w", "lexaro/manager_h"},
+             smallestManagerSize,
+             [] { return ManagerFrame::Create(); }}};
+        struct Damage {
+            int key;
+            long value;
+        };
+        const Damage damages[] = {{0, 5000}, {1, 5000}, {0, -5000},  {1, -5000},
+                                  {2, 0},    {3, 0},    {2, 100000}, {3, 100000}};
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        wxConfigBase& config = *wxConfigBase::Get();
+        for (const ToolWindow& window : windows)
+            for (const Damage& damage : damages) {
+                SCOPED_TRACE(wxString::Format("%s %s=%ld", window.name, window.keys[damage.key],
+                                              damage.value)
+                                 .ToStdString());
+                config.Write(window.keys[damage.key], damage.value);
+                wxFrame* frame = window.open();
+                ASSERT_NE(frame, nullptr);
+                settle();
+                const wxRect shown = frame->GetRect();
+                EXPECT_TRUE(screen.Contains(shown))
+                    << shown.x << " " << shown.y << " " << shown.width << " " << shown.height;
+                EXPECT_GE(frame->GetClientSize().x, window.smallest.x);
+                EXPECT_GE(frame->GetClientSize().y, window.smallest.y);
+                frame->Close();
+                settle();
+                const wxRect stored(
+                    config.ReadLong(window.keys[0], 0), config.ReadLong(window.keys[1], 0),
+                    config.ReadLong(window.keys[2], 0), config.ReadLong(window.keys[3], 0));
+                EXPECT_TRUE(screen.Contains(stored))
+                    << stored.x << " " << stored.y << " " << stored.width << " " << stored.height;
+                EXPECT_GE(stored.width, window.smallest.x);
+                EXPECT_GE(stored.height, window.smallest.y);
+            }
+    });
 }
 
 TEST(EditorWindow, AMenuResourceThatFailsToLoadOpensNoWindowAndKeepsTheProgram) {
