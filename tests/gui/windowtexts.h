@@ -334,9 +334,9 @@ public:
     // tool's ("lexaro"): the template written by the build ("locale/vrt.po") and the German
     // catalog ("de/vrt.po").
     EnglishTexts() {
-        const wxString data = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+        m_dataFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
         for (const char* domain : {"vrt", "lexaro"})
-            AddCatalogs(data, domain);
+            AddCatalogs(m_dataFolder, domain);
     }
     // Entries given by the test, "" for a text without translation.
     explicit EnglishTexts(const std::vector<std::pair<wxString, wxString>>& entries) {
@@ -347,9 +347,12 @@ public:
     // Texts that count as German although they are an original or hold an English word: names.
     void Allow(const wxString& text) { m_allowed.insert(Plain(text)); }
 
-    // The reason the text counts as English ("" for none).
+    // The reason the text counts as English ("" for none). The folder the program runs from is
+    // no text of its own: where a text names a file there, the words of the folder are left out.
     wxString Why(const wxString& text) const {
-        const wxString plain = Plain(text);
+        wxString plain = Plain(text);
+        if (!m_dataFolder.empty())
+            plain.Replace(m_dataFolder, "");
         if (plain.empty() || m_allowed.count(plain) || m_german.count(plain))
             return "";
         if (m_english.count(plain))
@@ -399,6 +402,7 @@ private:
     std::set<wxString> m_german;
     std::vector<std::vector<wxString>> m_formats;
     std::set<wxString> m_allowed;
+    wxString m_dataFolder;
 
     // English words that are no German words, matched as whole words in any case.
     static const std::set<wxString>& EnglishWords() {
