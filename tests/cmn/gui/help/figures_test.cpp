@@ -1,21 +1,38 @@
-// The worked examples of the help books under Xvfb: every figure that a page quotes from the
-// example document (Help › Example) is what the window shows at that step of the example, in the
-// English and in the German program. A page marks a quoted figure as
+// What the help books quote from the windows, under Xvfb, in the English and in the German
+// program.
+//
+// The worked examples: every figure that a page quotes from the example document (Help › Example)
+// is what the window shows at that step of the example. A page marks a quoted figure as
 // <span data-figure="key">...</span>; the test takes the steps of the examples in the windows,
 // reads the figures there under their keys and compares every quoted figure with the figure of its
 // key.
+//
+// The keys: a key written right after a menu path, "Edit › Options (Ctrl+T)" or
+// "(Edit › Options, Ctrl+T)", is the key the menu shows beside that item, and so is a key marked
+// as <span data-key="Edit › Options">Ctrl+T</span> (the main frame's menus) or as
+// <span data-editorkey="Edit › Matches">Ctrl+G</span> (the format editor's menus).
+//
+// The buttons: a button label marked as <span data-button="window">...</span> is the label of a
+// button of that window as it opens, one marked "window changed" after the user changed a value
+// in it. A label between stars, "* ok *", names the button that Return presses in that state; a
+// label without stars names the button in either state, with or without its stars.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 #include <wx/bmpbuttn.h>
 #include <wx/bookctrl.h>
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/document/passworddlg.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "cmn/gui/tools/numberentry.h"
 #include "cmn/gui/tools/toolframe.h"
 #include "tests/cmn/gui/help/helpbook.h"
@@ -23,7 +40,9 @@
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowtexts.h"
 #include "vrt/charts/chartkit.h"
+#include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/charts/chartsframe.h"
 #include "vrt/gui/charts/statisticsframe.h"
@@ -31,6 +50,9 @@
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
+#include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/potential/potentialframe.h"
 #include "vrt/gui/potential/potentialpanel.h"
 #include "vrt/gui/settings/overbettingframe.h"
@@ -468,6 +490,422 @@ void expectquotedfigures(const wxString& book) {
     }
 }
 
+// ---- The keys the pages quote ----
+
+// The newest top-level window on the screen.
+wxWindow* newestwindow() {
+    for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious())
+        if (node->GetData()->IsShown())
+            return node->GetData();
+    return nullptr;
+}
+
+// GTK's record of a menu item's key, and its lists.
+struct GtkKey {
+    unsigned key;
+    unsigned modifiers;
+    unsigned flags : 16;
+};
+struct GtkList {
+    void* data;
+    GtkList* next;
+    GtkList* previous;
+};
+
+int isclosure(GtkKey*, void* closure, void* wanted) {
+    return closure == wanted ? 1 : 0;
+}
+
+// The key that the menu shows beside the item, as the user reads it there; empty for none. The
+// toolkit hands the item's key to GTK as a key of the item's menu, and GTK names it in the words
+// of the user's desktop.
+wxString shownkey(const wxMenuItem& item) {
+    using Find = GtkKey*(void*, int (*)(GtkKey*, void*, void*), void*);
+    static const auto closures = onscreen::gtk<GtkList*(void*)>("gtk_widget_list_accel_closures");
+    static const auto find = onscreen::gtk<Find>("gtk_accel_group_find");
+    static const auto name = onscreen::gtk<char*(unsigned, unsigned)>("gtk_accelerator_get_label");
+    static const auto freetext = onscreen::gtk<void(void*)>("g_free");
+    static const auto freelist = onscreen::gtk<void(GtkList*)>("g_list_free");
+    constexpr unsigned visible = 1;
+    GtkList* list = closures(item.GetMenuItem());
+    wxString shown;
+    for (const GtkList* at = list; at && shown.empty(); at = at->next)
+        if (const GtkKey* key = find(item.GetMenu()->m_accel, isclosure, at->data);
+            key && (key->flags & visible) != 0) {
+            char* text = name(key->key, key->modifiers);
+            shown = wxString::FromUTF8(text);
+            freetext(text);
+        }
+    freelist(list);
+    return shown;
+}
+
+// Whether the text begins with a modifier as GTK names it, "Ctrl+" or "Strg+".
+bool startswithmodifier(const wxString& text) {
+    static const auto name = onscreen::gtk<char*(unsigned, unsigned)>("gtk_accelerator_get_label");
+    static const auto freetext = onscreen::gtk<void(void*)>("g_free");
+    constexpr unsigned keyA = 0x61;
+    for (const unsigned modifier : {1u, 4u, 8u}) {
+        char* shown = name(keyA, modifier);
+        const wxString prefix = wxString::FromUTF8(shown).BeforeLast('+') + "+";
+        freetext(shown);
+        if (text.StartsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+// The text up to the first separator, whole without one.
+wxString upto(const wxString& text, std::initializer_list<const char*> separators) {
+    size_t end = text.size();
+    for (const char* separator : separators)
+        end = std::min(end, text.find(separator));
+    return text.substr(0, end);
+}
+
+// The key written right after the path: "Edit › Options (Ctrl+T)", the first of several as in
+// "View › Next Ticket (Page Down or "+")", or "(Edit › Options, Ctrl+T)"; empty for none.
+wxString keyafter(const wxString& text, const PathPlace& place) {
+    const wxString after = text.substr(place.end);
+    wxString rest;
+    const bool opened = place.start > 0 && text[place.start - 1] == '(';
+    if (!after.StartsWith(" (", &rest) && !(opened && after.StartsWith(", ", &rest)))
+        return {};
+    return upto(rest, {")", ",", " or ", " oder "});
+}
+
+// Every key written after a menu path of the page's text is the key the menu shows beside that
+// item; a path whose item shows no key has none written after it.
+int expectkeysafterpaths(const wxMenuBar& bar, const wxString& page, const wxString& text) {
+    int keys = 0;
+    for (size_t sign = text.find(PATH_SIGN); sign != wxString::npos;
+         sign = text.find(PATH_SIGN, sign + PATH_SIGN.size())) {
+        PathPlace place;
+        const wxMenuItem* item = pathitem(bar, text, sign, &place);
+        const wxString written = item ? keyafter(text, place) : wxString();
+        if (written.empty())
+            continue;
+        const wxString path = text.substr(place.start, place.end - place.start);
+        const wxString shown = shownkey(*item);
+        if (!shown.empty()) {
+            ++keys;
+            EXPECT_EQ(written, shown) << page << ": " << path;
+        } else if (startswithmodifier(written)) {
+            ADD_FAILURE() << page << ": " << path << " shows no key, the page writes " << written;
+        }
+    }
+    return keys;
+}
+
+// A key that a page marks with the path of its menu item.
+struct MarkedKey {
+    wxString page;
+    wxString path;
+    wxString written;
+};
+
+// The keys the book marks with `attribute`, as the page writes them; a key of one character
+// stands between quotation marks there, Ctrl+"+", and here without them.
+std::vector<MarkedKey> markedkeys(const wxString& book, const wxString& attribute) {
+    std::vector<MarkedKey> marked;
+    for (const auto& [name, html] : bookfiles(book))
+        for (const auto& mark :
+             matches("<span " + attribute + "=\"([^\"]*)\">([^<]*)</span>", html)) {
+            wxString written = plaintext(mark[1]);
+            wxRegEx(wxString::FromUTF8("[\"\u201e](.)[\"\u201c]")).ReplaceAll(&written, "\\1");
+            marked.push_back({name, plaintext(mark[0]), written});
+        }
+    return marked;
+}
+
+// Every marked key whose path the menus have is the key that item shows; the keys whose path
+// they lack stay for menus that hold it.
+int expectmarkedkeys(const wxMenuBar& bar, std::vector<MarkedKey>& marked) {
+    const size_t before = marked.size();
+    const auto checked = [&bar](const MarkedKey& key) {
+        PathPlace place;
+        const size_t sign = key.path.find(PATH_SIGN);
+        const wxMenuItem* item =
+            sign == wxString::npos ? nullptr : pathitem(bar, key.path, sign, &place);
+        if (!item || place.end != key.path.size())
+            return false;
+        EXPECT_EQ(key.written, shownkey(*item)) << key.page << ": " << key.path;
+        return true;
+    };
+    marked.erase(std::remove_if(marked.begin(), marked.end(), checked), marked.end());
+    return static_cast<int>(before - marked.size());
+}
+
+// The keys of the book's pages, in the main frame's menus as they are while the main window, the
+// print preview, the help window or a filter window is active, and in the format editor's menus.
+void expectquotedkeys(const wxString& book, const wxMenuBar& editor) {
+    const wxMenuBar& main = *g_frame->GetMenuBar();
+    int keys = 0;
+    for (const auto& [name, text] : pagetexts(book))
+        keys += expectkeysafterpaths(main, name, text);
+    std::vector<MarkedKey> marked = markedkeys(book, "data-key");
+    keys += expectmarkedkeys(main, marked);
+    const std::pair<int, std::function<wxWindow*()>> activeWindows[] = {
+        {wxID_PREVIEW, newestwindow},
+        {wxID_HELP_CONTENTS, [] { return helpframe(); }},
+        {ID_STANDARD_FILTER, newestwindow}};
+    for (const auto& [command, opened] : activeWindows) {
+        choose(command);
+        settle();
+        wxWindow* window = opened();
+        ASSERT_NE(window, nullptr);
+        // The main frame's menus follow the active window once they are updated.
+        windows().ActivateFrame(dynamic_cast<wxFrame*>(window));
+        for (int update = 0; update < 2; ++update) {
+            g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+            settle();
+        }
+        keys += expectmarkedkeys(main, marked);
+        window->Close();
+        settle();
+    }
+    std::vector<MarkedKey> editorMarked = markedkeys(book, "data-editorkey");
+    keys += expectmarkedkeys(editor, editorMarked);
+    for (const MarkedKey& key : marked)
+        ADD_FAILURE() << key.page << ": no menu item " << key.path;
+    for (const MarkedKey& key : editorMarked)
+        ADD_FAILURE() << key.page << ": no item of the format editor's menus " << key.path;
+    EXPECT_GT(keys, 100);
+}
+
+// ---- The button labels the pages quote ----
+
+// The labels of the buttons that a window shows, as it opens and after a change ("window
+// changed"), as the user reads them: GTK's words on a standard button, no mnemonic.
+using ButtonLabels = std::map<wxString, std::set<wxString>>;
+
+void buttonlabels(wxWindow* window, std::set<wxString>& labels) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
+            const wxString label =
+                wxStripMenuCodes(shownwindowtexts::shownlabel(button), wxStrip_Mnemonics);
+            if (!label.empty())
+                labels.insert(label);
+        }
+        buttonlabels(child, labels);
+    }
+}
+
+// Changes a value as the user does: ticks or unticks the first check box of the window, or
+// without one chooses the next entry of its first list.
+void changevalue(wxWindow* window) {
+    std::vector<wxWindow*> controls;
+    std::function<void(wxWindow*)> collect = [&](wxWindow* parent) {
+        for (wxWindow* child : parent->GetChildren())
+            if (child->IsShownOnScreen() && child->IsEnabled()) {
+                controls.push_back(child);
+                collect(child);
+            }
+    };
+    collect(window);
+    for (wxWindow* control : controls)
+        if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+            checkbox(box, !box->GetValue());
+            return;
+        }
+    for (wxWindow* control : controls)
+        if (auto* list = dynamic_cast<wxChoice*>(control)) {
+            select(list, (list->GetSelection() + 1) % static_cast<int>(list->GetCount()));
+            return;
+        }
+    ADD_FAILURE() << "nothing to change in " << window->GetLabel();
+}
+
+// The decimation window removes the lines with 9 home wins.
+void removelines(wxWindow* window) {
+    auto* page = dynamic_cast<TipsPerLineChartPanel*>(showtab(window, 3));
+    ASSERT_NE(page, nullptr);
+    wxBitmapButton* remove = page->Button(0, 9, removeLines);
+    wxCommandEvent click(wxEVT_BUTTON, remove->GetId());
+    click.SetEventObject(remove);
+    remove->GetEventHandler()->ProcessEvent(click);
+}
+
+// The Preferences menu's commands of the default options and of the default pooling.
+constexpr int defaultOptions = 7454;
+constexpr int defaultPooling = 7537;
+
+// A window whose buttons the pages quote, under its name in the marks: `open` shows it, hands it
+// to `inside` while it is on the screen and closes it; `change` changes a value in it as the
+// user does.
+using Inside = std::function<void(wxWindow*)>;
+struct QuotedWindow {
+    const char* name;
+    std::function<void(const Inside&)> open;
+    Inside change = changevalue;
+};
+
+// A window of the main frame's command, closed by its button "Cancel" or, without one, by its
+// close box.
+std::function<void(const Inside&)> windowof(int command) {
+    return [command](const Inside& inside) {
+        choose(command);
+        settle();
+        wxWindow* window = newestwindow();
+        ASSERT_NE(window, nullptr);
+        inside(window);
+        if (auto* cancel = dynamic_cast<wxButton*>(window->FindWindow(wxID_CANCEL)))
+            sendcommand(cancel, wxEVT_BUTTON);
+        else
+            window->Close();
+        settle();
+    };
+}
+
+// Lets every dialog but message boxes show and hands it to `inside`, then ends it with Cancel;
+// a file dialog chooses `path`.
+class DialogHook : public wxModalDialogHook {
+public:
+    DialogHook() { Register(); }
+    ~DialogHook() override { Unregister(); }
+    DialogHook(const DialogHook&) = delete;
+    DialogHook& operator=(const DialogHook&) = delete;
+
+    Inside inside;
+    wxString path;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxMessageDialogBase*>(dialog))
+            return wxID_OK;
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+            return m_onScreen.File(*files, path);
+        return m_onScreen.Run(*dialog, [this, dialog] {
+            settle();
+            inside(dialog);
+            dialog->EndModal(wxID_CANCEL);
+        });
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    OnScreenAnswers m_onScreen;
+};
+
+// A dialog that `show` opens.
+std::function<void(const Inside&)> dialogof(DialogHook& hook, const std::function<void()>& show) {
+    return [&hook, show](const Inside& inside) {
+        hook.inside = inside;
+        show();
+        settle();
+    };
+}
+
+// The buttons of every window whose labels the pages quote, as it opens and after a change.
+// The PDF export's file dialog chooses the file `report`.
+ButtonLabels shownbuttons(TipsDocument* doc, FormatEditorFrame* editor, const wxString& report) {
+    DialogHook hook;
+    hook.path = report;
+    const auto editorcommand = [editor](int id) {
+        return [editor, id] {
+            wxCommandEvent command(wxEVT_MENU, id);
+            editor->GetEventHandler()->ProcessEvent(command);
+        };
+    };
+    const auto printtickets = [] {
+        wxGetApp().Calculator().strTicketFormat = DataFolder::builddata() + "/formats/example.vrx";
+        choose(ID_PRINT_TICKETS);
+    };
+    const auto password = [] {
+        PasswordDialog dialog(g_frame, true, false);
+        dialog.ShowModal();
+    };
+    const std::vector<QuotedWindow> quotedWindows{
+        {"options", windowof(ID_OPTIONS)},
+        {"conditions", windowof(ID_CONDITIONS)},
+        {"pooling", windowof(ID_POOLING)},
+        {"overbetting", windowof(ID_OVERBETTING)},
+        {"decimation", windowof(ID_DECIMATE), removelines},
+        // The pages name its buttons without their stars: any state will do.
+        {"potential", windowof(ID_POTENTIAL), [](wxWindow*) {}},
+        {"defaultoptions", windowof(defaultOptions)},
+        {"defaultconditions", windowof(ID_DEFAULT_CONDITIONS)},
+        {"defaultpooling", windowof(defaultPooling)},
+        {"pdfdefaults", windowof(ID_DEFAULT_PDF_OPTIONS)},
+        {"moreoptions", windowof(ID_MORE_OPTIONS)},
+        {"preview", windowof(wxID_PREVIEW)},
+        {"pdf", dialogof(hook, [] { choose(ID_EXPORT_PDF); })},
+        {"password", dialogof(hook, password)},
+        {"printextramarks", dialogof(hook, printtickets)},
+        {"extramarks", dialogof(hook, editorcommand(idEditExtraMarks))},
+        {"ticketnumbers", dialogof(hook, editorcommand(idTicketNumbers))},
+        {"defaultextramarks", dialogof(hook, editorcommand(idDefaultExtraMarks))},
+    };
+    ButtonLabels labels;
+    for (const QuotedWindow& window : quotedWindows) {
+        const wxString name = window.name;
+        window.open([&labels, &name, &window](wxWindow* shown) {
+            buttonlabels(shown, labels[name]);
+            window.change(shown);
+            settle();
+            buttonlabels(shown, labels[name + " changed"]);
+        });
+        EXPECT_FALSE(labels[name].empty()) << "no buttons in " << name;
+    }
+    doc->Modify(false);
+    return labels;
+}
+
+// The label without the stars that mark the button of Return.
+wxString withoutstars(const wxString& label) {
+    wxString plain = label;
+    if (plain.StartsWith("* ", &plain) && plain.EndsWith(" *", &plain))
+        return plain;
+    return label;
+}
+
+void expectquotedbuttons(const wxString& book, const ButtonLabels& shown) {
+    int quoted = 0;
+    for (const auto& [name, html] : bookfiles(book))
+        for (const auto& mark : matches("<span data-button=\"([^\"]*)\">([^<]*)</span>", html)) {
+            ++quoted;
+            const wxString window = mark[0];
+            const wxString label = plaintext(mark[1]);
+            const auto found = shown.find(window);
+            if (found == shown.end()) {
+                ADD_FAILURE() << name << ": no window " << window;
+                continue;
+            }
+            std::set<wxString> labels = found->second;
+            if (withoutstars(label) == label) {
+                std::set<wxString> names;
+                for (const wxString& state :
+                     {window.BeforeFirst(' '), window.BeforeFirst(' ') + " changed"})
+                    for (const wxString& each : shown.at(state))
+                        names.insert(withoutstars(each));
+                labels = names;
+            }
+            wxString all;
+            for (const wxString& each : found->second)
+                all << " \"" << each << "\"";
+            EXPECT_NE(labels.count(label), 0u)
+                << name << ": " << window << " shows no button \"" << label << "\", but" << all;
+        }
+    EXPECT_GT(quoted, 80);
+}
+
+// The keys and the button labels that the book's pages quote, with the format editor open on the
+// example format; the PDF export's file dialog chooses the file `report`.
+void expectquotedlabels(const wxString& book, const wxString& report) {
+    TipsDocument* doc = openexample();
+    ASSERT_NE(doc, nullptr);
+    choose(idFormatEditor);
+    FormatEditorFrame* editor = g_frame->formatEditor;
+    ASSERT_NE(editor, nullptr);
+    g_frame->formatDocManager->CreateDocument(DataFolder::builddata() + "/formats/example.vrx",
+                                              wxDOC_SILENT);
+    ASSERT_NE(editor->Format(), nullptr);
+    expectquotedkeys(book, *editor->GetMenuBar());
+    expectquotedbuttons(book, shownbuttons(doc, editor, report));
+}
+
 // The settings word with its default bits and the fixed random start, so that the calculation of
 // the conditions' example makes the same lines in every run; in German with the decimal comma.
 constexpr long defaultSettings = 16531;
@@ -477,13 +915,21 @@ constexpr long decimalComma = 1L << 24;
 TEST(HelpFigures, TheEnglishPagesQuoteWhatTheWindowsShow) {
     ConfigFolder folder;
     folder.Store(wxString::Format("Language=en\nSettings=%ld\n", defaultSettings | fixedStart));
-    runapplication({}, [] { expectquotedfigures("vrthelp.htb"); });
+    runapplication({}, [&folder] {
+        expectquotedfigures("vrthelp.htb");
+        expectquotedlabels("vrthelp.htb", folder.Path("report.pdf"));
+    });
 }
 
+// The German player's desktop speaks German too: GTK names the keys in German.
 TEST(HelpFigures, TheGermanPagesQuoteWhatTheWindowsShow) {
     ConfigFolder folder;
     folder.Store(wxString::Format("Settings=%ld\n", defaultSettings | fixedStart | decimalComma));
-    runapplication({"-l=de"}, [] { expectquotedfigures("de/vrthelp.htb"); });
+    setenv("LANG", "de_DE.UTF-8", 1);
+    runapplication({"-l=de"}, [&folder] {
+        expectquotedfigures("de/vrthelp.htb");
+        expectquotedlabels("de/vrthelp.htb", folder.Path("report.pdf"));
+    });
 }
 
 } // namespace

@@ -176,87 +176,17 @@ TEST(Help, EveryTopicOpensItsPageInTheGermanBookWithoutAsking) {
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de");
 }
 
-// The menu paths the pages name, "Edit › Charts", are the menus of the main frame: a menu title,
-// then an item of that menu, with or without the dots of items that open a window.
-
-// The label as the pages write it: no mnemonic, no key, no dots.
-wxString plainlabel(const wxString& label) {
-    wxString plain = wxMenuItem::GetLabelText(label).Trim();
-    while (plain.EndsWith("."))
-        plain.RemoveLast();
-    return plain;
-}
-
-bool endsword(const wxString& text, size_t at) {
-    return at >= text.size() || !wxIsalnum(text[at]);
-}
-
-// The length of the longest label of the menu's items that `text` begins with (an item's label
-// up to its " (" counts too), 0 for none; `found` gets that item.
-size_t itemat(const wxMenu& menu, const wxString& text, const wxMenuItem** found) {
-    size_t longest = 0;
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator())
-            continue;
-        const wxString label = plainlabel(item->GetItemLabel());
-        for (const wxString& form : {label, label.BeforeFirst('(').Trim()}) {
-            size_t length = form.size();
-            if (!form.empty() && text.StartsWith(form) && endsword(text, length)) {
-                while (length < text.size() && text[length] == '.')
-                    ++length;
-                if (length > longest) {
-                    longest = length;
-                    *found = item;
-                }
-            }
-        }
-    }
-    return longest;
-}
-
-// The menu whose title the text before a path sign ends with, or null.
-const wxMenu* menubefore(const wxMenuBar& bar, const wxString& before) {
-    const wxString text = wxString(before).Trim();
-    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
-        const wxString title = bar.GetMenuLabelText(i);
-        if (text.EndsWith(title) &&
-            (text.size() == title.size() || !wxIsalnum(text[text.size() - title.size() - 1])))
-            return bar.GetMenu(i);
-    }
-    return nullptr;
-}
-
-// The path that starts at the title before `sign` in the text, if the menus have it, else empty;
-// `end` gets the position behind it.
-bool pathat(const wxMenuBar& bar, const wxString& text, size_t sign, size_t* end) {
-    const wxMenu* menu = menubefore(bar, text.substr(0, sign));
-    while (menu) {
-        const wxString rest = text.substr(sign + PATH_SIGN.size()).Trim(false);
-        const wxMenuItem* item = nullptr;
-        const size_t length = itemat(*menu, rest, &item);
-        if (length == 0)
-            return false;
-        *end = text.size() - rest.size() + length;
-        const wxString after = text.substr(*end).Trim(false);
-        if (!after.StartsWith(PATH_SIGN))
-            return true;
-        sign = text.size() - after.size();
-        menu = item->GetSubMenu();
-    }
-    return false;
-}
-
 // Every path sign of the text, with a few words before and after, whose path the menus lack.
 std::vector<wxString> missingpaths(const wxMenuBar& bar, const wxString& text) {
     std::vector<wxString> missing;
     size_t sign = text.find(PATH_SIGN);
     while (sign != wxString::npos) {
-        size_t end = sign + PATH_SIGN.size();
-        if (!pathat(bar, text, sign, &end)) {
+        PathPlace place{sign, sign + PATH_SIGN.size()};
+        if (!pathitem(bar, text, sign, &place)) {
             const size_t from = sign > 30 ? sign - 30 : 0;
-            missing.push_back(text.substr(from, end + 30 - from));
+            missing.push_back(text.substr(from, place.end + 30 - from));
         }
-        sign = text.find(PATH_SIGN, end);
+        sign = text.find(PATH_SIGN, std::max(place.end, sign + PATH_SIGN.size()));
     }
     return missing;
 }
