@@ -410,6 +410,7 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
         Catalog::HeaderData& header = m_catalog.Header();
         header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
         header.Comment.swap(entry.fullComment);
+        movetoarray(entry.references, header.References);
         return true;
     }
     CatalogItem& item = m_catalog.AppendItem();
