@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -39,12 +38,20 @@ DeletedLine deletedlinekind(std::wstring_view line) {
     return DeletedLine::other;
 }
 
-// The text between the quotation marks of a line that continues a quoted value, which begins
-// and ends with one; nothing for another line.
-std::optional<std::wstring_view> continuedtext(std::wstring_view line) {
-    if (line.empty() || line.front() != '"' || line.back() != '"')
-        return std::nullopt;
-    return line.substr(1, line.length() - std::min<size_t>(line.length(), 2));
+// True when `rest`, what follows the opening quotation mark of a string, ends with the closing
+// one: a quotation mark that no backslash escapes.
+bool endsstring(std::wstring_view rest) {
+    if (rest.empty() || rest.back() != '"')
+        return false;
+    size_t backslashes = 0;
+    while (backslashes + 1 < rest.length() && rest[rest.length() - 2 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 0;
+}
+
+// A line that continues a quoted value: a string alone.
+bool iscontinuation(std::wstring_view line) {
+    return line.starts_with(L'"');
 }
 
 // Appends a copy of `text`; the texts already there are not copied.
@@ -204,17 +211,17 @@ bool CatalogParser::ParseEntryLine() {
         Next();
     } else if (ReadParam(m_line, "msgctxt \"", rest)) {
         Take();
-        TakeQuotedValue(rest, m_pending.context);
         m_pending.hasContext = true;
+        return TakeQuotedValue(rest, m_pending.context);
     } else if (ReadParam(m_line, "msgid \"", rest)) {
         Take();
         m_pending.lineNumber = m_cursor.LineNumber();
-        TakeQuotedValue(rest, m_pending.msgid);
+        return TakeQuotedValue(rest, m_pending.msgid);
     } else if (ReadParam(m_line, "msgid_plural \"", rest)) {
         Take();
         m_pending.lineNumber = m_cursor.LineNumber();
         m_pending.hasPlural = true;
-        TakeQuotedValue(rest, m_pending.pluralMsgid);
+        return TakeQuotedValue(rest, m_pending.pluralMsgid);
     } else if (ReadParam(m_line, "msgstr \"", rest)) {
         return ParseTranslation(rest);
     } else if (m_line.starts_with(L"msgstr[")) {
@@ -223,12 +230,19 @@ bool CatalogParser::ParseEntryLine() {
         return ParseDeletedEntry();
     } else if (m_line.starts_with(L"#")) {
         return ParseCommentLines();
+    } else if (iscontinuation(m_line) && !endsstring(m_line.substr(1))) {
+        return Unterminated();
     } else {
         if (m_firstUnknownLine == 0)
             m_firstUnknownLine = m_cursor.LineNumber();
         Next();
     }
     return true;
+}
+
+bool CatalogParser::Unterminated() {
+    m_unterminatedLine = m_cursor.LineNumber();
+    return false;
 }
 
 void CatalogParser::ParseReferences(std::wstring_view rest) {
@@ -248,21 +262,26 @@ void CatalogParser::ParseReferences(std::wstring_view rest) {
     }
 }
 
-void CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
-    const std::wstring_view first = rest.substr(0, rest.empty() ? 0 : rest.length() - 1);
+bool CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
+    if (!endsstring(rest))
+        return Unterminated();
+    const std::wstring_view first = rest.substr(0, rest.length() - 1);
     // The length first, so that a long value is copied once into a text of its size.
     size_t length = first.length();
     LineCursor ahead = m_cursor;
-    while (const auto text = continuedtext(ahead.ReadTextLine()))
-        length += text->length();
+    for (std::wstring_view line = ahead.ReadTextLine(); iscontinuation(line);
+         line = ahead.ReadTextLine())
+        length += line.length() - std::min<size_t>(line.length(), 2);
     value.clear();
     value.reserve(length);
     value.append(first.data(), first.length());
-    Next();
-    while (const auto text = continuedtext(m_line)) {
-        value.append(text->data(), text->length());
-        Next();
+    for (Next(); iscontinuation(m_line); Next()) {
+        const std::wstring_view text = m_line.substr(1);
+        if (!endsstring(text))
+            return Unterminated();
+        value.append(text.data(), text.length() - 1);
     }
+    return true;
 }
 
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
@@ -271,8 +290,7 @@ bool CatalogParser::ParseTranslation(std::wstring_view rest) {
         return false;
     }
     Take();
-    TakeQuotedValue(rest, appendtext(m_pending.translations));
-    return Deliver(false);
+    return TakeQuotedValue(rest, appendtext(m_pending.translations)) && Deliver(false);
 }
 
 void CatalogParser::SetPluralLabel(std::wstring_view line) {
@@ -290,7 +308,8 @@ bool CatalogParser::ParsePluralTranslations() {
     SetPluralLabel(m_line);
     std::wstring_view rest;
     while (readparam(m_line, std::wstring_view(m_pluralLabel), rest)) {
-        TakeQuotedValue(rest, appendtext(m_pending.translations));
+        if (!TakeQuotedValue(rest, appendtext(m_pending.translations)))
+            return false;
         if (m_line.starts_with(L"msgstr["))
             SetPluralLabel(m_line);
     }

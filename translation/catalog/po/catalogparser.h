@@ -119,7 +119,8 @@ public:
     CatalogParser& operator=(const CatalogParser&) = delete;
 
     // Hands every entry to the callbacks. False for a text without lines, when a callback
-    // answers false, or for a broken entry (reported to the error log); true at the end.
+    // answers false, for a string that does not end on its line (UnterminatedLine) or for a
+    // broken entry (reported to the error log); true at the end.
     // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the
     // next entry. Lines of an entry that the end of the file leaves unfinished reach
     // OnDeletedEntry as they stand, so that they are written back.
@@ -129,6 +130,9 @@ public:
     // that they are no catalog; 0 otherwise. Catalogs may carry stray lines among their entries,
     // and files of blank lines or of comments alone are empty catalogs.
     unsigned NoCatalogLine() const { return m_entryRead ? 0 : m_firstUnknownLine; }
+    // After Parse: the number, counted from 1, of the line whose string does not end on it (its
+    // closing quotation mark is missing or escaped), which stopped the reading; 0 for none.
+    unsigned UnterminatedLine() const { return m_unterminatedLine; }
 
 protected:
     // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
@@ -143,8 +147,11 @@ private:
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);
-    // `value` becomes the value of a quoted line with its continuation lines.
-    void TakeQuotedValue(std::wstring_view rest, wxString& value);
+    // `value` becomes the value of a quoted line with its continuation lines; false for a
+    // string among them that does not end on its line.
+    bool TakeQuotedValue(std::wstring_view rest, wxString& value);
+    // Notes the current line as one whose string does not end on it; false.
+    bool Unterminated();
     // Makes m_pluralLabel the beginning of a plural translation line with the form number
     // that `line` has.
     void SetPluralLabel(std::wstring_view line);
@@ -162,6 +169,7 @@ private:
     size_t m_pendingStart = 0;
     bool m_hasPending = false;
     unsigned m_firstUnknownLine = 0;
+    unsigned m_unterminatedLine = 0;
     bool m_entryRead = false;
 };
 

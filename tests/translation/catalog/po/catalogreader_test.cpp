@@ -87,10 +87,11 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
         {"blank lines inside a value",
          "msgid \"\"\n\n\"a\"\n   \n\"b\"\nmsgstr \"x\"\n",
          {{"ab", "x"}}},
-        {"a lone quote continues with nothing", "msgid \"a\"\n\"\nmsgstr \"x\"\n", {{"a", "x"}}},
         {"blanks around every line", "  msgid \"a\"  \n\t msgstr \"x\"\t\n", {{"a", "x"}}},
         {"tabs between keyword and text", "msgid\t\"a\"\nmsgstr \t\"x\"\n", {{"a", "x"}}},
-        {"the last character is taken for the quote", "msgid \"ab\nmsgstr \"xy\n", {{"a", "x"}}},
+        {"an escaped backslash before the closing quote",
+         "msgid \"a\\\\\"\n\"b\\\\\"\nmsgstr \"\\\\\\\"\"\n",
+         {{"a\\\\b\\\\", "\\\\\\\""}}},
         {"lines of unknown kinds are skipped",
          "garbage\n\"stray\"\n#~x\nmsgid \"a\"\nmsgstr \"x\"\n",
          {{"a", "x"}}},
@@ -212,6 +213,59 @@ TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
                   (std::vector<wxString>{c.error,
                                          "Couldn't load file test.po, it is probably corrupted."}));
     }
+}
+
+// As gettext reads it: msgfmt refuses such a file ("end-of-line within string").
+TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned line;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"a msgid without its closing quote", "msgid \", %d\n\"\nmsgstr \"\"\n", 1, 0},
+        {"a lone quote after a msgid", "msgid \"a\"\n\"\nmsgstr \"x\"\n", 2, 0},
+        {"an escaped closing quote", "msgid \"a\\\"\nmsgstr \"x\"\n", 1, 0},
+        {"a keyword with an opening quote alone", "msgid \"a\"\nmsgstr \"\n", 2, 0},
+        {"a continuation line", "msgid \"a\"\nmsgstr \"\"\n\"x\\n\"\n\"y\n", 4, 0},
+        {"a context", "msgctxt \"menu\nmsgid \"a\"\nmsgstr \"x\"\n", 1, 0},
+        {"a plural msgid", "msgid \"a\"\nmsgid_plural \"as\nmsgstr[0] \"x\"\n", 2, 0},
+        {"a plural form after the first",
+         "msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\n"
+         "msgstr[1] \"xs\n",
+         7, 1},
+        {"a string alone between entries", "msgid \"a\"\nmsgstr \"b\"\n# note\n   \"stray  \n", 4,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.text);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.catalog->IsOk());
+        EXPECT_EQ(result.catalog->GetCount(), c.kept);
+        EXPECT_EQ(result.errors,
+                  (std::vector<wxString>{
+                      wxString::Format("Line %u of file 'test.po' holds a string that does not "
+                                       "end on its line.",
+                                       c.line),
+                      "Couldn't load file test.po, it is probably corrupted."}));
+    }
+}
+
+// The shape of a catalog of grub 2.06, which msgfmt refuses: the editor does not open it, so
+// it never saves a text that it changed.
+TEST(CatalogLoad, ACatalogWithAStringThatDoesNotEndOnItsLineIsRefusedAsMsgfmtRefusesIt) {
+    const auto file = fixture("unterminated.po");
+    const ProgramResult msgfmt = runprogram({"msgfmt", "-o", "/dev/null", file.string()});
+    EXPECT_NE(msgfmt.exitCode, 0);
+    EXPECT_NE(msgfmt.err.find("end-of-line within string"), std::string::npos) << msgfmt.err;
+    LoggedLines log;
+    Catalog catalog(pathtext(file));
+    EXPECT_FALSE(catalog.IsOk());
+    ASSERT_FALSE(log.errors().empty());
+    EXPECT_EQ(log.errors()[0], "Line 18 of file '" + pathtext(file) +
+                                   "' holds a string that does not end on its line.");
 }
 
 TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
