@@ -2,7 +2,7 @@
 //
 // Every text of an entry is held in the escaped form in which it stands between the quotes of a
 // PO file: a line feed inside a message is a backslash and n, a quotation mark is a backslash and
-// a quotation mark. Only the adapted translations hold real line feeds.
+// a quotation mark. Only the adapted translations hold the texts with their escapes undone.
 #pragma once
 
 #include <memory>
@@ -198,13 +198,13 @@ public:
     void DeriveTexts();
     // Lets the running program use translation `index`, and those before it.
     void CreateAdaptedTranslation(unsigned index);
-    // The adapted forms of the translations the running program may use: each with its escaped
-    // line feeds as real ones, or empty when that changes nothing. Made when asked, so that an
-    // entry does not hold its translations twice.
-    wxArrayString GetAdaptedTranslations() const;
-    // The translation the running program may use, in its adapted form: empty for a fuzzy
-    // entry, for an unchecked c-format entry and for a missing form.
-    wxString GetValidTranslation(unsigned index) const;
+    // The adapted forms of the translations the running program may use: each as gettext reads
+    // it from the catalog in `charset`, its escapes undone (decodedstring), or empty when that
+    // changes nothing. Made when asked, so that an entry does not hold its translations twice.
+    wxArrayString GetAdaptedTranslations(const wxString& charset) const;
+    // The translation the running program may use, in its adapted form for a catalog in
+    // `charset`: empty for a fuzzy entry, for an unchecked c-format entry and for a missing form.
+    wxString GetValidTranslation(unsigned index, const wxString& charset) const;
 
     // The msgid without blanks, punctuation, printf conversions, accelerators and escapes, in
     // lower case, for finding entries that differ in nothing else. Made when asked, so that an

@@ -109,6 +109,81 @@ bool islatin1(const wxString& charset) {
            equalslower(charset, L"latin1");
 }
 
+// The character that a backslash and `letter` stand for; 0 when they are no escape of one.
+wchar_t escapedletter(wchar_t letter) {
+    switch (letter) {
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    case 'r':
+        return '\r';
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'v':
+        return '\v';
+    case '"':
+    case '\\':
+        return letter;
+    default:
+        return 0;
+    }
+}
+
+int hexdigit(wchar_t c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct EscapedByte {
+    unsigned char value;
+    size_t end; // the position after the escape
+};
+
+// The byte of an octal or hexadecimal escape whose backslash stands before `at`. gettext keeps
+// the lowest byte of the value, which the last two hexadecimal digits make.
+std::optional<EscapedByte> escapedbyte(std::wstring_view text, size_t at) {
+    const auto isoctal = [](wchar_t c) { return c >= '0' && c <= '7'; };
+    unsigned value = 0;
+    size_t end = at;
+    if (at < text.size() && isoctal(text[at])) {
+        for (; end < text.size() && end < at + 3 && isoctal(text[end]); ++end)
+            value = value * 8 + static_cast<unsigned>(text[end] - '0');
+    } else if (at + 1 < text.size() && text[at] == 'x' && hexdigit(text[at + 1]) >= 0) {
+        for (end = at + 1; end < text.size() && hexdigit(text[end]) >= 0; ++end)
+            value = (value * 16 + static_cast<unsigned>(hexdigit(text[end]))) & 0xFF;
+    } else {
+        return std::nullopt;
+    }
+    return EscapedByte{static_cast<unsigned char>(value & 0xFF), end};
+}
+
+// Appends the text of the escaped bytes gathered, which are then cleared.
+void appendbytes(wxString& text, std::string& bytes, const wxString& charset) {
+    if (bytes.empty())
+        return;
+    // ASCII is itself in every charset a catalog is read in.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::optional<wxString> decoded = ascii ? std::nullopt : decodebytes(bytes, charset);
+    if (!decoded) {
+        std::wstring latin1;
+        decodelatin1(bytes, latin1);
+        decoded = textof(latin1);
+    }
+    text += *decoded;
+    bytes.clear();
+}
+
 } // namespace
 
 bool readcatalogfile(const wxString& file, std::string& bytes) {
@@ -211,6 +286,49 @@ std::optional<std::string> encodetext(const wxString& text, const wxString& char
     if (!conv.IsOk() || !asciicompatible(conv))
         return std::nullopt;
     return encodewith(conv, text);
+}
+
+std::optional<wxString> decodebytes(std::string_view bytes, const wxString& charset) {
+    std::wstring text;
+    if (islatin1(charset)) {
+        decodelatin1(bytes, text);
+    } else if (isutf8(charset)) {
+        if (!decodetext(wxMBConvUTF8(), bytes, text))
+            return std::nullopt;
+    } else {
+        const wxCSConv conv(charset);
+        if (!conv.IsOk() || !asciicompatible(conv) || !decodetext(conv, bytes, text))
+            return std::nullopt;
+    }
+    return textof(text);
+}
+
+wxString decodedstring(std::wstring_view quoted, const wxString& charset) {
+    wxString text;
+    text.reserve(quoted.size());
+    std::string bytes;
+    for (size_t at = 0; at < quoted.size();) {
+        const size_t backslash = std::min(quoted.find('\\', at), quoted.size());
+        if (backslash > at) {
+            appendbytes(text, bytes, charset);
+            text.append(quoted.data() + at, backslash - at);
+            at = backslash;
+            continue;
+        }
+        if (const std::optional<EscapedByte> byte = escapedbyte(quoted, at + 1)) {
+            if (byte->value == 0)
+                break;
+            bytes += static_cast<char>(byte->value);
+            at = byte->end;
+            continue;
+        }
+        appendbytes(text, bytes, charset);
+        const wchar_t letter = at + 1 < quoted.size() ? escapedletter(quoted[at + 1]) : 0;
+        text += letter != 0 ? letter : L'\\';
+        at += letter != 0 ? 2 : 1;
+    }
+    appendbytes(text, bytes, charset);
+    return text;
 }
 
 std::optional<wxString> usuallineend(std::string_view bytes) {

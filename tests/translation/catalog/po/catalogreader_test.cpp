@@ -57,7 +57,7 @@ TEST(CatalogReader, ReadsEveryPartOfAnEntryAsWritten) {
     const CatalogItem& item = (*result.catalog)[0];
     EXPECT_EQ(item.GetString(), "Say \\\"%d\\\"\\ntwice");
     EXPECT_EQ(item.GetTranslation(0), "Sag \\\"%d\\\"\\nzweimal");
-    EXPECT_EQ(item.GetAdaptedTranslations()[0], "Sag \\\"%d\\\"\nzweimal");
+    EXPECT_EQ(item.GetAdaptedTranslations("UTF-8")[0], "Sag \"%d\"\nzweimal");
     EXPECT_TRUE(item.HasContext());
     EXPECT_EQ(item.GetContext(), "menu");
     EXPECT_EQ(item.GetFullComment(), "# a comment\n# #marker\n");
