@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
+#include <utility>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -99,13 +101,29 @@ bool readparam(std::wstring_view line, const Pattern& pattern, std::wstring_view
     return true;
 }
 
-// The number of lines, white space removed, that begin with `prefix`.
-size_t countlines(const CatalogLines& lines, std::wstring_view prefix) {
-    std::wstring buffer;
+// The bytes without white space at both ends. White space is ASCII, which stands for itself in
+// the bytes of every charset a catalog is read in.
+std::string_view trimmedbytes(std::string_view bytes) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const size_t start = bytes.find_first_not_of(blanks);
+    if (start == std::string_view::npos)
+        return {};
+    return bytes.substr(start, bytes.find_last_not_of(blanks) + 1 - start);
+}
+
+// The number of lines, white space removed, that begin with `prefix`, which is ASCII.
+size_t countlines(const CatalogLines& lines, std::string_view prefix) {
     size_t count = 0;
     for (size_t index = 0; index < lines.size(); ++index)
-        count += trimmedview(lines.Decode(index, buffer)).starts_with(prefix);
+        count += trimmedbytes(lines.Bytes(index)).starts_with(prefix);
     return count;
+}
+
+// Appends a comment line and its line feed.
+void appendline(wxString& text, std::wstring_view line) {
+    text.reserve(text.length() + line.length() + 1);
+    text.append(line.data(), line.length());
+    text += L'\n';
 }
 
 } // namespace
@@ -129,6 +147,37 @@ std::wstring_view LineCursor::WithTrailingBlanks(std::wstring_view line) const {
     return {line.data(), static_cast<size_t>(m_buffer.data() + m_buffer.size() - line.data())};
 }
 
+size_t LineCursor::ContinuedLength() const {
+    size_t length = 0;
+    for (size_t index = m_current + 1; index < m_lines.size(); ++index) {
+        const std::string_view bytes = m_lines.Bytes(index);
+        const std::string_view line = trimmedbytes(bytes);
+        if (line.empty())
+            continue;
+        if (line.front() != '"')
+            break;
+        // The blanks around the string and its quotation marks take a character a byte.
+        const size_t marks = bytes.length() - line.length() + std::min<size_t>(line.length(), 2);
+        const size_t decoded = m_lines.DecodedLength(index);
+        length += decoded - std::min(decoded, marks);
+    }
+    return length;
+}
+
+std::wstring LineCursor::TakeLine(std::wstring_view part) {
+    // A line in a buffer that a far longer line made room for is copied.
+    if (part.length() * 2 < m_buffer.capacity()) {
+        std::wstring copy;
+        copy.reserve(part.length() + 1);
+        copy.assign(part);
+        return copy;
+    }
+    const size_t start = static_cast<size_t>(part.data() - m_buffer.data());
+    m_buffer.resize(start + part.length());
+    m_buffer.erase(0, start);
+    return std::exchange(m_buffer, std::wstring());
+}
+
 std::wstring_view LineCursor::ReadFirstLine() {
     m_current = 0;
     if (m_lines.empty())
@@ -146,6 +195,15 @@ std::wstring_view LineCursor::ReadTextLine() {
     }
     m_current = m_lines.size();
     return {};
+}
+
+void movetotext(std::wstring& chars, wxString& text) {
+    static_assert(std::is_same_v<decltype(text.ToStdWstring()), const std::wstring&>,
+                  "the toolkit's strings keep their characters in a std::wstring");
+    text.clear();
+    // The string is not const: only the toolkit's accessor is.
+    const_cast<std::wstring&>(text.ToStdWstring()).swap(chars);
+    chars.clear();
 }
 
 bool ReadParam(std::wstring_view line, std::string_view pattern, std::wstring_view& out) {
@@ -266,15 +324,17 @@ bool CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
     if (!endsstring(rest))
         return Unterminated();
     const std::wstring_view first = rest.substr(0, rest.length() - 1);
-    // The length first, so that a long value is copied once into a text of its size.
-    size_t length = first.length();
-    LineCursor ahead = m_cursor;
-    for (std::wstring_view line = ahead.ReadTextLine(); iscontinuation(line);
-         line = ahead.ReadTextLine())
-        length += line.length() - std::min<size_t>(line.length(), 2);
-    value.clear();
-    value.reserve(length);
-    value.append(first.data(), first.length());
+    const size_t continued = m_cursor.ContinuedLength();
+    if (continued == 0) {
+        // A value on one line takes the characters of the line as they were decoded.
+        std::wstring chars = m_cursor.TakeLine(first);
+        movetotext(chars, value);
+    } else {
+        // The length first, so that a long value is copied once into a text of its size.
+        value.clear();
+        value.reserve(first.length() + continued);
+        value.append(first.data(), first.length());
+    }
     for (Next(); iscontinuation(m_line); Next()) {
         const std::wstring_view text = m_line.substr(1);
         if (!endsstring(text))
@@ -343,13 +403,19 @@ bool CatalogParser::ParseCommentLines() {
     while (m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~")) {
         // Blanks at the end of a comment are the translator's, as gettext keeps them.
         const std::wstring_view line = m_cursor.WithTrailingBlanks(m_line);
-        m_pending.fullComment.append(line.data(), line.size());
-        m_pending.fullComment += L'\n';
         if (line.starts_with(L"# #")) {
+            if (m_pending.markerComments.empty())
+                m_pending.plainComment = m_pending.fullComment;
             appendview(m_pending.markerComments, line);
+        } else if (!m_pending.markerComments.empty()) {
+            appendline(m_pending.plainComment, line);
+        }
+        if (m_pending.fullComment.empty()) {
+            std::wstring chars = m_cursor.TakeLine(line);
+            movetotext(chars, m_pending.fullComment);
+            m_pending.fullComment += L'\n';
         } else {
-            m_pending.plainComment.append(line.data(), line.size());
-            m_pending.plainComment += L'\n';
+            appendline(m_pending.fullComment, line);
         }
         Next();
     }
@@ -405,9 +471,13 @@ void keepfirstreferences(TextList& references) {
 // The comments, references and line of an entry as read; a reference is kept once. The
 // entry's texts are taken over.
 void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
-    notes.SetFullComment(std::move(entry.fullComment));
-    notes.SetMarkerComments(std::move(entry.markerComments));
-    notes.SetPlainComment(std::move(entry.plainComment));
+    if (entry.markerComments.empty()) {
+        notes.SetUnmarkedComment(std::move(entry.fullComment));
+    } else {
+        notes.SetFullComment(std::move(entry.fullComment));
+        notes.SetMarkerComments(std::move(entry.markerComments));
+        notes.SetPlainComment(std::move(entry.plainComment));
+    }
     notes.SetLineNumber(entry.lineNumber);
     keepfirstreferences(entry.references);
     notes.SetReferences(std::move(entry.references));
@@ -421,7 +491,7 @@ LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
     : CatalogParser(lines), m_catalog(catalog) {
     // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
     // more of each stands for a header that ends without one and for an unfinished entry.
-    m_catalog.Reserve(countlines(lines, L"msgstr") + 1, countlines(lines, L"#~") + 1);
+    m_catalog.Reserve(countlines(lines, "msgstr") + 1, countlines(lines, "#~") + 1);
 }
 
 bool LoadParser::OnEntry(ParsedEntry& entry) {

@@ -24,10 +24,15 @@ public:
     bool empty() const { return m_lines.empty(); }
     std::string_view Bytes(size_t index) const { return m_lines[index]; }
     // Line `index` decoded into `buffer`, which the result views. A comment line whose bytes
-    // cannot be decoded is read as ISO-8859-1; another such line is empty.
+    // cannot be decoded is read as ISO-8859-1; another such line is empty. The buffer has room
+    // for one character more, so that a line feed can follow the line without moving it.
     std::wstring_view Decode(size_t index, std::wstring& buffer) const;
     // Decodes `bytes` into `buffer`; false when they cannot be decoded.
     bool DecodeBytes(std::string_view bytes, std::wstring& buffer) const;
+    // The number of characters that Decode gives for line `index`, found without decoding it.
+    size_t DecodedLength(size_t index) const;
+    // True when `bytes` can be decoded; found without decoding them.
+    bool Decodes(std::string_view bytes) const;
     // Takes the lines of `bytes`, split at LF, CR LF and CR.
     void Split(std::string_view bytes);
     // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
@@ -50,6 +55,9 @@ inline std::wstring_view viewof(const wxString& text) {
 inline wxString textof(std::wstring_view view) {
     return view.empty() ? wxString() : wxString(view.data(), view.size());
 }
+// Makes `text` hold the characters of `chars`, which is left empty, without copying them: the
+// toolkit's strings keep theirs in a std::wstring, which takes them over.
+void movetotext(std::wstring& chars, wxString& text);
 // White space as the toolkit's trimming takes it: only ASCII characters.
 bool isblankchar(wchar_t c);
 // The view without white space at both ends.
@@ -68,6 +76,14 @@ public:
     // `line`, a view of the current line without the white space around it, with the white
     // space that ends it.
     std::wstring_view WithTrailingBlanks(std::wstring_view line) const;
+    // The characters that the strings alone on the non-blank lines after the current one hold
+    // between their quotation marks: what they add to a quoted value. Found without decoding
+    // them.
+    size_t ContinuedLength() const;
+    // The characters of `part`, a view of the current line, which the cursor gives away: a line
+    // that fills its buffer is not copied. The views of the current line are then no longer
+    // valid; the next line is read afresh. There is room for one character more.
+    std::wstring TakeLine(std::wstring_view part);
     // The number of the current line, counted from 1.
     unsigned LineNumber() const { return static_cast<unsigned>(m_current + 1); }
     size_t Index() const { return m_current; }
@@ -102,6 +118,8 @@ struct ParsedEntry {
     TextList references;
     wxString fullComment;
     TextList markerComments;
+    // Kept apart from the full comment only from the first marker comment line on: before that,
+    // the two are the same.
     wxString plainComment;
     TextList autoComments;
     TextList oldMsgid;

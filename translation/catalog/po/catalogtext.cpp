@@ -20,9 +20,19 @@ std::string_view withoutbom(std::string_view bytes) {
     return bytes;
 }
 
+// Makes `text` `length` characters long, with room for one more; when it has too little room,
+// it takes no more than that, as it would in growing.
+void makeroom(std::wstring& text, size_t length) {
+    if (text.capacity() < length + 1) {
+        std::wstring().swap(text);
+        text.reserve(length + 1);
+    }
+    text.resize(length);
+}
+
 // ISO-8859-1 maps each byte to the code point of its value, which needs no converter.
 void decodelatin1(std::string_view bytes, std::wstring& text) {
-    text.resize(bytes.size());
+    makeroom(text, bytes.size());
     std::transform(bytes.begin(), bytes.end(), text.begin(),
                    [](char c) { return static_cast<unsigned char>(c); });
 }
@@ -47,7 +57,7 @@ bool decodetext(const wxMBConv& conv, std::string_view bytes, std::wstring& text
     const size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length == wxCONV_FAILED)
         return false;
-    text.resize(length);
+    makeroom(text, length);
     return conv.ToWChar(text.data(), length, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
@@ -233,6 +243,21 @@ std::wstring_view CatalogLines::Decode(size_t index, std::wstring& buffer) const
     return buffer;
 }
 
+size_t CatalogLines::DecodedLength(size_t index) const {
+    const std::string_view bytes = m_lines[index];
+    if (!m_conv || bytes.empty())
+        return bytes.size();
+    const size_t length = m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    if (length != wxCONV_FAILED)
+        return length;
+    return iscommentline(bytes) ? bytes.size() : 0;
+}
+
+bool CatalogLines::Decodes(std::string_view bytes) const {
+    return !m_conv || bytes.empty() ||
+           m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
+}
+
 bool CatalogLines::DecodeBytes(std::string_view bytes, std::wstring& buffer) const {
     if (m_conv)
         return decodetext(*m_conv, bytes, buffer);
@@ -258,9 +283,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     }
     lines = CatalogLines(std::move(conv));
     lines.Split(bytes);
-    std::wstring buffer;
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (lines.DecodeBytes(lines.Bytes(index), buffer))
+        if (lines.Decodes(lines.Bytes(index)))
             continue;
         if (!iscommentline(lines.Bytes(index))) {
             lines = CatalogLines();
@@ -357,9 +381,8 @@ std::optional<wxString> usuallineend(std::string_view bytes) {
 bool VerifyFileCharset(const CatalogLines& decoded, const wxString& fileName,
                        const wxString& charset) {
     bool ok = true;
-    std::wstring buffer;
     for (size_t index = 0; index < decoded.size(); ++index) {
-        if (decoded.Decode(index, buffer).empty() && !decoded.Bytes(index).empty()) {
+        if (decoded.DecodedLength(index) == 0 && !decoded.Bytes(index).empty()) {
             wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
                        static_cast<unsigned>(index + 1), fileName, charset);
             ok = false;

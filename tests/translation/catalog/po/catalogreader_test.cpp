@@ -5,6 +5,7 @@
 
 #include "tests/memorylimit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -795,27 +796,59 @@ std::string readinchild(const std::filesystem::path& file, Whole whole, long lon
                              : "killed by signal " + std::to_string(WTERMSIG(status));
 }
 
+// A short entry whose translation is one line of `chars` characters, or whose translator
+// comment is.
+std::string longline(size_t chars, bool comment) {
+    const std::string words = "Round of the pools, bet %d times.\\n ";
+    std::string line;
+    while (line.size() < chars)
+        line += words;
+    line.resize(chars);
+    if (comment)
+        return "# " + line + "\nmsgid \"Round\"\nmsgstr \"Runde\"\n";
+    return "msgid \"Round\"\nmsgstr \"" + line + "\"\n";
+}
+
 TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
-    // Each text in long lines and in the short ones that gettext writes. The memory allowed is
-    // the file's text in wide characters, the form in which the catalog holds its texts, and
-    // half as much again: the msgid and the translation take it once, the file's bytes an eighth
-    // of it while its lines are read, and the rest is room for the allocator. The file is
-    // decoded line by line, never held whole in wide characters, no long text is copied, and
-    // what the entry derives from its texts is made when asked.
+    // Each text in long lines and in the short ones that gettext writes, a translation on one
+    // line, and a translator comment line. The memory allowed is the file's text in wide
+    // characters, the form in which the catalog holds its texts, and half as much again: the
+    // texts take it once, the file's bytes a quarter of it while its lines are read, and the
+    // rest is room for the allocator. The file is decoded line by line, never held whole in wide
+    // characters, a long text is neither copied nor taken apart from the line it was decoded in,
+    // a comment without marker lines is held once, and what the entry derives from its texts is
+    // made when asked.
     TempFolder folder;
     const size_t chars = size_t{6} << 20;
-    for (const size_t lineChars : {chars / 30, size_t{76}}) {
+    const size_t lineChars = chars / 30;
+    const struct {
+        const char* name;
+        std::string text;
+        size_t length; // of the long text
+    } shapes[] = {
+        {"long lines", longentry(chars, lineChars), chars / lineChars * lineChars},
+        {"short lines", longentry(chars, 76), chars / 76 * 76},
+        {"a translation on one line", longline(chars, false), chars},
+        {"a comment line", longline(chars, true), chars + 3},
+    };
+    for (const auto& shape : shapes) {
         const auto file = folder / "long.po";
-        const std::string text = longentry(chars, lineChars);
-        writebytes(file, text);
-        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 2;
-        const size_t read = chars / lineChars * lineChars;
-        const auto whole = [read](const Catalog& catalog) {
-            return catalog.GetCount() == 1 && catalog[0].GetString().length() == read &&
-                   catalog[0].GetTranslations()[0] == catalog[0].GetString();
+        writebytes(file, shape.text);
+        const long long memory =
+            3 * static_cast<long long>(shape.text.size() * sizeof(wchar_t)) / 2;
+        const size_t length = shape.length;
+        const auto whole = [length](const Catalog& catalog) {
+            if (catalog.GetCount() != 1)
+                return false;
+            const CatalogItem& item = catalog[0];
+            if (item.GetString() == "Round")
+                return std::max(item.GetTranslations()[0].length(),
+                                item.GetFullComment().length()) == length;
+            return item.GetString().length() == length &&
+                   item.GetTranslations()[0] == item.GetString();
         };
         EXPECT_EQ(readinchild(file, whole, memory, 60), "exit 0")
-            << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
+            << shape.name << "; exit 2: out of memory, signal 24 or 9: out of time";
     }
 }
 
