@@ -1,18 +1,18 @@
 // The reading of a catalog whose one entry has a msgid and a msgstr of 1, 10 and 50 MB each, in
 // two shapes: each text in a few dozen long continuation lines, and in many short ones as
-// gettext wraps them. The text has words, escapes, format marks and letters outside ASCII.
-// Each file is read in a child process of its own, from its bytes in memory since the 50 MB texts
-// make a file larger than the program opens; printed are the wall-clock and the processor seconds
-// of the reading (user and system: page faults count, a busy machine disturbs them less), the
-// child's peak memory (the bytes of the file included) and that peak against the file's size:
-// `catalogreading_bench [MEGABYTES...]`.
+// gettext wraps them; and of a catalog whose one entry has a translation of that size in one
+// line, and of one with a translator comment line of that size. The text has words, escapes,
+// format marks and letters outside ASCII. Each file is read in a child process of its own, from
+// its bytes in memory since the 50 MB texts make a file larger than the program opens; printed
+// are the wall-clock and the processor seconds of the reading (user and system: page faults
+// count, a busy machine disturbs them less), the child's peak memory (the bytes of the file
+// included) and that peak against the file's size: `catalogreading_bench [MEGABYTES...]`.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,11 +44,37 @@ std::string quotedlines(std::size_t bytes, std::size_t lineBytes) {
     return text;
 }
 
+const std::string header =
+    "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
 std::string pofile(std::size_t bytes, std::size_t lineBytes) {
-    return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-           "#, c-format\nmsgid \"\"\n" +
-           quotedlines(bytes, lineBytes) + "msgstr \"\"\n" + quotedlines(bytes, lineBytes);
+    return header + "#, c-format\nmsgid \"\"\n" + quotedlines(bytes, lineBytes) + "msgstr \"\"\n" +
+           quotedlines(bytes, lineBytes);
 }
+
+std::string translationinoneline(std::size_t bytes) {
+    return header + "msgid \"Round\"\nmsgstr " + quotedlines(bytes, bytes);
+}
+
+std::string commentinoneline(std::size_t bytes) {
+    std::string comment = quotedlines(bytes, bytes);
+    comment.front() = '#';
+    comment.insert(1, 1, ' ');
+    return header + comment + "msgid \"Round\"\nmsgstr \"Runde\"\n";
+}
+
+struct Shape {
+    const char* name;
+    std::string (*file)(std::size_t megabytes);
+};
+
+const Shape shapes[] = {
+    {"36 lines",
+     [](std::size_t megabytes) { return pofile(megabytes << 20, (megabytes << 20) / 36); }},
+    {"76 bytes each", [](std::size_t megabytes) { return pofile(megabytes << 20, 76); }},
+    {"msgstr in one", [](std::size_t megabytes) { return translationinoneline(megabytes << 20); }},
+    {"comment in one", [](std::size_t megabytes) { return commentinoneline(megabytes << 20); }},
+};
 
 struct Reading {
     double wallSeconds = -1;
@@ -62,6 +88,18 @@ double processorseconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Writes the file in a child process, so that this one holds none of the memory that made it,
+// which the reading child would share; the file's size.
+double writeinchild(const Shape& shape, std::size_t megabytes, const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ofstream(path, std::ios::binary) << shape.file(megabytes);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return static_cast<double>(std::filesystem::file_size(path));
+}
+
 // Reads the file in a child process; the seconds are -1 when it was not read.
 Reading readinchild(const std::string& path) {
     int pipes[2];
@@ -71,8 +109,9 @@ Reading readinchild(const std::string& path) {
     if (child == 0) {
         close(pipes[0]);
         wxLogNull quiet;
-        std::ifstream input(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(input), {}};
+        std::string bytes(std::filesystem::file_size(path), '\0');
+        std::ifstream(path, std::ios::binary)
+            .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Catalog catalog;
         const double processorStart = processorseconds();
         const auto start = std::chrono::steady_clock::now();
@@ -109,18 +148,11 @@ int main(int argc, char** argv) {
     std::printf("%8s %-14s %8s %9s %9s %9s %9s\n", "string", "lines", "file MB", "wall s",
                 "processor", "peak MB", "peak/file");
     for (const std::size_t megabytes : sizes) {
-        for (const std::size_t lineBytes :
-             {megabytes * (std::size_t{1} << 20) / 36, std::size_t{76}}) {
-            double fileBytes = 0;
-            {
-                const std::string file = pofile(megabytes << 20, lineBytes);
-                fileBytes = static_cast<double>(file.size());
-                std::ofstream(path, std::ios::binary) << file;
-            }
+        for (const Shape& shape : shapes) {
+            const double fileBytes = writeinchild(shape, megabytes, path);
             const Reading reading = readinchild(path);
-            std::printf("%5zu MB %-14s %8.1f %9.3f %9.3f %9.1f %9.2f\n", megabytes,
-                        lineBytes == 76 ? "76 bytes each" : "36 lines", fileBytes / 1048576.0,
-                        reading.wallSeconds, reading.processorSeconds,
+            std::printf("%5zu MB %-14s %8.1f %9.3f %9.3f %9.1f %9.2f\n", megabytes, shape.name,
+                        fileBytes / 1048576.0, reading.wallSeconds, reading.processorSeconds,
                         reading.peakBytes / 1048576.0, reading.peakBytes / fileBytes);
             std::fflush(stdout);
         }

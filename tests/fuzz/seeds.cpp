@@ -6,6 +6,7 @@
 // tests' fixtures. Usage: fuzz_seeds FOLDER; the
 // seeds go to FOLDER/seeds/<target>, and FOLDER/found/<target> is left empty for what a run of the
 // target finds.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -315,8 +316,13 @@ bool writeformats(SeedFolder& folder) {
 
 // ---- PO catalogs ----
 
+// The fixtures that the reader refuses, as gettext's tools do: a string that does not end on its
+// line.
+const std::string refusedCatalogs[] = {"unterminated.po"};
+
 // The catalog tests' fixtures, the real catalogs among them, as they stand, with CR LF line ends,
-// with a byte-order mark, and as the catalog's writer writes them.
+// with a byte-order mark, and, unless the reader refuses them, as the catalog's writer writes
+// them.
 bool writecatalogs(SeedFolder& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(CATALOG_FIXTURES)) {
         if (entry.path().extension() != ".po")
@@ -328,14 +334,16 @@ bool writecatalogs(SeedFolder& folder) {
         for (const char c : text)
             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         const std::string name = entry.path().filename().string();
+        const bool refused = std::ranges::find(refusedCatalogs, name) != std::end(refusedCatalogs);
         Catalog catalog;
         const std::optional<std::string> written =
             catalog.LoadFromBuffer(text) ? catalog.SaveToBuffer("\n", true) : std::nullopt;
-        folder.ok = folder.ok && written.has_value();
-        for (const auto& [suffix, bytes] : {std::pair<std::string, std::string>{"", text},
-                                            {".crlf", crlf},
-                                            {".bom", "\xEF\xBB\xBF" + text},
-                                            {".written", written.value_or("")}})
+        folder.ok = folder.ok && written.has_value() != refused;
+        std::vector<std::pair<std::string, std::string>> variants = {
+            {"", text}, {".crlf", crlf}, {".bom", "\xEF\xBB\xBF" + text}};
+        if (written)
+            variants.emplace_back(".written", *written);
+        for (const auto& [suffix, bytes] : variants)
             folder.Write(name + suffix, Bytes(bytes.begin(), bytes.end()));
     }
     return folder.ok;

@@ -8,8 +8,8 @@ class Catalog;
 
 class EntryIndex {
 public:
-    // How the msgids are keyed: as stored (escaped, as in the file), or with their escapes
-    // undone, as the program looks its texts up.
+    // How the msgids are keyed: as stored (escaped, as in the file), or as gettext reads them
+    // from the catalog (decodedstring), as the program looks its texts up.
     enum class Keys { Stored, Unescaped };
 
     EntryIndex() = default;

@@ -1,13 +1,15 @@
 #include "translation/catalog/editorlogic/livetranslation.h"
 
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
 
 wxString findtranslationbywalk(const Catalog* catalog, const wxString& text) {
     if (!catalog)
         return wxString();
+    const wxString& charset = catalog->Header().Charset;
     for (size_t i = 0; i < catalog->GetCount(); ++i) {
-        if (UnescapeCEscapes((*catalog)[i].GetString()) == text)
-            return (*catalog)[i].GetValidTranslation(0);
+        if (decodedstring(viewof((*catalog)[i].GetString()), charset) == text)
+            return (*catalog)[i].GetValidTranslation(0, charset);
     }
     return wxString();
 }
@@ -24,5 +26,7 @@ wxString LiveTranslation::Find(const wxString& text) const {
     if (m_catalog->GetCount() != m_count)
         return findtranslationbywalk(m_catalog, text);
     const int entry = m_index.Find(text);
-    return entry < 0 ? wxString() : (*m_catalog)[static_cast<size_t>(entry)].GetValidTranslation(0);
+    return entry < 0 ? wxString()
+                     : (*m_catalog)[static_cast<size_t>(entry)].GetValidTranslation(
+                           0, m_catalog->Header().Charset);
 }

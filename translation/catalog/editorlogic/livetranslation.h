@@ -12,8 +12,9 @@
 
 class Catalog;
 
-// The lookup without an index: every entry in catalog order, its msgid unescaped and compared
-// whole, up to the first equal one. The index must give the same answers.
+// The lookup without an index: every entry in catalog order, its msgid as gettext reads it
+// (decodedstring) compared whole, up to the first equal one. The index must give the same
+// answers.
 wxString findtranslationbywalk(const Catalog* catalog, const wxString& text);
 
 class LiveTranslation {

@@ -51,11 +51,15 @@ public:
         struct Entry {
             wxString Key;
             wxString Value;
+            // A line without a colon, kept as it was read: Key holds it whole, Value is empty,
+            // and no lookup by key finds it.
+            bool Unparsed = false;
         };
 
         HeaderData();
 
         // Replaces the entries by the lines of a header text in the escaped form of a PO file.
+        // A line without a colon goes to the error log and is kept as it stands.
         void FromString(const wxString& text);
         // The charset that a header text names, the placeholder "CHARSET" included; empty when
         // it names none (FromString then takes "iso-8859-1").
@@ -94,7 +98,10 @@ public:
         wxArrayString Keywords;
         std::array<int, BOOKMARK_LAST> Bookmarks;
         wxString BasePath;
+        // The translator comment lines above the header entry, each followed by a line feed.
         wxString Comment;
+        // The source references of the "#:" lines above the header entry.
+        wxArrayString References;
 
     private:
         void ParseKeywords();

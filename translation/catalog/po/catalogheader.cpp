@@ -39,12 +39,17 @@ std::optional<size_t> searchpathnumber(const wxString& key) {
     return number;
 }
 
+// The number n of an entry whose key is searchpathkey(n).
+std::optional<size_t> searchpathnumber(const Entry& entry) {
+    return entry.Unparsed ? std::nullopt : searchpathnumber(entry.Key);
+}
+
 // The indices of the search-path entries numbered from 0 without a gap; of entries with the
 // same key the first counts.
 std::vector<size_t> numberedsearchpaths(const Entries& entries) {
     std::vector<std::pair<size_t, size_t>> numbered; // number, index
     for (size_t index = 0; index < entries.size(); ++index) {
-        if (const std::optional<size_t> number = searchpathnumber(entries[index].Key))
+        if (const std::optional<size_t> number = searchpathnumber(entries[index]))
             numbered.emplace_back(*number, index);
     }
     std::sort(numbered.begin(), numbered.end());
@@ -142,23 +147,29 @@ void appendescaped(wxString& text, const wxString& raw) {
 }
 
 // Calls `take` with the key and the value of each line of an unescaped header text, both
-// trimmed; a line without a colon goes to the error log.
-template <class Take> void forheaderlines(const wxString& unescaped, Take take) {
-    forpieces(viewof(unescaped), L"\n", [&take](std::wstring_view line) {
+// trimmed, and `keepUnparsed` with each line without a colon, which goes to the error log.
+template <class Take, class Keep>
+void forheaderlines(const wxString& unescaped, Take take, Keep keepUnparsed) {
+    forpieces(viewof(unescaped), L"\n", [&](std::wstring_view line) {
         if (line.empty())
             return;
         const size_t colon = line.find(':');
         if (colon == std::wstring_view::npos) {
             wxLogError(_("Malformed header: '%s'"), textof(line));
+            keepUnparsed(line);
             return;
         }
         take(trimmedview(line.substr(0, colon)), trimmedview(line.substr(colon + 1)));
     });
 }
 
+bool haskey(const Entry& entry, std::wstring_view key) {
+    return !entry.Unparsed && viewof(entry.Key) == key;
+}
+
 const Entry* findentry(const Entries& entries, std::wstring_view key) {
     for (const Entry& entry : entries) {
-        if (viewof(entry.Key) == key)
+        if (haskey(entry, key))
             return &entry;
     }
     return nullptr;
@@ -172,7 +183,7 @@ wxString valueof(const Entries& entries, std::wstring_view key) {
 // The value of the entry `key`, a new entry at the end when there is none.
 wxString& entryvalue(Entries& entries, std::wstring_view key) {
     for (Entry& entry : entries) {
-        if (viewof(entry.Key) == key)
+        if (haskey(entry, key))
             return entry.Value;
     }
     Entry& entry = entries.emplace_back();
@@ -181,7 +192,7 @@ wxString& entryvalue(Entries& entries, std::wstring_view key) {
 }
 
 void deleteentries(Entries& entries, std::wstring_view key) {
-    std::erase_if(entries, [key](const Entry& entry) { return viewof(entry.Key) == key; });
+    std::erase_if(entries, [key](const Entry& entry) { return haskey(entry, key); });
 }
 
 void setnotempty(Entries& entries, std::wstring_view key, const wxString& value) {
@@ -225,21 +236,30 @@ void Catalog::HeaderData::FromString(const wxString& text) {
     m_entries.clear();
     const wxString unescaped = UnescapeCEscapes(text);
     m_entries.reserve(std::ranges::count(viewof(unescaped), L'\n') + 1);
-    forheaderlines(unescaped, [this](std::wstring_view key, std::wstring_view value) {
-        Entry& entry = m_entries.emplace_back();
-        entry.Key = textof(key);
-        entry.Value = textof(value);
-    });
+    forheaderlines(
+        unescaped,
+        [this](std::wstring_view key, std::wstring_view value) {
+            Entry& entry = m_entries.emplace_back();
+            entry.Key = textof(key);
+            entry.Value = textof(value);
+        },
+        [this](std::wstring_view line) {
+            Entry& entry = m_entries.emplace_back();
+            entry.Key = textof(line);
+            entry.Unparsed = true;
+        });
     ParseDict();
 }
 
 wxString Catalog::HeaderData::CharsetOfText(const wxString& text) {
     std::optional<wxString> charset;
-    forheaderlines(UnescapeCEscapes(text),
-                   [&charset](std::wstring_view key, std::wstring_view value) {
-                       if (!charset && key == L"Content-Type")
-                           charset = namedcharset(value).value_or(wxString());
-                   });
+    forheaderlines(
+        UnescapeCEscapes(text),
+        [&charset](std::wstring_view key, std::wstring_view value) {
+            if (!charset && key == L"Content-Type")
+                charset = namedcharset(value).value_or(wxString());
+        },
+        [](std::wstring_view) {});
     return charset.value_or(wxString());
 }
 
@@ -260,8 +280,10 @@ wxString Catalog::HeaderData::ToString(const wxString& separator) {
 
 void Catalog::HeaderData::AppendEntryLine(wxString& text, const Entry& entry) {
     appendescaped(text, entry.Key);
-    text += L": ";
-    appendescaped(text, entry.Value);
+    if (!entry.Unparsed) {
+        text += L": ";
+        appendescaped(text, entry.Value);
+    }
     text += L"\\n";
 }
 
@@ -356,7 +378,7 @@ void Catalog::HeaderData::UpdateDict() {
 void Catalog::HeaderData::UpdateSearchPaths() {
     const size_t count = numberedsearchpaths(m_entries).size();
     std::erase_if(m_entries, [count](const Entry& entry) {
-        const std::optional<size_t> number = searchpathnumber(entry.Key);
+        const std::optional<size_t> number = searchpathnumber(entry);
         return number && *number < count;
     });
     for (size_t n = 0; n < SearchPaths.size(); ++n) {

@@ -1,5 +1,7 @@
 #include "translation/catalog/po/catalogitem.h"
 
+#include "translation/catalog/po/catalogtext.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -37,24 +39,6 @@ template <class Take> void forflagwords(std::wstring_view flags, Take take) {
             take(flags.substr(start, end - start));
         start = end + 1;
     }
-}
-
-// Makes `adapted` the text with its escaped line feeds as real ones, or empty when it has none.
-// Written in place: a returned copy would hold a long text twice.
-void adaptlinefeeds(const wxString& text, wxString& adapted) {
-    wxString().swap(adapted);
-    const std::wstring_view all(text.wc_str(), text.length());
-    size_t found = all.find(L"\\n");
-    if (found == std::wstring_view::npos)
-        return;
-    adapted.reserve(all.size());
-    size_t start = 0;
-    for (; found != std::wstring_view::npos; found = all.find(L"\\n", start)) {
-        adapted.append(all.data() + start, found - start);
-        adapted += L'\n';
-        start = found + 2;
-    }
-    adapted.append(all.data() + start, all.size() - start);
 }
 
 // Removes every occurrence of `pattern`, from left to right, in one walk: the text that follows
@@ -153,26 +137,27 @@ void CatalogItem::CreateAdaptedTranslation(unsigned index) {
         m_usableTranslations = std::max(m_usableTranslations, index + 1);
 }
 
-wxArrayString CatalogItem::GetAdaptedTranslations() const {
+wxArrayString CatalogItem::GetAdaptedTranslations(const wxString& charset) const {
     wxArrayString adapted;
     adapted.Alloc(m_usableTranslations);
     for (unsigned index = 0; index < m_usableTranslations; ++index) {
         adapted.push_back(wxString());
-        adaptlinefeeds(m_translations[index], adapted.Last());
+        // Swapped in, not copied: a long text is not held twice.
+        wxString decoded = decodedstring(viewof(m_translations[index]), charset);
+        if (decoded != m_translations[index])
+            adapted.Last().swap(decoded);
     }
     return adapted;
 }
 
-wxString CatalogItem::GetValidTranslation(unsigned index) const {
+wxString CatalogItem::GetValidTranslation(unsigned index, const wxString& charset) const {
     if (m_isFuzzy)
         return wxString();
     if (m_validity != VALIDITY_VALID && GetFlags().Contains("#, c-format"))
         return wxString();
     if (index >= m_translations.size() || index >= m_usableTranslations)
         return wxString();
-    wxString adapted;
-    adaptlinefeeds(m_translations[index], adapted);
-    return adapted.empty() ? m_translations[index] : adapted;
+    return decodedstring(viewof(m_translations[index]), charset);
 }
 
 wxString CatalogItem::GetStrippedString() const {

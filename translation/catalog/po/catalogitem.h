@@ -2,7 +2,7 @@
 //
 // Every text of an entry is held in the escaped form in which it stands between the quotes of a
 // PO file: a line feed inside a message is a backslash and n, a quotation mark is a backslash and
-// a quotation mark. Only the adapted translations hold real line feeds.
+// a quotation mark. Only the adapted translations hold the texts with their escapes undone.
 #pragma once
 
 #include <memory>
@@ -100,12 +100,25 @@ public:
     // Every translator comment line with its "#", each followed by a line feed.
     const wxString& GetFullComment() const { return m_rareNotes.Get().fullComment; }
     void SetFullComment(const wxString& comment) {
-        if (RareNotes* rare = m_rareNotes.For(comment))
+        if (RareNotes* rare = m_rareNotes.For(comment)) {
+            rare->KeepPlainComment();
             rare->fullComment = comment;
+        }
     }
     void SetFullComment(wxString&& comment) {
-        if (RareNotes* rare = m_rareNotes.For(comment))
+        if (RareNotes* rare = m_rareNotes.For(comment)) {
+            rare->KeepPlainComment();
             rare->fullComment.swap(comment);
+        }
+    }
+    // Sets a comment without marker lines, which is its own plain comment: held once.
+    void SetUnmarkedComment(wxString&& comment) {
+        if (RareNotes* rare = m_rareNotes.For(comment)) {
+            rare->fullComment.swap(comment);
+            rare->markerComments.clear();
+            rare->plainComment.clear();
+            rare->plainIsFull = true;
+        }
     }
     // The comment lines that begin with "# #", without line feeds.
     const wxArrayString& GetMarkerComments() const { return m_rareNotes.Get().markerComments; }
@@ -118,14 +131,21 @@ public:
             movetoarray(lines, rare->markerComments);
     }
     // The other comment lines, each followed by a line feed.
-    const wxString& GetPlainComment() const { return m_rareNotes.Get().plainComment; }
+    const wxString& GetPlainComment() const {
+        const RareNotes& rare = m_rareNotes.Get();
+        return rare.plainIsFull ? rare.fullComment : rare.plainComment;
+    }
     void SetPlainComment(const wxString& comment) {
-        if (RareNotes* rare = m_rareNotes.For(comment))
+        if (RareNotes* rare = m_rareNotes.For(comment)) {
+            rare->plainIsFull = false;
             rare->plainComment = comment;
+        }
     }
     void SetPlainComment(wxString&& comment) {
-        if (RareNotes* rare = m_rareNotes.For(comment))
+        if (RareNotes* rare = m_rareNotes.For(comment)) {
+            rare->plainIsFull = false;
             rare->plainComment.swap(comment);
+        }
     }
 
     // The line of the msgid (of the first "#~" line of an obsolete entry), counted from 1.
@@ -141,6 +161,15 @@ private:
         wxString fullComment;
         wxArrayString markerComments;
         wxString plainComment;
+        // The plain comment is the full comment, which is not held twice.
+        bool plainIsFull = false;
+
+        // Holds the plain comment apart, before the full comment changes.
+        void KeepPlainComment() {
+            if (plainIsFull)
+                plainComment = fullComment;
+            plainIsFull = false;
+        }
     };
 
     RarePart<RareNotes> m_rareNotes;
@@ -198,13 +227,13 @@ public:
     void DeriveTexts();
     // Lets the running program use translation `index`, and those before it.
     void CreateAdaptedTranslation(unsigned index);
-    // The adapted forms of the translations the running program may use: each with its escaped
-    // line feeds as real ones, or empty when that changes nothing. Made when asked, so that an
-    // entry does not hold its translations twice.
-    wxArrayString GetAdaptedTranslations() const;
-    // The translation the running program may use, in its adapted form: empty for a fuzzy
-    // entry, for an unchecked c-format entry and for a missing form.
-    wxString GetValidTranslation(unsigned index) const;
+    // The adapted forms of the translations the running program may use: each as gettext reads
+    // it from the catalog in `charset`, its escapes undone (decodedstring), or empty when that
+    // changes nothing. Made when asked, so that an entry does not hold its translations twice.
+    wxArrayString GetAdaptedTranslations(const wxString& charset) const;
+    // The translation the running program may use, in its adapted form for a catalog in
+    // `charset`: empty for a fuzzy entry, for an unchecked c-format entry and for a missing form.
+    wxString GetValidTranslation(unsigned index, const wxString& charset) const;
 
     // The msgid without blanks, punctuation, printf conversions, accelerators and escapes, in
     // lower case, for finding entries that differ in nothing else. Made when asked, so that an

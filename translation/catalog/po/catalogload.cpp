@@ -134,6 +134,10 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
 bool Catalog::ParseLines(const CatalogLines& lines) {
     LoadParser parser(*this, lines);
     if (!parser.Parse()) {
+        if (const unsigned line = parser.UnterminatedLine(); line != 0) {
+            wxLogError(_("Line %u of file '%s' holds a string that does not end on its line."),
+                       line, m_fileName);
+        }
         wxLogError(_("Couldn't load file %s, it is probably corrupted."), m_fileName);
         return false;
     }

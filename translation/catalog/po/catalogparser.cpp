@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
+#include <type_traits>
+#include <utility>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -39,12 +40,20 @@ DeletedLine deletedlinekind(std::wstring_view line) {
     return DeletedLine::other;
 }
 
-// The text between the quotation marks of a line that continues a quoted value, which begins
-// and ends with one; nothing for another line.
-std::optional<std::wstring_view> continuedtext(std::wstring_view line) {
-    if (line.empty() || line.front() != '"' || line.back() != '"')
-        return std::nullopt;
-    return line.substr(1, line.length() - std::min<size_t>(line.length(), 2));
+// True when `rest`, what follows the opening quotation mark of a string, ends with the closing
+// one: a quotation mark that no backslash escapes.
+bool endsstring(std::wstring_view rest) {
+    if (rest.empty() || rest.back() != '"')
+        return false;
+    size_t backslashes = 0;
+    while (backslashes + 1 < rest.length() && rest[rest.length() - 2 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 0;
+}
+
+// A line that continues a quoted value: a string alone.
+bool iscontinuation(std::wstring_view line) {
+    return line.starts_with(L'"');
 }
 
 // Appends a copy of `text`; the texts already there are not copied.
@@ -92,13 +101,29 @@ bool readparam(std::wstring_view line, const Pattern& pattern, std::wstring_view
     return true;
 }
 
-// The number of lines, white space removed, that begin with `prefix`.
-size_t countlines(const CatalogLines& lines, std::wstring_view prefix) {
-    std::wstring buffer;
+// The bytes without white space at both ends. White space is ASCII, which stands for itself in
+// the bytes of every charset a catalog is read in.
+std::string_view trimmedbytes(std::string_view bytes) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const size_t start = bytes.find_first_not_of(blanks);
+    if (start == std::string_view::npos)
+        return {};
+    return bytes.substr(start, bytes.find_last_not_of(blanks) + 1 - start);
+}
+
+// The number of lines, white space removed, that begin with `prefix`, which is ASCII.
+size_t countlines(const CatalogLines& lines, std::string_view prefix) {
     size_t count = 0;
     for (size_t index = 0; index < lines.size(); ++index)
-        count += trimmedview(lines.Decode(index, buffer)).starts_with(prefix);
+        count += trimmedbytes(lines.Bytes(index)).starts_with(prefix);
     return count;
+}
+
+// Appends a comment line and its line feed.
+void appendline(wxString& text, std::wstring_view line) {
+    text.reserve(text.length() + line.length() + 1);
+    text.append(line.data(), line.length());
+    text += L'\n';
 }
 
 } // namespace
@@ -122,6 +147,37 @@ std::wstring_view LineCursor::WithTrailingBlanks(std::wstring_view line) const {
     return {line.data(), static_cast<size_t>(m_buffer.data() + m_buffer.size() - line.data())};
 }
 
+size_t LineCursor::ContinuedLength() const {
+    size_t length = 0;
+    for (size_t index = m_current + 1; index < m_lines.size(); ++index) {
+        const std::string_view bytes = m_lines.Bytes(index);
+        const std::string_view line = trimmedbytes(bytes);
+        if (line.empty())
+            continue;
+        if (line.front() != '"')
+            break;
+        // The blanks around the string and its quotation marks take a character a byte.
+        const size_t marks = bytes.length() - line.length() + std::min<size_t>(line.length(), 2);
+        const size_t decoded = m_lines.DecodedLength(index);
+        length += decoded - std::min(decoded, marks);
+    }
+    return length;
+}
+
+std::wstring LineCursor::TakeLine(std::wstring_view part) {
+    // A line in a buffer that a far longer line made room for is copied.
+    if (part.length() * 2 < m_buffer.capacity()) {
+        std::wstring copy;
+        copy.reserve(part.length() + 1);
+        copy.assign(part);
+        return copy;
+    }
+    const size_t start = static_cast<size_t>(part.data() - m_buffer.data());
+    m_buffer.resize(start + part.length());
+    m_buffer.erase(0, start);
+    return std::exchange(m_buffer, std::wstring());
+}
+
 std::wstring_view LineCursor::ReadFirstLine() {
     m_current = 0;
     if (m_lines.empty())
@@ -139,6 +195,15 @@ std::wstring_view LineCursor::ReadTextLine() {
     }
     m_current = m_lines.size();
     return {};
+}
+
+void movetotext(std::wstring& chars, wxString& text) {
+    static_assert(std::is_same_v<decltype(text.ToStdWstring()), const std::wstring&>,
+                  "the toolkit's strings keep their characters in a std::wstring");
+    text.clear();
+    // The string is not const: only the toolkit's accessor is.
+    const_cast<std::wstring&>(text.ToStdWstring()).swap(chars);
+    chars.clear();
 }
 
 bool ReadParam(std::wstring_view line, std::string_view pattern, std::wstring_view& out) {
@@ -204,17 +269,17 @@ bool CatalogParser::ParseEntryLine() {
         Next();
     } else if (ReadParam(m_line, "msgctxt \"", rest)) {
         Take();
-        TakeQuotedValue(rest, m_pending.context);
         m_pending.hasContext = true;
+        return TakeQuotedValue(rest, m_pending.context);
     } else if (ReadParam(m_line, "msgid \"", rest)) {
         Take();
         m_pending.lineNumber = m_cursor.LineNumber();
-        TakeQuotedValue(rest, m_pending.msgid);
+        return TakeQuotedValue(rest, m_pending.msgid);
     } else if (ReadParam(m_line, "msgid_plural \"", rest)) {
         Take();
         m_pending.lineNumber = m_cursor.LineNumber();
         m_pending.hasPlural = true;
-        TakeQuotedValue(rest, m_pending.pluralMsgid);
+        return TakeQuotedValue(rest, m_pending.pluralMsgid);
     } else if (ReadParam(m_line, "msgstr \"", rest)) {
         return ParseTranslation(rest);
     } else if (m_line.starts_with(L"msgstr[")) {
@@ -223,12 +288,19 @@ bool CatalogParser::ParseEntryLine() {
         return ParseDeletedEntry();
     } else if (m_line.starts_with(L"#")) {
         return ParseCommentLines();
+    } else if (iscontinuation(m_line) && !endsstring(m_line.substr(1))) {
+        return Unterminated();
     } else {
         if (m_firstUnknownLine == 0)
             m_firstUnknownLine = m_cursor.LineNumber();
         Next();
     }
     return true;
+}
+
+bool CatalogParser::Unterminated() {
+    m_unterminatedLine = m_cursor.LineNumber();
+    return false;
 }
 
 void CatalogParser::ParseReferences(std::wstring_view rest) {
@@ -248,21 +320,28 @@ void CatalogParser::ParseReferences(std::wstring_view rest) {
     }
 }
 
-void CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
-    const std::wstring_view first = rest.substr(0, rest.empty() ? 0 : rest.length() - 1);
-    // The length first, so that a long value is copied once into a text of its size.
-    size_t length = first.length();
-    LineCursor ahead = m_cursor;
-    while (const auto text = continuedtext(ahead.ReadTextLine()))
-        length += text->length();
-    value.clear();
-    value.reserve(length);
-    value.append(first.data(), first.length());
-    Next();
-    while (const auto text = continuedtext(m_line)) {
-        value.append(text->data(), text->length());
-        Next();
+bool CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
+    if (!endsstring(rest))
+        return Unterminated();
+    const std::wstring_view first = rest.substr(0, rest.length() - 1);
+    const size_t continued = m_cursor.ContinuedLength();
+    if (continued == 0) {
+        // A value on one line takes the characters of the line as they were decoded.
+        std::wstring chars = m_cursor.TakeLine(first);
+        movetotext(chars, value);
+    } else {
+        // The length first, so that a long value is copied once into a text of its size.
+        value.clear();
+        value.reserve(first.length() + continued);
+        value.append(first.data(), first.length());
     }
+    for (Next(); iscontinuation(m_line); Next()) {
+        const std::wstring_view text = m_line.substr(1);
+        if (!endsstring(text))
+            return Unterminated();
+        value.append(text.data(), text.length() - 1);
+    }
+    return true;
 }
 
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
@@ -271,8 +350,7 @@ bool CatalogParser::ParseTranslation(std::wstring_view rest) {
         return false;
     }
     Take();
-    TakeQuotedValue(rest, appendtext(m_pending.translations));
-    return Deliver(false);
+    return TakeQuotedValue(rest, appendtext(m_pending.translations)) && Deliver(false);
 }
 
 void CatalogParser::SetPluralLabel(std::wstring_view line) {
@@ -290,7 +368,8 @@ bool CatalogParser::ParsePluralTranslations() {
     SetPluralLabel(m_line);
     std::wstring_view rest;
     while (readparam(m_line, std::wstring_view(m_pluralLabel), rest)) {
-        TakeQuotedValue(rest, appendtext(m_pending.translations));
+        if (!TakeQuotedValue(rest, appendtext(m_pending.translations)))
+            return false;
         if (m_line.starts_with(L"msgstr["))
             SetPluralLabel(m_line);
     }
@@ -324,13 +403,19 @@ bool CatalogParser::ParseCommentLines() {
     while (m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~")) {
         // Blanks at the end of a comment are the translator's, as gettext keeps them.
         const std::wstring_view line = m_cursor.WithTrailingBlanks(m_line);
-        m_pending.fullComment.append(line.data(), line.size());
-        m_pending.fullComment += L'\n';
         if (line.starts_with(L"# #")) {
+            if (m_pending.markerComments.empty())
+                m_pending.plainComment = m_pending.fullComment;
             appendview(m_pending.markerComments, line);
+        } else if (!m_pending.markerComments.empty()) {
+            appendline(m_pending.plainComment, line);
+        }
+        if (m_pending.fullComment.empty()) {
+            std::wstring chars = m_cursor.TakeLine(line);
+            movetotext(chars, m_pending.fullComment);
+            m_pending.fullComment += L'\n';
         } else {
-            m_pending.plainComment.append(line.data(), line.size());
-            m_pending.plainComment += L'\n';
+            appendline(m_pending.fullComment, line);
         }
         Next();
     }
@@ -386,9 +471,13 @@ void keepfirstreferences(TextList& references) {
 // The comments, references and line of an entry as read; a reference is kept once. The
 // entry's texts are taken over.
 void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
-    notes.SetFullComment(std::move(entry.fullComment));
-    notes.SetMarkerComments(std::move(entry.markerComments));
-    notes.SetPlainComment(std::move(entry.plainComment));
+    if (entry.markerComments.empty()) {
+        notes.SetUnmarkedComment(std::move(entry.fullComment));
+    } else {
+        notes.SetFullComment(std::move(entry.fullComment));
+        notes.SetMarkerComments(std::move(entry.markerComments));
+        notes.SetPlainComment(std::move(entry.plainComment));
+    }
     notes.SetLineNumber(entry.lineNumber);
     keepfirstreferences(entry.references);
     notes.SetReferences(std::move(entry.references));
@@ -402,7 +491,7 @@ LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
     : CatalogParser(lines), m_catalog(catalog) {
     // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
     // more of each stands for a header that ends without one and for an unfinished entry.
-    m_catalog.Reserve(countlines(lines, L"msgstr") + 1, countlines(lines, L"#~") + 1);
+    m_catalog.Reserve(countlines(lines, "msgstr") + 1, countlines(lines, "#~") + 1);
 }
 
 bool LoadParser::OnEntry(ParsedEntry& entry) {
@@ -410,6 +499,7 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
         Catalog::HeaderData& header = m_catalog.Header();
         header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
         header.Comment.swap(entry.fullComment);
+        movetoarray(entry.references, header.References);
         return true;
     }
     CatalogItem& item = m_catalog.AppendItem();

@@ -24,10 +24,15 @@ public:
     bool empty() const { return m_lines.empty(); }
     std::string_view Bytes(size_t index) const { return m_lines[index]; }
     // Line `index` decoded into `buffer`, which the result views. A comment line whose bytes
-    // cannot be decoded is read as ISO-8859-1; another such line is empty.
+    // cannot be decoded is read as ISO-8859-1; another such line is empty. The buffer has room
+    // for one character more, so that a line feed can follow the line without moving it.
     std::wstring_view Decode(size_t index, std::wstring& buffer) const;
     // Decodes `bytes` into `buffer`; false when they cannot be decoded.
     bool DecodeBytes(std::string_view bytes, std::wstring& buffer) const;
+    // The number of characters that Decode gives for line `index`, found without decoding it.
+    size_t DecodedLength(size_t index) const;
+    // True when `bytes` can be decoded; found without decoding them.
+    bool Decodes(std::string_view bytes) const;
     // Takes the lines of `bytes`, split at LF, CR LF and CR.
     void Split(std::string_view bytes);
     // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
@@ -50,6 +55,9 @@ inline std::wstring_view viewof(const wxString& text) {
 inline wxString textof(std::wstring_view view) {
     return view.empty() ? wxString() : wxString(view.data(), view.size());
 }
+// Makes `text` hold the characters of `chars`, which is left empty, without copying them: the
+// toolkit's strings keep theirs in a std::wstring, which takes them over.
+void movetotext(std::wstring& chars, wxString& text);
 // White space as the toolkit's trimming takes it: only ASCII characters.
 bool isblankchar(wchar_t c);
 // The view without white space at both ends.
@@ -68,6 +76,14 @@ public:
     // `line`, a view of the current line without the white space around it, with the white
     // space that ends it.
     std::wstring_view WithTrailingBlanks(std::wstring_view line) const;
+    // The characters that the strings alone on the non-blank lines after the current one hold
+    // between their quotation marks: what they add to a quoted value. Found without decoding
+    // them.
+    size_t ContinuedLength() const;
+    // The characters of `part`, a view of the current line, which the cursor gives away: a line
+    // that fills its buffer is not copied. The views of the current line are then no longer
+    // valid; the next line is read afresh. There is room for one character more.
+    std::wstring TakeLine(std::wstring_view part);
     // The number of the current line, counted from 1.
     unsigned LineNumber() const { return static_cast<unsigned>(m_current + 1); }
     size_t Index() const { return m_current; }
@@ -102,6 +118,8 @@ struct ParsedEntry {
     TextList references;
     wxString fullComment;
     TextList markerComments;
+    // Kept apart from the full comment only from the first marker comment line on: before that,
+    // the two are the same.
     wxString plainComment;
     TextList autoComments;
     TextList oldMsgid;
@@ -119,7 +137,8 @@ public:
     CatalogParser& operator=(const CatalogParser&) = delete;
 
     // Hands every entry to the callbacks. False for a text without lines, when a callback
-    // answers false, or for a broken entry (reported to the error log); true at the end.
+    // answers false, for a string that does not end on its line (UnterminatedLine) or for a
+    // broken entry (reported to the error log); true at the end.
     // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the
     // next entry. Lines of an entry that the end of the file leaves unfinished reach
     // OnDeletedEntry as they stand, so that they are written back.
@@ -129,6 +148,9 @@ public:
     // that they are no catalog; 0 otherwise. Catalogs may carry stray lines among their entries,
     // and files of blank lines or of comments alone are empty catalogs.
     unsigned NoCatalogLine() const { return m_entryRead ? 0 : m_firstUnknownLine; }
+    // After Parse: the number, counted from 1, of the line whose string does not end on it (its
+    // closing quotation mark is missing or escaped), which stopped the reading; 0 for none.
+    unsigned UnterminatedLine() const { return m_unterminatedLine; }
 
 protected:
     // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
@@ -143,8 +165,11 @@ private:
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);
-    // `value` becomes the value of a quoted line with its continuation lines.
-    void TakeQuotedValue(std::wstring_view rest, wxString& value);
+    // `value` becomes the value of a quoted line with its continuation lines; false for a
+    // string among them that does not end on its line.
+    bool TakeQuotedValue(std::wstring_view rest, wxString& value);
+    // Notes the current line as one whose string does not end on it; false.
+    bool Unterminated();
     // Makes m_pluralLabel the beginning of a plural translation line with the form number
     // that `line` has.
     void SetPluralLabel(std::wstring_view line);
@@ -162,6 +187,7 @@ private:
     size_t m_pendingStart = 0;
     bool m_hasPending = false;
     unsigned m_firstUnknownLine = 0;
+    unsigned m_unterminatedLine = 0;
     bool m_entryRead = false;
 };
 

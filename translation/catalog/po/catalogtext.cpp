@@ -20,9 +20,19 @@ std::string_view withoutbom(std::string_view bytes) {
     return bytes;
 }
 
+// Makes `text` `length` characters long, with room for one more; when it has too little room,
+// it takes no more than that, as it would in growing.
+void makeroom(std::wstring& text, size_t length) {
+    if (text.capacity() < length + 1) {
+        std::wstring().swap(text);
+        text.reserve(length + 1);
+    }
+    text.resize(length);
+}
+
 // ISO-8859-1 maps each byte to the code point of its value, which needs no converter.
 void decodelatin1(std::string_view bytes, std::wstring& text) {
-    text.resize(bytes.size());
+    makeroom(text, bytes.size());
     std::transform(bytes.begin(), bytes.end(), text.begin(),
                    [](char c) { return static_cast<unsigned char>(c); });
 }
@@ -47,7 +57,7 @@ bool decodetext(const wxMBConv& conv, std::string_view bytes, std::wstring& text
     const size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length == wxCONV_FAILED)
         return false;
-    text.resize(length);
+    makeroom(text, length);
     return conv.ToWChar(text.data(), length, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
@@ -109,6 +119,81 @@ bool islatin1(const wxString& charset) {
            equalslower(charset, L"latin1");
 }
 
+// The character that a backslash and `letter` stand for; 0 when they are no escape of one.
+wchar_t escapedletter(wchar_t letter) {
+    switch (letter) {
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    case 'r':
+        return '\r';
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'v':
+        return '\v';
+    case '"':
+    case '\\':
+        return letter;
+    default:
+        return 0;
+    }
+}
+
+int hexdigit(wchar_t c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct EscapedByte {
+    unsigned char value;
+    size_t end; // the position after the escape
+};
+
+// The byte of an octal or hexadecimal escape whose backslash stands before `at`. gettext keeps
+// the lowest byte of the value, which the last two hexadecimal digits make.
+std::optional<EscapedByte> escapedbyte(std::wstring_view text, size_t at) {
+    const auto isoctal = [](wchar_t c) { return c >= '0' && c <= '7'; };
+    unsigned value = 0;
+    size_t end = at;
+    if (at < text.size() && isoctal(text[at])) {
+        for (; end < text.size() && end < at + 3 && isoctal(text[end]); ++end)
+            value = value * 8 + static_cast<unsigned>(text[end] - '0');
+    } else if (at + 1 < text.size() && text[at] == 'x' && hexdigit(text[at + 1]) >= 0) {
+        for (end = at + 1; end < text.size() && hexdigit(text[end]) >= 0; ++end)
+            value = (value * 16 + static_cast<unsigned>(hexdigit(text[end]))) & 0xFF;
+    } else {
+        return std::nullopt;
+    }
+    return EscapedByte{static_cast<unsigned char>(value & 0xFF), end};
+}
+
+// Appends the text of the escaped bytes gathered, which are then cleared.
+void appendbytes(wxString& text, std::string& bytes, const wxString& charset) {
+    if (bytes.empty())
+        return;
+    // ASCII is itself in every charset a catalog is read in.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::optional<wxString> decoded = ascii ? std::nullopt : decodebytes(bytes, charset);
+    if (!decoded) {
+        std::wstring latin1;
+        decodelatin1(bytes, latin1);
+        decoded = textof(latin1);
+    }
+    text += *decoded;
+    bytes.clear();
+}
+
 } // namespace
 
 bool readcatalogfile(const wxString& file, std::string& bytes) {
@@ -158,6 +243,21 @@ std::wstring_view CatalogLines::Decode(size_t index, std::wstring& buffer) const
     return buffer;
 }
 
+size_t CatalogLines::DecodedLength(size_t index) const {
+    const std::string_view bytes = m_lines[index];
+    if (!m_conv || bytes.empty())
+        return bytes.size();
+    const size_t length = m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    if (length != wxCONV_FAILED)
+        return length;
+    return iscommentline(bytes) ? bytes.size() : 0;
+}
+
+bool CatalogLines::Decodes(std::string_view bytes) const {
+    return !m_conv || bytes.empty() ||
+           m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
+}
+
 bool CatalogLines::DecodeBytes(std::string_view bytes, std::wstring& buffer) const {
     if (m_conv)
         return decodetext(*m_conv, bytes, buffer);
@@ -183,9 +283,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     }
     lines = CatalogLines(std::move(conv));
     lines.Split(bytes);
-    std::wstring buffer;
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (lines.DecodeBytes(lines.Bytes(index), buffer))
+        if (lines.Decodes(lines.Bytes(index)))
             continue;
         if (!iscommentline(lines.Bytes(index))) {
             lines = CatalogLines();
@@ -211,6 +310,49 @@ std::optional<std::string> encodetext(const wxString& text, const wxString& char
     if (!conv.IsOk() || !asciicompatible(conv))
         return std::nullopt;
     return encodewith(conv, text);
+}
+
+std::optional<wxString> decodebytes(std::string_view bytes, const wxString& charset) {
+    std::wstring text;
+    if (islatin1(charset)) {
+        decodelatin1(bytes, text);
+    } else if (isutf8(charset)) {
+        if (!decodetext(wxMBConvUTF8(), bytes, text))
+            return std::nullopt;
+    } else {
+        const wxCSConv conv(charset);
+        if (!conv.IsOk() || !asciicompatible(conv) || !decodetext(conv, bytes, text))
+            return std::nullopt;
+    }
+    return textof(text);
+}
+
+wxString decodedstring(std::wstring_view quoted, const wxString& charset) {
+    wxString text;
+    text.reserve(quoted.size());
+    std::string bytes;
+    for (size_t at = 0; at < quoted.size();) {
+        const size_t backslash = std::min(quoted.find('\\', at), quoted.size());
+        if (backslash > at) {
+            appendbytes(text, bytes, charset);
+            text.append(quoted.data() + at, backslash - at);
+            at = backslash;
+            continue;
+        }
+        if (const std::optional<EscapedByte> byte = escapedbyte(quoted, at + 1)) {
+            if (byte->value == 0)
+                break;
+            bytes += static_cast<char>(byte->value);
+            at = byte->end;
+            continue;
+        }
+        appendbytes(text, bytes, charset);
+        const wchar_t letter = at + 1 < quoted.size() ? escapedletter(quoted[at + 1]) : 0;
+        text += letter != 0 ? letter : L'\\';
+        at += letter != 0 ? 2 : 1;
+    }
+    appendbytes(text, bytes, charset);
+    return text;
 }
 
 std::optional<wxString> usuallineend(std::string_view bytes) {
@@ -239,9 +381,8 @@ std::optional<wxString> usuallineend(std::string_view bytes) {
 bool VerifyFileCharset(const CatalogLines& decoded, const wxString& fileName,
                        const wxString& charset) {
     bool ok = true;
-    std::wstring buffer;
     for (size_t index = 0; index < decoded.size(); ++index) {
-        if (decoded.Decode(index, buffer).empty() && !decoded.Bytes(index).empty()) {
+        if (decoded.DecodedLength(index) == 0 && !decoded.Bytes(index).empty()) {
             wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
                        static_cast<unsigned>(index + 1), fileName, charset);
             ok = false;

@@ -1,5 +1,6 @@
 // The bytes of catalog files as lines of text: reading a file whole, splitting it into lines
-// decoded one at a time in a charset, encoding text for writing, and the line ends a file uses.
+// decoded one at a time in a charset, encoding text for writing, the line ends a file uses, and
+// the text that a quoted string of a catalog stands for.
 #pragma once
 
 #include <cstddef>
@@ -34,11 +35,23 @@ bool decodesaslatin1(std::string_view bytes, const wxString& charset);
 // The text in `charset`, or nothing when the charset is unknown, does not write ASCII as ASCII
 // or cannot hold a character of the text.
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset);
+// The text of `bytes` in `charset`, or nothing when the charset is unknown, does not write ASCII
+// as ASCII or does not decode them.
+std::optional<wxString> decodebytes(std::string_view bytes, const wxString& charset);
 bool isutf8(const wxString& charset);
 
 // The line end that most lines of `bytes` end with ("\r\n", "\r" or "\n"), or nothing when no
 // line ends or when two kinds are equally frequent.
 std::optional<wxString> usuallineend(std::string_view bytes);
+
+// The text that a quoted string of a catalog in `charset` stands for, as gettext reads it:
+// `quoted` is what stands between its quotation marks, as the catalog holds it. Every C escape
+// is undone: \n, \t, \", \\, \a, \b, \f, \r, \v, a backslash with one to three octal digits,
+// and \x with its hexadecimal digits (of which the last two count). The octal and hexadecimal
+// escapes stand for bytes of the charset: each run of them is decoded in it, or read as
+// ISO-8859-1 where it is no text there. A byte 0 ends the text, as gettext gives it. Any other
+// backslash stays as it stands (msgfmt refuses such a catalog).
+wxString decodedstring(std::wstring_view quoted, const wxString& charset);
 
 // True when no line of bytes decoded in `charset` to an empty line. Each such line goes to the
 // log.

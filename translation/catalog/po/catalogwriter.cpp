@@ -302,6 +302,7 @@ std::optional<std::string> Catalog::SaveToBuffer(const wxString& lineEnd, bool w
 wxString Catalog::PoText(const wxString& lineEnd, bool withObsoleteMarked) {
     PoWriter lines(lineEnd);
     lines.SaveMultiLines(m_header.Comment);
+    lines.AddPrefixed(L"#: ", m_header.References);
     lines.Add(L"msgid \"\"");
     lines.Add(L"msgstr \"\"");
     m_header.UpdateDict();

@@ -1,16 +1,23 @@
 // The running program's lookup of its texts in the translation window's catalog: the index
 // against the walk over every entry, on a table of the cases that matter and on every msgid of
-// a large catalog.
+// a large catalog; and for every entry of the German catalogs and of catalogs with every kind
+// of escape, the text that msgfmt compiles, read by Python's gettext module.
+#include "tests/casename.h"
 #include "tests/translation/catalog/catalogtesting.h"
 #include "tests/translation/catalog/largecatalog.h"
 #include "translation/catalog/editorlogic/livetranslation.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using namespace catalogtesting;
 
 std::unique_ptr<Catalog> livecatalogof(const std::string& entries) {
     auto catalog = std::make_unique<Catalog>();
@@ -32,6 +39,7 @@ wxString lookup(const Catalog* catalog, const wxString& text) {
 const std::string entries =
     "msgid \"Line one\\nLine two\"\nmsgstr \"Zeile eins\\nZeile zwei\"\n\n"
     "msgid \"Say \\\"hi\\\"\"\nmsgstr \"Sag \\\"hallo\\\"\\tjetzt\"\n\n"
+    "msgid \"Tab\\there\"\nmsgstr \"Tabulator\\thier \\\\n \\303\\244\"\n\n"
     "#, fuzzy\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n"
     "msgid \"Open\"\nmsgstr \"Öffnen\"\n\n"
     "msgid \"Close\"\nmsgstr \"Schließen\"\n\n"
@@ -50,7 +58,9 @@ TEST(LiveTranslation, AnswersWithTheFirstEntrysUsableTranslation) {
     } cases[] = {
         {"Line one\nLine two", "Zeile eins\nZeile zwei"},
         {"Line one\\nLine two", ""},
-        {"Say \"hi\"", "Sag \\\"hallo\\\"\\tjetzt"}, // only line feeds are unescaped
+        {"Say \"hi\"", "Sag \"hallo\"\tjetzt"},
+        {"Tab\there", "Tabulator\thier \\n \xC3\xA4"},
+        {"Tab\\there", ""},
         {"Open", ""},
         {"Close", "Schließen"},
         {"close", ""},
@@ -71,7 +81,7 @@ TEST(LiveTranslation, ReadsTheEntryAtTheMomentOfTheLookup) {
     const auto catalog = livecatalogof(entries);
     LiveTranslation live;
     live.Index(catalog.get());
-    CatalogItem& format = (*catalog)[6];
+    CatalogItem& format = (*catalog)[7];
     const struct {
         int validity;
         const char* answer;
@@ -80,16 +90,16 @@ TEST(LiveTranslation, ReadsTheEntryAtTheMomentOfTheLookup) {
         format.SetValidity(check.validity);
         EXPECT_EQ(live.Find("%d lines"), check.answer) << check.validity;
     }
-    CatalogItem& plain = (*catalog)[7];
+    CatalogItem& plain = (*catalog)[8];
     for (const int validity : {VALIDITY_INVALID, VALIDITY_UNKNOWN, VALIDITY_VALID}) {
         plain.SetValidity(validity);
         EXPECT_EQ(live.Find("Plain"), "Schlicht") << "not a c-format entry";
     }
-    (*catalog)[2].SetFuzzy(false);
+    (*catalog)[3].SetFuzzy(false);
     EXPECT_EQ(live.Find("Open"), "Auf");
-    (*catalog)[4].SetTranslation("Schliessen");
+    (*catalog)[5].SetTranslation("Schliessen");
     EXPECT_EQ(live.Find("Close"), "Schliessen");
-    (*catalog)[4].SetFuzzy(true);
+    (*catalog)[5].SetFuzzy(true);
     EXPECT_EQ(live.Find("Close"), "") << "the later entry is never asked";
 }
 
@@ -113,7 +123,7 @@ TEST(LiveTranslation, TheIndexAnswersAsTheWalkForEveryMsgidOfALargeCatalog) {
     live.Index(catalog.get());
     int answered = 0;
     for (size_t i = 0; i < catalog->GetCount(); ++i) {
-        const wxString text = UnescapeCEscapes((*catalog)[i].GetString());
+        const wxString text = decodedstring(viewof((*catalog)[i].GetString()), "UTF-8");
         for (const wxString& asked : {text, text + "?"}) {
             const wxString answer = live.Find(asked);
             ASSERT_EQ(answer, findtranslationbywalk(catalog.get(), asked)) << asked;
@@ -121,6 +131,82 @@ TEST(LiveTranslation, TheIndexAnswersAsTheWalkForEveryMsgidOfALargeCatalog) {
         }
     }
     EXPECT_GT(answered, 1000);
+}
+
+// The messages that msgfmt compiles from the catalog, as Python's gettext module reads them:
+// each msgid with its translation (the first form of a plural), the header left out.
+std::vector<std::pair<wxString, wxString>> compiledmessages(const std::filesystem::path& po) {
+    TempFolder folder;
+    const auto mo = folder / "compiled.mo";
+    const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), po.string()});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    const ProgramResult python =
+        runprogram({PYTHON3, "-c",
+                    "import gettext, sys\n"
+                    "t = gettext.GNUTranslations(open(sys.argv[1], 'rb'))\n"
+                    "for key, text in t._catalog.items():\n"
+                    "    msgid, form = key if isinstance(key, tuple) else (key, 0)\n"
+                    "    if msgid and form == 0:\n"
+                    "        sys.stdout.write(msgid + '\\0' + text + '\\0')\n",
+                    mo.string()},
+                   {{"PYTHONIOENCODING", "utf-8"}});
+    EXPECT_EQ(python.exitCode, 0) << python.err;
+    std::vector<wxString> fields;
+    for (size_t start = 0, end = 0; (end = python.out.find('\0', start)) != std::string::npos;
+         start = end + 1)
+        fields.push_back(wxString::FromUTF8(python.out.substr(start, end - start)));
+    std::vector<std::pair<wxString, wxString>> messages;
+    for (size_t at = 0; at + 1 < fields.size(); at += 2)
+        messages.emplace_back(fields[at], fields[at + 1]);
+    return messages;
+}
+
+class CompiledCatalog : public testing::TestWithParam<std::filesystem::path> {};
+
+// The running program shows what gettext gives from the compiled catalog: every escape is undone
+// in the texts it asks for and in the translations it gets.
+TEST_P(CompiledCatalog, EveryEntryAnswersWhatMsgfmtCompiles) {
+    Catalog catalog(pathtext(GetParam()));
+    ASSERT_TRUE(catalog.IsOk());
+    int usable = 0;
+    for (size_t i = 0; i < catalog.GetCount(); ++i) {
+        catalog[i].SetValidity(VALIDITY_VALID); // as once the check has passed
+        usable += catalog[i].IsTranslated() && !catalog[i].IsFuzzy();
+    }
+    LiveTranslation live;
+    live.Index(&catalog);
+    const std::vector<std::pair<wxString, wxString>> messages = compiledmessages(GetParam());
+    EXPECT_EQ(messages.size(), static_cast<size_t>(usable));
+    for (const auto& [msgid, translation] : messages) {
+        EXPECT_EQ(live.Find(msgid), translation) << msgid;
+        EXPECT_EQ(findtranslationbywalk(&catalog, msgid), translation) << msgid;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogs, CompiledCatalog,
+                         testing::Values(std::filesystem::path(GERMAN_CATALOGS) / "vrt.po",
+                                         std::filesystem::path(GERMAN_CATALOGS) / "lexaro.po",
+                                         fixture("escapes.po"), fixture("escapes-latin1.po")),
+                         [](const testing::TestParamInfo<std::filesystem::path>& info) {
+                             return casename(info.param.stem().string());
+                         });
+
+// The message that the program's test of a saved ticket format shows, with the quotation marks
+// of its translation as gettext gives them.
+TEST(LiveTranslation, TheGermanMessageOfAChangedTicketFormatShowsItsQuotationMarks) {
+    Catalog catalog(pathtext(std::filesystem::path(GERMAN_CATALOGS) / "vrt.po"));
+    ASSERT_TRUE(catalog.IsOk());
+    for (size_t i = 0; i < catalog.GetCount(); ++i)
+        catalog[i].SetValidity(VALIDITY_VALID);
+    LiveTranslation live;
+    live.Index(&catalog);
+    EXPECT_EQ(live.Find("\"%s\" was changed with the Format Editor.\n"
+                        "The changes are applied only after saving the file.\n"
+                        "Shall \"%s\" be saved now?"),
+              wxString::FromUTF8("\"%s\" wurde mit dem Format-Editor ge\xC3\xA4ndert.\n"
+                                 "Die \xC3\x84nderungen gelten erst nach dem Speichern der "
+                                 "Datei.\n"
+                                 "Soll \"%s\" jetzt gespeichert werden?"));
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST(OlderTranslation, TakesTheCurrentCatalogsCommentsAndTranslationsAndKeepsIts
     const CatalogItem& gone = (*older)[2];
     EXPECT_EQ(gone.GetFullComment(), "");
     EXPECT_TRUE(gone.GetMarkerComments().empty());
-    EXPECT_EQ((*older)[3].GetAdaptedTranslations(), list({"Datei\nA", ""}));
+    EXPECT_EQ((*older)[3].GetAdaptedTranslations("UTF-8"), list({"Datei\nA", ""}));
     EXPECT_EQ((*older)[3].GetValidity(), VALIDITY_UNKNOWN);
 }
 

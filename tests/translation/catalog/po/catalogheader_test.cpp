@@ -56,13 +56,22 @@ TEST(HeaderData, KeysWithQuotesAndBackslashesComeBack) {
     EXPECT_EQ(copy.GetHeader("X-Odd\\\"Key\\\\n"), "v");
 }
 
-TEST(HeaderData, ALineWithoutColonIsReportedAndSkipped) {
+// Such lines are written back where they stood, as gettext compiles them: "pt_BR utf-8" in a
+// Debian catalog, or the separators of headers that msgcat joined.
+TEST(HeaderData, ALineWithoutColonIsReportedAndKeptAsItStands) {
     catalogtesting::LoggedLines log;
     Header header;
-    header.FromString("A: 1\\nbroken line\\n\\nB:2:3\\n");
-    EXPECT_EQ(keys(header), (std::vector<wxString>{"A", "B"}));
+    header.FromString("A: 1\\n pt_BR utf-8 \\n\\nB:2:3\\n#-#  it.po (atk)  #-#\\n");
+    EXPECT_EQ(keys(header),
+              (std::vector<wxString>{"A", " pt_BR utf-8 ", "B", "#-#  it.po (atk)  #-#"}));
     EXPECT_EQ(header.GetHeader("B"), "2:3");
-    EXPECT_EQ(log.errors(), (std::vector<wxString>{"Malformed header: 'broken line'"}));
+    EXPECT_EQ(log.errors(), (std::vector<wxString>{"Malformed header: ' pt_BR utf-8 '",
+                                                   "Malformed header: '#-#  it.po (atk)  #-#'"}));
+    EXPECT_FALSE(header.HasHeader(" pt_BR utf-8 "));
+    header.DeleteHeader(" pt_BR utf-8 ");
+    header.SetHeader(" pt_BR utf-8 ", "x");
+    EXPECT_EQ(header.ToString().BeforeFirst('P'),
+              "A: 1\\n pt_BR utf-8 \\nB: 2:3\\n#-#  it.po (atk)  #-#\\n pt_BR utf-8 : x\\n");
 }
 
 TEST(HeaderData, TranslatorAndTeamSplitIntoNameAndAddress) {

@@ -1,5 +1,6 @@
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(CatalogItem, SetTranslationsStopsAdaptingAtTheFirstEmptyForm) {
         item.SetTranslations(c.translations);
         EXPECT_EQ(item.IsTranslated(), c.translated);
         EXPECT_EQ(item.GetValidity(), VALIDITY_UNKNOWN);
-        EXPECT_EQ(item.GetAdaptedTranslations().size(), c.adapted);
+        EXPECT_EQ(item.GetAdaptedTranslations("UTF-8").size(), c.adapted);
     }
 }
 
@@ -52,17 +53,43 @@ TEST(CatalogItem, AnEmptiedFormNeverShowsTheAdaptedTextOfItsPredecessor) {
     item.SetValidity(VALIDITY_VALID);
     item.SetTranslations(list({"e", ""}));
     item.SetValidity(VALIDITY_VALID);
-    EXPECT_EQ(item.GetValidTranslation(1), "");
+    EXPECT_EQ(item.GetValidTranslation(1, "UTF-8"), "");
 }
 
-TEST(CatalogItem, TheAdaptedTranslationHasRealLineFeeds) {
+TEST(CatalogItem, TheAdaptedTranslationIsTheTextGettextReads) {
     CatalogItem item("x");
-    item.SetTranslation("a\\nb");
-    EXPECT_EQ(item.GetAdaptedTranslations()[0], "a\nb");
-    EXPECT_EQ(item.GetValidTranslation(0), "a\nb");
+    item.SetTranslation("a\\nb \\\"c\\\" \\\\n");
+    EXPECT_EQ(item.GetAdaptedTranslations("UTF-8")[0], "a\nb \"c\" \\n");
+    EXPECT_EQ(item.GetValidTranslation(0, "UTF-8"), "a\nb \"c\" \\n");
     item.SetTranslation("plain");
-    EXPECT_EQ(item.GetAdaptedTranslations()[0], "");
-    EXPECT_EQ(item.GetValidTranslation(0), "plain");
+    EXPECT_EQ(item.GetAdaptedTranslations("UTF-8")[0], "");
+    EXPECT_EQ(item.GetValidTranslation(0, "UTF-8"), "plain");
+}
+
+// What msgfmt refuses or cannot tell; the escapes it compiles are compared with its own reading
+// in the live translation's tests.
+TEST(DecodedString, KeepsWhatIsNoEscapeAndReadsBytesNoCharsetHoldsAsIso8859_1) {
+    const struct {
+        const char* quoted;
+        const char* charset;
+        const char* text; // UTF-8
+    } cases[] = {
+        {"", "UTF-8", ""},
+        {"a\\qb\\", "UTF-8", "a\\qb\\"},
+        {"\\x\\xg", "UTF-8", "\\x\\xg"},
+        {"\\8\\9", "UTF-8", "\\8\\9"},
+        {"\\xff\\xc3", "UTF-8", "\xC3\xBF\xC3\x83"},
+        {"\\344", "CHARSET", "\xC3\xA4"},
+        {"\\344", "ISO-8859-2", "\xC3\xA4"},
+        {"\\261", "ISO-8859-2", "\xC4\x85"},
+        {"\\x12345678941", "UTF-8", "A"},
+        {"ab\\000cd", "UTF-8", "ab"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodedstring(viewof(wxString::FromUTF8(c.quoted)), c.charset),
+                  wxString::FromUTF8(c.text))
+            << c.quoted << " " << c.charset;
+    }
 }
 
 TEST(CatalogItem, TheValidTranslationWaitsForTheCheckOfCFormatEntries) {
@@ -87,7 +114,7 @@ TEST(CatalogItem, TheValidTranslationWaitsForTheCheckOfCFormatEntries) {
         item.SetTranslation("t");
         item.SetFlags(c.flags);
         item.SetValidity(c.validity);
-        EXPECT_EQ(item.GetValidTranslation(c.index), c.expected);
+        EXPECT_EQ(item.GetValidTranslation(c.index, "UTF-8"), c.expected);
     }
 }
 

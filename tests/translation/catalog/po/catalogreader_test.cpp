@@ -5,6 +5,7 @@
 
 #include "tests/memorylimit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -57,7 +58,7 @@ TEST(CatalogReader, ReadsEveryPartOfAnEntryAsWritten) {
     const CatalogItem& item = (*result.catalog)[0];
     EXPECT_EQ(item.GetString(), "Say \\\"%d\\\"\\ntwice");
     EXPECT_EQ(item.GetTranslation(0), "Sag \\\"%d\\\"\\nzweimal");
-    EXPECT_EQ(item.GetAdaptedTranslations()[0], "Sag \\\"%d\\\"\nzweimal");
+    EXPECT_EQ(item.GetAdaptedTranslations("UTF-8")[0], "Sag \"%d\"\nzweimal");
     EXPECT_TRUE(item.HasContext());
     EXPECT_EQ(item.GetContext(), "menu");
     EXPECT_EQ(item.GetFullComment(), "# a comment\n# #marker\n");
@@ -87,10 +88,11 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
         {"blank lines inside a value",
          "msgid \"\"\n\n\"a\"\n   \n\"b\"\nmsgstr \"x\"\n",
          {{"ab", "x"}}},
-        {"a lone quote continues with nothing", "msgid \"a\"\n\"\nmsgstr \"x\"\n", {{"a", "x"}}},
         {"blanks around every line", "  msgid \"a\"  \n\t msgstr \"x\"\t\n", {{"a", "x"}}},
         {"tabs between keyword and text", "msgid\t\"a\"\nmsgstr \t\"x\"\n", {{"a", "x"}}},
-        {"the last character is taken for the quote", "msgid \"ab\nmsgstr \"xy\n", {{"a", "x"}}},
+        {"an escaped backslash before the closing quote",
+         "msgid \"a\\\\\"\n\"b\\\\\"\nmsgstr \"\\\\\\\"\"\n",
+         {{"a\\\\b\\\\", "\\\\\\\""}}},
         {"lines of unknown kinds are skipped",
          "garbage\n\"stray\"\n#~x\nmsgid \"a\"\nmsgstr \"x\"\n",
          {{"a", "x"}}},
@@ -212,6 +214,59 @@ TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
                   (std::vector<wxString>{c.error,
                                          "Couldn't load file test.po, it is probably corrupted."}));
     }
+}
+
+// As gettext reads it: msgfmt refuses such a file ("end-of-line within string").
+TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned line;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"a msgid without its closing quote", "msgid \", %d\n\"\nmsgstr \"\"\n", 1, 0},
+        {"a lone quote after a msgid", "msgid \"a\"\n\"\nmsgstr \"x\"\n", 2, 0},
+        {"an escaped closing quote", "msgid \"a\\\"\nmsgstr \"x\"\n", 1, 0},
+        {"a keyword with an opening quote alone", "msgid \"a\"\nmsgstr \"\n", 2, 0},
+        {"a continuation line", "msgid \"a\"\nmsgstr \"\"\n\"x\\n\"\n\"y\n", 4, 0},
+        {"a context", "msgctxt \"menu\nmsgid \"a\"\nmsgstr \"x\"\n", 1, 0},
+        {"a plural msgid", "msgid \"a\"\nmsgid_plural \"as\nmsgstr[0] \"x\"\n", 2, 0},
+        {"a plural form after the first",
+         "msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\n"
+         "msgstr[1] \"xs\n",
+         7, 1},
+        {"a string alone between entries", "msgid \"a\"\nmsgstr \"b\"\n# note\n   \"stray  \n", 4,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.text);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.catalog->IsOk());
+        EXPECT_EQ(result.catalog->GetCount(), c.kept);
+        EXPECT_EQ(result.errors,
+                  (std::vector<wxString>{
+                      wxString::Format("Line %u of file 'test.po' holds a string that does not "
+                                       "end on its line.",
+                                       c.line),
+                      "Couldn't load file test.po, it is probably corrupted."}));
+    }
+}
+
+// The shape of a catalog of grub 2.06, which msgfmt refuses: the editor does not open it, so
+// it never saves a text that it changed.
+TEST(CatalogLoad, ACatalogWithAStringThatDoesNotEndOnItsLineIsRefusedAsMsgfmtRefusesIt) {
+    const auto file = fixture("unterminated.po");
+    const ProgramResult msgfmt = runprogram({"msgfmt", "-o", "/dev/null", file.string()});
+    EXPECT_NE(msgfmt.exitCode, 0);
+    EXPECT_NE(msgfmt.err.find("end-of-line within string"), std::string::npos) << msgfmt.err;
+    LoggedLines log;
+    Catalog catalog(pathtext(file));
+    EXPECT_FALSE(catalog.IsOk());
+    ASSERT_FALSE(log.errors().empty());
+    EXPECT_EQ(log.errors()[0], "Line 18 of file '" + pathtext(file) +
+                                   "' holds a string that does not end on its line.");
 }
 
 TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
@@ -741,27 +796,59 @@ std::string readinchild(const std::filesystem::path& file, Whole whole, long lon
                              : "killed by signal " + std::to_string(WTERMSIG(status));
 }
 
+// A short entry whose translation is one line of `chars` characters, or whose translator
+// comment is.
+std::string longline(size_t chars, bool comment) {
+    const std::string words = "Round of the pools, bet %d times.\\n ";
+    std::string line;
+    while (line.size() < chars)
+        line += words;
+    line.resize(chars);
+    if (comment)
+        return "# " + line + "\nmsgid \"Round\"\nmsgstr \"Runde\"\n";
+    return "msgid \"Round\"\nmsgstr \"" + line + "\"\n";
+}
+
 TEST(CatalogLoad, LongTextsAreReadInTimeAndMemoryInStepWithTheirLength) {
-    // Each text in long lines and in the short ones that gettext writes. The memory allowed is
-    // the file's text in wide characters, the form in which the catalog holds its texts, and
-    // half as much again: the msgid and the translation take it once, the file's bytes an eighth
-    // of it while its lines are read, and the rest is room for the allocator. The file is
-    // decoded line by line, never held whole in wide characters, no long text is copied, and
-    // what the entry derives from its texts is made when asked.
+    // Each text in long lines and in the short ones that gettext writes, a translation on one
+    // line, and a translator comment line. The memory allowed is the file's text in wide
+    // characters, the form in which the catalog holds its texts, and half as much again: the
+    // texts take it once, the file's bytes a quarter of it while its lines are read, and the
+    // rest is room for the allocator. The file is decoded line by line, never held whole in wide
+    // characters, a long text is neither copied nor taken apart from the line it was decoded in,
+    // a comment without marker lines is held once, and what the entry derives from its texts is
+    // made when asked.
     TempFolder folder;
     const size_t chars = size_t{6} << 20;
-    for (const size_t lineChars : {chars / 30, size_t{76}}) {
+    const size_t lineChars = chars / 30;
+    const struct {
+        const char* name;
+        std::string text;
+        size_t length; // of the long text
+    } shapes[] = {
+        {"long lines", longentry(chars, lineChars), chars / lineChars * lineChars},
+        {"short lines", longentry(chars, 76), chars / 76 * 76},
+        {"a translation on one line", longline(chars, false), chars},
+        {"a comment line", longline(chars, true), chars + 3},
+    };
+    for (const auto& shape : shapes) {
         const auto file = folder / "long.po";
-        const std::string text = longentry(chars, lineChars);
-        writebytes(file, text);
-        const long long memory = 3 * static_cast<long long>(text.size() * sizeof(wchar_t)) / 2;
-        const size_t read = chars / lineChars * lineChars;
-        const auto whole = [read](const Catalog& catalog) {
-            return catalog.GetCount() == 1 && catalog[0].GetString().length() == read &&
-                   catalog[0].GetTranslations()[0] == catalog[0].GetString();
+        writebytes(file, shape.text);
+        const long long memory =
+            3 * static_cast<long long>(shape.text.size() * sizeof(wchar_t)) / 2;
+        const size_t length = shape.length;
+        const auto whole = [length](const Catalog& catalog) {
+            if (catalog.GetCount() != 1)
+                return false;
+            const CatalogItem& item = catalog[0];
+            if (item.GetString() == "Round")
+                return std::max(item.GetTranslations()[0].length(),
+                                item.GetFullComment().length()) == length;
+            return item.GetString().length() == length &&
+                   item.GetTranslations()[0] == item.GetString();
         };
         EXPECT_EQ(readinchild(file, whole, memory, 60), "exit 0")
-            << lineChars << " a line; exit 2: out of memory, signal 24 or 9: out of time";
+            << shape.name << "; exit 2: out of memory, signal 24 or 9: out of time";
     }
 }
 

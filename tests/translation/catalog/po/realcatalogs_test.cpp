@@ -91,8 +91,8 @@ std::string asprogramreads(const std::string& bytes) {
     return result;
 }
 
-// The messages of a compiled catalog, header left out: each msgid (with its context) and its
-// translations as they stand in the file, in its order.
+// The messages of a compiled catalog: each msgid (with its context) and its translations as
+// they stand in the file, in its order; the header's msgid is empty.
 std::vector<std::pair<std::string, std::string>> momessages(const std::filesystem::path& mo) {
     const std::string bytes = readbytes(mo);
     const auto word = [&bytes](size_t at) {
@@ -110,17 +110,18 @@ std::vector<std::pair<std::string, std::string>> momessages(const std::filesyste
             const size_t offset = word(table + 8 * i + 4);
             return offset + length <= bytes.size() ? bytes.substr(offset, length) : std::string();
         };
-        if (!text(word(12)).empty())
-            messages.emplace_back(text(word(12)), text(word(16)));
+        messages.emplace_back(text(word(12)), text(word(16)));
     }
     return messages;
 }
 
-// What msgfmt makes of a catalog: its verdict with -c (its errors without their places), and the
-// messages it compiles (without -c when that fails).
+// What msgfmt makes of a catalog: its verdict with -c (its errors without their places), the
+// messages it compiles (without -c when that fails), and the lines of the header it compiles,
+// but for the dates that a save sets.
 struct MsgfmtView {
     std::vector<std::string> errors;
     std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> header;
     bool operator==(const MsgfmtView&) const = default;
 };
 
@@ -129,6 +130,22 @@ void PrintTo(const MsgfmtView& view, std::ostream* os) {
         *os << error;
     for (const auto& [msgid, msgstr] : view.messages)
         *os << testing::PrintToString(msgid) << " " << testing::PrintToString(msgstr) << "\n";
+    for (const std::string& line : view.header)
+        *os << testing::PrintToString(line) << "\n";
+}
+
+// The lines of a compiled header, each with its line feed (the last one as it ends), without
+// those of the dates that a save sets.
+std::vector<std::string> headerlines(const std::string& header) {
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; start < header.size(); start = end) {
+        end = std::min(header.find('\n', start), header.size() - 1) + 1;
+        lines.push_back(header.substr(start, end - start));
+    }
+    std::erase_if(lines, [](const std::string& line) {
+        return line.starts_with("PO-Revision-Date: ") || line.starts_with("POT-Creation-Date: ");
+    });
+    return lines;
 }
 
 MsgfmtView msgfmtview(const std::filesystem::path& file, const std::filesystem::path& mo) {
@@ -145,7 +162,12 @@ MsgfmtView msgfmtview(const std::filesystem::path& file, const std::filesystem::
         const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), file.string()});
         EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
     }
-    view.messages = momessages(mo);
+    for (auto& [msgid, msgstr] : momessages(mo)) {
+        if (msgid.empty())
+            view.header = headerlines(msgstr);
+        else
+            view.messages.emplace_back(std::move(msgid), std::move(msgstr));
+    }
     return view;
 }
 
@@ -191,8 +213,11 @@ TEST_P(RealCatalog, IsWrittenAlikeOnceReadBackAndGettextReadsTheSameCatalog) {
               blankedlines(readbytes(first), "\"PO-Revision-Date: "));
     const auto asread = folder / "read.po";
     writebytes(asread, asprogramreads(readbytes(original)));
-    const MsgfmtView compiled = msgfmtview(original, folder / "original.mo");
+    MsgfmtView compiled = msgfmtview(original, folder / "original.mo");
     EXPECT_FALSE(compiled.messages.empty());
+    EXPECT_FALSE(compiled.header.empty());
+    // The header as the program reads it: one that names no charset names the one it is read in.
+    compiled.header = msgfmtview(asread, folder / "read.mo").header;
     EXPECT_EQ(msgfmtview(first, folder / "first.mo"), compiled);
     // The writer gives every header the creation date it keeps, empty where the catalog had none.
     const std::string creation = "\"POT-Creation-Date: ";
