@@ -201,7 +201,9 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     SurplusEmptyColumnsGoUndoably
     ANotationChangeRewritesTheCellsAndClosingAsksNothing
     AProfessionalValueFixedToRow30OpensInRow30
-    AppliedFiltersReachTheAnalysisTheCalculationAndTheFile)
+    AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
+    TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
+    NoControlCharacterReachesACellByTypingOrPasting)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch
