@@ -274,6 +274,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     TheHelpWindowBelongsToTheMainFrame
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     BookmarksStopAtTheMostAPersonKeeps
+    TheContentsShowEveryTitleWholeAtTheFirstOpening
+    TheGermanContentsShowEveryTitleWholeAtTheFirstOpening
     Screenshot)
 # The format editor's dialogs open on the example format that the program brings.
 add_dependencies(help_gui_test exampleformat)
