@@ -237,7 +237,9 @@ pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
     Screenshots
     ScreenshotDark
     LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart
-    TheTitleOfTheCorrectTipsFitsInGerman)
+    TheTitleOfTheCorrectTipsFitsInGerman
+    MarksAboveTheChartStayBelowItsHeading
+    MarksAboveTheChartStayBelowItsGermanHeading)
 pellaro_gui_test(conditions_gui_test vrt/gui/conditions/conditions_test.cpp CASES
     TheDefaultsAreEditedLoggedOnceAndWrittenAtExit
     ADocumentsConditionsAreAppliedLoggedAndGreyedWhileInactive
