@@ -134,6 +134,8 @@ pellaro_gui_test(formatdialogs_gui_test vrt/gui/formats/formatdialogs_test.cpp C
     PageUpAndUpStepTheSizeUpToItsLimit
     EmptyGroupsAreRemovedWithAMessageThatNamesThem
     UndoAndRedoTakeBackAndRepeatAWholeOpening
+    TheNameFieldsShowLongNamesWhole
+    TheNameFieldsShowLongNamesWholeInGerman
     Screenshots)
 pellaro_gui_test(formateditor_gui_test vrt/gui/formats/formateditor_test.cpp CASES
     OpenedTwiceIsOneEditorAndItsValueCommandsNeedAFormat
