@@ -127,8 +127,8 @@ void CmnGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
         event.GetControl()->Bind(wxEVT_TEXT, &CmnGrid::OnEditorText, this);
 }
 
-// A text pasted into the editor loses its control characters at once; the caret stays after
-// what was pasted.
+// What reaches the editor, typed or pasted, loses its control characters at once; the caret
+// stays after what was put in.
 void CmnGrid::OnEditorText(wxCommandEvent& event) {
     event.Skip();
     auto* field = dynamic_cast<wxTextEntry*>(event.GetEventObject());
