@@ -134,6 +134,8 @@ pellaro_gui_test(formatdialogs_gui_test vrt/gui/formats/formatdialogs_test.cpp C
     PageUpAndUpStepTheSizeUpToItsLimit
     EmptyGroupsAreRemovedWithAMessageThatNamesThem
     UndoAndRedoTakeBackAndRepeatAWholeOpening
+    TheNameFieldsShowLongNamesWhole
+    TheNameFieldsShowLongNamesWholeInGerman
     Screenshots)
 pellaro_gui_test(formateditor_gui_test vrt/gui/formats/formateditor_test.cpp CASES
     OpenedTwiceIsOneEditorAndItsValueCommandsNeedAFormat
@@ -201,7 +203,9 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     SurplusEmptyColumnsGoUndoably
     ANotationChangeRewritesTheCellsAndClosingAsksNothing
     AProfessionalValueFixedToRow30OpensInRow30
-    AppliedFiltersReachTheAnalysisTheCalculationAndTheFile)
+    AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
+    TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
+    NoControlCharacterReachesACellByTypingOrPasting)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch
@@ -235,7 +239,9 @@ pellaro_gui_test(statistics_gui_test vrt/gui/charts/statistics_test.cpp CASES
     Screenshots
     ScreenshotDark
     LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart
-    TheTitleOfTheCorrectTipsFitsInGerman)
+    TheTitleOfTheCorrectTipsFitsInGerman
+    MarksAboveTheChartStayBelowItsHeading
+    MarksAboveTheChartStayBelowItsGermanHeading)
 pellaro_gui_test(conditions_gui_test vrt/gui/conditions/conditions_test.cpp CASES
     TheDefaultsAreEditedLoggedOnceAndWrittenAtExit
     ADocumentsConditionsAreAppliedLoggedAndGreyedWhileInactive
@@ -273,6 +279,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     DamagedPageSettingsShowThePageAndAreWrittenBackAsTheirDefaults
     BookmarksStopAtTheMostAPersonKeeps
+    TheContentsShowEveryTitleWholeAtTheFirstOpening
+    TheGermanContentsShowEveryTitleWholeAtTheFirstOpening
     Screenshot)
 # The format editor's dialogs open on the example format that the program brings.
 add_dependencies(help_gui_test exampleformat)

@@ -149,6 +149,21 @@ PastedShape pastedshape(const char* bytes, size_t length) {
     return shapeof(bytes, bytes + length);
 }
 
+bool iscontrolcharacter(wxUniChar c) {
+    const auto code = c.GetValue();
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f);
+}
+
+wxString withoutcontrolcharacters(const wxString& text) {
+    if (std::none_of(text.begin(), text.end(), iscontrolcharacter))
+        return text;
+    wxString kept;
+    for (const wxUniChar c : text)
+        if (!iscontrolcharacter(c))
+            kept += c;
+    return kept;
+}
+
 CellTable pastedcells(const wxString& text) {
     const PastedShape shape = pastedshape(text);
     CellTable block(static_cast<int>(shape.rows), static_cast<int>(shape.columns));
@@ -157,7 +172,7 @@ CellTable pastedcells(const wxString& text) {
     walkcells(
         text.begin(), text.end(),
         [&](wxString::const_iterator first, wxString::const_iterator last) {
-            block.At(row, column++) = wxString(first, last);
+            block.At(row, column++) = withoutcontrolcharacters(wxString(first, last));
         },
         [&] {
             ++row;

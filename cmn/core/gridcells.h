@@ -66,10 +66,15 @@ PastedShape pastedshape(const wxString& text);
 // cells are measured in bytes, as a document stores them.
 PastedShape pastedshape(const char* bytes, size_t length);
 
+// C0, DEL and C1: no cell holds one.
+bool iscontrolcharacter(wxUniChar c);
+wxString withoutcontrolcharacters(const wxString& text);
+
 // The block that a text makes: rows end at a carriage return, a line feed or both together, and
 // a text without a final line end gets one; cells are separated by tabs. The block has as many
 // columns as the longest row, whose missing cells are empty. An empty text makes no block. Every
-// cell of the block is made: a text from outside is made only once its shape fits the grid.
+// cell of the block is made: a text from outside is made only once its shape fits the grid. The
+// cells leave out the text's other control characters.
 CellTable pastedcells(const wxString& text);
 
 enum class PasteFit {

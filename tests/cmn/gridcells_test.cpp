@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"RaggedRowsLeaveCellsEmpty", "1\t2\n3\n", table({{"1", "2"}, {"3", ""}})},
         PasteCase{"ATabBeforeTheLineEndMakesACell", "a\t\n", table({{"a", ""}})},
         PasteCase{"TwoCarriageReturnsMakeAnEmptyRow", "a\r\rb\n", table({{"a"}, {""}, {"b"}})},
+        PasteCase{"ControlCharactersAreLeftOut",
+                  "a\x01"
+                  "b\tc\x1b\x7f"
+                  "d\r\x0e\t\n",
+                  table({{"ab", "cd"}, {"", ""}})},
         PasteCase{"EmptyText", "", CellTable{}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -209,23 +209,30 @@ int StatisticsFigures::ClassWidth(int c) const {
     return width > 0 ? width : 10;
 }
 
-int StatisticsFigures::MarkerLine(const StatisticsMarker& marker, int top, int bar,
+int StatisticsFigures::MarkerLine(const StatisticsMarker& marker, const StatisticsLengths& lengths,
                                   int textHeight) const {
+    const int top = lengths.top;
+    const int bar = lengths.bar;
     const int c = marker.probabilityClass;
-    if (c == -1)
-        return top - 12 + bar / 2 - textHeight / 2;
+    if (c == -1) {
+        const int headingBottom = lengths.headerY + textHeight;
+        return std::max(headingBottom, (headingBottom + top - bar / 2) / 2);
+    }
     if (c == probabilityClasses)
         return top + probabilityClasses * bar + bar / 2 + textHeight / 2;
     return top + c * bar + (marker.value - ClassLower(c)) * bar / ClassWidth(c);
 }
 
-MarkerPlacement StatisticsFigures::PlaceMarkers(int top, int bar, int textHeight) const {
+MarkerPlacement StatisticsFigures::PlaceMarkers(const StatisticsLengths& lengths,
+                                                int textHeight) const {
+    const int top = lengths.top;
+    const int bar = lengths.bar;
     MarkerPlacement placement;
     auto& line = placement.lineY;
     for (int i = 0; i < statisticsMarkers; ++i) {
         const bool dropped = i == 3 && markers[3].value == markers[4].value;
         if (markers[i].probabilityClass != -2 && !dropped)
-            line[i] = MarkerLine(markers[i], top, bar, textHeight);
+            line[i] = MarkerLine(markers[i], lengths, textHeight);
     }
     if (placement.Shown(3)) {
         if (line[3] == line[1])
@@ -236,8 +243,11 @@ MarkerPlacement StatisticsFigures::PlaceMarkers(int top, int bar, int textHeight
     if (placement.Shown(4) && line[4] == line[2])
         line[4] = line[2] - 1;
 
+    // A label starts no higher than just inside the frame: the frame's edge never runs through
+    // it.
     auto& label = placement.labelY;
-    label[0] = line[0];
+    const int highestLabel = top - bar / 2 + 1 + markerLabelRise;
+    label[0] = placement.Shown(0) ? std::max(line[0], highestLabel) : -1;
     std::vector<int> order;
     for (const int i : {1, 3, 4, 2})
         if (placement.Shown(i))
@@ -245,7 +255,7 @@ MarkerPlacement StatisticsFigures::PlaceMarkers(int top, int bar, int textHeight
     if (order.empty())
         return placement;
     const int step = textHeight + 1;
-    label[order[0]] = line[order[0]];
+    label[order[0]] = std::max(line[order[0]], highestLabel);
     for (std::size_t n = 1; n < order.size(); ++n)
         label[order[n]] = std::max(line[order[n]], label[order[n - 1]] + step);
     const int lowestLabel = top + probabilityClasses * bar + bar / 2 + textHeight / 2;

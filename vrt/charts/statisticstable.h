@@ -100,6 +100,9 @@ struct StatisticsMarker {
 
 inline constexpr int statisticsMarkers = 5;
 
+// The text of a mark's label starts this far above the label's y.
+inline constexpr int markerLabelRise = 7;
+
 // Where the marks lie: the y of every line and of its label; a mark that is not drawn keeps -1.
 struct MarkerPlacement {
     std::array<int, statisticsMarkers> lineY{-1, -1, -1, -1, -1};
@@ -122,9 +125,10 @@ public:
     int BarLength(int c, int barMax) const;
     // The class that holds the results' mean chance, -1 when none does.
     int MeanClass() const;
-    // The mark lines and labels of a chart whose first class starts at `top` with classes `bar`
-    // pixels high, for texts `textHeight` pixels high.
-    MarkerPlacement PlaceMarkers(int top, int bar, int textHeight) const;
+    // The mark lines and labels of the chart that the lengths place, for texts `textHeight`
+    // pixels high. A mark below the lowest probability stands between the chart's heading and
+    // its frame; the labels stand inside the frame.
+    MarkerPlacement PlaceMarkers(const StatisticsLengths& lengths, int textHeight) const;
 
     std::vector<StatisticsMatchRow> rows;
     std::array<StatisticsSummaryRow, 3> summary;
@@ -161,7 +165,8 @@ private:
     void ReadCorrectTips(const TipsDocumentModel& doc, bool decimalComma);
     int ClassLower(int c) const;
     int ClassWidth(int c) const;
-    int MarkerLine(const StatisticsMarker& marker, int top, int bar, int textHeight) const;
+    int MarkerLine(const StatisticsMarker& marker, const StatisticsLengths& lengths,
+                   int textHeight) const;
 };
 
 // The title over the match table and its x: "Chances and Tips" when it ends before the chance

@@ -95,6 +95,7 @@ bool forwardshortcut(wxKeyEvent& event) {
     wxMenuBar* menuBar = main ? main->GetMenuBar() : nullptr;
     if (!menuBar || fieldtakeskey(event))
         return false;
+    main->FitMenusToActiveWindow();
     std::vector<int> ids;
     for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
         collectshortcut(menuBar->GetMenu(i), acceleratorflags(event), event.GetKeyCode(), ids);

@@ -63,6 +63,9 @@ public:
     virtual void OnUpdateCommandUI(wxUpdateUIEvent& event);
     virtual bool ShowWindowHelp(wxFrame*, int, wxCommandEvent&) { return false; }
     virtual void EnableCalculationMenu(bool) {}
+    // Gives the menus the items of the active window, which they otherwise get when they are
+    // next updated: before a shortcut is looked up in them.
+    virtual void FitMenusToActiveWindow() {}
     // The close sequence; the program's frame adds its own refusals first.
     virtual void OnCloseWindow(wxCloseEvent& event);
     void OnRunLexaro(wxCommandEvent& event);

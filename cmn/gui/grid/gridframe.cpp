@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/msgdlg.h>
+#include <wx/textentry.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/app/cmnapp.h"
@@ -79,6 +80,8 @@ GridFrame* getgridframe() {
 CmnGrid::CmnGrid(GridFrame* frame)
     : wxGrid(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "MyGrid") {
     Bind(wxEVT_CHAR_HOOK, &CmnGrid::OnCharHook, this);
+    Bind(wxEVT_CHAR, &CmnGrid::OnChar, this);
+    Bind(wxEVT_GRID_EDITOR_CREATED, &CmnGrid::OnEditorCreated, this);
     Bind(wxEVT_GRID_CELL_CHANGED, &CmnGrid::OnCellChanged, this);
     Bind(wxEVT_GRID_COL_AUTO_SIZE, &CmnGrid::OnColumnAutoSize, this);
 }
@@ -105,6 +108,40 @@ void CmnGrid::OnCharHook(wxKeyEvent& event) {
     event.Skip();
     if (isgridkey(event))
         event.StopPropagation();
+}
+
+// The grid takes a key pressed with Ctrl and Alt for a character typed with AltGr and would start
+// the cell editor with it. Here such a key is a shortcut that no enabled menu item took: neither
+// it nor another key whose character is a control character (Escape, Ctrl with a letter) is
+// typed. Backspace and Delete still start the editor on an empty text.
+void CmnGrid::OnChar(wxKeyEvent& event) {
+    const wxChar c = event.GetUnicodeKey();
+    const bool control = c != WXK_NONE && c != WXK_BACK && c != WXK_DELETE && iscontrolcharacter(c);
+    if (!event.RawControlDown() && !control)
+        event.Skip();
+}
+
+void CmnGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
+    event.Skip();
+    if (dynamic_cast<wxTextEntry*>(event.GetControl()))
+        event.GetControl()->Bind(wxEVT_TEXT, &CmnGrid::OnEditorText, this);
+}
+
+// What reaches the editor, typed or pasted, loses its control characters at once; the caret
+// stays after what was put in.
+void CmnGrid::OnEditorText(wxCommandEvent& event) {
+    event.Skip();
+    auto* field = dynamic_cast<wxTextEntry*>(event.GetEventObject());
+    const wxString text = event.GetString();
+    const wxString kept = withoutcontrolcharacters(text);
+    if (!field || kept == text)
+        return;
+    const long caret = field->GetInsertionPoint();
+    const long keptBefore =
+        static_cast<long>(withoutcontrolcharacters(text.Left(static_cast<size_t>(caret))).length());
+    field->ChangeValue(kept);
+    field->SetInsertionPoint(keptBefore);
+    event.SetString(kept);
 }
 
 // Edits saved from a cell editor and check boxes toggled by a click both end here, with the

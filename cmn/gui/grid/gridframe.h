@@ -42,7 +42,8 @@ constexpr int APPLY_CANCEL = wxCANCEL;
 wxString inputcommandname(const wxString& text);
 
 // The grid of a grid window. Every edit the user makes in it becomes an undoable command of the
-// window, and sizing a column from its label is left to the window.
+// window, and sizing a column from its label is left to the window. No control character reaches
+// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it.
 class CmnGrid : public wxGrid {
 public:
     explicit CmnGrid(GridFrame* frame);
@@ -60,6 +61,9 @@ protected:
 
 private:
     void OnCharHook(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnEditorCreated(wxGridEditorCreatedEvent& event);
+    void OnEditorText(wxCommandEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnColumnAutoSize(wxGridSizeEvent& event);
 };

@@ -1,11 +1,16 @@
 #include "cmn/gui/help/helpframe.h"
 
+#include <algorithm>
 #include <dlfcn.h>
+#include <functional>
 #include <vector>
 #include <wx/artprov.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/html/helpwnd.h>
+#include <wx/splitter.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
@@ -74,6 +79,44 @@ void takeownwindowgroup(wxWindow& window) {
     release(group);
 }
 
+// Calls `visit` with every item below `parent`, depth first.
+void eachitem(const wxTreeCtrl& tree, wxTreeItemId parent,
+              const std::function<void(wxTreeItemId)>& visit) {
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree.GetFirstChild(parent, cookie); item.IsOk();
+         item = tree.GetNextChild(parent, cookie)) {
+        visit(item);
+        eachitem(tree, item, visit);
+    }
+}
+
+// The right end of the widest title with every chapter open; the chapters are closed again.
+int titlesright(wxTreeCtrl& tree) {
+    std::vector<wxTreeItemId> closed;
+    eachitem(tree, tree.GetRootItem(), [&](wxTreeItemId item) {
+        if (tree.ItemHasChildren(item) && !tree.IsExpanded(item))
+            closed.push_back(item);
+    });
+    tree.ExpandAll();
+    int right = 0;
+    eachitem(tree, tree.GetRootItem(), [&](wxTreeItemId item) {
+        wxRect text;
+        if (tree.GetBoundingRect(item, text, true))
+            right = std::max(right, text.GetRight() + 1);
+    });
+    for (const wxTreeItemId& item : closed)
+        tree.Collapse(item);
+    return right;
+}
+
+// The room right of the longest title.
+constexpr int titleMargin = 8;
+
+// The key of the stored sash, which the user places.
+wxString sashkey(const wxString& root) {
+    return root.empty() ? wxString("hcSashPos") : "/" + root + "/hcSashPos";
+}
+
 } // namespace
 
 HelpFrame::HelpFrame(wxHtmlHelpData* data) : wxHtmlHelpFrame(data) {
@@ -123,6 +166,27 @@ void HelpFrame::LimitBookmarks() {
         window->Bind(wxEVT_BUTTON, &HelpFrame::OnAddBookmark, this, wxID_HTML_BOOKMARKSADD);
 }
 
+void HelpFrame::FitNavigationPanelWhenShown() {
+    m_bFitPending = true;
+}
+
+void HelpFrame::FitNavigationPanel() {
+    wxHtmlHelpWindow* help = GetHelpWindow();
+    wxTreeCtrl* tree = help ? help->GetTreeCtrl() : nullptr;
+    wxSplitterWindow* splitter = help ? help->GetSplitterWindow() : nullptr;
+    if (!tree || !splitter || !splitter->IsSplit())
+        return;
+    const int missing = titlesright(*tree) + titleMargin - tree->GetClientSize().x;
+    if (missing <= 0)
+        return;
+    const wxRect screen = wxDisplay(this).GetClientArea();
+    const int width = std::min(GetSize().x + missing, screen.width);
+    SetSize(std::clamp(GetPosition().x, screen.x, screen.GetRight() + 1 - width), GetPosition().y,
+            width, GetSize().y);
+    splitter->SetSashPosition(std::min(splitter->GetSashPosition() + missing,
+                                       splitter->GetClientSize().x - MIN_HELP_PAGE_WIDTH));
+}
+
 // The list's first line is its heading.
 void HelpFrame::OnAddBookmark(wxCommandEvent& event) {
     const auto* list =
@@ -158,9 +222,13 @@ void HelpFrame::OnActivate(wxActivateEvent& event) {
 }
 
 // The main frame's menu is reached by leaving the help window: its item stays while the main
-// frame is the active window.
+// frame is the active window. The contents have their width only once the window shows.
 void HelpFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
+    if (m_bFitPending && IsShown()) {
+        m_bFitPending = false;
+        FitNavigationPanel();
+    }
     WindowMenuManager* windows = windowmenuifmade();
     const wxFrame* active = windows ? windows->GetActiveFrame() : nullptr;
     if (m_bAttached && active && active != this && active != g_frame_cmn)
@@ -210,8 +278,11 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     frame->SetController(this);
     if (m_Config)
         boundhelpsettings(*m_Config, m_ConfigRoot, helpscreen(*m_Config, m_ConfigRoot));
+    const bool sashStored = m_Config && m_Config->HasEntry(sashkey(m_ConfigRoot));
     frame->Create(m_parentWindow, wxID_ANY, "", m_FrameStyle, m_Config, m_ConfigRoot);
     frame->LimitBookmarks();
+    if (!sashStored)
+        frame->FitNavigationPanelWhenShown();
     frame->SetTitleFormat(m_titleFormat);
     frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
     // It stays a window of its own on the screen, but belongs to the main frame.

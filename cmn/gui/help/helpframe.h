@@ -28,12 +28,16 @@ public:
     bool IsCommandsItemShown() const { return m_bAttached; }
     // Has the help window refuse a bookmark beyond the most a person keeps; once it is created.
     void LimitBookmarks();
+    // Once the window shows, widens the navigation panel, and the window with it as far as the
+    // screen allows, until the contents show their longest title whole with every chapter open.
+    void FitNavigationPanelWhenShown();
 
 private:
     void OnAddBookmark(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void FitNavigationPanel();
     void ShowCommandsItem();
     void HideCommandsItem();
     // The item goes from the Help menu, or alone when it is not there; the window leaves the
@@ -44,6 +48,7 @@ private:
     wxMenuItem* m_pCommandsItem = nullptr; // owned by the Help menu while it stands there
     bool m_bMenuBuilt = false;
     bool m_bAttached = false;
+    bool m_bFitPending = false;
 };
 
 // The program's help controller: its help window is a HelpFrame, which reads its stored place,

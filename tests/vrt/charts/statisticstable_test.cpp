@@ -218,8 +218,8 @@ protected:
                                                                  : std::min((value - 300) / 10, 15);
     }
 
-    // Top 50, classes 12 pixels high, texts 14 pixels high: labels 15 apart.
-    MarkerPlacement Place() const { return figures.PlaceMarkers(50, 12, 14); }
+    // Top 50, classes 12 pixels high, the heading at 23, texts 14 pixels high: labels 15 apart.
+    MarkerPlacement Place() const { return figures.PlaceMarkers(StatisticsLengths(100), 14); }
 
     StatisticsFigures figures;
 };
@@ -280,10 +280,12 @@ TEST_F(Markers, TheThirdGoesWhenItEqualsTheFourth) {
     EXPECT_EQ(placement.labelY[4], placement.lineY[4]);
 }
 
+// Above the chart the mark stands midway between the heading's text (23 to 37) and the frame
+// (44), not through the heading; its label starts just inside the frame.
 TEST_F(Markers, TheMeanStandsAboveOrBelowTheChartOutsideTheLines) {
     Mark(0, 250);
-    EXPECT_EQ(Place().lineY[0], 50 - 12 + 6 - 7);
-    EXPECT_EQ(Place().labelY[0], Place().lineY[0]);
+    EXPECT_EQ(Place().lineY[0], (23 + 14 + 50 - 6) / 2);
+    EXPECT_EQ(Place().labelY[0] - markerLabelRise, 50 - 6 + 1);
     Mark(0, 500);
     EXPECT_EQ(Place().lineY[0], 50 + 16 * 12 + 6 + 7);
     EXPECT_EQ(figures.MeanClass(), -1);

@@ -164,16 +164,22 @@ void MainFrame::ForwardEditCommand(wxCommandEvent& event) {
 void MainFrame::OnUpdateGridCommand(wxUpdateUIEvent& event) {
     GridFrame* frame = getgridframe();
     if (event.GetId() == ID_GRID_ADD_COLUMNS)
-        SetupFrameMenus(frame);
+        SetupFrameMenus(frame, true);
     if (frame)
         frame->UpdateEditCommand(event);
     else
         event.Enable(false);
 }
 
+// The shortcut of the command that adds a chosen number of filters is found at once.
+void MainFrame::FitMenusToActiveWindow() {
+    SetupFrameMenus(getgridframe(), false);
+}
+
 // The Data menu names the columns the active grid window adds, and offers its command that adds
-// a chosen number of them; other windows get the plain texts.
-void MainFrame::SetupFrameMenus(const GridFrame* frame) {
+// a chosen number of them; other windows get the plain texts. During a menu update, which runs
+// over the items, that command's item comes and goes afterwards.
+void MainFrame::SetupFrameMenus(const GridFrame* frame, bool duringUpdate) {
     wxMenu* dataMenu = nullptr;
     auto* add = dynamic_cast<CmnMenuItem*>(GetMenuBar()->FindItem(ID_GRID_ADD_COLUMNS, &dataMenu));
     if (!add)
@@ -187,11 +193,14 @@ void MainFrame::SetupFrameMenus(const GridFrame* frame) {
         add->SetHelp(shownmenuhelp({"", "", "", frame->GetAddHelp(), " (Alt+Ctrl+B)", false}));
     }
     const bool countWanted = frame && frame->HasCountCommand();
-    if (countWanted != (dataMenu->FindItem(ID_GRID_ADD_COLUMN_COUNT) != nullptr))
+    if (countWanted == (dataMenu->FindItem(ID_GRID_ADD_COLUMN_COUNT) != nullptr))
+        return;
+    if (duringUpdate)
         CallAfter([this] { SetupCountItem(getgridframe()); });
+    else
+        SetupCountItem(frame);
 }
 
-// Adding and removing items waits until no menu update runs over the items.
 void MainFrame::SetupCountItem(const GridFrame* frame) {
     wxMenu* dataMenu = nullptr;
     if (!GetMenuBar()->FindItem(ID_GRID_ADD_COLUMNS, &dataMenu))

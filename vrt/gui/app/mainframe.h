@@ -30,6 +30,7 @@ public:
     void OnUpdateCommandUI(wxUpdateUIEvent& event) override;
     bool ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent& event) override;
     void EnableCalculationMenu(bool neutralize) override;
+    void FitMenusToActiveWindow() override;
     void OnCloseWindow(wxCloseEvent& event) override;
     // The seven import types; preselects the one remembered under "TextFileImport".
     wxString ChooseImportType(int& filterIndex) override;
@@ -73,7 +74,7 @@ private:
     TipsView* ViewTarget() const;
     // The document of "Current Distribution" and "Complete Distribution".
     TipsDocument* DistributionDocument() const;
-    void SetupFrameMenus(const GridFrame* frame);
+    void SetupFrameMenus(const GridFrame* frame, bool duringUpdate);
     void SetupCountItem(const GridFrame* frame);
 
     void OnUpdateGridCommand(wxUpdateUIEvent& event);

@@ -76,7 +76,7 @@ void StatisticsPanel::Measure(wxDC& dc) {
     dc.SetFont(m_bold);
     m_measures.correctTitle = measure(figures.correctTitle);
     m_measures.title = statisticstabletitle(m_lengths, figures.Matches(), measure);
-    m_measures.markers = figures.PlaceMarkers(m_lengths.top, m_lengths.bar, m_measures.textHeight);
+    m_measures.markers = figures.PlaceMarkers(m_lengths, m_measures.textHeight);
     MakeRoom();
 }
 
@@ -224,7 +224,8 @@ void StatisticsPanel::DrawMarkers(wxDC& dc) const {
         if (partner != -1 && place.Shown(partner))
             dc.DrawLine(l.chartX + length, place.lineY[partner], l.chartX + length, y);
         dc.SetTextForeground(colour);
-        DrawRight(dc, m_figures.markers[i].text, l.chartX + l.chartWidth - 5, place.labelY[i] - 7);
+        DrawRight(dc, m_figures.markers[i].text, l.chartX + l.chartWidth - 5,
+                  place.labelY[i] - markerLabelRise);
     }
     dc.SetTextForeground(TextColour());
 }

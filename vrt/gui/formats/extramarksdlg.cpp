@@ -1,8 +1,10 @@
 #include "vrt/gui/formats/extramarksdlg.h"
 
+#include <algorithm>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -193,7 +195,23 @@ void ExtraMarksDialog::BuildControls() {
         {okButton, AddButton(wxID_CANCEL, _("Cancel"), translatetext(strEscapeHelpS)), applyButton},
         1);
     sizer->AddSpacer(10);
+    FitNameFields();
     SetSizerAndFit(sizer);
+}
+
+// The name fields are wide enough for every name of the groups and their marks, within a quarter
+// of the screen's width; a longer name scrolls in its field.
+void ExtraMarksDialog::FitNameFields() {
+    int widest = 0;
+    for (const auto& group : working.groups) {
+        widest = std::max(widest, groupName->GetTextExtent(group->name).x);
+        for (const auto& mark : group->marks)
+            widest = std::max(widest, markName->GetTextExtent(mark->name).x);
+    }
+    const int most = wxDisplay(this).GetClientArea().width / 4;
+    const int width = std::min(groupName->GetSizeFromTextSize(widest).x, most);
+    for (ExtraMarkValueCtrl* field : {groupName, markName})
+        field->SetMinSize(wxSize(std::max(width, field->GetMinSize().x), -1));
 }
 
 bool ExtraMarksDialog::dostorefields(bool skipMark) {

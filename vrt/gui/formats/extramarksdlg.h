@@ -63,6 +63,7 @@ public:
 private:
     void BuildControls();
     wxSizer* Row(wxWindow* label, wxWindow* field, wxWindow* spin);
+    void FitNameFields();
     wxButton* AddButton(int id, const wxString& label, const wxString& tip);
 
     bool dostorefields(bool skipMark);

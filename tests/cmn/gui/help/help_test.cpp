@@ -1005,6 +1005,61 @@ TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
     }
 }
 
+// The titles of the contents tree that the tree cuts off at its right edge, with every chapter
+// opened as the reader opens them; the widest title is scrolled into view.
+std::vector<wxString> cuttitles(wxTreeCtrl* tree) {
+    tree->ExpandAll();
+    settle();
+    std::vector<wxString> cut;
+    wxTreeItemId widest;
+    int widestRight = 0;
+    std::function<void(wxTreeItemId)> visit = [&](wxTreeItemId parent) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk();
+             item = tree->GetNextChild(parent, cookie)) {
+            wxRect text;
+            const bool shown = tree->GetBoundingRect(item, text, true);
+            if (!shown || text.GetRight() >= tree->GetClientSize().x)
+                cut.push_back(tree->GetItemText(item));
+            if (shown && text.GetRight() > widestRight) {
+                widest = item;
+                widestRight = text.GetRight();
+            }
+            visit(item);
+        }
+    };
+    visit(tree->GetRootItem());
+    if (widest.IsOk())
+        tree->ScrollTo(widest);
+    return cut;
+}
+
+// At its first opening the help window's navigation panel is as wide as its longest title needs,
+// in the English and in the German book; the page keeps its room beside it.
+void expectcontentswhole(const wxString& language, const wxString& screenshot) {
+    ConfigFolder folder;
+    runapplication({"-l=" + language.ToStdString()}, [screenshot] {
+        wxGetApp().ShowHelp("");
+        HelpFrame* frame = helpframe();
+        ASSERT_NE(frame, nullptr);
+        frame->Move(0, 0);
+        settle();
+        savescreenshot(frame, screenshot);
+        wxTreeCtrl* tree = frame->GetHelpWindow()->GetTreeCtrl();
+        EXPECT_EQ(cuttitles(tree), std::vector<wxString>{});
+        EXPECT_GE(frame->GetHelpWindow()->GetHtmlWindow()->GetClientSize().x, 400);
+        savescreenshot(frame, screenshot + "-opened");
+    });
+}
+
+TEST(Help, TheContentsShowEveryTitleWholeAtTheFirstOpening) {
+    expectcontentswhole("en", "help-contents");
+}
+
+TEST(Help, TheGermanContentsShowEveryTitleWholeAtTheFirstOpening) {
+    expectcontentswhole("de", "help-contents-german");
+}
+
 // The help window is one of the main frame's windows.
 TEST(Help, TheHelpWindowBelongsToTheMainFrame) {
     ConfigFolder folder;

@@ -43,6 +43,27 @@ void enterelevenresults(TipsDocument* doc) {
     doc->RefreshToolWindows();
 }
 
+// At every match but the last the result is the tip with the smallest chance: the mean chance of
+// the results lies below every line's probability, whatever the last result.
+void enterunlikelyresults(TipsDocument* doc) {
+    for (int m = 0; m + 1 < matches; ++m) {
+        const Match& match = doc->aMatches[m];
+        int unlikely = 0;
+        for (int k = 1; k < 3; ++k)
+            if (match.Chance(k, true) < match.Chance(unlikely, true))
+                unlikely = k;
+        doc->aMatches[m].SetResult(unlikely);
+    }
+    doc->bCorrectTipsCounted = false;
+    doc->BuildResultMasks();
+    doc->RecountAfterLoad();
+    doc->RefreshToolWindows();
+}
+
+bool isred(const wxImage& picture, int x, int y) {
+    return picture.GetRed(x, y) > 200 && picture.GetGreen(x, y) < 80 && picture.GetBlue(x, y) < 80;
+}
+
 // Whether anything is drawn in the panel's column of the chart and the correct tips.
 bool chartdrawn(const StatisticsPanel* panel) {
     const StatisticsLengths& l = panel->Lengths();
@@ -242,6 +263,50 @@ TEST(Statistics, TheTitleOfTheCorrectTipsFitsInGerman) {
         screenshot(frame, "statistics-german");
         doc->Modify(false);
     });
+}
+
+// The marks of a mean chance below every line's probability stand above the chart's frame, below
+// its heading: no red of their dotted lines runs through the heading's text, and the frame's top
+// edge runs through no label.
+void expectmarksbelowheading(std::vector<std::string> args, const wxString& screenshotName) {
+    withstatistics(std::move(args), [screenshotName](TipsDocument* doc, StatisticsFrame* frame) {
+        frame->Move(0, 0);
+        enterunlikelyresults(doc);
+        StatisticsPanel* panel = frame->Panel();
+        ASSERT_TRUE(waitforchart(panel, true));
+        ASSERT_EQ(panel->Figures().markers[1].probabilityClass, -1);
+        ASSERT_EQ(panel->Figures().markers[2].probabilityClass, -1);
+        const StatisticsLengths& l = panel->Lengths();
+        runloopuntil([&] { return panel->GetClientSize().x >= l.chartX + l.chartWidth; });
+        screenshot(frame, screenshotName);
+        wxClientDC dc(panel);
+        dc.SetFont(panel->GetFont().Bold());
+        const wxSize heading = dc.GetTextExtent(_("Probabilities"));
+        const int frameTop = l.top - l.bar / 2;
+        // The chart from the heading's top to the frame's top edge.
+        const wxRect area(l.chartX, l.headerY, l.chartWidth, frameTop + 1 - l.headerY);
+        const wxImage picture =
+            screenpixels(wxRect(panel->GetScreenPosition() + area.GetPosition(), area.GetSize()));
+        // The lines' column, left of the marks' labels.
+        int topRed = -1;
+        for (int y = 0; y < area.height && topRed == -1; ++y)
+            for (int x = 0; x < l.barMax && topRed == -1; ++x)
+                if (isred(picture, x, y))
+                    topRed = l.headerY + y;
+        EXPECT_GE(topRed, l.headerY + heading.y) << "the heading ends at " << l.headerY + heading.y;
+        EXPECT_LT(topRed, frameTop);
+        for (int x = 0; x < area.width; ++x)
+            EXPECT_FALSE(isred(picture, x, frameTop - l.headerY)) << l.chartX + x;
+        doc->Modify(false);
+    });
+}
+
+TEST(Statistics, MarksAboveTheChartStayBelowItsHeading) {
+    expectmarksbelowheading({}, "statistics-marks-above");
+}
+
+TEST(Statistics, MarksAboveTheChartStayBelowItsGermanHeading) {
+    expectmarksbelowheading({"-l=de"}, "statistics-marks-above-german");
 }
 
 // The toolkit's dark theme gives the dark background that the forced dark mode draws on.

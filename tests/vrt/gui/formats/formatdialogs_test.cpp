@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
+#include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/spinbutt.h>
@@ -758,6 +759,56 @@ TEST(FormatEditorDialogs, UndoAndRedoTakeBackAndRepeatAWholeOpening) {
         EXPECT_EQ(format->groups[0]->marks.size(), 2u);
         format->Modify(false);
     });
+}
+
+// The field is wide enough for its text and the margins that a field of its kind keeps around
+// its text.
+void expectwhole(wxTextCtrl* field) {
+    auto* plain = new wxTextCtrl(field->GetParent(), wxID_ANY);
+    const int margins = plain->GetSizeFromTextSize(0).x;
+    plain->Destroy();
+    EXPECT_GE(field->GetSize().x, field->GetTextExtent(field->GetValue()).x + margins)
+        << field->GetValue();
+}
+
+// The name fields show every name of the groups and marks whole: those of the example format,
+// and a name twice as long as "ManyExtraMarks". Screenshots of the dialog with the first group of
+// the example and with the long name.
+void expectnameswhole(std::vector<std::string> args, const wxString& screenshotName) {
+    ConfigFolder folder;
+    runapplication(std::move(args), [screenshotName] {
+        auto doc = newformat();
+        addgroup(*doc, "ManyExtraMarks", 21);
+        addgroup(*doc, "Joker", 1).marks[0]->name = "test";
+        DialogDriver driver;
+        wxString shot = screenshotName;
+        int shown = 0;
+        driver.work = [&doc, &shot, &shown](wxDialog& dialog) {
+            for (int g = 0; g < static_cast<int>(doc->groups.size()); ++g) {
+                select(find<wxChoice>(dialog, EM::idGroupList), g);
+                expectwhole(find<wxTextCtrl>(dialog, EM::idGroupName));
+                expectwhole(find<wxTextCtrl>(dialog, EM::idMarkName));
+            }
+            EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(dialog.GetScreenRect()));
+            select(find<wxChoice>(dialog, EM::idGroupList), shown);
+            screenshot(dialog, shot);
+            pressbutton(&dialog, wxID_CANCEL);
+        };
+        openextramarks(*doc);
+        addgroup(*doc, "Zusatzkreuze der Sonderauslosung", 1).marks[0]->name =
+            "Zusatzkreuz der Sonderauslosung";
+        shot = screenshotName + "-long";
+        shown = 2;
+        openextramarks(*doc);
+    });
+}
+
+TEST(ExtraMarksDialog, TheNameFieldsShowLongNamesWhole) {
+    expectnameswhole({}, "extramarks-names");
+}
+
+TEST(ExtraMarksDialog, TheNameFieldsShowLongNamesWholeInGerman) {
+    expectnameswhole({"-l=de"}, "extramarks-names-german");
 }
 
 TEST(FormatDialogs, Screenshots) {

@@ -1,19 +1,24 @@
 // The filter windows in the running program, under Xvfb: sequences typed into the grid are
 // checked, closed up and applied to the document, surplus columns go undoably, the cells follow
 // a change of the tip notation, and the applied filters reach the line analysis, the calculation
-// and the saved file.
+// and the saved file. The shortcuts of the main frame's menus run their commands in every grid
+// window, the input window's too, and no control character reaches a cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/grid/gridcommand.h"
+#include "cmn/gui/tools/numberentry.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/filterframe.h"
@@ -274,6 +279,248 @@ TEST(FilterWindows, AppliedFiltersReachTheAnalysisTheCalculationAndTheFile) {
                   filterTip2 | filterPlaceholder);
         StandardFilterFrame* shown = openfilter(reopened, ID_PROFESSIONAL_FILTER);
         EXPECT_EQ(columntexts(shown->GetGrid(), 0, 3), (Texts{"2", "*", "2"}));
+    });
+}
+
+// ---- Shortcuts and control characters in every grid window -------------------------------
+
+constexpr int gridWindows[] = {idInputWindow, idStandardFilterWindow, idProfessionalFilterWindow};
+
+wxFrame* toolframe(const TipsDocument* doc, int window) {
+    return dynamic_cast<wxFrame*>(doc->ToolWindow(window));
+}
+
+// The grid window of the main frame's command, active as a window manager makes it, with the
+// keyboard on the cell.
+GridFrame* opengrid(TipsDocument* doc, int window, int row, int column) {
+    const int command = window == idInputWindow            ? ID_INPUT
+                        : window == idStandardFilterWindow ? ID_STANDARD_FILTER
+                                                           : ID_PROFESSIONAL_FILTER;
+    auto* frame = opentool<GridFrame>(doc, command, window);
+    if (!frame)
+        return nullptr;
+    windows().ActivateFrame(frame);
+    CmnGrid* grid = frame->GetGrid();
+    grid->ClearSelection();
+    grid->SetGridCursor(row, column);
+    const wxRect cell = grid->CellToRect(row, column);
+    wxUIActionSimulator().MouseMove(grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2)));
+    grid->SetFocus();
+    settle();
+    return frame;
+}
+
+void closeunapplied(wxFrame* frame) {
+    MessageRecorder recorder;
+    recorder.answers = {wxID_NO};
+    frame->Close();
+    wxTheApp->ProcessIdle();
+}
+
+void closegrids(const TipsDocument* doc) {
+    for (const int window : gridWindows)
+        if (wxFrame* frame = toolframe(doc, window))
+            closeunapplied(frame);
+}
+
+// C0, DEL and C1.
+bool holdscontrol(const wxString& text) {
+    return std::any_of(text.begin(), text.end(), [](wxUniChar c) {
+        return c.GetValue() < 0x20 || (c.GetValue() >= 0x7f && c.GetValue() <= 0x9f);
+    });
+}
+
+wxTextCtrl* celleditor(CmnGrid* grid) {
+    if (!grid->IsCellEditControlEnabled())
+        return nullptr;
+    const wxGridCellEditorPtr editor(
+        grid->GetCellEditor(grid->GetGridCursorRow(), grid->GetGridCursorCol()));
+    return dynamic_cast<wxTextCtrl*>(editor->GetControl());
+}
+
+// The cells and the open cell editor that hold a control character, as "row,column:" or
+// "editor:" with the codes of the text's characters.
+std::vector<std::string> controltexts(CmnGrid* grid) {
+    const auto shown = [](const wxString& where, const wxString& text) {
+        wxString codes = where + ":";
+        for (const wxUniChar c : text)
+            codes += wxString::Format(" %04X", static_cast<unsigned>(c.GetValue()));
+        return codes.ToStdString();
+    };
+    std::vector<std::string> found;
+    for (int column = 0; column < grid->GetNumberCols(); ++column)
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            if (holdscontrol(grid->GetCellValue(row, column)))
+                found.push_back(
+                    shown(wxString::Format("%d,%d", row, column), grid->GetCellValue(row, column)));
+    if (const wxTextCtrl* editor = celleditor(grid); editor && holdscontrol(editor->GetValue()))
+        found.push_back(shown("editor", editor->GetValue()));
+    return found;
+}
+
+// Counts the dialogs that ask for a number and cancels them.
+class NumberQuestions : public wxModalDialogHook {
+public:
+    NumberQuestions() { Register(); }
+    ~NumberQuestions() override { Unregister(); }
+    int asked = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (!dynamic_cast<NumberEntryDialog*>(dialog))
+            return wxID_NONE;
+        ++asked;
+        return -1;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// What shows that the command of a shortcut ran.
+enum class Ran {
+    nothing,            // a command the window has not, or one disabled now
+    columnsAdded,       // the window's added columns: three in the input window, one filter
+    countAsked,         // the question how many filters to add
+    professionalFilter, // the professional filter window opened
+};
+
+struct ShortcutCase {
+    const char* name;
+    int window;
+    char key; // with Alt and Ctrl
+    bool editorOpen;
+    Ran ran;
+};
+
+// The shortcuts of the menus with Alt and Ctrl, which the grid would take for characters typed
+// with AltGr. With a cell editor open the cell commands wait until it closes; the others run. The
+// tickets' display follows its shortcuts only while the main window is active.
+const ShortcutCase shortcutCases[] = {
+    {"standard filter, add more filters", idStandardFilterWindow, 'N', false, Ran::countAsked},
+    {"standard filter, additional column", idStandardFilterWindow, 'B', false, Ran::columnsAdded},
+    {"standard filter, professional filter", idStandardFilterWindow, 'K', false,
+     Ran::professionalFilter},
+    {"standard filter, favourites", idStandardFilterWindow, '3', false, Ran::nothing},
+    {"standard filter, stop the round while none runs", idStandardFilterWindow, 'Y', false,
+     Ran::nothing},
+    {"standard filter editing, add more filters", idStandardFilterWindow, 'N', true, Ran::nothing},
+    {"standard filter editing, additional column", idStandardFilterWindow, 'B', true, Ran::nothing},
+    {"standard filter editing, favourites", idStandardFilterWindow, '3', true, Ran::nothing},
+    {"professional filter, add more filters", idProfessionalFilterWindow, 'N', false,
+     Ran::countAsked},
+    {"professional filter, additional column", idProfessionalFilterWindow, 'B', false,
+     Ran::columnsAdded},
+    {"professional filter editing, add more filters", idProfessionalFilterWindow, 'N', true,
+     Ran::nothing},
+    {"professional filter, favourites", idProfessionalFilterWindow, '3', false, Ran::nothing},
+    {"input, additional bookmaker", idInputWindow, 'B', false, Ran::columnsAdded},
+    {"input, no filters to add", idInputWindow, 'N', false, Ran::nothing},
+    {"input, professional filter", idInputWindow, 'K', false, Ran::professionalFilter},
+    {"input editing, additional bookmaker", idInputWindow, 'B', true, Ran::nothing},
+    {"input editing, professional filter", idInputWindow, 'K', true, Ran::professionalFilter},
+};
+
+// Presses the shortcut in its window with a cell selected, or with the cell's editor open
+// holding "1", and checks what ran and what the cells and the editor hold.
+void pressshortcut(TipsDocument* doc, const ShortcutCase& shortcut) {
+    wxFrame* professional = toolframe(doc, idProfessionalFilterWindow);
+    if (professional && shortcut.window != idProfessionalFilterWindow)
+        closeunapplied(professional);
+    GridFrame* frame = opengrid(doc, shortcut.window, 1, 2);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(getgridframe(), frame);
+    CmnGrid* grid = frame->GetGrid();
+    if (shortcut.editorOpen) {
+        grid->EnableCellEditControl();
+        celleditor(grid)->ChangeValue("1");
+        celleditor(grid)->SetInsertionPointEnd();
+    }
+    const int columns = grid->GetNumberCols();
+    const CellTable texts = frame->GridTexts();
+    NumberQuestions questions;
+    press(shortcut.key, wxMOD_ALT | wxMOD_CONTROL);
+
+    EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
+    if (shortcut.ran != Ran::columnsAdded) {
+        EXPECT_TRUE(frame->GridTexts() == texts);
+    }
+    EXPECT_EQ(grid->IsCellEditControlEnabled(), shortcut.editorOpen);
+    if (wxTextCtrl* editor = celleditor(grid)) {
+        EXPECT_EQ(editor->GetValue(), "1");
+        editor->ChangeValue(grid->GetCellValue(1, 2));
+        grid->DisableCellEditControl();
+    }
+    const int added = shortcut.window == idInputWindow ? 3 : 1;
+    EXPECT_EQ(grid->GetNumberCols(), columns + (shortcut.ran == Ran::columnsAdded ? added : 0));
+    EXPECT_EQ(questions.asked, shortcut.ran == Ran::countAsked ? 1 : 0);
+    if (shortcut.window != idProfessionalFilterWindow) {
+        EXPECT_EQ(toolframe(doc, idProfessionalFilterWindow) != nullptr,
+                  shortcut.ran == Ran::professionalFilter);
+    }
+}
+
+TEST(GridWindows, TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        for (const ShortcutCase& shortcut : shortcutCases) {
+            SCOPED_TRACE(shortcut.name);
+            pressshortcut(doc, shortcut);
+        }
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// A key with Alt and Ctrl that no menu carries typed into a selected cell and into a cell
+// editor, and texts with control characters pasted as cells and into a cell editor.
+void typeandpaste(TipsDocument* doc, int window) {
+    GridFrame* frame = opengrid(doc, window, 0, 0);
+    ASSERT_NE(frame, nullptr);
+    CmnGrid* grid = frame->GetGrid();
+    press('G', wxMOD_ALT | wxMOD_CONTROL);
+    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
+
+    hostilepaste::setclipboard(wxString::FromUTF8("A\x01"
+                                                  "B\rC\x1b\x7f\xc2\x85"
+                                                  "D\r"));
+    choose(ID_GRID_PASTE);
+    EXPECT_EQ(grid->GetCellValue(0, 0), "AB");
+    EXPECT_EQ(grid->GetCellValue(1, 0), "CD");
+
+    grid->SetGridCursor(2, 0);
+    grid->EnableCellEditControl();
+    wxTextCtrl* editor = celleditor(grid);
+    ASSERT_NE(editor, nullptr);
+    editor->ChangeValue("E");
+    editor->SetInsertionPointEnd();
+    press('G', wxMOD_ALT | wxMOD_CONTROL);
+    EXPECT_EQ(editor->GetValue(), "E");
+    hostilepaste::setclipboard(wxString::FromUTF8("F\x02G\tH"));
+    press('V', wxMOD_CONTROL);
+    runloopuntil([editor] { return editor->GetValue() != "E"; }, 10);
+    EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
+    EXPECT_EQ(editor->GetValue(), "EFGH");
+    grid->DisableCellEditControl();
+    EXPECT_EQ(grid->GetCellValue(2, 0), "EFGH");
+    EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
+}
+
+// The control characters stay out; the rest of the texts goes in.
+TEST(GridWindows, NoControlCharacterReachesACellByTypingOrPasting) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        for (const int window : gridWindows) {
+            SCOPED_TRACE(window);
+            typeandpaste(doc, window);
+        }
+        closegrids(doc);
+        hostilepaste::setclipboard("");
+        doc->Modify(false);
     });
 }
 
