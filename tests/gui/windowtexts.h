@@ -595,6 +595,15 @@ inline wxString germanwording(const ShownText& shown) {
              L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\")"},
         };
         std::vector<Rule> compiled;
+            {L"\\bnicht ein(e[mnrs]?)? ([a-zäöüß]+ )*[A-ZÄÖÜ]",
+             L"a noun is negated with \"kein\": \"keine Textdatei\""},
+            {L"'Gleiche[nr]?'|\\bGleiche[nr]\\b(?! [A-ZÄÖÜ])",
+             L"the equal tips of two lines are \"gleiche Tipps\", not 'Gleichen' or \"Gleicher\""},
+            {L"charakterisiert", L"a value \"steht für\" what it means"},
+            {L"Änderungen nach ", L"changes are saved \"an\" a file, not \"nach\""},
+            {L"nächste Dokumentebene", L"up in the help's contents is \"eine Ebene höher\""},
+            {L"^(Abwärts|Aufwärts) verschieben$",
+             L"a move is \"nach oben verschieben\" or \"nach unten verschieben\""},
         for (const auto& [pattern, why] : wordings)
             compiled.push_back({std::wregex(pattern), why});
         return compiled;

@@ -113,6 +113,24 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"wxTextCtrl", "Export als Textdatei Windows: Datei a.txt gespeichert"}, false},
         {{"wxListBox", wxString::FromUTF8("Ein Spieltag Schritt für Schritt")}, false},
     };
+        {{"message", "Die Datei a.txt ist nicht eine passende Textdatei."}, true},
+        {{"message", "Die Datei a.txt ist nicht eine Totocalcio-Datei."}, true},
+        {{"message", "Die Datei a.txt ist keine passende Textdatei."}, false},
+        {{"wxStaticText", "Diese Seite zeigt die 'Gleichen' der Reihen."}, true},
+        {{"wxStaticText", wxString::FromUTF8("Reihen ohne 'Gleiche' zurückholen")}, true},
+        {{"wxStaticText", wxString::FromUTF8("solange eine Verteilung höchstens eine Anzahl "
+                                             "Gleicher hat.")},
+         true},
+        {{"wxStaticText", "Diese Seite zeigt die gleichen Tipps der Reihenpaare."}, false},
+        {{"message", wxString::FromUTF8("Gleiche Übersetzungen in beiden Dateien: 0")}, false},
+        {{"wxStaticText",
+          wxString::FromUTF8("Der Wert 100% charakterisiert die unveränderte Ausgabe")},
+         true},
+        {{"message", wxString::FromUTF8("Möchten Sie die Änderungen nach a.vrt speichern?")}, true},
+        {{"message", wxString::FromUTF8("Möchten Sie die Änderungen an a.vrt speichern?")}, false},
+        {{"wxToolBar tooltip", wxString::FromUTF8("In die nächste Dokumentebene gehen")}, true},
+        {{"wxBitmapButton tooltip", wxString::FromUTF8("Abwärts verschieben")}, true},
+        {{"wxBitmapButton tooltip", "Nach unten verschieben"}, false},
     for (const auto& [shown, wrong] : cases)
         EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;
 }
