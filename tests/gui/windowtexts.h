@@ -1,13 +1,15 @@
 // Every text a user sees in a window and its menus, for the windowed tests of a language: the
 // title, the labels of the controls, the items of choices and lists, the headers of grids and
 // list controls, the pages of notebooks, tooltips, status texts and the menus with their help.
-// Two checks on them:
+// The checks on them:
 // - `EnglishTexts` tells the texts left in English: a text that is the English original of an
 //   entry of the program's or the translation tool's catalogs whose German differs, or that
 //   holds one of a few English words that no German text holds;
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
 //   menu or two menu titles that share the letter after "&" (upper and lower case alike);
-// - `germanwordings` tells the German texts that read wrong to a German player.
+// - `germanwordings` tells the German texts that read wrong to a German player;
+// - `titlenamesitem` and `titlesmismatch` tell whether a window's title names it as the menu item
+//   that opens it, in any language.
 // A button of a standard id (Cancel, OK, ...) whose label is the toolkit's label of that id shows
 // GTK's own button of it, with GTK's label and letter ("_Abbrechen" for the toolkit's
 // "Ab&brechen"): its label is read as GTK shows it.
@@ -593,8 +595,6 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
             {L"\\b(?!(Schritt|Stück|Tag|Wort|Zeile|Reihe|Spiel) )(\\w+) für \\2\\b",
              L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\")"},
-        };
-        std::vector<Rule> compiled;
             {L"\\bnicht ein(e[mnrs]?)? ([a-zäöüß]+ )*[A-ZÄÖÜ]",
              L"a noun is negated with \"kein\": \"keine Textdatei\""},
             {L"'Gleiche[nr]?'|\\bGleiche[nr]\\b(?! [A-ZÄÖÜ])",
@@ -604,6 +604,8 @@ inline wxString germanwording(const ShownText& shown) {
             {L"nächste Dokumentebene", L"up in the help's contents is \"eine Ebene höher\""},
             {L"^(Abwärts|Aufwärts) verschieben$",
              L"a move is \"nach oben verschieben\" or \"nach unten verschieben\""},
+        };
+        std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)
             compiled.push_back({std::wregex(pattern), why});
         return compiled;
@@ -626,4 +628,49 @@ inline std::vector<wxString> germanwordings(const std::vector<ShownText>& texts)
         if (const wxString why = germanwording(shown); !why.empty())
             found.push_back(shown.where + ": " + shown.text + " (" + why + ")");
     return found;
+}
+
+// The text in lower case, its Latin-1 capitals ("Ö") included, whatever the C library's locale.
+inline wxString lowercase(const wxString& text) {
+    wxString lower;
+    for (const wxUniChar c : text) {
+        const auto code = c.GetValue();
+        const bool capital =
+            (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
+        lower += capital ? wxUniChar(code + 0x20) : c;
+    }
+    return lower;
+}
+
+// Whether the title names a window as the menu item that opens it: the title, without a
+// document's name before ": " and without the "+++" around the title of a window of default
+// values, holds the item's label without "&", shortcut and closing "...", in any case ("Datei
+// öffnen" for "Öffnen"); the window of a command may instead begin with the name of its action
+// ("Decimation" for "Decimate", "Dezimierung" for "Dezimieren").
+inline bool titlenamesitem(const wxString& title, const wxString& item) {
+    wxString name = EnglishTexts::Plain(title);
+    if (name.StartsWith("+++ ", &name))
+        name.EndsWith(" +++", &name);
+    else if (name.Contains(": "))
+        name = name.AfterLast(':').Trim(false);
+    const wxString label = EnglishTexts::Plain(item);
+    if (label.empty() || lowercase(name).Contains(lowercase(label)))
+        return true;
+    const wxString verb = label.BeforeFirst(' ');
+    wxString stem;
+    return (verb.EndsWith("en", &stem) || verb.EndsWith("e", &stem)) && stem.length() >= 5 &&
+           name.StartsWith(stem);
+}
+
+// "title" (or "title / title" for all the windows that the item opens) "opens from" the item,
+// when none of the titles names the window as the item does; "" when one of them does.
+inline wxString titlesmismatch(const std::vector<wxString>& titles, const wxString& item) {
+    wxString shown;
+    for (const wxString& title : titles) {
+        if (titlenamesitem(title, item))
+            return "";
+        shown << (shown.empty() ? "\"" : " / \"") << EnglishTexts::Plain(title) << "\"";
+    }
+    return (shown.empty() ? wxString("nothing") : shown) + " opens from \"" +
+           EnglishTexts::Plain(item) + "\"";
 }

@@ -1,6 +1,7 @@
 #include "translation/editor/edframe.h"
 
 #include <wx/aboutdlg.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/confbase.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -341,12 +342,15 @@ void LexaroFrame::OnHelp(wxCommandEvent&) {
     getcmnapp()->ShowHelp("Wanted: Translators");
 }
 
+// The toolkit's generic box, titled "About Lexaro" through the toolkit's catalog as the menu item
+// that opens it is named. GTK's own box would take its title from GTK's catalog ("Info zu
+// Lexaro" in German) and show the toolkit catalog's placeholder for the translators' names.
 void LexaroFrame::OnAbout(wxCommandEvent&) {
     wxAboutDialogInfo info;
     info.SetName("Lexaro");
     info.SetVersion(LexaroApp::GetLexaroAppVersion());
     info.SetDescription(_("Lexaro is an easy to use translations editor."));
-    wxAboutBox(info);
+    wxGenericAboutBox(info);
 }
 
 void LexaroFrame::OnFullscreen(wxCommandEvent& event) {

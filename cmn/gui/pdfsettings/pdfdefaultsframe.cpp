@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const frameTitle = wxTRANSLATE("+++ Default PDF-File Format +++");
+const char* const frameTitle = wxTRANSLATE("+++ Default PDF Options +++");
 
 } // namespace
 

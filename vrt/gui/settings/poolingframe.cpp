@@ -34,7 +34,7 @@ wxArrayString sharechoices() {
 
 PoolingFrame::PoolingFrame(TipsDocument* document, wxWindow* parent)
     : SettingsFrame(document, parent, document ? idPoolingWindow : idPoolingWindow + 1,
-                    document ? wxString() : _("+++ Pooling: Default values +++"),
+                    document ? wxString() : _("+++ Default Pooling Options +++"),
                     wxTRANSLATE(": Pooling"), [document] {
                         if (document)
                             document->DetachToolWindow(idPoolingWindow);

@@ -2,8 +2,9 @@
 // window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
 // and Help menus, the commands of the Data and View menus, and the menus show no English text,
 // no wording that reads wrong to a German player and no two controls or items reached with the
-// same letter; in English the same windows and the
-// menus of the menu bar have distinct letters too. Each window is written to PELLARO_SCREENSHOT.
+// same letter; in English the same windows and the menus of the menu bar have distinct letters
+// too. In both languages each menu item's window is named as the item. Each window is written to
+// PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -70,6 +71,11 @@ public:
             lines.push_back(window + " english " + english);
         for (const wxString& wrong : germanwordings(texts))
             lines.push_back(window + " wording " + wrong);
+    }
+    // In either language one of the windows that a menu item opens is named as the item.
+    void Titles(const wxString& window, const std::vector<wxString>& titles, const wxString& item) {
+        if (const wxString why = titlesmismatch(titles, item); !why.empty())
+            lines.push_back(window + " title " + why);
     }
     void Clashes(const wxString& window, const std::vector<wxString>& clashes) {
         for (const wxString& clash : clashes)
@@ -151,6 +157,8 @@ public:
     int answer = wxID_OK;
     int entered = 0;
     std::vector<wxString> files;
+    // The titles of the dialogs other than message boxes, file dialogs by their message.
+    std::vector<wxString> titles;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -165,6 +173,7 @@ protected:
             if (file == m_answeredFile)
                 return m_onScreen.File(*file, "");
             m_findings.Texts(picturename(file->GetMessage()), filedialogtexts(*file));
+            titles.push_back(file->GetMessage());
             if (files.empty())
                 return wxID_CANCEL;
             m_answeredFile = file;
@@ -175,6 +184,7 @@ protected:
         // The About box speaks the user's language; only the program's name stays as it is.
         if (dynamic_cast<AboutDialog*>(dialog))
             m_findings.Allow("Pellaro 2 for Translators");
+        titles.push_back(dialog->GetTitle());
         return m_onScreen.Run(*dialog, [this, dialog] {
             m_findings.Window(dialog, picturename(dialog->GetTitle()));
             if (auto* pdf = dynamic_cast<PdfFormatDialog*>(dialog))
@@ -295,6 +305,7 @@ void editmenuwindows(const Language& language) {
             for (wxWindow* window : opened) {
                 window->Raise();
                 findings.Window(window, name);
+                findings.Titles(name, {window->GetLabel()}, item->GetItemLabel());
                 const int entered = dialogs.entered;
                 if (meetdialogs(item->GetId(), window)) {
                     settle();
@@ -340,15 +351,22 @@ bool checkopened(const Opening& item, wxFrame* window, Findings& findings,
     const bool helpShown = helpframe() && helpframe()->IsShown();
     const int entered = dialogs.entered;
     dialogs.files = item.files;
+    dialogs.titles.clear();
     if (window == g_frame)
         choose(item.id);
     else
         gridcommand(window, item.id);
     settle();
     std::vector<wxWindow*> opened = newwindows(before);
-    // The help window is not among the toolkit's top-level windows.
+    std::vector<wxString> titles = dialogs.titles;
+    for (wxWindow* shown : opened)
+        titles.push_back(shown->GetLabel());
+    // The help window shows the title of its page; it is not among the toolkit's top-level
+    // windows.
     if (!helpShown && helpframe() && helpframe()->IsShown())
         opened.push_back(helpframe());
+    else if (!titles.empty())
+        findings.Titles(name, titles, menuItem->GetItemLabel());
     for (wxWindow* shown : opened) {
         shown->Raise();
         findings.Window(shown, name);

@@ -3,8 +3,8 @@
 // open show no English text, no wording that reads wrong to a German player, no two controls of
 // one window with the same mnemonic (also while a change is pending) and no control that sticks
 // out or is cut; the PDF defaults keep one size over their pages. Started in English, they show no
-// shared mnemonic either. Each window is also written as a picture to PELLARO_SCREENSHOT when
-// that folder is set.
+// shared mnemonic either. In both languages each item's window is named as the item. Each window
+// is also written as a picture to PELLARO_SCREENSHOT when that folder is set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +175,12 @@ public:
         savescreenshot(window, wxString(m_language.code) + "-" + name);
     }
 
+    // In either language one of the windows that a menu item opens is named as the item.
+    void Titles(const wxString& name, const std::vector<wxString>& titles, const wxString& item) {
+        if (const wxString why = titlesmismatch(titles, item); !why.empty())
+            found.push_back(name + ": title " + why);
+    }
+
     // The items of the main frame's menu of that English title, and their letters.
     void Menu(const wxString& title) {
         wxMenuBar* bar = g_frame->GetMenuBar();
@@ -241,6 +247,8 @@ public:
     std::vector<wxString> messages;
     int fileDialogs = 0;
     int printDialogs = 0;
+    // The titles of the dialogs other than message boxes, file dialogs by their message.
+    std::vector<wxString> titles;
     // Checks only the first paragraph of the message, for a message that adds the English one.
     bool firstParagraph = false;
 
@@ -258,7 +266,8 @@ protected:
             });
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             ++fileDialogs;
-            m_check.Text(name + " file dialog", files->GetTitle());
+            titles.push_back(files->GetMessage());
+            m_check.Text(name + " file dialog", files->GetMessage());
             for (const wxString& filter : wxSplit(files->GetWildcard(), '|'))
                 m_check.Text(name + " file dialog", filter);
             return wxID_CANCEL;
@@ -267,6 +276,7 @@ protected:
             ++printDialogs;
             return wxID_CANCEL;
         }
+        titles.push_back(dialog->GetTitle());
         return m_onScreen.Run(*dialog, [this, dialog] {
             pointat(dialog);
             m_check.Window(dialog, name);
@@ -320,9 +330,16 @@ wxBookCtrlBase* notebook(wxWindow* window) {
 // here, each also page by page or section by section. They are closed again.
 void checkitem(LanguageCheck& check, CheckedDialogs& dialogs, int id, const wxString& name) {
     const std::set<wxWindow*> before = toplevels();
+    const wxMenuItem* item = g_frame->GetMenuBar()->FindItem(id);
+    ASSERT_NE(item, nullptr) << name;
     dialogs.name = name;
+    dialogs.titles.clear();
     choose(id);
     settle();
+    std::vector<wxString> titles = dialogs.titles;
+    for (wxWindow* window : newwindows(before))
+        titles.push_back(window->GetLabel());
+    check.Titles(name, titles, item->GetItemLabel());
     for (wxWindow* window : newwindows(before)) {
         check.Window(window, name);
         if (wxBookCtrlBase* book = notebook(window))
@@ -541,6 +558,8 @@ void calculationwindows(const Language& language) {
         settle();
         ASSERT_NE(doc->pCalculationFrame, nullptr);
         check.Window(doc->pCalculationFrame, "calculated");
+        check.Titles("calculated", {doc->pCalculationFrame->GetLabel()},
+                     g_frame->GetMenuBar()->FindItem(7510)->GetItemLabel());
         check.Window(g_frame->GetStatusBar(), "main frame's status after calculating");
 
         // Calculating again asks first, as the distribution no longer fits the chances.
