@@ -43,9 +43,10 @@ wxMenu* previewmenu() {
 } // namespace
 
 PreviewFrame::PreviewFrame(wxDocument* doc, PreviewFrame** slot, wxPrintPreviewBase* preview,
-                           wxWindow* parent, const wxPoint& pos, const wxSize& size)
+                           wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                           const char* titleKey)
     : wxPreviewFrame(preview, parent, "", pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
-      m_document(doc), m_slot(slot) {
+      m_document(doc), m_slot(slot), m_titleKey(titleKey) {
     SetId(ID_PREVIEW_FRAME);
     // Shown at once, not after the window manager told the size of its decorations: meanwhile
     // the toolkit lays the frame out two pixels wide and may keep it at its least size.
@@ -117,7 +118,7 @@ void PreviewFrame::HideCommandsItem() {
 void PreviewFrame::SetTitle(const wxString&) {
     if (m_document && m_document->GetDocumentWindow())
         wxPreviewFrame::SetTitle(m_document->GetUserReadableName() + ": " +
-                                 translatetext("Print Preview"));
+                                 wxMenuItem::GetLabelText(translatetext(m_titleKey)));
 }
 
 void PreviewFrame::applytranslatorchanges() {

@@ -1,6 +1,7 @@
 // The format editor's value commands: each asks for the new value in a dialog and submits it
 // to the open format as an undoable command.
 #include <memory>
+#include <wx/menuitem.h>
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -11,6 +12,7 @@
 #include "vrt/gui/formats/extramarksdlg.h"
 #include "vrt/gui/formats/extramarksprintdlg.h"
 #include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 #include "vrt/gui/formats/ticketnumbersdlg.h"
 
@@ -53,8 +55,9 @@ void FormatEditorFrame::ChooseValue(const wxString& message, const wxString& box
         if (!format)
             return;
         const wxString label = translatetext(boxLabel);
-        const int index = getsinglechoiceindex(translatetext(message), translatetext(strFE), label,
-                                               choices, this, selection);
+        const int index =
+            getsinglechoiceindex(translatetext(message), wxMenuItem::GetLabelText(label), label,
+                                 choices, this, selection);
         if (index != -1)
             format->SubmitValueCommand(label, kind, index, nullptr, -1);
     });
@@ -74,13 +77,13 @@ void FormatEditorFrame::EnterValues(const wxString& message, const wxString& nam
                 row.largeStep, row.decimals, row.divisor, row.showRange, row.unit));
             pointers.push_back(entries.back().get());
         }
-        NumberEntryDialog dialog(message, translatetext(strFE), pointers, this);
+        const wxString translatedName = translatetext(name);
+        NumberEntryDialog dialog(message, wxMenuItem::GetLabelText(translatedName), pointers, this);
         if (dialog.ShowModal() <= 0)
             return;
         std::vector<int> values;
         for (const NumberEntry* entry : pointers)
             values.push_back(entry->GetAcceptedValue());
-        const wxString translatedName = translatetext(name);
         if (values.size() == 1 && kind != KindSideSpaces)
             format->SubmitValueCommand(translatedName, kind, values[0], nullptr, -1);
         else
@@ -202,7 +205,8 @@ void FormatEditorFrame::OnLineSpaces(wxCommandEvent&) {
 void FormatEditorFrame::OnEditExtraMarks(wxCommandEvent&) {
     RunBusy([this] {
         if (TicketFormatDocument* format = Format())
-            editextramarks(*format, this, DialogPosition(), extraMarksDialog);
+            editextramarks(*format, ItemTitle(idEditExtraMarks), this, DialogPosition(),
+                           extraMarksDialog);
     });
 }
 
@@ -211,7 +215,8 @@ void FormatEditorFrame::OnEditExtraMarks(wxCommandEvent&) {
 void FormatEditorFrame::OnTicketNumbers(wxCommandEvent&) {
     RunBusy([this] {
         if (TicketFormatDocument* format = Format())
-            editticketnumbers(*format, this, DialogPosition(), ticketNumbersDialog);
+            editticketnumbers(*format, ItemTitle(idTicketNumbers), this, DialogPosition(),
+                              ticketNumbersDialog);
     });
 }
 
@@ -226,7 +231,7 @@ void FormatEditorFrame::OnDefaultExtraMarks(wxCommandEvent&) {
         ArrayOfEMGs defaults;
         set_em_g_array(defaults, format->groups);
         {
-            ExtraMarksPrintDialog dialog(translatetext(strFeFrameTitle), this, defaults, 1, format,
+            ExtraMarksPrintDialog dialog(ItemTitle(idDefaultExtraMarks), this, defaults, 1, format,
                                          true, DialogPosition());
             defaultMarksDialog = &dialog;
             format->shownGroups = &dialog.WorkingGroups();

@@ -482,10 +482,15 @@ void ticketwindows(const Language& language) {
         TicketFormatDocument* format = editor->Format();
         ASSERT_NE(format, nullptr);
         check.Window(editor, "format editor with the example");
-        for (const auto& [id, name] : formatItems) {
+        // Each item's dialog is named as the item.
+        const auto titled = [&](int id, const wxString& name) {
             dialogs.name = name;
+            dialogs.titles.clear();
             editorcommand(editor, id);
-        }
+            check.Titles(name, dialogs.titles, editor->GetMenuBar()->FindItem(id)->GetItemLabel());
+        };
+        for (const auto& [id, name] : formatItems)
+            titled(id, name);
         // A side space out of its range is refused with a message; a larger 'X' asks before
         // it enlarges the spaces that it leaves too small.
         dialogs.work = [](wxDialog& dialog) { typevalue(dialog, "999"); };
@@ -499,14 +504,15 @@ void ticketwindows(const Language& language) {
         EXPECT_EQ(dialogs.messages.size(), 2u);
         dialogs.work = nullptr;
 
-        dialogs.name = "format files";
-        editorcommand(editor, idOpenFormat);
-        editorcommand(editor, idSaveFormatAs);
+        titled(idOpenFormat, "format files");
+        titled(idSaveFormatAs, "format files");
         dialogs.name = "test print";
         editorcommand(editor, idTestPrint);
         editorcommand(editor, idTestPrintPreview);
         ASSERT_NE(format->previewFrame, nullptr);
         check.Window(format->previewFrame, "test print preview");
+        check.Titles("test print preview", {format->previewFrame->GetLabel()},
+                     editor->GetMenuBar()->FindItem(idTestPrintPreview)->GetItemLabel());
         format->previewFrame->Close(true);
         settle();
 
