@@ -22,9 +22,12 @@ wxIMPLEMENT_APP_NO_MAIN(TipsApp);
 int main(int argc, char** argv) {
     if (!hasdisplay()) {
         // The toolkit's base alone, as for a program without windows.
-        wxApp::SetInstance(new wxAppConsole);
+        wxAppConsole::SetInstance(new wxAppConsole);
         const wxInitializer base(argc, argv);
-        if (base.IsOk() && CmnApp::PrintWithoutDisplay(wxTheApp->argv.GetArguments()))
+        wxArrayString args;
+        for (int i = 0; i < argc; ++i)
+            args.Add(wxString(argv[i]));
+        if (base.IsOk() && CmnApp::PrintWithoutDisplay(args))
             return 0;
     }
     return wxEntry(argc, argv);
