@@ -95,9 +95,10 @@ void LanguageChoiceDialog::OnCharHook(wxKeyEvent& event) {
         event.Skip();
 }
 
-LanguageDialog::LanguageDialog(int index, wxWindow* parent, const wxPoint& pos, const wxSize& size,
+LanguageDialog::LanguageDialog(int index, wxWindow* parent, const wxString& title,
+                               const wxPoint& pos, const wxSize& size,
                                const LanguageLists& languages)
-    : LanguageChoiceDialog(parent, TR("Language"), pos, size,
+    : LanguageChoiceDialog(parent, title, pos, size,
                            {TR("Please select the language\nfor the application."), TR("Language"),
                             languages.Labels(), index, ID_LANGUAGE_CHOICES, ID_LANGUAGE_OK}),
       m_index(index) {}
@@ -110,9 +111,9 @@ wxString helplanguagequestion(bool bookMissing) {
 }
 
 HelpLanguageDialog::HelpLanguageDialog(int index, bool bookMissing, wxWindow* parent,
-                                       const wxPoint& pos, const wxSize& size,
-                                       const LanguageLists& languages)
-    : LanguageChoiceDialog(parent, TR("Language of Online Help"), pos, size,
+                                       const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, const LanguageLists& languages)
+    : LanguageChoiceDialog(parent, title, pos, size,
                            {helplanguagequestion(bookMissing), TR("Online Help"),
                             languages.HelpLabels(), languages.HelpPosition(index),
                             ID_HELP_LANGUAGE_CHOICES, ID_HELP_LANGUAGE_OK}),

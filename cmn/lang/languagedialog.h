@@ -50,12 +50,12 @@ private:
     std::vector<wxRadioButton*> m_buttons;
 };
 
-// The program language: every installed language. Titled "Language" as the menu item.
+// The program language: every installed language.
 class LanguageDialog : public LanguageChoiceDialog {
 public:
     // `index` is the language shown as current.
-    LanguageDialog(int index, wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                   const LanguageLists& languages);
+    LanguageDialog(int index, wxWindow* parent, const wxString& title, const wxPoint& pos,
+                   const wxSize& size, const LanguageLists& languages);
 
     int OpenedIndex() const { return m_index; }
     // The chosen language's index among the installed languages.
@@ -69,13 +69,12 @@ private:
 // help book, and says so; the menu's command only asks.
 wxString helplanguagequestion(bool bookMissing);
 
-// The help language: the installed languages with help. Titled "Language of Online Help" as the
-// menu item, also when the help's start-up asks.
+// The help language: the installed languages with help.
 class HelpLanguageDialog : public LanguageChoiceDialog {
 public:
     // `index` is the language shown as current, -1 for none; `bookMissing` as for the question.
-    HelpLanguageDialog(int index, bool bookMissing, wxWindow* parent, const wxPoint& pos,
-                       const wxSize& size, const LanguageLists& languages);
+    HelpLanguageDialog(int index, bool bookMissing, wxWindow* parent, const wxString& title,
+                       const wxPoint& pos, const wxSize& size, const LanguageLists& languages);
 
     // The chosen language's index among the installed languages.
     int ChosenIndex() const;

@@ -1,8 +1,8 @@
 #include "translation/editor/edframe.h"
 
 #include <wx/aboutdlg.h>
-#include <wx/generic/aboutdlgg.h>
 #include <wx/confbase.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -342,9 +342,10 @@ void LexaroFrame::OnHelp(wxCommandEvent&) {
     getcmnapp()->ShowHelp("Wanted: Translators");
 }
 
-// The toolkit's generic box, titled "About Lexaro" through the toolkit's catalog as the menu item
-// that opens it is named. GTK's own box would take its title from GTK's catalog ("Info zu
-// Lexaro" in German) and show the toolkit catalog's placeholder for the translators' names.
+// The toolkit's generic box, titled "About Lexaro" through the toolkit's catalog: in German "Über
+// Lexaro", as the German menu item that opens it is named. GTK's own box would take its title
+// from GTK's catalog ("Info zu Lexaro") and show the toolkit catalog's placeholder for the
+// translators' names.
 void LexaroFrame::OnAbout(wxCommandEvent&) {
     wxAboutDialogInfo info;
     info.SetName("Lexaro");

@@ -370,8 +370,8 @@ void CmnApp::InitHelp() {
     if (m_bHelpStarted)
         return;
     if (!m_languages.KeepHelpLanguageWithBook()) {
-        HelpLanguageDialog dialog(-1, true, g_frame_cmn, wxPoint(200, 210), wxDefaultSize,
-                                  m_languages.Lists());
+        HelpLanguageDialog dialog(-1, true, g_frame_cmn, strDocProgramName, wxPoint(200, 210),
+                                  wxDefaultSize, m_languages.Lists());
         if (dialog.ShowModal() == wxID_OK)
             ApplyHelpLanguageChoice(dialog.ChosenIndex());
         if (!m_languages.KeepHelpLanguageWithBook())

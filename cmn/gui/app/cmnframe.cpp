@@ -387,7 +387,8 @@ void CmnParentFrame::OnLanguage(wxCommandEvent&) {
         const LanguageLists& lists = languages.Lists();
         const int index = lists.IsValid(languages.Language()) ? languages.Language() : 0;
         if (lists.size() <= MAX_LANGUAGE_BUTTONS) {
-            LanguageDialog dialog(index, this, wxPoint(200, 210), wxDefaultSize, lists);
+            LanguageDialog dialog(index, this, strDocProgramName, wxPoint(200, 210), wxDefaultSize,
+                                  lists);
             if (dialog.ShowModal() == wxID_OK)
                 getcmnapp()->ApplyLanguageChoice(dialog.OpenedIndex(), dialog.ChosenIndex());
             return;
@@ -404,14 +405,14 @@ void CmnParentFrame::OnHelpLanguage(wxCommandEvent&) {
         const LanguageLists& lists = getcmnapp()->GetLanguages().Lists();
         const int index = getcmnapp()->GetLanguages().ChosenHelpLanguage();
         if (lists.size() <= MAX_LANGUAGE_BUTTONS) {
-            HelpLanguageDialog dialog(index, false, this, wxPoint(200, 210), wxDefaultSize, lists);
+            HelpLanguageDialog dialog(index, false, this, strDocProgramName, wxPoint(200, 210),
+                                      wxDefaultSize, lists);
             if (dialog.ShowModal() == wxID_OK)
                 getcmnapp()->ApplyHelpLanguageChoice(dialog.ChosenIndex());
             return;
         }
-        const int position =
-            chooseinlist(helplanguagequestion(false), TR("Language of Online Help"),
-                         lists.HelpLabels(), this, lists.HelpPosition(index));
+        const int position = chooseinlist(helplanguagequestion(false), TR("Online Help"),
+                                          lists.HelpLabels(), this, lists.HelpPosition(index));
         if (position >= 0)
             getcmnapp()->ApplyHelpLanguageChoice(lists.IndexOfHelpPosition(position));
     });

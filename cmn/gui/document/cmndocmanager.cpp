@@ -228,7 +228,7 @@ wxPrintPreviewBase* CmnDocManager::MakeUsablePreview(wxView* view, wxPrintData* 
 
 // A refresh keeps the open preview until the new one is known to be usable.
 void CmnDocManager::ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew,
-                                int zoom, wxPrintData* data, const char* titleKey) {
+                                int zoom, wxPrintData* data) {
     PreviewFrame* open = *slot;
     if (open && !refresh) {
         open->Raise();
@@ -245,7 +245,7 @@ void CmnDocManager::ShowPreview(wxView* view, PreviewFrame** slot, bool refresh,
     }
     preview->SetZoom(zoom);
     auto* frame = new PreviewFrame(view->GetDocument(), slot, preview, wxTheApp->GetTopWindow(),
-                                   wxPoint(100, 100), wxSize(600, 650), titleKey);
+                                   wxPoint(100, 100), wxSize(600, 650));
     frame->Centre(wxBOTH);
     frame->Initialize();
     frame->Show();
@@ -256,7 +256,7 @@ void CmnDocManager::ShowPrintPreview(wxDocument* doc, bool refresh) {
     auto* document = dynamic_cast<CmnDocument*>(doc);
     if (wxView* view = document ? document->GetFirstView() : nullptr)
         ShowPreview(view, &document->pPreviewFrame, refresh, !refresh, 70,
-                    &m_pageSetupDialogData.GetPrintData(), wxTRANSLATE("Print Preview"));
+                    &m_pageSetupDialogData.GetPrintData());
 }
 
 // The rules need a current document and an active window; in multi-document mode the main

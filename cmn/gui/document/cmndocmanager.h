@@ -48,10 +48,9 @@ protected:
     // The preview of the view's document, whose open frame the slot holds: without `refresh` an
     // open frame is raised, with it the frame shows a new preview at its zoom, and an unusable
     // new preview leaves the old one. Without an open frame and with `openNew` a frame of
-    // 600 x 650 at `zoom` opens, centred on the top window, titled with the untranslated label
-    // of the menu item that opens it.
+    // 600 x 650 at `zoom` opens, centred on the top window.
     static void ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew, int zoom,
-                            wxPrintData* data, const char* titleKey);
+                            wxPrintData* data);
     wxPrintDialogData& PrintDialogData() { return m_printData; }
 
 private:

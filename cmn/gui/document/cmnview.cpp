@@ -125,7 +125,7 @@ void CmnView::OnExportTextFile(wxCommandEvent&) {
     wxString wildcard = TextFileWildcard(type);
     if (wildcard.empty())
         wildcard = DefaultTextFileWildcard(type);
-    wxFileDialog dialog(GetFrame(), _("Save as Text File"), "", "", wildcard,
+    wxFileDialog dialog(GetFrame(), _("Create a Text File"), "", "", wildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
     dialog.SetFilterIndex(type);
     // A translation test shows the dialogs and writes nothing.

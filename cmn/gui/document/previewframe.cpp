@@ -43,10 +43,9 @@ wxMenu* previewmenu() {
 } // namespace
 
 PreviewFrame::PreviewFrame(wxDocument* doc, PreviewFrame** slot, wxPrintPreviewBase* preview,
-                           wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                           const char* titleKey)
+                           wxWindow* parent, const wxPoint& pos, const wxSize& size)
     : wxPreviewFrame(preview, parent, "", pos, size, wxDEFAULT_FRAME_STYLE, "frame"),
-      m_document(doc), m_slot(slot), m_titleKey(titleKey) {
+      m_document(doc), m_slot(slot) {
     SetId(ID_PREVIEW_FRAME);
     // Shown at once, not after the window manager told the size of its decorations: meanwhile
     // the toolkit lays the frame out two pixels wide and may keep it at its least size.
@@ -118,7 +117,7 @@ void PreviewFrame::HideCommandsItem() {
 void PreviewFrame::SetTitle(const wxString&) {
     if (m_document && m_document->GetDocumentWindow())
         wxPreviewFrame::SetTitle(m_document->GetUserReadableName() + ": " +
-                                 wxMenuItem::GetLabelText(translatetext(m_titleKey)));
+                                 translatetext("Print Preview"));
 }
 
 void PreviewFrame::applytranslatorchanges() {

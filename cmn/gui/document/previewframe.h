@@ -17,15 +17,14 @@ constexpr int ID_PREVIEW_ZOOM_IN = 7430;
 class PreviewFrame : public wxPreviewFrame, public TranslatableFrame {
 public:
     // Stores itself in the document's preview slot, which it clears again when it closes.
-    // `titleKey` is the untranslated label of the menu item that opens the preview.
     PreviewFrame(wxDocument* doc, PreviewFrame** slot, wxPrintPreviewBase* preview,
-                 wxWindow* parent, const wxPoint& pos, const wxSize& size, const char* titleKey);
+                 wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~PreviewFrame() override;
 
     // Adds the "&Commands" item to the main frame's menu and shows the preview without
     // disabling any other window.
     void Initialize() override;
-    // The title is always the document's name and, after ": ", the menu item's label.
+    // The title is always the document's name and "Print Preview".
     void SetTitle(const wxString& title) override;
     // The title in the current translation.
     void applytranslatorchanges() override;
@@ -56,7 +55,6 @@ private:
 
     wxDocument* m_document;
     PreviewFrame** m_slot;
-    const char* m_titleKey;
     wxMenuItem* m_item = nullptr;
 
     static PreviewFrame* s_menuOwner;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const frameTitle = wxTRANSLATE("+++ Default PDF Options +++");
+const char* const frameTitle = wxTRANSLATE("+++ Default PDF-File Format +++");
 
 } // namespace
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const titleKey = wxTRANSLATE("+++ More Options +++");
+const char* const titleKey = wxTRANSLATE("+++ Settings +++");
 
 } // namespace
 

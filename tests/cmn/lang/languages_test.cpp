@@ -152,7 +152,7 @@ TEST(ProgramLanguage, TheDialogShowsTheLanguagesAndItsKeysMoveTheSelection) {
     DialogSteps steps;
     runapplication({}, [&steps] {
         inlanguagedialog(steps, [](LanguageChoiceDialog& dialog) {
-            EXPECT_EQ(dialog.GetTitle(), "Language");
+            EXPECT_EQ(dialog.GetTitle(), "Pellaro");
             EXPECT_EQ(textof(dialog), "Please select the language\nfor the application.");
             const wxStaticBox* box = dialog.Box();
             EXPECT_EQ(box->GetId(), ID_LANGUAGE_CHOICES);
@@ -284,7 +284,7 @@ TEST(ProgramLanguage, MoreThanNineLanguagesAreOfferedInAList) {
 
             steps.work = [](wxDialog& dialog) {
                 ASSERT_NE(dynamic_cast<wxSingleChoiceDialog*>(&dialog), nullptr);
-                EXPECT_EQ(dialog.GetTitle(), "Language of Online Help");
+                EXPECT_EQ(dialog.GetTitle(), "Online Help");
                 EXPECT_EQ(listquestion(dialog), "Please select the language\nfor the online help.");
                 dialog.EndModal(wxID_CANCEL);
             };

@@ -3,7 +3,6 @@
 #include <utility>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/menuitem.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
@@ -49,9 +48,9 @@ void MainFrame::OnSelectTicketFormat(wxCommandEvent&) {
         const wxFileName shown =
             selected.empty() ? wxFileName(wxGetApp().GetDataDir() + "/formats", "example.vrx")
                              : wxFileName(selected);
-        auto* dialog =
-            new wxFileDialog(this, _("Select Format"), shown.GetPath(), shown.GetFullName(),
-                             wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
+        auto* dialog = new wxFileDialog(this, _("Choose a Ticketformat file"), shown.GetPath(),
+                                        shown.GetFullName(), wildcard,
+                                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
         modalDialog = dialog;
         const int answer = dialog->ShowModal();
         if (m_frameWasClosed)
@@ -72,8 +71,8 @@ void MainFrame::OnAbout(wxCommandEvent&) {
     if (IsBusy() || pAboutDialog)
         return;
     RunBusy([this] {
-        // Titled as the menu item that opens it.
-        const wxString title = wxMenuItem::GetLabelText(_("&About Pellaro"));
+        wxString title = translatetext("&About");
+        title.Replace("&", "");
         auto* dialog = new AboutDialog(GetDialogParent(), title, buildaddresses());
         pAboutDialog = dialog;
         modalDialog = dialog;

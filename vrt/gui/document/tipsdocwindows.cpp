@@ -14,7 +14,7 @@
 // The window shows as many bookmakers as the match with the most odds has.
 void TipsDocument::OnInput() {
     opentoolwindow<InputFrame>(
-        *this, idInputWindow, wxTRANSLATE(": Input"),
+        *this, idInputWindow, wxTRANSLATE(": Matches, Chances, Odds"),
         [this] {
             CountOddsSources();
             return new InputFrame(this, GetDocumentWindow(), idInputWindow, wxPoint(100, 50),

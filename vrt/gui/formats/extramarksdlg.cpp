@@ -546,10 +546,10 @@ void EMG_removeemptygroups(ArrayOfEMGs& groups, wxWindow* parent) {
         wxMessageBox(emptygroupsmessage(removed), strDocProgramName, wxOK, parent);
 }
 
-void editextramarks(TicketFormatDocument& document, const wxString& title, wxWindow* parent,
-                    const wxPoint& position, ExtraMarksDialog*& open) {
+void editextramarks(TicketFormatDocument& document, wxWindow* parent, const wxPoint& position,
+                    ExtraMarksDialog*& open) {
     document.setdisplay(1);
-    open = new ExtraMarksDialog(title, parent, &document, position);
+    open = new ExtraMarksDialog(translatetext(strFeFrameTitle), parent, &document, position);
     document.shownGroups = &open->WorkingGroups();
     open->ShowModal();
     document.shownGroups = &document.groups;

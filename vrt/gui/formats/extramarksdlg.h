@@ -120,5 +120,5 @@ void EMG_removeemptygroups(ArrayOfEMGs& groups, wxWindow* parent);
 // The format editor's use of the dialog: while it runs, the format's drawing shows its working
 // copy (display mode 1) and `open` names it; afterwards the groups without marks go, named in a
 // message over `parent`, and what was applied becomes one undoable command.
-void editextramarks(TicketFormatDocument& document, const wxString& title, wxWindow* parent,
-                    const wxPoint& position, ExtraMarksDialog*& open);
+void editextramarks(TicketFormatDocument& document, wxWindow* parent, const wxPoint& position,
+                    ExtraMarksDialog*& open);

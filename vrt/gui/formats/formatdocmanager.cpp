@@ -71,8 +71,7 @@ void FormatDocManager::ShowPrintPreview(bool refresh) {
     wxView* view = GetCurrentView();
     auto* format = view ? dynamic_cast<TicketFormatDocument*>(view->GetDocument()) : nullptr;
     if (format)
-        ShowPreview(view, &format->previewFrame, refresh, true, previewZoom, nullptr,
-                    wxTRANSLATE("Testprint Print Pre&view"));
+        ShowPreview(view, &format->previewFrame, refresh, true, previewZoom, nullptr);
 }
 
 void FormatDocManager::OnUpdateCloseFormat(wxUpdateUIEvent& event) {

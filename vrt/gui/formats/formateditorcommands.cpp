@@ -1,7 +1,6 @@
 // The format editor's value commands: each asks for the new value in a dialog and submits it
 // to the open format as an undoable command.
 #include <memory>
-#include <wx/menuitem.h>
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -12,7 +11,6 @@
 #include "vrt/gui/formats/extramarksdlg.h"
 #include "vrt/gui/formats/extramarksprintdlg.h"
 #include "vrt/gui/formats/formateditorframe.h"
-#include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 #include "vrt/gui/formats/ticketnumbersdlg.h"
 
@@ -55,9 +53,8 @@ void FormatEditorFrame::ChooseValue(const wxString& message, const wxString& box
         if (!format)
             return;
         const wxString label = translatetext(boxLabel);
-        const int index =
-            getsinglechoiceindex(translatetext(message), wxMenuItem::GetLabelText(label), label,
-                                 choices, this, selection);
+        const int index = getsinglechoiceindex(translatetext(message), translatetext(strFE), label,
+                                               choices, this, selection);
         if (index != -1)
             format->SubmitValueCommand(label, kind, index, nullptr, -1);
     });
@@ -77,13 +74,13 @@ void FormatEditorFrame::EnterValues(const wxString& message, const wxString& nam
                 row.largeStep, row.decimals, row.divisor, row.showRange, row.unit));
             pointers.push_back(entries.back().get());
         }
-        const wxString translatedName = translatetext(name);
-        NumberEntryDialog dialog(message, wxMenuItem::GetLabelText(translatedName), pointers, this);
+        NumberEntryDialog dialog(message, translatetext(strFE), pointers, this);
         if (dialog.ShowModal() <= 0)
             return;
         std::vector<int> values;
         for (const NumberEntry* entry : pointers)
             values.push_back(entry->GetAcceptedValue());
+        const wxString translatedName = translatetext(name);
         if (values.size() == 1 && kind != KindSideSpaces)
             format->SubmitValueCommand(translatedName, kind, values[0], nullptr, -1);
         else
@@ -205,8 +202,7 @@ void FormatEditorFrame::OnLineSpaces(wxCommandEvent&) {
 void FormatEditorFrame::OnEditExtraMarks(wxCommandEvent&) {
     RunBusy([this] {
         if (TicketFormatDocument* format = Format())
-            editextramarks(*format, ItemTitle(idEditExtraMarks), this, DialogPosition(),
-                           extraMarksDialog);
+            editextramarks(*format, this, DialogPosition(), extraMarksDialog);
     });
 }
 
@@ -215,8 +211,7 @@ void FormatEditorFrame::OnEditExtraMarks(wxCommandEvent&) {
 void FormatEditorFrame::OnTicketNumbers(wxCommandEvent&) {
     RunBusy([this] {
         if (TicketFormatDocument* format = Format())
-            editticketnumbers(*format, ItemTitle(idTicketNumbers), this, DialogPosition(),
-                              ticketNumbersDialog);
+            editticketnumbers(*format, this, DialogPosition(), ticketNumbersDialog);
     });
 }
 
@@ -231,7 +226,7 @@ void FormatEditorFrame::OnDefaultExtraMarks(wxCommandEvent&) {
         ArrayOfEMGs defaults;
         set_em_g_array(defaults, format->groups);
         {
-            ExtraMarksPrintDialog dialog(ItemTitle(idDefaultExtraMarks), this, defaults, 1, format,
+            ExtraMarksPrintDialog dialog(translatetext(strFeFrameTitle), this, defaults, 1, format,
                                          true, DialogPosition());
             defaultMarksDialog = &dialog;
             format->shownGroups = &dialog.WorkingGroups();

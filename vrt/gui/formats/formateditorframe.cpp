@@ -214,11 +214,6 @@ wxPoint FormatEditorFrame::DialogPosition() const {
     return GetScreenPosition() + (format ? format->dialogOffset : wxPoint());
 }
 
-wxString FormatEditorFrame::ItemTitle(int id) const {
-    const wxMenuItem* item = GetMenuBar() ? GetMenuBar()->FindItem(id) : nullptr;
-    return item ? item->GetItemLabelText() : translatetext(strFeFrameTitle);
-}
-
 void FormatEditorFrame::applytranslatorchanges() {
     canvas->Refresh(true);
     if (wxView* view = GetDocumentManager()->GetCurrentView())

@@ -65,8 +65,6 @@ public:
     }
     // The position of the dialogs: beside the drawn ticket.
     wxPoint DialogPosition() const;
-    // The title of a command's dialog: the label of the command's menu item.
-    wxString ItemTitle(int id) const;
 
 private:
     void BuildMenus();

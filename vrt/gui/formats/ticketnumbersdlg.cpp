@@ -282,10 +282,10 @@ void TicketNumbersDialog::oncharhook(wxKeyEvent& event) {
     event.Skip();
 }
 
-void editticketnumbers(TicketFormatDocument& document, const wxString& title, wxWindow* parent,
-                       const wxPoint& position, TicketNumbersDialog*& open) {
+void editticketnumbers(TicketFormatDocument& document, wxWindow* parent, const wxPoint& position,
+                       TicketNumbersDialog*& open) {
     document.setdisplay(3);
-    open = new TicketNumbersDialog(title, parent, &document, position);
+    open = new TicketNumbersDialog(translatetext(strFeFrameTitle), parent, &document, position);
     document.shownNumbering = &open->workingData;
     open->ShowModal();
     document.shownNumbering = &document.numbering;

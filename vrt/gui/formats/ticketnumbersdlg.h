@@ -85,5 +85,5 @@ private:
 // The format editor's use of the dialog: while it runs, the format's drawing shows its working
 // copy (display mode 3) and `open` names it; afterwards what was applied becomes one undoable
 // command.
-void editticketnumbers(TicketFormatDocument& document, const wxString& title, wxWindow* parent,
-                       const wxPoint& position, TicketNumbersDialog*& open);
+void editticketnumbers(TicketFormatDocument& document, wxWindow* parent, const wxPoint& position,
+                       TicketNumbersDialog*& open);

@@ -92,7 +92,7 @@ void TipsView::RunTicketPrint() {
     std::unique_ptr<ExtraMarksPrintDialog, void (*)(ExtraMarksPrintDialog*)> dialog(
         nullptr, [](ExtraMarksPrintDialog* shown) { shown->Destroy(); });
     if (!format->groups.empty()) {
-        dialog.reset(new ExtraMarksPrintDialog(_("Print Tickets"), GetFrame(), format->groups,
+        dialog.reset(new ExtraMarksPrintDialog(_("Extra Marks"), GetFrame(), format->groups,
                                                tickets, format, false, wxDefaultPosition));
         if (dialog->ShowModal() != 1)
             return;

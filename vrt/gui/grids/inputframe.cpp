@@ -106,7 +106,7 @@ void InputFrame::CreateGrid() {
 
 void InputFrame::SetTitle(const wxString&) {
     if (m_document)
-        GridFrame::SetTitle(m_document->GetUserReadableName() + _(": Input"));
+        GridFrame::SetTitle(m_document->GetUserReadableName() + _(": Matches, Chances, Odds"));
 }
 
 void InputFrame::applytranslatorchanges() {

@@ -50,8 +50,7 @@ public:
     void RefreshValues() override;
     void applytranslatorchanges() override;
 
-    // The document's name and ": Input", as the menu item names the window; the argument is
-    // not used.
+    // The document's name and ": Matches, Chances, Odds"; the argument is not used.
     void SetTitle(const wxString& title) override;
     // Gives every row's "Int." cell its check box.
     void InstallCheckCells();

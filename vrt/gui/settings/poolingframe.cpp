@@ -34,7 +34,7 @@ wxArrayString sharechoices() {
 
 PoolingFrame::PoolingFrame(TipsDocument* document, wxWindow* parent)
     : SettingsFrame(document, parent, document ? idPoolingWindow : idPoolingWindow + 1,
-                    document ? wxString() : _("+++ Default Pooling Options +++"),
+                    document ? wxString() : _("+++ Pooling: Default values +++"),
                     wxTRANSLATE(": Pooling"), [document] {
                         if (document)
                             document->DetachToolWindow(idPoolingWindow);

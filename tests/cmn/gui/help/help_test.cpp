@@ -338,7 +338,7 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
             steps.work = [](wxDialog& dialog) {
                 auto* language = dynamic_cast<HelpLanguageDialog*>(&dialog);
                 ASSERT_NE(language, nullptr);
-                EXPECT_EQ(language->GetTitle(), "Sprache der Online-Hilfe");
+                EXPECT_EQ(language->GetTitle(), "Pellaro");
                 EXPECT_EQ(questionof(*language), germanNoBook);
                 EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
                 EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);

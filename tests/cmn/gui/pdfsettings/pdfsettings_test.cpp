@@ -412,7 +412,7 @@ TEST(PdfDefaults, TheFooterPreviewShowsTheChosenDetailsAndWhyThereIsNone) {
     runapplication({}, [] {
         PdfDefaultsPanel* panel = opendefaults();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(g_frame_cmn->pPdfDefaultsFrame->GetTitle(), "+++ Default PDF Options +++");
+        EXPECT_EQ(g_frame_cmn->pPdfDefaultsFrame->GetTitle(), "+++ Default PDF-File Format +++");
         EXPECT_FALSE(panel->GetApplyButton()->IsEnabled());
         choosepage(*panel, pageFooter);
         select(choiceof(panel, ID_PDF_FOOTER), 1);

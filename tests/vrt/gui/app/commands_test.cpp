@@ -298,7 +298,7 @@ TEST(Commands, ACancelledTicketFormatChoiceKeepsTheStoredFormat) {
         FileDialogCanceller answerer;
         choose(ID_SELECT_TICKET_FORMAT);
         ASSERT_EQ(answerer.dialogs.size(), 1u);
-        EXPECT_EQ(answerer.dialogs[0].title, "Select Format");
+        EXPECT_EQ(answerer.dialogs[0].title, "Choose a Ticketformat file");
         EXPECT_EQ(answerer.dialogs[0].wildcard, "Ticketformat (*.vrx)|*.vrx");
         EXPECT_EQ(wxGetApp().Calculator().strTicketFormat, "/tmp/old.vrx");
         EXPECT_FALSE(logtext().Contains("Format file")) << logtext();
@@ -346,7 +346,7 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         choose(wxID_ABOUT);
         ASSERT_EQ(reader.boxes.size(), 1u);
         const AboutContents& box = reader.boxes[0];
-        EXPECT_EQ(box.title, "About Pellaro");
+        EXPECT_EQ(box.title, "About");
         EXPECT_EQ(box.closeLabel, "&Close");
         EXPECT_EQ(box.nestedBoxes, 0);
         ASSERT_GE(box.texts.size(), 4u);

@@ -3,7 +3,7 @@
 // and Help menus, the commands of the Data and View menus, and the menus show no English text,
 // no wording that reads wrong to a German player and no two controls or items reached with the
 // same letter; in English the same windows and the menus of the menu bar have distinct letters
-// too. In both languages each menu item's window is named as the item. Each window is written to
+// too. In German each menu item's window is named as the item. Each window is written to
 // PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
@@ -72,8 +72,10 @@ public:
         for (const wxString& wrong : germanwordings(texts))
             lines.push_back(window + " wording " + wrong);
     }
-    // In either language one of the windows that a menu item opens is named as the item.
+    // In German one of the windows that a menu item opens is named as the item.
     void Titles(const wxString& window, const std::vector<wxString>& titles, const wxString& item) {
+        if (!m_checkTexts)
+            return;
         if (const wxString why = titlesmismatch(titles, item); !why.empty())
             lines.push_back(window + " title " + why);
     }

@@ -139,13 +139,13 @@ void screenshot(wxDialog& dialog, const wxString& name) {
 
 void openticketnumbers(TicketFormatDocument& doc) {
     TicketNumbersDialog* open = nullptr;
-    editticketnumbers(doc, "Ticket Numbers", g_frame, wxDefaultPosition, open);
+    editticketnumbers(doc, g_frame, wxDefaultPosition, open);
     EXPECT_EQ(open, nullptr);
 }
 
 void openextramarks(TicketFormatDocument& doc) {
     ExtraMarksDialog* open = nullptr;
-    editextramarks(doc, "Edit Extra Marks", g_frame, wxDefaultPosition, open);
+    editextramarks(doc, g_frame, wxDefaultPosition, open);
     EXPECT_EQ(open, nullptr);
 }
 

@@ -150,8 +150,8 @@ TEST(InputWindow, OpensAtItsPlaceWithTheDocumentsMatchesAndIsRaisedTheSecondTime
         InputFrame* input = inputwindow(doc);
         ASSERT_NE(input, nullptr);
         EXPECT_EQ(input->GetId(), 7566);
-        EXPECT_EQ(input->GetTitle(), doc->GetUserReadableName() + ": Input");
-        EXPECT_EQ(input->GetTitleKey(), ": Input");
+        EXPECT_EQ(input->GetTitle(), doc->GetUserReadableName() + ": Matches, Chances, Odds");
+        EXPECT_EQ(input->GetTitleKey(), ": Matches, Chances, Odds");
         EXPECT_EQ(input->GetPosition(), wxPoint(100, 50));
         EXPECT_EQ(windows().Find(input)->document, doc);
 

@@ -136,7 +136,7 @@ TEST(MoreOptions, ApplyIsSharedDefaultResetsThePageShownAndAChangeIsLoggedOncePe
         MoreOptionsFrame* frame = openwindow();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->GetId(), ID_MORE_OPTIONS_WINDOW);
-        EXPECT_EQ(frame->GetTitle(), "+++ More Options +++");
+        EXPECT_EQ(frame->GetTitle(), "+++ Settings +++");
         EXPECT_EQ(openwindow(), frame) << "a second request raises the window";
         const wxNotebook* notebook = frame->GetNotebook();
         ASSERT_EQ(notebook->GetPageCount(), 4u);

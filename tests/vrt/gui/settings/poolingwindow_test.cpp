@@ -138,7 +138,7 @@ TEST(PoolingWindow, TheDefaultWindowsValuesReachTheConfiguration) {
         choose(ID_DEFAULT_POOLING);
         PoolingFrame* frame = g_frame->pDefaultPoolingFrame;
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->GetTitle(), "+++ Default Pooling Options +++");
+        EXPECT_EQ(frame->GetTitle(), "+++ Pooling: Default values +++");
         EXPECT_EQ(frame->GetId(), 7570);
         PoolingPanel* panel = frame->GetPanel();
         EXPECT_FALSE(panel->ShareChoice(0)->IsEnabled());
