@@ -8,6 +8,7 @@
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
 //   menu or two menu titles that share the letter after "&" (upper and lower case alike);
 // - `germanwordings` tells the German texts that read wrong to a German player;
+// - `keynamemismatches` tells the keys that the menus' help names otherwise than the menus;
 // - `titlenamesitem` and `titlesmismatch` tell whether a window's title names it as the menu item
 //   that opens it, in any language.
 // A button of a standard id (Cancel, OK, ...) whose label is the toolkit's label of that id shows
@@ -46,6 +47,7 @@
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 // A text as shown and where: the class of its window or "menu", and its label with "&".
 struct ShownText {
@@ -627,6 +629,64 @@ inline std::vector<wxString> germanwordings(const std::vector<ShownText>& texts)
     for (const ShownText& shown : texts)
         if (const wxString why = germanwording(shown); !why.empty())
             found.push_back(shown.where + ": " + shown.text + " (" + why + ")");
+    return found;
+}
+
+// GTK's name of a key in the menus' shortcuts ("Bild ab" for "Page_Down" in German), from GTK's
+// own lookup found at run time as for `gtkstocklabel`; "" when GTK has none.
+inline wxString gtkkeylabel(const char* keyName) {
+    using FromName = unsigned (*)(const char*);
+    using Label = char* (*)(unsigned, int);
+    using Free = void (*)(void*);
+    static const auto fromName =
+        reinterpret_cast<FromName>(dlsym(RTLD_DEFAULT, "gdk_keyval_from_name"));
+    static const auto label =
+        reinterpret_cast<Label>(dlsym(RTLD_DEFAULT, "gtk_accelerator_get_label"));
+    static const auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!fromName || !label || !release)
+        return "";
+    char* shown = label(fromName(keyName), 0);
+    const wxString name = wxString::FromUTF8(shown);
+    release(shown);
+    return name;
+}
+
+// The toolkit catalog's name of a key (the system's "wxstd-3.2" or the "wxstd" beside the
+// program), null where it has none.
+inline const wxString* toolkitkeyname(const wxTranslations& translations, const char* key) {
+    for (const char* domain :
+         {"wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION), "wxstd"})
+        if (const wxString* name = translations.GetTranslatedString(key, domain, "keyboard key"))
+            return name;
+    return nullptr;
+}
+
+// The keys that a menu item's help names, in the parentheses that end it ("(Strg+Bild ab, Ende)"),
+// by the toolkit catalog's name where GTK's menus show the key by another name: the help of
+// "Nächster Tippschein" would name "Bild↓" beside the menu's "Bild ab". Each as "menu help: text
+// ("toolkit's name" for the menus' "GTK's name")".
+inline std::vector<wxString> keynamemismatches(const std::vector<ShownText>& texts) {
+    // The toolkit's English name of each key the help names, and GTK's name of the key.
+    static const std::pair<const char*, const char*> keys[] = {
+        {"PgDn", "Page_Down"}, {"PgUp", "Page_Up"},  {"Home", "Home"},
+        {"End", "End"},        {"Delete", "Delete"}, {"Del", "Delete"}};
+    const wxTranslations* translations = wxTranslations::Get();
+    std::vector<wxString> found;
+    for (const ShownText& shown : texts) {
+        if (shown.where != "menu help" || !shown.text.EndsWith(")") || !translations)
+            continue;
+        const wxString named = shown.text.AfterLast('(').BeforeLast(')');
+        for (const wxString& key : wxSplit(named, ',', 0)) {
+            const wxString name = key.AfterLast('+').Trim(false);
+            for (const auto& [english, gtk] : keys) {
+                const wxString* toolkit = toolkitkeyname(*translations, english);
+                const wxString menus = gtkkeylabel(gtk);
+                if (toolkit && name == *toolkit && !menus.empty() && menus != *toolkit)
+                    found.push_back(shown.where + ": " + shown.text + " (\"" + name +
+                                    "\" for the menus' \"" + menus + "\")");
+            }
+        }
+    }
     return found;
 }
 

@@ -1,10 +1,10 @@
 // The program in German as a German user meets it: the example document in the main view, every
 // window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
 // and Help menus, the commands of the Data and View menus, and the menus show no English text,
-// no wording that reads wrong to a German player and no two controls or items reached with the
-// same letter; in English the same windows and the menus of the menu bar have distinct letters
-// too. In German each menu item's window is named as the item. Each window is written to
-// PELLARO_SCREENSHOT.
+// no wording that reads wrong to a German player, no key named in a menu's help otherwise than in
+// the menu and no two controls or items reached with the same letter; in English the same windows
+// and the menus of the menu bar have distinct letters too. In German each menu item's window is
+// named as the item. Each window is written to PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -71,6 +71,8 @@ public:
             lines.push_back(window + " english " + english);
         for (const wxString& wrong : germanwordings(texts))
             lines.push_back(window + " wording " + wrong);
+        for (const wxString& key : keynamemismatches(texts))
+            lines.push_back(window + " key " + key);
     }
     // In German one of the windows that a menu item opens is named as the item.
     void Titles(const wxString& window, const std::vector<wxString>& titles, const wxString& item) {
