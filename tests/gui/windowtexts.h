@@ -606,6 +606,9 @@ inline wxString germanwording(const ShownText& shown) {
             {L"nächste Dokumentebene", L"up in the help's contents is \"eine Ebene höher\""},
             {L"^(Abwärts|Aufwärts) verschieben$",
              L"a move is \"nach oben verschieben\" or \"nach unten verschieben\""},
+            {L"^Kann nicht ", L"a sentence without its subject: \"Rückgängig nicht möglich\""},
+            {L"\\bFont\\b", L"a font is a \"Schrift\""},
+            {L"Browser", L"the help's window is the \"Hilfe-Fenster\", no browser"},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

@@ -131,6 +131,12 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"wxToolBar tooltip", wxString::FromUTF8("In die nächste Dokumentebene gehen")}, true},
         {{"wxBitmapButton tooltip", wxString::FromUTF8("Abwärts verschieben")}, true},
         {{"wxBitmapButton tooltip", "Nach unten verschieben"}, false},
+        {{"menu", wxString::FromUTF8("K&ann nicht rückgängig machen  \tStrg+Z")}, true},
+        {{"menu", wxString::FromUTF8("&Rückgängig nicht möglich  \tStrg+Z")}, false},
+        {{"wxStaticText", "Normal Font:"}, true},
+        {{"wxStaticText", "Normale Schrift:"}, false},
+        {{"title", "Hilfe zu den Browser-Einstellungen"}, true},
+        {{"title", "Optionen des Hilfe-Fensters"}, false},
     };
     for (const auto& [shown, wrong] : cases)
         EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;

@@ -310,6 +310,13 @@ void editmenuwindows(const Language& language) {
                 window->Raise();
                 findings.Window(window, name);
                 findings.Titles(name, {window->GetLabel()}, item->GetItemLabel());
+                // The main frame's menus as they read for the window, whose history names their
+                // undo and redo.
+                if (auto* frame = dynamic_cast<wxFrame*>(window)) {
+                    activate(frame, true);
+                    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                    findings.Texts(name + " menus", menutexts(g_frame->GetMenuBar()));
+                }
                 const int entered = dialogs.entered;
                 if (meetdialogs(item->GetId(), window)) {
                     settle();
@@ -409,6 +416,14 @@ void fileandhelpwindows(const Language& language) {
         for (const Opening& item : fileAndHelp)
             if (!checkopened(item, g_frame, findings, dialogs))
                 findings.lines.push_back(wxString::Format("%d opened nothing", item.id));
+        // The help window's options, the toolkit's dialog.
+        choose(wxID_HELP_CONTENTS);
+        const int entered = dialogs.entered;
+        choose(wxID_HTML_OPTIONS);
+        EXPECT_GT(dialogs.entered, entered);
+        if (helpframe())
+            helpframe()->Close();
+        settle();
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
         // The log of all this reads right too, the saved text file's line among it.
         if (language.checkTexts) {
