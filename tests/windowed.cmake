@@ -34,6 +34,7 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     OldConfigurationIsMigratedAndOldKeysStay
     VersionPrintsTheLineShowsNoFrameAndWritesNothing
     HelpPrintsTheUsageShowsNoFrameAndWritesNothing
+    HelpPrintsTheUsageInTheLanguageOfTheStart
     AFailedWriteOfTheConfigurationIsReported
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept

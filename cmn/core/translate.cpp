@@ -142,8 +142,11 @@ bool FormatReader::Star() {
 
 bool FormatReader::Conversion() {
     const int position = Position();
-    while (Peek() != 0 && flags.Find(Peek()) != wxNOT_FOUND)
+    bool blank = false;
+    while (Peek() != 0 && flags.Find(Peek()) != wxNOT_FOUND) {
+        blank = blank || Peek() == ' ';
         ++m_at;
+    }
     if (!Star())
         return false;
     while (Peek() >= '0' && Peek() <= '9')
@@ -163,7 +166,8 @@ bool FormatReader::Conversion() {
         }
     m_at += length.length();
     const wxString kind = kindof(Peek());
-    if (kind.empty())
+    // The blank flag goes with a signed number only: "100% changes" is a percent sign and a word.
+    if (kind.empty() || (blank && kind != "d" && kind != "f"))
         return false;
     ++m_at;
     return Add(position, length + kind);

@@ -30,7 +30,8 @@ wxString translatetext(const wxString& text);
 // modifier and the kind of its conversion ("d" for signed, "u" for unsigned integers, "f" for
 // floating point, "s", "c", "p" and "n"), a width or precision given by "*" an "d". Nothing for a
 // text with a malformed conversion, or one that mixes numbered and unnumbered arguments or leaves
-// a numbered argument out.
+// a numbered argument out, and for a text with a percent sign before a blank and a letter that
+// is no signed number's conversion ("100% changes"), which reads as a percent sign.
 std::optional<std::vector<wxString>> formatarguments(const wxString& format);
 // Whether the translation takes the arguments that the English format takes. An English text
 // that is no format ("n.a.%") takes none, so a translation without conversions serves.

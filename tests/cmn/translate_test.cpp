@@ -37,6 +37,7 @@ const FormatCase formatCases[] = {
     {"%2$s %1$d", std::vector<wxString>{"d", "s"}},
     {"%1$s and %1$s again", std::vector<wxString>{"s"}},
     {"%+05d%%", std::vector<wxString>{"d"}},
+    {"% d and % .1f", std::vector<wxString>{"d", "f"}},
     // Not formats: a lone percent sign, an unknown conversion, numbered and unnumbered arguments
     // together, a numbered argument left out, one argument of two types.
     {"100%", std::nullopt},
@@ -44,6 +45,9 @@ const FormatCase formatCases[] = {
     {"%1$s %s", std::nullopt},
     {"%2$s", std::nullopt},
     {"%1$s %1$d", std::nullopt},
+    // A percent sign before a blank and a word: the blank goes with signed numbers only.
+    {"A value of 100% changes nothing", std::nullopt},
+    {"100% sure", std::nullopt},
 };
 
 TEST(FormatArguments, KnownAnswers) {
@@ -74,6 +78,7 @@ const MatchCase matchCases[] = {
     // conversions serves, one with conversions does not.
     {"n.a.%", "k. A.", true},
     {"100%", "%s Prozent", false},
+    {"A value of 100% changes nothing", "Der Wert 100% steht für die unveränderte Ausgabe", true},
 };
 
 TEST(FormatsMatch, TheSameArgumentsInNumberTypeAndPosition) {

@@ -1,13 +1,16 @@
 // Every text a user sees in a window and its menus, for the windowed tests of a language: the
 // title, the labels of the controls, the items of choices and lists, the headers of grids and
 // list controls, the pages of notebooks, tooltips, status texts and the menus with their help.
-// Two checks on them:
+// The checks on them:
 // - `EnglishTexts` tells the texts left in English: a text that is the English original of an
 //   entry of the program's or the translation tool's catalogs whose German differs, or that
 //   holds one of a few English words that no German text holds;
 // - `mnemonicclashes` and `menumnemonicclashes` tell two controls of one window, two items of one
 //   menu or two menu titles that share the letter after "&" (upper and lower case alike);
-// - `germanwordings` tells the German texts that read wrong to a German player.
+// - `germanwordings` tells the German texts that read wrong to a German player;
+// - `keynamemismatches` tells the keys that the menus' help names otherwise than the menus;
+// - `titlenamesitem` and `titlesmismatch` tell whether a window's title names it as the menu item
+//   that opens it, in any language.
 // A button of a standard id (Cancel, OK, ...) whose label is the toolkit's label of that id shows
 // GTK's own button of it, with GTK's label and letter ("_Abbrechen" for the toolkit's
 // "Ab&brechen"): its label is read as GTK shows it.
@@ -44,6 +47,7 @@
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 // A text as shown and where: the class of its window or "menu", and its label with "&".
 struct ShownText {
@@ -597,6 +601,18 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
             {L"\\b(?!(Schritt|Stück|Tag|Wort|Zeile|Reihe|Spiel) )(\\w+) für \\2\\b",
              L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\")"},
+            {L"\\bnicht ein(e[mnrs]?)? ([a-zäöüß]+ )*[A-ZÄÖÜ]",
+             L"a noun is negated with \"kein\": \"keine Textdatei\""},
+            {L"'Gleiche[nr]?'|\\bGleiche[nr]\\b(?! [A-ZÄÖÜ])",
+             L"the equal tips of two lines are \"gleiche Tipps\", not 'Gleichen' or \"Gleicher\""},
+            {L"charakterisiert", L"a value \"steht für\" what it means"},
+            {L"Änderungen nach ", L"changes are saved \"an\" a file, not \"nach\""},
+            {L"nächste Dokumentebene", L"up in the help's contents is \"eine Ebene höher\""},
+            {L"^(Abwärts|Aufwärts) verschieben$",
+             L"a move is \"nach oben verschieben\" or \"nach unten verschieben\""},
+            {L"^Kann nicht ", L"a sentence without its subject: \"Rückgängig nicht möglich\""},
+            {L"\\bFont\\b", L"a font is a \"Schrift\""},
+            {L"Browser", L"the help's window is the \"Hilfe-Fenster\", no browser"},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)
@@ -621,4 +637,107 @@ inline std::vector<wxString> germanwordings(const std::vector<ShownText>& texts)
         if (const wxString why = germanwording(shown); !why.empty())
             found.push_back(shown.where + ": " + shown.text + " (" + why + ")");
     return found;
+}
+
+// GTK's name of a key in the menus' shortcuts ("Bild ab" for "Page_Down" in German), from GTK's
+// own lookup found at run time as for `gtkstocklabel`; "" when GTK has none.
+inline wxString gtkkeylabel(const char* keyName) {
+    using FromName = unsigned (*)(const char*);
+    using Label = char* (*)(unsigned, int);
+    using Free = void (*)(void*);
+    static const auto fromName =
+        reinterpret_cast<FromName>(dlsym(RTLD_DEFAULT, "gdk_keyval_from_name"));
+    static const auto label =
+        reinterpret_cast<Label>(dlsym(RTLD_DEFAULT, "gtk_accelerator_get_label"));
+    static const auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!fromName || !label || !release)
+        return "";
+    char* shown = label(fromName(keyName), 0);
+    const wxString name = wxString::FromUTF8(shown);
+    release(shown);
+    return name;
+}
+
+// The toolkit catalog's name of a key (the system's "wxstd-3.2" or the "wxstd" beside the
+// program), null where it has none.
+inline const wxString* toolkitkeyname(const wxTranslations& translations, const char* key) {
+    for (const char* domain :
+         {"wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION), "wxstd"})
+        if (const wxString* name = translations.GetTranslatedString(key, domain, "keyboard key"))
+            return name;
+    return nullptr;
+}
+
+// The keys that a menu item's help names, in the parentheses that end it ("(Strg+Bild ab, Ende)"),
+// by the toolkit catalog's name where GTK's menus show the key by another name: the help of
+// "Nächster Tippschein" would name "Bild↓" beside the menu's "Bild ab". Each as "menu help: text
+// ("toolkit's name" for the menus' "GTK's name")".
+inline std::vector<wxString> keynamemismatches(const std::vector<ShownText>& texts) {
+    // The toolkit's English name of each key the help names, and GTK's name of the key.
+    static const std::pair<const char*, const char*> keys[] = {
+        {"PgDn", "Page_Down"}, {"PgUp", "Page_Up"},  {"Home", "Home"},
+        {"End", "End"},        {"Delete", "Delete"}, {"Del", "Delete"}};
+    const wxTranslations* translations = wxTranslations::Get();
+    std::vector<wxString> found;
+    for (const ShownText& shown : texts) {
+        if (shown.where != "menu help" || !shown.text.EndsWith(")") || !translations)
+            continue;
+        const wxString named = shown.text.AfterLast('(').BeforeLast(')');
+        for (const wxString& key : wxSplit(named, ',', 0)) {
+            const wxString name = key.AfterLast('+').Trim(false);
+            for (const auto& [english, gtk] : keys) {
+                const wxString* toolkit = toolkitkeyname(*translations, english);
+                const wxString menus = gtkkeylabel(gtk);
+                if (toolkit && name == *toolkit && !menus.empty() && menus != *toolkit)
+                    found.push_back(shown.where + ": " + shown.text + " (\"" + name +
+                                    "\" for the menus' \"" + menus + "\")");
+            }
+        }
+    }
+    return found;
+}
+
+// The text in lower case, its Latin-1 capitals ("Ö") included, whatever the C library's locale.
+inline wxString lowercase(const wxString& text) {
+    wxString lower;
+    for (const wxUniChar c : text) {
+        const auto code = c.GetValue();
+        const bool capital =
+            (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
+        lower += capital ? wxUniChar(code + 0x20) : c;
+    }
+    return lower;
+}
+
+// Whether the title names a window as the menu item that opens it: the title, without a
+// document's name before ": " and without the "+++" around the title of a window of default
+// values, holds the item's label without "&", shortcut and closing "...", in any case ("Datei
+// öffnen" for "Öffnen"); the window of a command may instead begin with the name of its action
+// ("Decimation" for "Decimate", "Dezimierung" for "Dezimieren").
+inline bool titlenamesitem(const wxString& title, const wxString& item) {
+    wxString name = EnglishTexts::Plain(title);
+    if (name.StartsWith("+++ ", &name))
+        name.EndsWith(" +++", &name);
+    else if (name.Contains(": "))
+        name = name.AfterLast(':').Trim(false);
+    const wxString label = EnglishTexts::Plain(item);
+    if (label.empty() || lowercase(name).Contains(lowercase(label)))
+        return true;
+    const wxString verb = label.BeforeFirst(' ');
+    wxString stem;
+    return (verb.EndsWith("en", &stem) || verb.EndsWith("e", &stem)) && stem.length() >= 5 &&
+           name.StartsWith(stem);
+}
+
+// "title" (or "title / title" for all the windows that the item opens) "opens from" the item,
+// when none of the titles names the window as the item does; "" when one of them does.
+inline wxString titlesmismatch(const std::vector<wxString>& titles, const wxString& item) {
+    wxString shown;
+    for (const wxString& title : titles) {
+        if (titlenamesitem(title, item))
+            return "";
+        shown << (shown.empty() ? "\"" : " / \"") << EnglishTexts::Plain(title) << "\"";
+    }
+    return (shown.empty() ? wxString("nothing") : shown) + " opens from \"" +
+           EnglishTexts::Plain(item) + "\"";
 }

@@ -4,6 +4,7 @@
 
 #include "tests/wxprint.h"
 
+#include <tuple>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -112,9 +113,62 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"wxTextCtrl", wxString::FromUTF8("Textdatei für Textdatei Windows: Datei a.txt")}, true},
         {{"wxTextCtrl", "Export als Textdatei Windows: Datei a.txt gespeichert"}, false},
         {{"wxListBox", wxString::FromUTF8("Ein Spieltag Schritt für Schritt")}, false},
+        {{"message", "Die Datei a.txt ist nicht eine passende Textdatei."}, true},
+        {{"message", "Die Datei a.txt ist nicht eine Totocalcio-Datei."}, true},
+        {{"message", "Die Datei a.txt ist keine passende Textdatei."}, false},
+        {{"wxStaticText", "Diese Seite zeigt die 'Gleichen' der Reihen."}, true},
+        {{"wxStaticText", wxString::FromUTF8("Reihen ohne 'Gleiche' zurückholen")}, true},
+        {{"wxStaticText", wxString::FromUTF8("solange eine Verteilung höchstens eine Anzahl "
+                                             "Gleicher hat.")},
+         true},
+        {{"wxStaticText", "Diese Seite zeigt die gleichen Tipps der Reihenpaare."}, false},
+        {{"message", wxString::FromUTF8("Gleiche Übersetzungen in beiden Dateien: 0")}, false},
+        {{"wxStaticText",
+          wxString::FromUTF8("Der Wert 100% charakterisiert die unveränderte Ausgabe")},
+         true},
+        {{"message", wxString::FromUTF8("Möchten Sie die Änderungen nach a.vrt speichern?")}, true},
+        {{"message", wxString::FromUTF8("Möchten Sie die Änderungen an a.vrt speichern?")}, false},
+        {{"wxToolBar tooltip", wxString::FromUTF8("In die nächste Dokumentebene gehen")}, true},
+        {{"wxBitmapButton tooltip", wxString::FromUTF8("Abwärts verschieben")}, true},
+        {{"wxBitmapButton tooltip", "Nach unten verschieben"}, false},
+        {{"menu", wxString::FromUTF8("K&ann nicht rückgängig machen  \tStrg+Z")}, true},
+        {{"menu", wxString::FromUTF8("&Rückgängig nicht möglich  \tStrg+Z")}, false},
+        {{"wxStaticText", "Normal Font:"}, true},
+        {{"wxStaticText", "Normale Schrift:"}, false},
+        {{"title", "Hilfe zu den Browser-Einstellungen"}, true},
+        {{"title", "Optionen des Hilfe-Fensters"}, false},
     };
     for (const auto& [shown, wrong] : cases)
         EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;
+}
+
+// A window is named as the menu item that opens it, past a document's name or inside the "+++" of
+// a window of default values; a command's window may bear the name of its action.
+TEST(WindowTexts, AWindowIsNamedAsTheMenuItemThatOpensIt) {
+    const std::vector<std::tuple<const char*, const char*, bool>> cases{
+        {"example.vrt: Optionen", "&Optionen...\tStrg+T", true},
+        {"example.vrt: Spiele, Chancen, Quoten", "&Eingabe...\tStrg+I", false},
+        {"+++ Standard-Pooling-Optionen +++", "Standard-Poo&ling-Optionen", true},
+        {"+++ Pooling: Standardwerte +++", "Standard-Poo&ling-Optionen", false},
+        {"About", "&About Pellaro", false},
+        {"About Pellaro", "&About Pellaro", true},
+        {"Open File", "&Open...", true},
+        {"Datei öffnen", "Ö&ffnen...", true},
+        {"Pellaro Format Editor", "Format &Editor", true},
+        {"example.vrt: Decimation", "D&ecimate...", true},
+        {"example.vrt: Dezimierung", "D&ezimieren...", true},
+        {"example.vrt: Berechnung der Verteilung", "&Berechnen\tStrg+B", true},
+        {"Pellaro", "&Language", false},
+    };
+    for (const auto& [title, item, named] : cases)
+        EXPECT_EQ(titlenamesitem(wxString::FromUTF8(title), wxString::FromUTF8(item)), named)
+            << title << " / " << item;
+    // Of the windows an item opens one is named as the item: the log beside the file dialog.
+    const wxString saveLog = "Protokoll &speichern...";
+    EXPECT_EQ(titlesmismatch({"Protokoll", "Protokoll speichern"}, saveLog), "");
+    EXPECT_EQ(titlesmismatch({"Protokoll", "Protokoll in einer Datei speichern"}, saveLog),
+              "\"Protokoll\" / \"Protokoll in einer Datei speichern\" opens from \"Protokoll "
+              "speichern\"");
 }
 
 // Every translation of the German catalogs of the build reads right to a German player.

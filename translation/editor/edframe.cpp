@@ -2,6 +2,7 @@
 
 #include <wx/aboutdlg.h>
 #include <wx/confbase.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -337,12 +338,16 @@ void LexaroFrame::OnHelp(wxCommandEvent&) {
     getcmnapp()->ShowHelp("Wanted: Translators");
 }
 
+// The toolkit's generic box, titled "About Lexaro" through the toolkit's catalog: in German "Über
+// Lexaro", as the German menu item that opens it is named. GTK's own box would take its title
+// from GTK's catalog ("Info zu Lexaro") and show the toolkit catalog's placeholder for the
+// translators' names.
 void LexaroFrame::OnAbout(wxCommandEvent&) {
     wxAboutDialogInfo info;
     info.SetName("Lexaro");
     info.SetVersion(LexaroApp::GetLexaroAppVersion());
     info.SetDescription(_("Lexaro is an easy to use translations editor."));
-    wxAboutBox(info);
+    wxGenericAboutBox(info);
 }
 
 void LexaroFrame::OnFullscreen(wxCommandEvent& event) {

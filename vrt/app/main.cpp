@@ -1,10 +1,7 @@
 // The program's entry. What "--help" and "--version" ask for is printed before the toolkit starts
 // when there is no display to start it on.
 #include <cstdlib>
-#include <wx/filefn.h>
 
-#include "cmn/core/cmncmdline.h"
-#include "cmn/core/cmntext.h"
 #include "vrt/gui/app/tipsapp.h"
 
 namespace {
@@ -18,27 +15,19 @@ bool hasdisplay() {
     return false;
 }
 
-CommandLineOptions parseoptions(int argc, char** argv) {
-    wxArrayString args;
-    for (int i = 0; i < argc; ++i)
-        args.Add(wxString(argv[i]));
-    return parsecommandline(
-        args, [](const wxString& path) { return wxFileExists(path); },
-        [](wxString&) { return false; });
-}
-
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);
 
 int main(int argc, char** argv) {
     if (!hasdisplay()) {
-        const CommandLineOptions options = parseoptions(argc, argv);
-        if (options.bPrintHelp)
-            printusage(findfilename(wxString(argv[0]).wc_str()));
-        if (options.bPrintVersion)
-            printversionline();
-        if (options.PrintsOnly())
+        // The toolkit's base alone, as for a program without windows.
+        wxAppConsole::SetInstance(new wxAppConsole);
+        const wxInitializer base(argc, argv);
+        wxArrayString args;
+        for (int i = 0; i < argc; ++i)
+            args.Add(wxString(argv[i]));
+        if (base.IsOk() && CmnApp::PrintWithoutDisplay(args))
             return 0;
     }
     return wxEntry(argc, argv);

@@ -37,6 +37,45 @@ CmnApp* getcmnapp() {
     return static_cast<CmnApp*>(wxTheApp);
 }
 
+namespace {
+
+// The configuration lives in the user's XDG configuration folder as "Pellaro.conf"; a
+// read-only global file of the same name may complete it.
+std::unique_ptr<ConfigFile> openconfigfile() {
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    return std::make_unique<ConfigFile>(wxFileConfig::GetLocalFileName("Pellaro"),
+                                        wxFileConfig::GetGlobalFileName("Pellaro"));
+}
+
+// The folder of the program's executable, which holds its data.
+wxString executablefolder() {
+    const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    return folder.empty() ? wxString(".") : folder;
+}
+
+} // namespace
+
+bool CmnApp::PrintWithoutDisplay(const wxArrayString& args) {
+    const wxString dataDir = executablefolder();
+    const CommandLineOptions options = parsecommandline(
+        args, [](const wxString& path) { return wxFileExists(path); },
+        [](wxString&) { return false; },
+        [&dataDir](const wxString& code) { return isinstalledlanguage(dataDir, code); });
+    if (!options.PrintsOnly())
+        return false;
+    ShellSettings shell;
+    shell.Read(openconfigfile()->Config());
+    Languages languages;
+    languages.InitLanguage(dataDir,
+                           options.strLanguage.empty() ? shell.strLanguage : options.strLanguage,
+                           shell.strHelpLanguage);
+    if (options.bPrintHelp)
+        printusage(findfilename(args[0].wc_str()));
+    if (options.bPrintVersion)
+        printversionline();
+    return true;
+}
+
 wxMenu* CmnApp::global_preview_menu = nullptr;
 int CmnApp::indexofpreviewmenuitem = 0;
 wxMenu* CmnApp::global_help_menu = nullptr;
@@ -61,10 +100,10 @@ bool CmnApp::OnInit() {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
         m_shell.strLanguage = m_options.strLanguage;
-    if (!m_options.PrintsOnly()) {
-        InitLanguage(m_shell.strLanguage, m_shell.strHelpLanguage);
+    // "--help" prints the usage in the language of the start.
+    InitLanguage(m_shell.strLanguage, m_shell.strHelpLanguage);
+    if (!m_options.PrintsOnly())
         m_shell.TakeLanguageNumbers(Config(), m_languages.LanguageCode());
-    }
     m_helpController = std::make_unique<HelpController>();
     m_translationTool = CreateTranslationTool();
     // A run that only prints starts no tool: it would ask its questions of a translator.
@@ -89,12 +128,8 @@ void CmnApp::ParseCommandLine() {
         [this](const wxString& code) { return isinstalledlanguage(GetDataDir(), code); });
 }
 
-// The configuration lives in the user's XDG configuration folder as "Pellaro.conf"; a
-// read-only global file of the same name may complete it.
 void CmnApp::CreateConfig() {
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    m_configFile = std::make_unique<ConfigFile>(wxFileConfig::GetLocalFileName("Pellaro"),
-                                                wxFileConfig::GetGlobalFileName("Pellaro"));
+    m_configFile = openconfigfile();
     wxConfigBase::Set(&m_configFile->Config());
 }
 

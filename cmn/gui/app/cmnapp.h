@@ -45,6 +45,13 @@ public:
     CmnApp();
     ~CmnApp() override;
 
+    // "--help" and "--version" where there is no display to start the toolkit on: prints what they
+    // ask for before the toolkit starts, the usage in the language that the program would start
+    // in, as the start takes it from the arguments and the configuration. False, printing
+    // nothing, for any other command line. Needs the toolkit's base running, as for a console
+    // application.
+    static bool PrintWithoutDisplay(const wxArrayString& args);
+
     bool OnInit() override;
     int OnExit() override;
     void CleanUp() override;

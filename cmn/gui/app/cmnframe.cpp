@@ -277,7 +277,7 @@ void CmnParentFrame::OnSaveLog(wxCommandEvent&) {
     LogWindow* log = getcmnapp()->GetLogWindow();
     if (!log || !log->GetFrame())
         return;
-    auto* dialog = new wxFileDialog(this, _("Save log contents to file"), "", "log.txt", "*.txt",
+    auto* dialog = new wxFileDialog(this, _("Save Log"), "", "log.txt", "*.txt",
                                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     modalDialog = dialog;
     const int answer = dialog->ShowModal();

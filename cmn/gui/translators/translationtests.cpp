@@ -118,11 +118,10 @@ void testtranslation_argumentc() {
 
 void testtranslation_importtextfile() {
     runmaincommand(ID_IMPORT_TEXT);
-    const wxString notSuitable = TR("File %s is not %s.");
-    for (const wxString& kind :
-         {TR("a suitable text file"), TR("a suitable reversed text file"), TR("a Totocalcio-File")})
-        messagebox(wxString::Format(notSuitable, placeholderFile, kind), TR("Error"),
-                   wxOK | wxCENTRE);
+    for (const wxString& notSuitable : {TR("File %s is not a suitable text file."),
+                                        TR("File %s is not a suitable reversed text file."),
+                                        TR("File %s is not a Totocalcio-File.")})
+        messagebox(wxString::Format(notSuitable, placeholderFile), TR("Error"), wxOK | wxCENTRE);
     messagebox(wxString::Format(TR("File %s has too many lines."), placeholderFile), TR("Error"),
                wxOK | wxCENTRE);
 }

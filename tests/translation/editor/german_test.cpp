@@ -22,6 +22,7 @@
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -323,6 +324,15 @@ void editorwindows(const ToolLanguage& language) {
             preferences.EndModal(wxID_CANCEL);
         });
         command(empty, wxID_PREFERENCES);
+        // The About box, which GTK shows without a modal loop, is named as its menu item.
+        command(empty, wxID_ABOUT);
+        auto* about = toplevel<wxGenericAboutDialog>();
+        ASSERT_TRUE(about);
+        expectshown(about, "about", german);
+        EXPECT_TRUE(titlenamesitem(about->GetTitle(),
+                                   empty->GetMenuBar()->FindItem(wxID_ABOUT)->GetItemLabel()))
+            << about->GetTitle();
+        about->Close();
 
         command(empty, "menu_manager");
         ManagerFrame* manager = ManagerFrame::ms_instance;

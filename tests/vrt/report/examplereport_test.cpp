@@ -72,7 +72,7 @@ const std::pair<const char*, const char*> translatedTexts[] = {
     {"Prof. Fltr. A:", "Profi-Fltr. A:"},
     {"Probabilities", "Wahrscheinlichkeiten"},
     {"Chances and Tips", "Chancen und Tipps"},
-    {"Equals", "Gleiche"},
+    {"Equals", "Gleiche Tipps"},
     {"Tip X", "Tipp X"},
     {"Favourites", "Favoriten"},
     {"Neutrals", "Neutrale"},

@@ -110,10 +110,11 @@ void TipsDocument::ReportLoadError(int result) {
     if (result == importReadError) {
         message = translatetext(strLogReadErr);
     } else if (result == importNotSuitable) {
-        const wxString kind = iImportType == importTotocalcio ? _("a Totocalcio-File")
-                              : iImportType % 2 == 1          ? _("a suitable text file")
-                                                              : _("a suitable reversed text file");
-        message = wxString::Format(_("File %s is not %s."), strImportFileName, kind);
+        const wxString format =
+            iImportType == importTotocalcio ? _("File %s is not a Totocalcio-File.")
+            : iImportType % 2 == 1          ? _("File %s is not a suitable text file.")
+                                            : _("File %s is not a suitable reversed text file.");
+        message = wxString::Format(format, strImportFileName);
     } else if (result == importTooManyLines) {
         message = wxString::Format(_("File %s has too many lines."), strImportFileName);
     }

@@ -118,6 +118,7 @@ void FormatEditorFrame::OnTipsOrder(wxCommandEvent&) {
 
 void FormatEditorFrame::OnOutputRatio(wxCommandEvent&) {
     if (const TicketFormatDocument* format = Format())
+        // xgettext:no-c-format
         EnterValues(_("The output ratio adapts all space values specified\nby the ticket format. "
                       "A value of 100% changes nothing,\na higher value will increase all "
                       "spaces, a lower one\nwill decrease them. This ratio shall correct\na "

@@ -1,9 +1,10 @@
 // The program in German as a German user meets it: the example document in the main view, every
 // window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
 // and Help menus, the commands of the Data and View menus, and the menus show no English text,
-// no wording that reads wrong to a German player and no two controls or items reached with the
-// same letter; in English the same windows and the
-// menus of the menu bar have distinct letters too. Each window is written to PELLARO_SCREENSHOT.
+// no wording that reads wrong to a German player, no key named in a menu's help otherwise than in
+// the menu and no two controls or items reached with the same letter; in English the same windows
+// and the menus of the menu bar have distinct letters too. In German each menu item's window is
+// named as the item. Each window is written to PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -70,6 +71,15 @@ public:
             lines.push_back(window + " english " + english);
         for (const wxString& wrong : germanwordings(texts))
             lines.push_back(window + " wording " + wrong);
+        for (const wxString& key : keynamemismatches(texts))
+            lines.push_back(window + " key " + key);
+    }
+    // In German one of the windows that a menu item opens is named as the item.
+    void Titles(const wxString& window, const std::vector<wxString>& titles, const wxString& item) {
+        if (!m_checkTexts)
+            return;
+        if (const wxString why = titlesmismatch(titles, item); !why.empty())
+            lines.push_back(window + " title " + why);
     }
     void Clashes(const wxString& window, const std::vector<wxString>& clashes) {
         for (const wxString& clash : clashes)
@@ -151,6 +161,8 @@ public:
     int answer = wxID_OK;
     int entered = 0;
     std::vector<wxString> files;
+    // The titles of the dialogs other than message boxes, file dialogs by their message.
+    std::vector<wxString> titles;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -165,6 +177,7 @@ protected:
             if (file == m_answeredFile)
                 return m_onScreen.File(*file, "");
             m_findings.Texts(picturename(file->GetMessage()), filedialogtexts(*file));
+            titles.push_back(file->GetMessage());
             if (files.empty())
                 return wxID_CANCEL;
             m_answeredFile = file;
@@ -175,6 +188,7 @@ protected:
         // The About box speaks the user's language; only the program's name stays as it is.
         if (dynamic_cast<AboutDialog*>(dialog))
             m_findings.Allow("Pellaro 2 for Translators");
+        titles.push_back(dialog->GetTitle());
         return m_onScreen.Run(*dialog, [this, dialog] {
             m_findings.Window(dialog, picturename(dialog->GetTitle()));
             if (auto* pdf = dynamic_cast<PdfFormatDialog*>(dialog))
@@ -295,6 +309,14 @@ void editmenuwindows(const Language& language) {
             for (wxWindow* window : opened) {
                 window->Raise();
                 findings.Window(window, name);
+                findings.Titles(name, {window->GetLabel()}, item->GetItemLabel());
+                // The main frame's menus as they read for the window, whose history names their
+                // undo and redo.
+                if (auto* frame = dynamic_cast<wxFrame*>(window)) {
+                    activate(frame, true);
+                    g_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                    findings.Texts(name + " menus", menutexts(g_frame->GetMenuBar()));
+                }
                 const int entered = dialogs.entered;
                 if (meetdialogs(item->GetId(), window)) {
                     settle();
@@ -340,15 +362,22 @@ bool checkopened(const Opening& item, wxFrame* window, Findings& findings,
     const bool helpShown = helpframe() && helpframe()->IsShown();
     const int entered = dialogs.entered;
     dialogs.files = item.files;
+    dialogs.titles.clear();
     if (window == g_frame)
         choose(item.id);
     else
         gridcommand(window, item.id);
     settle();
     std::vector<wxWindow*> opened = newwindows(before);
-    // The help window is not among the toolkit's top-level windows.
+    std::vector<wxString> titles = dialogs.titles;
+    for (wxWindow* shown : opened)
+        titles.push_back(shown->GetLabel());
+    // The help window shows the title of its page; it is not among the toolkit's top-level
+    // windows.
     if (!helpShown && helpframe() && helpframe()->IsShown())
         opened.push_back(helpframe());
+    else if (!titles.empty())
+        findings.Titles(name, titles, menuItem->GetItemLabel());
     for (wxWindow* shown : opened) {
         shown->Raise();
         findings.Window(shown, name);
@@ -387,6 +416,14 @@ void fileandhelpwindows(const Language& language) {
         for (const Opening& item : fileAndHelp)
             if (!checkopened(item, g_frame, findings, dialogs))
                 findings.lines.push_back(wxString::Format("%d opened nothing", item.id));
+        // The help window's options, the toolkit's dialog.
+        choose(wxID_HELP_CONTENTS);
+        const int entered = dialogs.entered;
+        choose(wxID_HTML_OPTIONS);
+        EXPECT_GT(dialogs.entered, entered);
+        if (helpframe())
+            helpframe()->Close();
+        settle();
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
         // The log of all this reads right too, the saved text file's line among it.
         if (language.checkTexts) {

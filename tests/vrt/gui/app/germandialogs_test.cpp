@@ -3,8 +3,8 @@
 // open show no English text, no wording that reads wrong to a German player, no two controls of
 // one window with the same mnemonic (also while a change is pending) and no control that sticks
 // out or is cut; the PDF defaults keep one size over their pages. Started in English, they show no
-// shared mnemonic either. Each window is also written as a picture to PELLARO_SCREENSHOT when
-// that folder is set.
+// shared mnemonic either. In German each item's window is named as the item. Each window is also
+// written as a picture to PELLARO_SCREENSHOT when that folder is set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 
 #include "cmn/core/cmncmdline.h"
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/document/previewframe.h"
 #include "cmn/gui/pdfsettings/pdfformateditor.h"
 #include "cmn/pdf/pdfdocument.h"
@@ -175,6 +176,18 @@ public:
         savescreenshot(window, wxString(m_language.code) + "-" + name);
     }
 
+    // In German one of the windows that a menu item opens is named as the item, or as one of
+    // the names given.
+    void Titles(const wxString& name, const std::vector<wxString>& titles,
+                const std::vector<wxString>& names) {
+        if (!m_language.checkTexts)
+            return;
+        for (const wxString& named : names)
+            if (titlesmismatch(titles, named).empty())
+                return;
+        found.push_back(name + ": title " + titlesmismatch(titles, names.front()));
+    }
+
     // The items of the main frame's menu of that English title, and their letters.
     void Menu(const wxString& title) {
         wxMenuBar* bar = g_frame->GetMenuBar();
@@ -241,6 +254,8 @@ public:
     std::vector<wxString> messages;
     int fileDialogs = 0;
     int printDialogs = 0;
+    // The titles of the dialogs other than message boxes, file dialogs by their message.
+    std::vector<wxString> titles;
     // Checks only the first paragraph of the message, for a message that adds the English one.
     bool firstParagraph = false;
 
@@ -258,7 +273,8 @@ protected:
             });
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             ++fileDialogs;
-            m_check.Text(name + " file dialog", files->GetTitle());
+            titles.push_back(files->GetMessage());
+            m_check.Text(name + " file dialog", files->GetMessage());
             for (const wxString& filter : wxSplit(files->GetWildcard(), '|'))
                 m_check.Text(name + " file dialog", filter);
             return wxID_CANCEL;
@@ -267,6 +283,7 @@ protected:
             ++printDialogs;
             return wxID_CANCEL;
         }
+        titles.push_back(dialog->GetTitle());
         return m_onScreen.Run(*dialog, [this, dialog] {
             pointat(dialog);
             m_check.Window(dialog, name);
@@ -317,12 +334,21 @@ wxBookCtrlBase* notebook(wxWindow* window) {
 }
 
 // Chooses the main frame's item; its dialogs are checked by `dialogs`, the windows it opens
-// here, each also page by page or section by section. They are closed again.
+// here, each also page by page or section by section. They are closed again. The language
+// dialogs are titled with the program's name, every other item's window is named as the item.
 void checkitem(LanguageCheck& check, CheckedDialogs& dialogs, int id, const wxString& name) {
     const std::set<wxWindow*> before = toplevels();
+    const wxMenuItem* item = g_frame->GetMenuBar()->FindItem(id);
+    ASSERT_NE(item, nullptr) << name;
     dialogs.name = name;
+    dialogs.titles.clear();
     choose(id);
     settle();
+    std::vector<wxString> titles = dialogs.titles;
+    for (wxWindow* window : newwindows(before))
+        titles.push_back(window->GetLabel());
+    const bool language = id == ID_LANGUAGE || id == ID_HELP_LANGUAGE;
+    check.Titles(name, titles, {language ? wxString("Pellaro") : item->GetItemLabel()});
     for (wxWindow* window : newwindows(before)) {
         check.Window(window, name);
         if (wxBookCtrlBase* book = notebook(window))
@@ -465,10 +491,18 @@ void ticketwindows(const Language& language) {
         TicketFormatDocument* format = editor->Format();
         ASSERT_NE(format, nullptr);
         check.Window(editor, "format editor with the example");
-        for (const auto& [id, name] : formatItems) {
+        // Each item's dialog is named as the item or, as the editor's value dialogs share their
+        // title, as the editor.
+        const wxString editorItem = g_frame->GetMenuBar()->FindItem(idFormatEditor)->GetItemLabel();
+        const auto titled = [&](int id, const wxString& name) {
             dialogs.name = name;
+            dialogs.titles.clear();
             editorcommand(editor, id);
-        }
+            check.Titles(name, dialogs.titles,
+                         {editor->GetMenuBar()->FindItem(id)->GetItemLabel(), editorItem});
+        };
+        for (const auto& [id, name] : formatItems)
+            titled(id, name);
         // A side space out of its range is refused with a message; a larger 'X' asks before
         // it enlarges the spaces that it leaves too small.
         dialogs.work = [](wxDialog& dialog) { typevalue(dialog, "999"); };
@@ -482,14 +516,17 @@ void ticketwindows(const Language& language) {
         EXPECT_EQ(dialogs.messages.size(), 2u);
         dialogs.work = nullptr;
 
-        dialogs.name = "format files";
-        editorcommand(editor, idOpenFormat);
-        editorcommand(editor, idSaveFormatAs);
+        titled(idOpenFormat, "format files");
+        titled(idSaveFormatAs, "format files");
         dialogs.name = "test print";
         editorcommand(editor, idTestPrint);
         editorcommand(editor, idTestPrintPreview);
         ASSERT_NE(format->previewFrame, nullptr);
         check.Window(format->previewFrame, "test print preview");
+        // The test print's preview is the format's print preview, titled as the program's.
+        check.Titles("test print preview", {format->previewFrame->GetLabel()},
+                     {editor->GetMenuBar()->FindItem(idTestPrintPreview)->GetItemLabel(),
+                      g_frame->GetMenuBar()->FindItem(wxID_PREVIEW)->GetItemLabel()});
         format->previewFrame->Close(true);
         settle();
 
@@ -541,6 +578,8 @@ void calculationwindows(const Language& language) {
         settle();
         ASSERT_NE(doc->pCalculationFrame, nullptr);
         check.Window(doc->pCalculationFrame, "calculated");
+        check.Titles("calculated", {doc->pCalculationFrame->GetLabel()},
+                     {g_frame->GetMenuBar()->FindItem(7510)->GetItemLabel()});
         check.Window(g_frame->GetStatusBar(), "main frame's status after calculating");
 
         // Calculating again asks first, as the distribution no longer fits the chances.

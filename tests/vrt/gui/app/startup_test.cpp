@@ -194,6 +194,22 @@ TEST(Startup, HelpPrintsTheUsageShowsNoFrameAndWritesNothing) {
     EXPECT_EQ(folder.Text(), ConfigFolder::translator);
 }
 
+// At a German start the usage is German, as the program would show it.
+TEST(Startup, HelpPrintsTheUsageInTheLanguageOfTheStart) {
+    ConfigFolder folder;
+    setenv("LANG", "de_DE.UTF-8", 1);
+    testing::internal::CaptureStdout();
+    runapplication({"--help"}, [] {});
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "pellaro [-h] [-f=xxx] ...\n\n"
+                   "-h\tHilfe = diese Meldung\n"
+                   "-c\tKonfigurationsdatei löschen und das Programm beenden.\n"
+                   "-f=xxx or \"-f=xxx\"  Die Datei xxx.vrt wird geöffnet.\n"
+                   "-l=xx\tSprache (en, de, ...)\n"
+                   "-d/-n\tDunkler Modus / Normaler Modus\n");
+    EXPECT_EQ(folder.Text(), ConfigFolder::translator);
+}
+
 std::vector<wxString> g_asserts;
 
 void recordassert(const wxString&, int, const wxString&, const wxString& cond, const wxString&) {
