@@ -22,11 +22,16 @@ wxString getnewtranslation(const wxString& text) {
 }
 
 wxString translatetext(const wxString& text) {
+    return translateincontext(text, wxString());
+}
+
+wxString translateincontext(const wxString& text, const wxString& context) {
     if (text.empty())
         return text;
-    wxString translation = getnewtranslation(text);
+    wxString translation =
+        getnewtranslation(context.empty() ? text : context + wxUniChar(4) + text);
     if (translation.empty())
-        translation = wxGetTranslation(text);
+        translation = wxGetTranslation(text, wxString(), context);
     return formatsmatch(text, translation) ? translation : text;
 }
 

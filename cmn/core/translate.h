@@ -15,7 +15,8 @@
 #include <wx/string.h>
 #include <wx/translation.h>
 
-// Live translation: the translation window's answer for a text, empty when it has none.
+// Live translation: the translation window's answer for a text, empty when it has none. A text
+// asked for in a context is asked as gettext keys it: the context, "\x04", the text.
 using NewTranslationSource = std::function<wxString(const wxString& text)>;
 // Installed by the translation window when it opens, cleared (an empty function) when it closes.
 void setnewtranslationsource(NewTranslationSource source);
@@ -25,6 +26,9 @@ wxString getnewtranslation(const wxString& text);
 // message catalogs'; the text itself where the translation's conversions differ from its own. An
 // empty text stays empty.
 wxString translatetext(const wxString& text);
+// The translation of a text in a context ("keyboard key"), as translatetext finds it; an empty
+// context is none.
+wxString translateincontext(const wxString& text, const wxString& context);
 
 // The arguments that a printf format takes, in the order of their positions: each one its length
 // modifier and the kind of its conversion ("d" for signed, "u" for unsigned integers, "f" for

@@ -50,14 +50,17 @@ void translatemodifiersextra(wxString& text) {
     // The keys the toolkit names in shortcuts, as it names them in the menus ("Delete" before
     // "Del", which it begins with).
     for (const char* name : {"PgDn", "PgUp", "End", "Home", "Delete", "Del"})
-        text.Replace(name, wxGetTranslation(name, wxString(), "keyboard key"));
+        text.Replace(name, translateincontext(name, "keyboard key"));
 }
 
 wxString shownmenulabel(const MenuTexts& texts) {
     wxString label = TR(texts.label);
     replace102(label, gettipnotation(), false);
+    // The key keeps its English name, which the toolkit reads in every language and names in the
+    // user's own when it draws the menu; a translated name may be another key's ("Löschen" is
+    // both Delete and Clear in German).
     if (!texts.modifier.empty() || !texts.key.empty())
-        label << "\t" << TR(texts.modifier) << TR(texts.key);
+        label << "\t" << TR(texts.modifier) << texts.key;
     return label;
 }
 

@@ -5,11 +5,16 @@
 #include <wx/string.h>
 
 class Catalog;
+class CatalogItem;
+
+// The key gettext looks an entry up by, read from the catalog (decodedstring): its msgid, after
+// its context and the separator "\x04" when it has one.
+wxString lookupkey(const CatalogItem& item, const wxString& charset);
 
 class EntryIndex {
 public:
-    // How the msgids are keyed: as stored (escaped, as in the file), or as gettext reads them
-    // from the catalog (decodedstring), as the program looks its texts up.
+    // How the entries are keyed: by their msgids as stored (escaped, as in the file), or by
+    // gettext's lookup keys (lookupkey), as the program looks its texts up.
     enum class Keys { Stored, Unescaped };
 
     EntryIndex() = default;

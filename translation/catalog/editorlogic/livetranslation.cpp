@@ -1,14 +1,13 @@
 #include "translation/catalog/editorlogic/livetranslation.h"
 
 #include "translation/catalog/po/catalog.h"
-#include "translation/catalog/po/catalogtext.h"
 
 wxString findtranslationbywalk(const Catalog* catalog, const wxString& text) {
     if (!catalog)
         return wxString();
     const wxString& charset = catalog->Header().Charset;
     for (size_t i = 0; i < catalog->GetCount(); ++i) {
-        if (decodedstring(viewof((*catalog)[i].GetString()), charset) == text)
+        if (lookupkey((*catalog)[i], charset) == text)
             return (*catalog)[i].GetValidTranslation(0, charset);
     }
     return wxString();

@@ -12,8 +12,8 @@
 
 class Catalog;
 
-// The lookup without an index: every entry in catalog order, its msgid as gettext reads it
-// (decodedstring) compared whole, up to the first equal one. The index must give the same
+// The lookup without an index: every entry in catalog order, its key as gettext reads it
+// (lookupkey) compared whole, up to the first equal one. The index must give the same
 // answers.
 wxString findtranslationbywalk(const Catalog* catalog, const wxString& text);
 
