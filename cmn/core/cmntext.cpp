@@ -186,6 +186,16 @@ wxString int2groupedstring(int value, int divisor, int decimals, bool decimalCom
     return text;
 }
 
+int hexdigit(wchar_t c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 void changedecimalpoint(wxString& text, bool toPoint) {
     if (toPoint)
         text.Replace(",", ".");

@@ -35,6 +35,9 @@ wxString int2stringwithunit(wxString* out, int value, const wxString& unit, int 
 // on, as int32tostring).
 wxString int2groupedstring(int value, int divisor, int decimals, bool decimalComma);
 
+// The value of a hexadecimal digit, -1 for any other character.
+int hexdigit(wchar_t c);
+
 // Turns every "," into "." (`toPoint` set) or every "." into ",".
 void changedecimalpoint(wxString& text, bool toPoint);
 // Exchanges points and commas.

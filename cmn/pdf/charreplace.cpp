@@ -5,6 +5,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "cmn/core/cmntext.h"
+
 namespace {
 
 // Sources from Latin Extended-A to the fullwidth forms. A pair whose target is its source is one
@@ -118,16 +120,6 @@ bool islatin1text(uint32_t c) {
 constexpr uint32_t MAX_BESTFIT_CODE_POINT = 0xFFFF;
 // The bytes that a number or a separator of "bestfit.txt" can be made of.
 constexpr char zPossibleChars[] = "0123456789abcdefABCDEFxX \t\n\rc";
-
-int hexdigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // A hexadecimal token with an optional prefix 0x; values beyond the table's range saturate.
 bool parsehex(const std::string& token, uint32_t& value) {

@@ -10,6 +10,8 @@
 #include <wx/translation.h>
 #include <wx/wxcrt.h>
 
+#include "cmn/core/cmntext.h"
+
 namespace {
 
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
@@ -142,16 +144,6 @@ wchar_t escapedletter(wchar_t letter) {
     default:
         return 0;
     }
-}
-
-int hexdigit(wchar_t c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 struct EscapedByte {
