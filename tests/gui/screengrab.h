@@ -60,7 +60,9 @@ inline wxImage screenpixels(const wxRect& rect) {
 
 // Runs the event loop, which also paints, until the condition holds or `seconds` passed. The
 // default minute leaves what the program does in its own time (a child process, a timer) room on
-// a busy machine under the sanitizers.
+// a busy machine under the sanitizers. Each wait starts when the last look ends: the toolkit
+// paints only when no timer is due, so a look slower than the wait, as reading the screen is on
+// a busy machine, would otherwise keep the window from ever being painted.
 inline void runloopuntil(const std::function<bool()>& condition, int seconds = 60) {
     if (condition())
         return;
@@ -70,8 +72,10 @@ inline void runloopuntil(const std::function<bool()>& condition, int seconds = 6
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (condition() || watch.Time() > seconds * 1000)
             loop.Exit();
+        else
+            timer.StartOnce(20);
     });
-    timer.Start(20);
+    timer.StartOnce(20);
     loop.Run();
 }
 

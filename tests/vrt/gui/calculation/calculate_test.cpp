@@ -10,12 +10,10 @@
 #include <wx/animate.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/regex.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
@@ -25,6 +23,7 @@
 #include "tests/allocationfault.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -77,20 +76,6 @@ private:
     const TipsDocument* doc;
     std::function<bool()> step;
 };
-
-// Runs the event loop, as the program's main loop does, until the condition holds (ten seconds
-// at most).
-void runloopuntil(const std::function<bool()>& condition) {
-    wxGUIEventLoop loop;
-    wxStopWatch watch;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (condition() || watch.Time() > 10000)
-            loop.Exit();
-    });
-    timer.Start(10);
-    loop.Run();
-}
 
 TEST(Calculate, TheExampleIsCalculatedWhileTheFrameIsLocked) {
     ConfigFolder folder;

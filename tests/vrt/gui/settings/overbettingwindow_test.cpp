@@ -3,11 +3,7 @@
 // reaches the tips of the next calculation.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <wx/evtloop.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
-#include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
 #include "tests/gui/apprunner.h"
@@ -46,19 +42,6 @@ std::vector<wxString> after(const OverbettingPanel* panel, int row) {
     for (int column = 8; column < 14; ++column)
         texts.push_back(panel->Text(row, column)->GetLabel());
     return texts;
-}
-
-// The calculation may take longer than the five seconds of runloopuntil.
-void waituntil(const std::function<bool()>& condition) {
-    wxGUIEventLoop loop;
-    wxStopWatch watch;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (condition() || watch.Time() > 10000)
-            loop.Exit();
-    });
-    timer.Start(10);
-    loop.Run();
 }
 
 TEST(OverbettingWindow, TheFiguresAfterFollowTheSlidersAndAllColoursEveryRow) {
@@ -111,7 +94,7 @@ TEST(OverbettingWindow, AnAppliedValueReachesTheNextCalculation) {
         // The second apply writes no second line.
         EXPECT_EQ(logtext().Replace(": Over- and Underbetting changed", ""), 1u);
         choose(ID_CALCULATE);
-        waituntil([doc] { return !doc->strCalculationTime.empty(); });
+        runloopuntil([doc] { return !doc->strCalculationTime.empty(); });
         EXPECT_EQ(doc->aMatches[0].aiTipCount, (TipCounts{67, 27, 6}));
         doc->Modify(false);
     });
