@@ -5,6 +5,8 @@
 #include <wx/confbase.h>
 #include <wx/intl.h>
 
+#include "vrt/model/tips/tiptypes.h"
+
 namespace {
 
 constexpr int VERSION_EXPORT_SORTED = 2150;    // older versions lack bit 14
@@ -192,7 +194,7 @@ uint32_t readsettingsword(const wxConfigBase& config, int storedVersion) {
 void CalculatorConfig::Read(const wxConfigBase& config, int storedVersion, uint32_t settingsWord) {
     DocumentDefaults& d = defaults;
     d.iMatches = readconfigclamped(config, "Games", 13, 2, 20);
-    d.iLines = readconfigclamped(config, "Tips", 20, 1, 268435455);
+    d.iLines = readconfigclamped(config, "Tips", 20, 1, maxCalculationLines);
     d.iLinesPerTicket = readconfigclamped(config, "TipsPerPage", 12, 2, 14);
     d.iRounds = readconfigclamped(config, "Tries", 100, 1, 1000);
     const bool oldLayout = storedVersion < CONFIG_VERSION;

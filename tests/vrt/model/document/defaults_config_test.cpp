@@ -123,9 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0forX", "4"},
                     {"ConditionsEnabled", "0"},
                     {"ConditionsDuplicate", "0"}}},
-        StoredCase{"GamesAboveTwentyAndHugeTipCounts",
-                   "Version=2170\nGames=25\nTips=999999999\n",
-                   {{"Games", "20"}, {"Tips", "268435455"}}},
+        // A new document holds no more lines than a calculation makes.
+        StoredCase{"GamesAboveTwentyAndTipCountsAboveACalculationsLines",
+                   "Version=2170\nGames=25\nTips=2147483647\n",
+                   {{"Games", "20"}, {"Tips", "10000"}}},
+        StoredCase{
+            "TheLinesOfACalculationAreKept", "Version=2170\nTips=10000\n", {{"Tips", "10000"}}},
         StoredCase{"MalformedTextsTakeTheirDefaults",
                    "Version=2170\nGames=abc\nSortoptions=1,2\nConditionsLimits=1,2,3,4\n"
                    "ConditionsOrder=0,1,2,3,3\nConditions1X2=zz\nConditionsProbability=12345\n"
