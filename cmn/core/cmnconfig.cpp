@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,7 +72,7 @@ wxString groupname(std::string_view header) {
     return wxString::FromUTF8(inside.data(), inside.size());
 }
 
-// A file's lines that are UTF-8 text, with their line ends, and what was left out.
+// A file's lines that are UTF-8 text, each ended by LF but the last, and what was left out.
 struct DecodedLines {
     std::string text;
     std::vector<ConfigNote> leftOut;
@@ -88,12 +89,17 @@ ConfigNote leftoutline(std::string_view line, int number, const wxString& group)
     return {ConfigNote::Kind::Value, {}, number, group.empty() ? key : group + "/" + key};
 }
 
-// The first line of `bytes` without its end, and with it. Lines end as the toolkit's text files
-// end them: with LF, CR LF or CR.
+// The first line of `bytes` without its end, and with it. A line ends with LF, and the CRs before
+// it belong to its end; any other CR belongs to the line.
 std::pair<std::string_view, std::string_view> firstline(std::string_view bytes) {
-    const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-    const size_t next = bytes.substr(end, 2) == "\r\n" ? end + 2 : std::min(end + 1, bytes.size());
-    return {bytes.substr(0, end), bytes.substr(0, next)};
+    const size_t next = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+    const std::string_view withEnd = bytes.substr(0, next);
+    std::string_view line = withEnd;
+    if (line.ends_with('\n'))
+        line.remove_suffix(1);
+    while (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return {line, withEnd};
 }
 
 DecodedLines decodelines(std::string_view bytes) {
@@ -121,14 +127,29 @@ DecodedLines decodelines(std::string_view bytes) {
             inLeftOutGroup = false;
         }
         if (!inLeftOutGroup)
-            decoded.text += withEnd;
+            decoded.text.append(line).append(withEnd.ends_with('\n') ? "\n" : "");
     }
     return decoded;
 }
 
+// The toolkit ends a line at every CR. One inside a line is handed to it as this character, which
+// no UTF-8 text holds (a lone surrogate), and turned back into a CR wherever it leaves the
+// toolkit: in a value read and in the file written.
+constexpr wchar_t crInLine = 0xDC0D;
+
+// A value whose CRs stand inside its line: all but those at its end, which would end the line.
+wxString crsinline(const wxString& value) {
+    std::wstring text = value.ToStdWstring();
+    const size_t last = text.find_last_not_of(L'\r');
+    if (last != std::wstring::npos)
+        std::replace(text.begin(), text.begin() + last, L'\r', crInLine);
+    return text;
+}
+
 // The toolkit decodes a configuration file as a whole, and one that is not UTF-8 throughout as
 // ISO-8859-1: a single stray byte would turn every letter beyond ASCII into two, and so they
-// would be written back. This conversion gives the toolkit the lines that are UTF-8 text.
+// would be written back. This conversion gives the toolkit the lines that are UTF-8 text, ended by
+// LF, with the CRs inside them.
 class ConfigLineConv : public wxMBConv {
 public:
     size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src,
@@ -136,11 +157,18 @@ public:
         const bool terminated = srcLen == wxNO_LEN;
         const std::string text =
             decodelines(std::string_view(src, terminated ? std::strlen(src) : srcLen)).text;
-        return wxConvUTF8.ToWChar(dst, dstLen, text.c_str(), terminated ? wxNO_LEN : text.size());
+        const size_t length =
+            wxConvUTF8.ToWChar(dst, dstLen, text.c_str(), terminated ? wxNO_LEN : text.size());
+        if (dst && length != wxCONV_FAILED)
+            std::replace(dst, dst + length, L'\r', crInLine);
+        return length;
     }
     size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src,
                      size_t srcLen = wxNO_LEN) const override {
-        return wxConvUTF8.FromWChar(dst, dstLen, src, srcLen);
+        const bool terminated = srcLen == wxNO_LEN;
+        std::wstring text(src, terminated ? std::wcslen(src) : srcLen);
+        std::replace(text.begin(), text.end(), crInLine, L'\r');
+        return wxConvUTF8.FromWChar(dst, dstLen, text.c_str(), terminated ? wxNO_LEN : text.size());
     }
     size_t GetMBNulLen() const override { return 1; }
     wxMBConv* Clone() const override { return new ConfigLineConv; }
@@ -162,12 +190,30 @@ public:
     // The text as it stands counts as stored, as after the user's file was deleted.
     void TakeStored() { m_stored = Text(); }
 
+protected:
+    bool DoReadString(const wxString& key, wxString* value) const override;
+    // A value that stands as it was read is not written anew, so that its line stays as it stood.
+    // A CR inside the value is kept in its line; those at its end, which would end the line, are
+    // written as the toolkit writes them, "\\r".
+    bool DoWriteString(const wxString& key, const wxString& value) override;
+
 private:
     std::string Text();
 
     wxString m_localPath;
     std::string m_stored;
 };
+
+bool StoredConfig::DoReadString(const wxString& key, wxString* value) const {
+    if (!wxFileConfig::DoReadString(key, value))
+        return false;
+    std::replace(value->begin(), value->end(), wxUniChar(crInLine), wxUniChar('\r'));
+    return true;
+}
+
+bool StoredConfig::DoWriteString(const wxString& key, const wxString& value) {
+    return wxFileConfig::DoWriteString(key, crsinline(value));
+}
 
 bool StoredConfig::Flush(bool) {
     std::string text = Text();
@@ -181,7 +227,7 @@ bool StoredConfig::Flush(bool) {
 
 std::string StoredConfig::Text() {
     wxMemoryOutputStream out;
-    Save(out);
+    Save(out, ConfigLineConv());
     std::string text(out.GetLength(), '\0');
     out.CopyTo(text.data(), text.size());
     return text;

@@ -360,13 +360,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 4: the value of \"D\" is not UTF-8 text and takes its default."},
                  "E",
                  "\xE2\x82\xAC"},
-        LineCase{"EveryLineEndEndsALine",
-                 "A=\xFF\rB=" + jc + "\r\nC=\xFE",
-                 "B=" + jc + "\nTips=30\n",
+        LineCase{"LinesEndWithALineFeed",
+                 "A=\xFF\nB=" + jc + "\r\nC=\xFE\nD=1\r",
+                 "B=" + jc + "\nD=1\nTips=30\n",
                  {"line 1: the value of \"A\" is not UTF-8 text and takes its default.",
                   "line 3: the value of \"C\" is not UTF-8 text and takes its default."},
                  "B",
                  jc},
+        // A CR inside a line belongs to it, whatever the line holds.
+        LineCase{"ACarriageReturnInALineIsPartOfIt",
+                 "Info=a\rb\r\nSettings=7\rJunk\n[x\ry]\nA=\xFF\rB=1\n",
+                 "Info=a\rb\nSettings=7\rJunk\nTips=30\n[x\ry]\n",
+                 {"line 4: the value of \"x\ry/A\" is not UTF-8 text and takes its default."},
+                 "Info",
+                 "a\rb"},
         LineCase{"ANulByteIsNoText",
                  std::string("A=x\0y\n", 6) + "B=" + jc + "\n",
                  "B=" + jc + "\nTips=30\n",
@@ -387,6 +394,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "Games",
                  jc}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A CR inside a value is read with it, so that a number followed by one and more text is no
+// number. Written anew, a value keeps its CRs: one at its end, which would end its line, as the
+// toolkit writes it.
+TEST_F(ConfigFiles, ACarriageReturnIsReadAndWrittenWithItsValue) {
+    Store("Pellaro.conf", "Settings=7\rJunk\nTips=8\r\nGames=9\r\r\n\r\n");
+    {
+        ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+        EXPECT_EQ(readconfigword(file.Config(), "Settings", 16531), 16531u);
+        EXPECT_EQ(readconfigint(file.Config(), "Tips", 20), 8);
+        EXPECT_EQ(readconfigtext(file.Config(), "Games", ""), "9");
+        file.Config().Write("Settings", "7\rJunk");
+        file.Config().Write("Info", "a\rb\r");
+        EXPECT_TRUE(file.Write());
+    }
+    EXPECT_EQ(Bytes("Pellaro.conf"), "Settings=7\rJunk\nTips=8\nGames=9\nInfo=a\rb\\r\n\n");
+    const ConfigFile again(Path("Pellaro.conf"), Path("missing.conf"));
+    EXPECT_EQ(readconfigtext(again.Config(), "Settings", ""), "7\rJunk");
+    EXPECT_EQ(readconfigtext(again.Config(), "Info", ""), "a\rb\r");
+}
 
 TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) {
     std::string bytes = "Games=7\n";
