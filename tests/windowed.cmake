@@ -5,7 +5,7 @@
 set(PELLARO_ENGLISH "LANG=set:C.UTF-8;LC_ALL=unset:;LC_MESSAGES=unset:;LANGUAGE=unset:")
 function(pellaro_gui_test name source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "CASES")
-    add_executable(${name} ${source})
+    add_executable(${name} ${source} gui/failingassertions.cpp)
     target_link_libraries(${name} PRIVATE vrtgui GTest::gtest)
     # What the sanitizers check here is the program, which the libraries hold: the test's own
     # code, which drives the windows, is compiled without them, at half their compile time.
@@ -38,7 +38,8 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     AFailedWriteOfTheConfigurationIsReported
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept
-    AFailedAllocationTellsTheUserAndEndsWithCodeOne)
+    AFailedAllocationTellsTheUserAndEndsWithCodeOne
+    AFailedCheckIsLoggedAndTheProgramGoesOn)
 pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     WithoutADocumentTheRoutedCommandsAreOffAndDoNothing
     ANewDocumentLivesInTheMainFrameAndReplacesTheOpenOne
@@ -329,6 +330,7 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace
     AFullScreenWindowLeavesItsStoredPlaceAsItWas
     TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize
+    TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored
     AMenuResourceThatFailsToLoadOpensNoWindowAndKeepsTheProgram)
 target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")

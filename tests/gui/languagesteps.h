@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 #include <wx/filefn.h>
@@ -12,7 +13,6 @@
 #include <wx/html/htmlwin.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
-#include <wx/stdpaths.h>
 
 #include "cmn/gui/help/helpframe.h"
 #include "tests/shownmessage.h"
@@ -65,9 +65,9 @@ public:
         ASSERT_TRUE(wxCopyFile(builddata() + "/" + name, target.GetFullPath()));
     }
 
-    // The build's data directory.
+    // The build's data directory, also before the application exists.
     static wxString builddata() {
-        return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+        return wxFileName(std::filesystem::read_symlink("/proc/self/exe").string()).GetPath();
     }
 
 private:

@@ -288,6 +288,16 @@ int CmnApp::FilterEvent(wxEvent& event) {
     return wxApp::FilterEvent(event);
 }
 
+void CmnApp::OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                             const wxChar* condition, const wxChar* message) {
+    const wxString text =
+        wxString::Format(_("A check of the program failed, and the program goes on: \"%s\" in %s "
+                           "(%s, line %d). %s"),
+                         condition, function, file, line, message);
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    logmessage(text);
+}
+
 bool CmnApp::ShouldWriteConfig() const {
     return !m_options.bDeleteConfig && !m_options.PrintsOnly();
 }

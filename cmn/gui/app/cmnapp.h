@@ -59,6 +59,11 @@ public:
     // begun, and lets Alt with the mnemonic of a box's title move the focus into the box
     // (`boxmnemonic.h`).
     int FilterEvent(wxEvent& event) override;
+    // A failed check of the toolkit's or the program's own goes to the log and the standard error
+    // stream, and the program goes on: neither the toolkit's assertion window nor its stop of the
+    // program, which would lose every unsaved document, reaches a user.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                         const wxChar* condition, const wxChar* message) override;
 
     // Hooks of the application built on the framework.
     virtual void ReadDefaults(const wxConfigBase& config) = 0;

@@ -17,6 +17,7 @@
 
 #include "cmn/core/cmnconfig.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/uiactions.h"
 
 // The commands that the process hands to a shell through the C library: the definitions below
 // take the place of the library's, for the toolkit too, record the command and pass it on.
@@ -324,6 +325,33 @@ TEST(Startup, AMissingConfigurationFolderIsMadeAndTheSettingsKept) {
     const ConfigFile written(configHome + "/Pellaro.conf", folder.Path("global.conf"));
     EXPECT_EQ(written.Config().Read("TextFileImport", ""), wxString("Totocalcio"));
     EXPECT_EQ(written.Config().Read("Settings", ""), wxString("16531"));
+}
+
+// A failed check, the toolkit's or the program's own, goes to the log and the standard error
+// stream with its place; no window shows it, and the program goes on: it still quits on Ctrl+Q.
+TEST(Startup, AFailedCheckIsLoggedAndTheProgramGoesOn) {
+    ConfigFolder folder;
+    const DialogRecorder recorder;
+    testing::internal::CaptureStderr();
+    wxString logged;
+    runapplication({}, [&logged] {
+        const wxAssertHandler_t failing = wxSetAssertHandler(nullptr);
+        wxSetDefaultAssertHandler();
+        wxASSERT_MSG(1 + 1 == 3, "a check of the test");
+        wxSetAssertHandler(failing);
+        logged = logtext();
+        pointat(g_frame);
+        press('Q', wxMOD_CONTROL);
+        EXPECT_TRUE(CmnParentFrame::m_frameWasClosed);
+    });
+    const wxString err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(recorder.dialogs, std::vector<wxString>{});
+    for (const char* part : {"A check of the program failed, and the program goes on: "
+                             "\"1 + 1 == 3\" in ",
+                             "startup_test.cpp, line ", "). a check of the test"}) {
+        EXPECT_TRUE(logged.Contains(part)) << logged << "\n" << part;
+        EXPECT_TRUE(err.Contains(part)) << err << "\n" << part;
+    }
 }
 
 // Writes the text of every message box to standard error and answers it with OK.
