@@ -112,11 +112,6 @@ int titlesright(wxTreeCtrl& tree) {
 // The room right of the longest title.
 constexpr int titleMargin = 8;
 
-// The key of the stored sash, which the user places.
-wxString sashkey(const wxString& root) {
-    return root.empty() ? wxString("hcSashPos") : "/" + root + "/hcSashPos";
-}
-
 } // namespace
 
 HelpFrame::HelpFrame(wxHtmlHelpData* data) : wxHtmlHelpFrame(data) {
@@ -166,8 +161,9 @@ void HelpFrame::LimitBookmarks() {
         window->Bind(wxEVT_BUTTON, &HelpFrame::OnAddBookmark, this, wxID_HTML_BOOKMARKSADD);
 }
 
-void HelpFrame::FitNavigationPanelWhenShown() {
+void HelpFrame::FitNavigationPanelWhenShown(bool widthStored) {
     m_bFitPending = true;
+    m_bFitWithinWidth = widthStored;
 }
 
 void HelpFrame::FitNavigationPanel() {
@@ -179,10 +175,12 @@ void HelpFrame::FitNavigationPanel() {
     const int missing = titlesright(*tree) + titleMargin - tree->GetClientSize().x;
     if (missing <= 0)
         return;
-    const wxRect screen = wxDisplay(this).GetClientArea();
-    const int width = std::min(GetSize().x + missing, screen.width);
-    SetSize(std::clamp(GetPosition().x, screen.x, screen.GetRight() + 1 - width), GetPosition().y,
-            width, GetSize().y);
+    if (!m_bFitWithinWidth) {
+        const wxRect screen = wxDisplay(this).GetClientArea();
+        const int width = std::min(GetSize().x + missing, screen.width);
+        SetSize(std::clamp(GetPosition().x, screen.x, screen.GetRight() + 1 - width),
+                GetPosition().y, width, GetSize().y);
+    }
     splitter->SetSashPosition(std::min(splitter->GetSashPosition() + missing,
                                        splitter->GetClientSize().x - MIN_HELP_PAGE_WIDTH));
 }
@@ -278,11 +276,15 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     frame->SetController(this);
     if (m_Config)
         boundhelpsettings(*m_Config, m_ConfigRoot, helpscreen(*m_Config, m_ConfigRoot));
-    const bool sashStored = m_Config && m_Config->HasEntry(sashkey(m_ConfigRoot));
+    const auto stored = [this](const char* key) {
+        return m_Config && m_Config->HasEntry(helpkey(m_ConfigRoot, key));
+    };
+    const bool sashStored = stored("hcSashPos");
+    const bool widthStored = stored("hcW");
     frame->Create(m_parentWindow, wxID_ANY, "", m_FrameStyle, m_Config, m_ConfigRoot);
     frame->LimitBookmarks();
     if (!sashStored)
-        frame->FitNavigationPanelWhenShown();
+        frame->FitNavigationPanelWhenShown(widthStored);
     frame->SetTitleFormat(m_titleFormat);
     frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
     // It stays a window of its own on the screen, but belongs to the main frame.

@@ -28,9 +28,10 @@ public:
     bool IsCommandsItemShown() const { return m_bAttached; }
     // Has the help window refuse a bookmark beyond the most a person keeps; once it is created.
     void LimitBookmarks();
-    // Once the window shows, widens the navigation panel, and the window with it as far as the
-    // screen allows, until the contents show their longest title whole with every chapter open.
-    void FitNavigationPanelWhenShown();
+    // Once the window shows, widens the navigation panel until the contents show their longest
+    // title whole with every chapter open: the window with it as far as the screen allows, or,
+    // for a window of a stored width, within that width as far as the page keeps its own.
+    void FitNavigationPanelWhenShown(bool widthStored);
 
 private:
     void OnAddBookmark(wxCommandEvent& event);
@@ -49,6 +50,7 @@ private:
     bool m_bMenuBuilt = false;
     bool m_bAttached = false;
     bool m_bFitPending = false;
+    bool m_bFitWithinWidth = false;
 };
 
 // The program's help controller: its help window is a HelpFrame, which reads its stored place,

@@ -16,10 +16,6 @@ const wxString pageGroup = "wxHtmlWindow/";
 // The page's seven font sizes, from HTML's size 1 to size 7.
 constexpr int pageFontSizes = 7;
 
-wxString keyunder(const wxString& path, const wxString& key) {
-    return path.empty() ? key : "/" + path + "/" + key;
-}
-
 std::optional<long> readstored(const wxConfigBase& config, const wxString& key) {
     long value = 0;
     if (!config.Read(key, &value))
@@ -70,46 +66,50 @@ long boundside(wxConfigBase& config, const wxString& key, long minimum, long too
 
 // The bookmarks stored one after the other from the first, at most the maximum.
 long storedbookmarks(const wxConfigBase& config, const wxString& path) {
-    const long count = std::clamp(readstored(config, keyunder(path, "hcBookmarksCnt")).value_or(0),
+    const long count = std::clamp(readstored(config, helpkey(path, "hcBookmarksCnt")).value_or(0),
                                   0L, long{MAX_HELP_BOOKMARKS});
     long stored = 0;
     while (stored < count &&
-           config.HasEntry(keyunder(path, wxString::Format("hcBookmark_%ld", stored))))
+           config.HasEntry(helpkey(path, wxString::Format("hcBookmark_%ld", stored))))
         ++stored;
     return stored;
 }
 
 // The page's margin, fonts and faces.
 void boundpagesettings(wxConfigBase& config, const wxString& path) {
-    removeoutside(config, keyunder(path, pageGroup + "Borders"), 0, MAX_HELP_PAGE_BORDER);
+    removeoutside(config, helpkey(path, pageGroup + "Borders"), 0, MAX_HELP_PAGE_BORDER);
     for (int size = 0; size < pageFontSizes; ++size)
-        removeoutside(config, keyunder(path, pageGroup + wxString::Format("FontsSize%d", size)),
+        removeoutside(config, helpkey(path, pageGroup + wxString::Format("FontsSize%d", size)),
                       MIN_HELP_PAGE_FONT_SIZE, MAX_HELP_PAGE_FONT_SIZE);
     for (const char* face : {"FontFaceNormal", "FontFaceFixed"})
-        removeunknownface(config, keyunder(path, pageGroup + face));
+        removeunknownface(config, helpkey(path, pageGroup + face));
     for (const char* face : {"hcNormalFace", "hcFixedFace"})
-        removeunknownface(config, keyunder(path, face));
+        removeunknownface(config, helpkey(path, face));
 }
 
 } // namespace
 
+wxString helpkey(const wxString& path, const wxString& key) {
+    return path.empty() ? key : "/" + path + "/" + key;
+}
+
 void boundhelpsettings(wxConfigBase& config, const wxString& path, const wxRect& screen) {
-    const long w = boundside(config, keyunder(path, "hcW"), minHelpWindowSize.x,
+    const long w = boundside(config, helpkey(path, "hcW"), minHelpWindowSize.x,
                              toolkitHelpWindowSize.x, screen.width);
-    const long h = boundside(config, keyunder(path, "hcH"), minHelpWindowSize.y,
+    const long h = boundside(config, helpkey(path, "hcH"), minHelpWindowSize.y,
                              toolkitHelpWindowSize.y, screen.height);
-    boundplace(config, keyunder(path, "hcX"), w, screen.x, screen.width);
-    boundplace(config, keyunder(path, "hcY"), h, screen.y, screen.height);
-    removeoutside(config, keyunder(path, "hcSashPos"), 0, w - MIN_HELP_PAGE_WIDTH);
-    removeoutside(config, keyunder(path, "hcBaseFontSize"), MIN_HELP_FONT_SIZE, MAX_HELP_FONT_SIZE);
+    boundplace(config, helpkey(path, "hcX"), w, screen.x, screen.width);
+    boundplace(config, helpkey(path, "hcY"), h, screen.y, screen.height);
+    removeoutside(config, helpkey(path, "hcSashPos"), 0, w - MIN_HELP_PAGE_WIDTH);
+    removeoutside(config, helpkey(path, "hcBaseFontSize"), MIN_HELP_FONT_SIZE, MAX_HELP_FONT_SIZE);
     boundpagesettings(config, path);
 
-    const wxString bookmarks = keyunder(path, "hcBookmarksCnt");
+    const wxString bookmarks = helpkey(path, "hcBookmarksCnt");
     if (config.HasEntry(bookmarks))
         bound(config, bookmarks, 0, storedbookmarks(config, path));
 }
 
 wxRect helpscreen(const wxConfigBase& config, const wxString& path) {
-    return screenat(readstored(config, keyunder(path, "hcX")).value_or(0),
-                    readstored(config, keyunder(path, "hcY")).value_or(0));
+    return screenat(readstored(config, helpkey(path, "hcX")).value_or(0),
+                    readstored(config, helpkey(path, "hcY")).value_or(0));
 }

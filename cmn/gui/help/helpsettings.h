@@ -28,6 +28,9 @@ constexpr int MAX_HELP_PAGE_FONT_SIZE = 2 * MAX_HELP_FONT_SIZE;
 // The widest margin around a page: the narrowest page keeps half its width for the text.
 constexpr int MAX_HELP_PAGE_BORDER = MIN_HELP_PAGE_WIDTH / 4;
 
+// The key of a stored value of the help window under `path`, as the toolkit names it.
+wxString helpkey(const wxString& path, const wxString& key);
+
 // Bounds the help window's stored values under `path`: its size to at least the minimum and at
 // most `screen`, its place so that it lies on `screen`, and the count of bookmarks to those
 // stored one after the other, at most the maximum. A sash that stands left of the window or
