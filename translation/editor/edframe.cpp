@@ -1,5 +1,6 @@
 #include "translation/editor/edframe.h"
 
+#include <algorithm>
 #include <wx/aboutdlg.h>
 #include <wx/confbase.h>
 #include <wx/generic/aboutdlgg.h>
@@ -171,9 +172,7 @@ void LexaroFrame::CreateLayout() {
     m_bottomSplitter->SetMinimumPaneSize(200);
     m_bottomRightPanel->Hide();
     m_bottomSplitter->Initialize(m_bottomLeftPanel);
-    m_splitter->SetMinimumPaneSize(40);
-    m_splitter->SplitHorizontally(m_list, m_bottomSplitter,
-                                  lexarokey::splitter.ReadNumber(*wxConfigBase::Get()));
+    SplitListAndFields();
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &LexaroFrame::OnListSel, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &LexaroFrame::OnListActivated, this);
     m_list->Bind(wxEVT_RIGHT_DOWN, &LexaroFrame::OnListRightClick, this);
@@ -182,6 +181,28 @@ void LexaroFrame::CreateLayout() {
     m_textTrans->Bind(wxEVT_TEXT, &LexaroFrame::OnTranslationText, this);
     m_textTrans->Bind(wxEVT_KEY_DOWN, &LexaroFrame::OnFieldKey, this);
     ShowPluralFormUI(false);
+}
+
+// The list keeps its heading and some rows, and the fields some lines, wherever the sash is
+// dragged and however small the window is made; the stored sash is bounded so, and written back
+// when it had to be.
+void LexaroFrame::SplitListAndFields() {
+    const int row = m_list->GetCharHeight() + 8;
+    const int listHeight = 5 * row;
+    const int fieldsHeight = 4 * row;
+    m_list->SetMinSize(wxSize(-1, listHeight));
+    m_bottomSplitter->SetMinSize(wxSize(-1, fieldsHeight));
+    m_splitter->SetMinimumPaneSize(40);
+    SetMinClientSize(smallestEditorSize);
+    wxConfigBase& cfg = *wxConfigBase::Get();
+    const long stored = lexarokey::splitter.ReadNumber(cfg);
+    const long height = GetClientSize().y;
+    const long highest = height - fieldsHeight - m_splitter->GetSashSize();
+    const long position = std::clamp(stored < 0 ? height + stored : stored, long{listHeight},
+                                     std::max(long{listHeight}, highest));
+    if (position != stored)
+        lexarokey::splitter.WriteNumber(cfg, position);
+    m_splitter->SplitHorizontally(m_list, m_bottomSplitter, int(position));
 }
 
 void LexaroFrame::CreateLeftPanel() {

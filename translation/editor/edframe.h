@@ -188,6 +188,7 @@ private:
     void AddBookmarksMenu(wxMenuBar* bar);
     void CreateLayout();
     void CreateLeftPanel();
+    void SplitListAndFields();
     void PlaceWindow();
     void StoreState();
     // Writes into a field without taking it as an edit. A field given a `cut` source shows a

@@ -54,11 +54,9 @@ void FileViewer::CreateContents() {
     panel->SetSizer(sizer);
 }
 
-// -1 leaves a coordinate where the system puts the window.
 void FileViewer::PlaceWindow() {
-    const wxConfigBase& cfg = *wxConfigBase::Get();
-    Move(lexarokey::fileViewerX.ReadNumber(cfg), lexarokey::fileViewerY.ReadNumber(cfg));
-    SetClientSize(lexarokey::fileViewerW.ReadNumber(cfg), lexarokey::fileViewerH.ReadNumber(cfg));
+    placewindow(*this, lexarokey::fileViewerX, lexarokey::fileViewerY, lexarokey::fileViewerW,
+                lexarokey::fileViewerH, smallestViewerSize, true);
 }
 
 void FileViewer::ShowReference(const wxString& reference) {

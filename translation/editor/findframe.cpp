@@ -11,6 +11,7 @@
 #include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
+#include "translation/editor/windowplace.h"
 
 wxString FindFrame::ms_text;
 
@@ -39,12 +40,11 @@ FindFrame::FindFrame(LexaroFrame* parent, LexaroListCtrl* list, Catalog* catalog
     : m_frame(parent), m_list(list), m_catalog(catalog), m_origField(textOrig),
       m_transField(textTrans), m_autoCommentField(textAutoComments) {
     const wxConfigBase& cfg = *wxConfigBase::Get();
-    const wxPoint stored(lexarokey::findPosX.ReadNumber(cfg), lexarokey::findPosY.ReadNumber(cfg));
     SetEscapeId(wxID_CLOSE);
     wxXmlResource::Get()->LoadDialog(this, parent, "find_frame");
     SetName("find_frame");
-    if (stored.x != -1)
-        Move(stored);
+    if (lexarokey::findPosX.ReadNumber(cfg) != -1)
+        movewindow(*this, lexarokey::findPosX, lexarokey::findPosY);
     m_prevButton = XRCCTRL(*this, "find_prev", wxButton);
     m_nextButton = XRCCTRL(*this, "find_next", wxButton);
     if (!ms_text.empty()) {

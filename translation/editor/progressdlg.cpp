@@ -9,6 +9,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "translation/catalog/settings/lexarokeys.h"
+#include "translation/editor/windowplace.h"
 
 ProgressDlg::ProgressDlg(bool* cancelled) : m_cancelled(cancelled) {
     wxXmlResource::Get()->LoadDialog(this, nullptr, "parser_progress");
@@ -22,10 +23,9 @@ void ProgressDlg::OnCancel(wxCommandEvent&) {
 
 ProgressWindow::ProgressWindow() : m_dialog(new ProgressDlg(&m_cancelled)) {
     const wxConfigBase& cfg = *wxConfigBase::Get();
-    const long x = lexarokey::progressPosX.ReadNumber(cfg);
-    const long y = lexarokey::progressPosY.ReadNumber(cfg);
-    if (x != -1 && y != -1)
-        m_dialog->Move(x, y);
+    if (lexarokey::progressPosX.ReadNumber(cfg) != -1 &&
+        lexarokey::progressPosY.ReadNumber(cfg) != -1)
+        movewindow(*m_dialog, lexarokey::progressPosX, lexarokey::progressPosY);
     m_dialog->Show();
     m_disabler = std::make_unique<wxWindowDisabler>(m_dialog);
 }

@@ -25,15 +25,11 @@ const char* resourcename(MergeSummaryKind kind) {
 
 MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) {
     wxXmlResource::Get()->LoadDialog(this, parent, resourcename(kind));
-    const wxConfigBase& cfg = *wxConfigBase::Get();
-    const long x = lexarokey::summaryPosX.ReadNumber(cfg);
-    if (x == -1)
-        return;
-    Move(x, lexarokey::summaryPosY.ReadNumber(cfg));
-    const wxSize size(lexarokey::summaryPosW.ReadNumber(cfg),
-                      lexarokey::summaryPosH.ReadNumber(cfg));
-    if (size.x > 0 && size.y > 0)
-        SetClientSize(size);
+    // Until it was moved, the dialog stands where the system puts it, in the size of its texts,
+    // which is also the smallest it takes.
+    if (lexarokey::summaryPosX.ReadNumber(*wxConfigBase::Get()) != -1)
+        placewindow(*this, lexarokey::summaryPosX, lexarokey::summaryPosY, lexarokey::summaryPosW,
+                    lexarokey::summaryPosH, GetClientSize(), true);
 }
 
 MergeSummaryDialog::~MergeSummaryDialog() {

@@ -16,37 +16,63 @@ void writeifbounded(wxConfigBase& config, const LexaroKey& key, long stored, lon
         key.WriteNumber(config, bounded);
 }
 
+// Where the window starts: the stored coordinates, or the system's where one is -1 or the
+// window is not to be moved.
+struct Start {
+    long storedX, storedY;
+    bool takeX, takeY;
+    long x, y;
+};
+
+Start startof(const wxWindow& window, const wxConfigBase& cfg, const LexaroKey& x,
+              const LexaroKey& y, bool move) {
+    Start start{x.ReadNumber(cfg), y.ReadNumber(cfg), false, false, 0, 0};
+    const wxPoint systems = window.GetPosition();
+    start.takeX = move && start.storedX != systemsPlace;
+    start.takeY = move && start.storedY != systemsPlace;
+    start.x = start.takeX ? start.storedX : systems.x;
+    start.y = start.takeY ? start.storedY : systems.y;
+    return start;
+}
+
+// Moves the window to its start, bounded to the screen it starts on, with its size as it is.
+void movetostart(wxWindow& window, wxConfigBase& cfg, const Start& start, const LexaroKey& x,
+                 const LexaroKey& y) {
+    const wxRect screen = screenat(start.x, start.y);
+    const wxSize size = window.GetSize();
+    const wxPoint place(int(boundedplace(start.x, size.x, screen.x, screen.width)),
+                        int(boundedplace(start.y, size.y, screen.y, screen.height)));
+    window.Move(place);
+    if (start.takeX)
+        writeifbounded(cfg, x, start.storedX, place.x);
+    if (start.takeY)
+        writeifbounded(cfg, y, start.storedY, place.y);
+}
+
 } // namespace
 
 void placewindow(wxWindow& window, const LexaroKey& x, const LexaroKey& y, const LexaroKey& w,
                  const LexaroKey& h, const wxSize& smallest, bool move) {
     wxConfigBase& cfg = *wxConfigBase::Get();
-    const long storedX = x.ReadNumber(cfg);
-    const long storedY = y.ReadNumber(cfg);
+    const Start start = startof(window, cfg, x, y, move);
     const long storedW = w.ReadNumber(cfg);
     const long storedH = h.ReadNumber(cfg);
-    const wxPoint systems = window.GetPosition();
-    const bool takeX = move && storedX != systemsPlace;
-    const bool takeY = move && storedY != systemsPlace;
-    const long startX = takeX ? storedX : systems.x;
-    const long startY = takeY ? storedY : systems.y;
-    const wxRect screen = screenat(startX, startY);
+    const wxRect screen = screenat(start.x, start.y);
     // The menu bar, the tool bar, the status line and the decorations around the client area.
     const wxSize frame = window.GetSize() - window.GetClientSize();
     const wxSize client(
         int(boundedlength(storedW + frame.x, smallest.x + frame.x, screen.width) - frame.x),
         int(boundedlength(storedH + frame.y, smallest.y + frame.y, screen.height) - frame.y));
     window.SetClientSize(client);
-    const wxPoint place(int(boundedplace(startX, client.x + frame.x, screen.x, screen.width)),
-                        int(boundedplace(startY, client.y + frame.y, screen.y, screen.height)));
-    if (move)
-        window.Move(place);
     writeifbounded(cfg, w, storedW, client.x);
     writeifbounded(cfg, h, storedH, client.y);
-    if (takeX)
-        writeifbounded(cfg, x, storedX, place.x);
-    if (takeY)
-        writeifbounded(cfg, y, storedY, place.y);
+    if (move)
+        movetostart(window, cfg, start, x, y);
+}
+
+void movewindow(wxWindow& window, const LexaroKey& x, const LexaroKey& y) {
+    wxConfigBase& cfg = *wxConfigBase::Get();
+    movetostart(window, cfg, startof(window, cfg, x, y, true), x, y);
 }
 
 void storewindowplace(const wxWindow& window, const LexaroKey& x, const LexaroKey& y,

@@ -25,6 +25,7 @@
 #include <wx/fs_mem.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
+#include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -38,6 +39,7 @@
 #include "translation/editor/commentdlg.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
+#include "translation/editor/fileviewer.h"
 #include "translation/editor/findframe.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/managerframe.h"
@@ -672,19 +674,22 @@ TEST(EditorWindow, AFullScreenWindowLeavesItsStoredPlaceAsItWas) {
 }
 
 // A window of the translation tool as the user opens it, with the keys of its stored place and
-// client size.
+// client size; a dialog in the size of its texts stores no size.
 struct ToolWindow {
     const char* name;
     std::array<const char*, 4> keys; // x, y, w, h
     wxSize smallest;
-    std::function<wxFrame*()> open;
+    std::function<wxTopLevelWindow*()> open;
 };
 
-// A damaged place or size of the editor, the translation window or the catalogs manager: each
-// opens on the screen at least of its smallest size, and the place it was given is written back.
+// A damaged place or size of the editor, the translation window, the catalogs manager, the find
+// window or the source file viewer: each opens on the screen at least of its smallest size, and
+// the place it was given is written back.
 TEST(EditorWindow, TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize) {
     ConfigFolder folder;
-    runapplication({}, [] {
+    const wxString path = copyfixture(folder, "editor.po");
+    folder.Write("main.c", "int main() {}\n");
+    runapplication({}, [&] {
         const std::array<const char*, 4> editorKeys{"lexaro/frame_x", "lexaro/frame_y",
                                                     "lexaro/frame_w", "lexaro/frame_h"};
         const std::vector<ToolWindow> windows{
@@ -702,39 +707,129 @@ TEST(EditorWindow, TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize) {
             {"manager",
              {"lexaro/manager_x", "lexaro/manager_y", "lexaro/manager_w", "lexaro/manager_h"},
              smallestManagerSize,
-             [] { return ManagerFrame::Create(); }}};
+             [] { return ManagerFrame::Create(); }},
+            {"find window",
+             {"lexaro/find_pos_x", "lexaro/find_pos_y", nullptr, nullptr},
+             {0, 0},
+             [&path] {
+                 command(LexaroFrame::Create(path), "menu_find");
+                 return FindFrame::Of(LexaroFrame::ms_instances.back());
+             }},
+            {"file viewer",
+             {"lexaro/fileviewer/frame_x", "lexaro/fileviewer/frame_y", "lexaro/fileviewer/frame_w",
+              "lexaro/fileviewer/frame_h"},
+             smallestViewerSize,
+             [&folder] {
+                 auto* viewer =
+                     new FileViewer(g_frame, folder.Path(""), wxArrayString(1, "main.c:1"), 0);
+                 viewer->Show();
+                 return viewer;
+             }}};
         struct Damage {
             int key;
             long value;
         };
-        const Damage damages[] = {{0, 5000}, {1, 5000}, {0, -5000},  {1, -5000},
-                                  {2, 0},    {3, 0},    {2, 100000}, {3, 100000}};
+        const Damage damages[] = {{0, 5000},   {1, 5000},   {0, -5000}, {1, -5000},
+                                  {0, 100000}, {2, 0},      {3, 0},     {3, -1},
+                                  {2, 100000}, {3, 100000}, {0, -1}};
         const wxRect screen = wxDisplay(0u).GetClientArea();
         wxConfigBase& config = *wxConfigBase::Get();
+        const auto stored = [&config](const char* key, int otherwise) {
+            return key ? int(config.ReadLong(key, 0)) : otherwise;
+        };
         for (const ToolWindow& window : windows)
             for (const Damage& damage : damages) {
+                if (!window.keys[damage.key])
+                    continue;
                 SCOPED_TRACE(wxString::Format("%s %s=%ld", window.name, window.keys[damage.key],
                                               damage.value)
                                  .ToStdString());
                 config.Write(window.keys[damage.key], damage.value);
-                wxFrame* frame = window.open();
-                ASSERT_NE(frame, nullptr);
+                wxTopLevelWindow* opened = window.open();
+                ASSERT_NE(opened, nullptr);
                 settle();
-                const wxRect shown = frame->GetRect();
+                const wxRect shown = opened->GetRect();
                 EXPECT_TRUE(screen.Contains(shown))
                     << shown.x << " " << shown.y << " " << shown.width << " " << shown.height;
-                EXPECT_GE(frame->GetClientSize().x, window.smallest.x);
-                EXPECT_GE(frame->GetClientSize().y, window.smallest.y);
-                frame->Close();
+                EXPECT_GE(opened->GetClientSize().x, window.smallest.x);
+                EXPECT_GE(opened->GetClientSize().y, window.smallest.y);
+                opened->Close();
                 settle();
-                const wxRect stored(
-                    config.ReadLong(window.keys[0], 0), config.ReadLong(window.keys[1], 0),
-                    config.ReadLong(window.keys[2], 0), config.ReadLong(window.keys[3], 0));
-                EXPECT_TRUE(screen.Contains(stored))
-                    << stored.x << " " << stored.y << " " << stored.width << " " << stored.height;
-                EXPECT_GE(stored.width, window.smallest.x);
-                EXPECT_GE(stored.height, window.smallest.y);
+                const wxRect written(stored(window.keys[0], 0), stored(window.keys[1], 0),
+                                     stored(window.keys[2], shown.width),
+                                     stored(window.keys[3], shown.height));
+                EXPECT_TRUE(screen.Contains(written)) << written.x << " " << written.y << " "
+                                                      << written.width << " " << written.height;
+                EXPECT_GE(written.width, window.smallest.x);
+                EXPECT_GE(written.height, window.smallest.y);
             }
+    });
+}
+
+wxSplitterWindow* listandfields(const LexaroFrame& frame) {
+    return dynamic_cast<wxSplitterWindow*>(frame.GetList()->GetParent());
+}
+
+// The list shows its heading and some rows, and the translation field some lines.
+void expectroom(const LexaroFrame& frame) {
+    EXPECT_GE(frame.GetList()->GetCountPerPage(), 3);
+    const wxTextCtrl* field = frame.GetTranslationField();
+    EXPECT_GE(field->GetSize().y, 2 * field->GetCharHeight());
+}
+
+// Drags the sash between the list and the fields to the height `y` of the splitter.
+void dragsash(wxSplitterWindow* splitter, int y) {
+    const int x = splitter->GetClientSize().x / 2;
+    wxUIActionSimulator input;
+    input.MouseMove(splitter->ClientToScreen(
+        wxPoint(x, splitter->GetSashPosition() + splitter->GetSashSize() / 2)));
+    input.MouseDown();
+    deliverinput();
+    input.MouseMove(splitter->ClientToScreen(wxPoint(x, y)));
+    deliverinput();
+    input.MouseUp();
+    deliverinput();
+    settle();
+}
+
+// A stored sash between the list and the fields that would leave either without room: the list
+// keeps its heading and some rows, in which the keys move, and the fields some lines; so also in
+// a window made small and with the sash dragged to either end. The sash is written back so.
+TEST(EditorWindow, TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        wxConfigBase& config = *wxConfigBase::Get();
+        for (const long stored : {7L, 0L, -5000L, 2147483647L, -2147483648L}) {
+            SCOPED_TRACE(stored);
+            config.Write("lexaro/splitter", stored);
+            LexaroFrame* frame = LexaroFrame::Create(path);
+            ASSERT_TRUE(frame);
+            settle();
+            EXPECT_NE(config.ReadLong("lexaro/splitter", stored), stored);
+            expectroom(*frame);
+            pointat(frame->GetList());
+            frame->GetList()->SetFocus();
+            press(WXK_DOWN);
+            press(WXK_PAGEDOWN);
+            EXPECT_GT(frame->GetList()->GetFirstSelected(), 0);
+            wxSplitterWindow* splitter = listandfields(*frame);
+            if (stored == 7) {
+                dragsash(splitter, 0);
+                expectroom(*frame);
+                dragsash(splitter, splitter->GetClientSize().y);
+                expectroom(*frame);
+                frame->SetClientSize(100, 100);
+                settle();
+                EXPECT_GE(frame->GetClientSize().x, smallestEditorSize.x);
+                EXPECT_GE(frame->GetClientSize().y, smallestEditorSize.y);
+                expectroom(*frame);
+            }
+            const int shown = splitter->GetSashPosition();
+            frame->Close();
+            settle();
+            EXPECT_EQ(config.ReadLong("lexaro/splitter", 0), shown);
+        }
     });
 }
 
