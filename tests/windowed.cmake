@@ -57,6 +57,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards
     ATextFileBecomesANewDocumentAndARefusedOneLeavesNone
     MoreLinesThanACalculationMakesAreImportedWhenConfirmed
+    TheLastTypeThatWorkedIsOfferedAgainAlsoAfterARestart
     TheLinesAreWrittenInTheChosenTypeAndRulesAreKept
     TextFilesAndTheLogRemoveWhatKilledSavesLeftBeside)
 pellaro_gui_test(championexport_gui_test vrt/gui/document/championexport_test.cpp CASES
