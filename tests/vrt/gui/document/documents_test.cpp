@@ -9,7 +9,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
 #include <wx/textfile.h>
 #include <wx/wfstream.h>
 
@@ -497,21 +496,9 @@ TEST(Import, MoreLinesThanACalculationMakesAreImportedWhenConfirmed) {
 
 // The filter that "Import Text File" preselects; its dialog is cancelled unseen.
 int offeredimporttype() {
-    struct Canceller : wxModalDialogHook {
-        int filter = -1;
-        int Enter(wxDialog* dialog) override {
-            auto* files = dynamic_cast<wxFileDialog*>(dialog);
-            if (!files)
-                return wxID_NONE;
-            filter = files->GetFilterIndex();
-            return wxID_CANCEL;
-        }
-        void Exit(wxDialog*) override {}
-    } canceller;
-    canceller.Register();
+    const FileDialogCanceller canceller;
     choose(ID_IMPORT_TEXT);
-    canceller.Unregister();
-    return canceller.filter;
+    return canceller.dialogs.empty() ? -1 : canceller.dialogs.back().filterIndex;
 }
 
 // The type of the last import that worked is offered by the next one, also after a restart; a
