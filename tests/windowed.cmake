@@ -58,6 +58,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards
     ATextFileBecomesANewDocumentAndARefusedOneLeavesNone
     MoreLinesThanACalculationMakesAreImportedWhenConfirmed
+    TheLastTypeThatWorkedIsOfferedAgainAlsoAfterARestart
     TheLinesAreWrittenInTheChosenTypeAndRulesAreKept
     TextFilesAndTheLogRemoveWhatKilledSavesLeftBeside)
 pellaro_gui_test(championexport_gui_test vrt/gui/document/championexport_test.cpp CASES
@@ -101,6 +102,7 @@ pellaro_gui_test(ticketview_gui_test vrt/gui/document/ticketview_test.cpp CASES
     EveryToolLooksDisabledWhenItIs)
 pellaro_gui_test(ticketprint_gui_test vrt/gui/formats/ticketprint_test.cpp CASES
     TheExampleIsPrintedOnAFormatOnePagePerTicket
+    TheSettingsChosenLastAreOfferedAgain
     SelectFormatOffersTheBroughtExampleThatPrintsTheExample
     AFormatTooSmallIsRefusedAndAnUnreadableOneUnselected
     RemovedLinesShownAreConfirmedFirst

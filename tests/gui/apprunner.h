@@ -129,6 +129,31 @@ private:
     OnScreenAnswers m_onScreen;
 };
 
+// Records the file dialogs and cancels them.
+class FileDialogCanceller : public wxModalDialogHook {
+public:
+    FileDialogCanceller() { Register(); }
+    ~FileDialogCanceller() override { Unregister(); }
+    struct Seen {
+        wxString title;
+        wxString wildcard;
+        int filterIndex;
+        long style;
+    };
+    std::vector<Seen> dialogs;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* file = dynamic_cast<wxFileDialog*>(dialog);
+        if (!file)
+            return wxID_NONE;
+        dialogs.push_back({file->GetMessage(), file->GetWildcard(), file->GetFilterIndex(),
+                           file->GetWindowStyle()});
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 // The main frame's menu commands as the user chooses them.
 inline CmnDocManager* manager() {
     return wxGetApp().GetDocManager();

@@ -1,6 +1,8 @@
 #include "cmn/gui/document/cmndocmanager.h"
 
+#include <memory>
 #include <wx/filedlg.h>
+#include <wx/print.h>
 #include <wx/translation.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -209,11 +211,20 @@ void CmnDocManager::OnPrintCommand(wxCommandEvent& event) {
         if (!GetCurrentView())
             return;
         if (event.GetId() == wxID_PRINT)
-            OnPrint(event);
+            PrintView(GetCurrentView());
         else
             ShowPrintPreview(GetActiveDocument(), false);
         OnPrintDone();
     });
+}
+
+void CmnDocManager::PrintView(wxView* view) {
+    const std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    if (!printout)
+        return;
+    wxPrinter printer(&m_printData);
+    printer.Print(view->GetFrame(), printout.get(), true);
+    m_printData = printer.GetPrintDialogData();
 }
 
 wxPrintPreviewBase* CmnDocManager::MakeUsablePreview(wxView* view, wxPrintData* data) {

@@ -51,7 +51,9 @@ protected:
     // 600 x 650 at `zoom` opens, centred on the top window.
     static void ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew, int zoom,
                             wxPrintData* data);
-    wxPrintDialogData& PrintDialogData() { return m_printData; }
+    // Prints the view after the print dialog, which opens with the settings chosen in it for the
+    // last print; those chosen now stay for the next, also when the dialog was cancelled.
+    void PrintView(wxView* view);
 
 private:
     // Runs a File command unless another one is still running (its dialog is open).

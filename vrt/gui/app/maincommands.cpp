@@ -1,6 +1,4 @@
 // The main frame's own commands: the import types, the ticket-format file and the About box.
-#include <array>
-#include <utility>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -13,20 +11,13 @@
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/formateditorframe.h"
 #include "vrt/gui/formats/formatids.h"
+#include "vrt/model/files/textimport.h"
 
 wxString MainFrame::ChooseImportType(int& filterIndex) {
-    static const std::array<std::pair<const char*, int>, 6> remembered{{
-        {"Reversed Text File", 1},
-        {"Text File [310]", 2},
-        {"Reversed Text File [310]", 3},
-        {"Text File [123]", 4},
-        {"Reversed Text File [123]", 5},
-        {"Totocalcio", 6},
-    }};
     filterIndex = 0;
-    for (const auto& [name, index] : remembered) {
-        if (wxGetApp().Shell().strTextFileImport == name)
-            filterIndex = index;
+    for (int type = importText; type <= importTotocalcio; ++type) {
+        if (wxGetApp().Shell().strTextFileImport == importtypekey(type))
+            filterIndex = type - 1;
     }
     wxString wildcard;
     for (const char* notation : {" [1X2, 102, 1N2]", " [310]", " [123]"}) {

@@ -97,6 +97,9 @@ int TipsDocument::LoadBody(wxInputStream& stream) {
         ReportLoadError(result);
         return result;
     }
+    // The next import offers the type that worked last.
+    if (iImportType != 0)
+        wxGetApp().Shell().strTextFileImport = importtypekey(iImportType);
     if (updatedValues > 0)
         ShowStatusText(wxString::Format(_("%s - Values updated"), _("Options")));
     finishvrtload(*this);

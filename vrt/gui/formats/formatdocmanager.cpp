@@ -1,7 +1,5 @@
 #include "vrt/gui/formats/formatdocmanager.h"
 
-#include <wx/print.h>
-
 #include "cmn/gui/document/previewframe.h"
 #include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
@@ -48,18 +46,10 @@ void FormatDocManager::OnSaveFormatAs(wxCommandEvent& event) {
     RunGuarded([&] { OnFileSaveAs(event); });
 }
 
-// The print settings chosen in the print dialog stay for the next test print, also when the
-// dialog was cancelled.
 void FormatDocManager::OnPrintFormat(wxCommandEvent&) {
     RunGuarded([this] {
-        wxView* view = GetCurrentView();
-        wxPrintout* printout = view ? view->OnCreatePrintout() : nullptr;
-        if (!printout)
-            return;
-        wxPrinter printer(&PrintDialogData());
-        printer.Print(view->GetFrame(), printout, true);
-        PrintDialogData() = printer.GetPrintDialogData();
-        delete printout;
+        if (wxView* view = GetCurrentView())
+            PrintView(view);
     });
 }
 

@@ -47,31 +47,6 @@ private:
     int m_answer;
 };
 
-// Records the file dialogs and cancels them.
-class FileDialogCanceller : public wxModalDialogHook {
-public:
-    FileDialogCanceller() { Register(); }
-    ~FileDialogCanceller() override { Unregister(); }
-    struct Seen {
-        wxString title;
-        wxString wildcard;
-        int filterIndex;
-        long style;
-    };
-    std::vector<Seen> dialogs;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* file = dynamic_cast<wxFileDialog*>(dialog);
-        if (!file)
-            return wxID_NONE;
-        dialogs.push_back({file->GetMessage(), file->GetWildcard(), file->GetFilterIndex(),
-                           file->GetWindowStyle()});
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 // What the About box shows, read while it is open: its texts and the labels of its links in their
 // order, and the colours of the web link and the e-mail link where it has them.
 struct AboutContents {

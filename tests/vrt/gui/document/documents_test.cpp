@@ -494,6 +494,44 @@ TEST(Import, MoreLinesThanACalculationMakesAreImportedWhenConfirmed) {
     });
 }
 
+// The filter that "Import Text File" preselects; its dialog is cancelled unseen.
+int offeredimporttype() {
+    const FileDialogCanceller canceller;
+    choose(ID_IMPORT_TEXT);
+    return canceller.dialogs.empty() ? -1 : canceller.dialogs.back().filterIndex;
+}
+
+// The type of the last import that worked is offered by the next one, also after a restart; a
+// cancelled dialog and a refused file leave it. The plain text type is kept as not set.
+TEST(Import, TheLastTypeThatWorkedIsOfferedAgainAlsoAfterARestart) {
+    ConfigFolder folder;
+    folder.Write("system.col", "36\n");
+    folder.Write("bad.txt", "1X2\n21\n");
+    folder.Write("reversed310.txt", "31\n03\n");
+    folder.Write("lines.txt", "1X2\r\n2X1\r\n");
+    runapplication({}, [&folder] {
+        MessageRecorder dialogs;
+        EXPECT_EQ(offeredimporttype(), 0);
+        EXPECT_EQ(manager()->ImportTextFile(folder.Path("system.col"), 6), 0);
+        EXPECT_EQ(offeredimporttype(), 6);
+        EXPECT_EQ(offeredimporttype(), 6);
+        EXPECT_EQ(manager()->ImportTextFile(folder.Path("bad.txt"), 1), 3);
+        EXPECT_EQ(offeredimporttype(), 6);
+        EXPECT_EQ(manager()->ImportTextFile(folder.Path("reversed310.txt"), 3), 0);
+        EXPECT_EQ(offeredimporttype(), 3);
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<wxString>{"File " + folder.Path("bad.txt") +
+                                        " is not a suitable reversed text file."});
+    });
+    EXPECT_EQ(folder.Keys()["TextFileImport"], "Reversed Text File [310]");
+    runapplication({}, [&folder] {
+        EXPECT_EQ(offeredimporttype(), 3);
+        EXPECT_EQ(manager()->ImportTextFile(folder.Path("lines.txt"), 0), 0);
+        EXPECT_EQ(offeredimporttype(), 0);
+    });
+    EXPECT_EQ(folder.Keys()["TextFileImport"], "nx");
+}
+
 std::string filebytes(const wxString& path) {
     wxFileInputStream in(path);
     std::string bytes(in.GetLength(), '\0');

@@ -1,7 +1,8 @@
 // Printing a document's tickets on a ticket format under Xvfb: through the toolkit's PostScript
 // printer to a file, read back with Debian's ghostscript (ps2pdf) and poppler (pdftotext,
 // pdftoppm); the checks and questions before a print, the extra marks print dialog, the test
-// page of a format, and the format document's saving and loading.
+// page of a format, the format document's saving and loading, and the print settings that a
+// print leaves for the next one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,21 +53,20 @@ void writeformat(const TicketFormatModel& format, const wxString& path) {
 }
 
 // Prints go to `file` through the toolkit's PostScript printer, whose print dialog is answered
-// with all pages and OK. Message boxes are recorded and answered from `answers` (OK when none is
-// left); the extra marks print dialog shows, `onMarks` works in it and gives the code it ends with.
+// with all pages, printing to the file, and OK; `offered` records the settings each print dialog
+// opened with. Message boxes are recorded and answered from `answers` (OK when none is left); the
+// extra marks print dialog shows, `onMarks` works in it and gives the code it ends with.
 class PrintAnswers : public wxModalDialogHook {
 public:
-    explicit PrintAnswers(const wxString& file) {
+    explicit PrintAnswers(const wxString& file) : m_file(file) {
         wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
-        wxPrintData& data = manager()->GetPageSetupDialogData().GetPrintData();
-        data.SetPrintMode(wxPRINT_MODE_FILE);
-        data.SetFilename(file);
         Register();
     }
     ~PrintAnswers() override { Unregister(); }
 
     std::vector<wxString> messages;
     std::deque<int> answers;
+    std::vector<wxPrintDialogData> offered;
     int printDialogs = 0;
     int marksDialogs = 0;
     std::function<int(ExtraMarksPrintDialog&)> onMarks = [](ExtraMarksPrintDialog&) { return 1; };
@@ -75,8 +75,12 @@ protected:
     int Enter(wxDialog* dialog) override {
         if (auto* print = dynamic_cast<wxGenericPrintDialog*>(dialog)) {
             ++printDialogs;
-            print->GetPrintDialogData().SetFromPage(1);
-            print->GetPrintDialogData().SetToPage(9999);
+            wxPrintDialogData& data = print->GetPrintDialogData();
+            offered.push_back(data);
+            data.SetFromPage(1);
+            data.SetToPage(9999);
+            data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+            data.GetPrintData().SetFilename(m_file);
             return wxID_OK;
         }
         if (auto* marks = dynamic_cast<ExtraMarksPrintDialog*>(dialog)) {
@@ -97,6 +101,7 @@ protected:
     void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
 
 private:
+    wxString m_file;
     OnScreenAnswers m_onScreen;
     wxDialog* m_shown = nullptr;
 };
@@ -295,6 +300,25 @@ TEST(TicketPrint, TheExampleIsPrintedOnAFormatOnePagePerTicket) {
     const FormatExtent extent = formatextent(format);
     const FormatPoint outside = devicepoint(format, {extent.width + 500, extent.height / 2});
     EXPECT_EQ(first.DarkAround(int(outside.x * scale), int(outside.y * scale)), 0);
+}
+
+// The print dialog opens with the settings chosen in it for the last print.
+TEST(Print, TheSettingsChosenLastAreOfferedAgain) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", "1X2\r\n2X1\r\n");
+    const wxString ps = folder.Path("lines.ps");
+    runapplication({}, [&] {
+        ASSERT_EQ(manager()->ImportTextFile(folder.Path("lines.txt"), 0), 0);
+        PrintAnswers answers(ps);
+        choose(wxID_PRINT);
+        EXPECT_TRUE(wxFileExists(ps));
+        choose(wxID_PRINT);
+        ASSERT_EQ(answers.offered.size(), 2u);
+        EXPECT_NE(answers.offered[0].GetPrintData().GetFilename(), ps);
+        EXPECT_EQ(answers.offered[1].GetPrintData().GetPrintMode(), wxPRINT_MODE_FILE);
+        EXPECT_EQ(answers.offered[1].GetPrintData().GetFilename(), ps);
+        EXPECT_EQ(answers.messages, std::vector<wxString>{});
+    });
 }
 
 TEST(TicketPrint, AFormatTooSmallIsRefusedAndAnUnreadableOneUnselected) {
