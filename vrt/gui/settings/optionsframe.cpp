@@ -51,6 +51,13 @@ constexpr std::array<const char*, OptionsPanel::entryCount> entryNames{
     wxTRANSLATE("Lines"), wxTRANSLATE("Rounds"), wxTRANSLATE("Unsuccessful Tries"),
     wxTRANSLATE("Difference"), wxTRANSLATE("Extra Tries")};
 
+template <std::size_t N> wxArrayString translated(const wxString (&texts)[N]) {
+    wxArrayString entries;
+    for (const wxString& text : texts)
+        entries.Add(translatetext(text));
+    return entries;
+}
+
 wxArrayString numberchoices(int from, int to) {
     wxArrayString entries;
     for (int value = from; value >= to; --value)
@@ -228,7 +235,7 @@ wxSizer* OptionsPanel::CreateSortingBox() {
     const std::array<wxArrayString, 4> details{
         wxArrayString{6,
                       std::array<const char*, 6>{"1X2", "12X", "X12", "X21", "21X", "2X1"}.data()},
-        wxArrayString{2, astrSortChancenSub}, wxArrayString{4, astrSortCorrectSub},
+        translated(astrSortChancenSub), translated(astrSortCorrectSub),
         wxArrayString{1, std::array<wxString, 1>{_("Unsorted")}.data()}};
     m_detailSizer = new wxBoxSizer(wxVERTICAL);
     for (int mode = 0; mode < 4; ++mode) {
