@@ -338,6 +338,7 @@ target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.cpp CASES
     TheMainFramesMenusShowATypedTranslationOnceItIsChecked
+    TheProgramShowsItsOwnCatalogAtTheStartAndLiveAndTheToolItsOwn
     GoToCommandsWrapSkipCommentRowsAndFindBadEntries
     AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog

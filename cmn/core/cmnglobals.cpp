@@ -62,8 +62,12 @@ const wxString astrSort1x2Sub[6] = {"?1? ?X? ?2?", "?1? ?2? ?X?", "?X? ?1? ?2?",
                                     "?2? ?X? ?1?", "?X? ?2? ?1?", "?2? ?1? ?X?"};
 const wxString astrTipsOrder[6] = {"?1??2??X?", "?1??X??2?", "?2??1??X?",
                                    "?2??X??1?", "?X??1??2?", "?X??2??1?"};
-wxString astrSortChancenSub[2];
-wxString astrSortCorrectSub[4];
+const wxString astrSortChancenSub[2] = {wxTRANSLATE("Unlikely tips first"),
+                                        wxTRANSLATE("Likely tips first")};
+const wxString astrSortCorrectSub[4] = {
+    wxTRANSLATE("Correct Tips"), wxTRANSLATE("Correct Tips incl. Interim Results"),
+    wxTRANSLATE("Potentially Correct Tips incl. Interim Results"),
+    wxTRANSLATE("Potentially Correct Tips")};
 
 const wxString strCondDbl = wxTRANSLATE("Conditions for Duplicates");
 const wxString strCond1X2 = wxTRANSLATE("Conditions for ?1?, ?X? and ?2?");

@@ -69,10 +69,10 @@ extern const wxString astrRawTip[3];
 extern const wxString astrSort1x2Sub[6];
 // The tip orders of a ticket format.
 extern const wxString astrTipsOrder[6];
-// The translated names of the chance-sorting and correct-tips-sorting variants, filled by the
-// application when it starts.
-extern wxString astrSortChancenSub[2];
-extern wxString astrSortCorrectSub[4];
+// The names of the chance-sorting and correct-tips-sorting variants; the correct-tips ones also
+// label the rows of correct tips on the tickets.
+extern const wxString astrSortChancenSub[2];
+extern const wxString astrSortCorrectSub[4];
 
 // Conditions: titles, short titles, titles of the chart pages and the condition variables.
 extern const wxString strCondDbl;

@@ -6,8 +6,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <wx/arrstr.h>
 #include <wx/stream.h>
 #include <wx/string.h>
+
+// The translations of `count` texts, as the choices of a list show them.
+template <typename Text> wxArrayString translatedtexts(const Text* texts, size_t count) {
+    wxArrayString translations;
+    for (size_t i = 0; i < count; ++i)
+        translations.Add(translatetext(texts[i]));
+    return translations;
+}
 
 // Tip notation: replaces the tip markers "?1?", "?X?" and "?2?" by the home-win, draw and
 // away-win tips of the notation `notation` (an index into astr102; one outside it counts as 0).

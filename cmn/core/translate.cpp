@@ -10,6 +10,11 @@ NewTranslationSource& newtranslationsource() {
     return source;
 }
 
+wxString& tooldomain() {
+    static wxString domain;
+    return domain;
+}
+
 } // namespace
 
 void setnewtranslationsource(NewTranslationSource source) {
@@ -33,6 +38,20 @@ wxString translateincontext(const wxString& text, const wxString& context) {
     if (translation.empty())
         translation = wxGetTranslation(text, wxString(), context);
     return formatsmatch(text, translation) ? translation : text;
+}
+
+void settooldomain(const wxString& domain) {
+    tooldomain() = domain;
+}
+
+wxString translatetooltext(const wxString& text) {
+    const wxTranslations* translations = wxTranslations::Get();
+    const wxString* own = translations && !tooldomain().empty()
+                              ? translations->GetTranslatedString(text, tooldomain())
+                              : nullptr;
+    if (!own)
+        return translatetext(text);
+    return formatsmatch(text, *own) ? *own : text;
 }
 
 namespace {

@@ -30,6 +30,18 @@ wxString translatetext(const wxString& text);
 // context is none.
 wxString translateincontext(const wxString& text, const wxString& context);
 
+// The translation tool's own texts stand in a catalog of their own, which the locale holds under
+// a domain of its own: the catalog file's path, since the tool may speak another language than
+// the program. The tool's sources are built with PELLARO_TOOL_TEXTS, so that their lookups ask
+// that catalog first, as the tool's texts are extracted from them.
+//
+// The domain of the tool's catalog; empty, the default, while the tool has none.
+void settooldomain(const wxString& domain);
+// The translation of one of the tool's texts: its catalog's when that has the text (the text
+// itself where the translation's conversions differ from its own), else as translatetext finds
+// it.
+wxString translatetooltext(const wxString& text);
+
 // The arguments that a printf format takes, in the order of their positions: each one its length
 // modifier and the kind of its conversion ("d" for signed, "u" for unsigned integers, "f" for
 // floating point, "s", "c", "p" and "n"), a width or precision given by "*" an "d". Nothing for a
@@ -41,7 +53,12 @@ std::optional<std::vector<wxString>> formatarguments(const wxString& format);
 // that is no format ("n.a.%") takes none, so a translation without conversions serves.
 bool formatsmatch(const wxString& english, const wxString& translation);
 
-// The lookup of a literal text, marked for the extraction of the program's texts.
-#define TR(text) translatetext(text)
+// The lookup of a literal text, marked for the extraction of the program's or the tool's texts.
 #undef _
+#ifdef PELLARO_TOOL_TEXTS
+#define TR(text) translatetooltext(text)
+#define _(text) translatetooltext(text)
+#else
+#define TR(text) translatetext(text)
 #define _(text) translatetext(text)
+#endif

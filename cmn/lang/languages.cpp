@@ -16,6 +16,8 @@ wxString systemlanguagename() {
 
 namespace {
 
+const wxString programCatalog = "vrt";
+
 void showrestartmessage(const wxString& message) {
     if (!message.empty())
         wxMessageBox(message, _("Message"), wxOK | wxCENTRE);
@@ -30,7 +32,7 @@ void Languages::InitLanguage(const wxString& dataDir, const wxString& language,
     if (Language() > 0) {
         wxFileTranslationsLoader::AddCatalogLookupPathPrefix(dataDir);
         InitLocale(Lists()[Language()].code);
-        m_locale->AddCatalog("vrt");
+        m_locale->AddCatalog(programCatalog);
         m_locale->AddCatalog("../help_id");
         m_bUntranslated = false;
         return;
@@ -38,6 +40,15 @@ void Languages::InitLanguage(const wxString& dataDir, const wxString& language,
     m_locale = std::make_unique<wxLocale>();
     m_locale->Init("english", "en", "en", true);
     m_bUntranslated = true;
+}
+
+// The toolkit asks the catalog added last first: the program's is added once more, in front.
+bool Languages::AddCatalogBehindProgram(const wxString& domain) {
+    if (!m_locale || !m_locale->AddCatalog(domain))
+        return false;
+    if (!m_bUntranslated)
+        m_locale->AddCatalog(programCatalog);
+    return true;
 }
 
 // The toolkit's locale of the language where the system has it, else a locale named by the code,

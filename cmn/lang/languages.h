@@ -24,6 +24,11 @@ public:
     // is told.
     void ApplyHelpLanguageChoice(int index, bool helpStarted);
 
+    // Adds the catalog of another part of the program (the translation tool's, by its path)
+    // behind the program's own: a text asked for without a domain, as the program and the toolkit
+    // ask for theirs, takes the program's translation first. False when it cannot be loaded.
+    bool AddCatalogBehindProgram(const wxString& domain);
+
     // The program runs in English without catalogs of its own.
     bool IsUntranslated() const { return m_bUntranslated; }
     wxLocale* GetLocale() const { return m_locale.get(); }

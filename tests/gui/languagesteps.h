@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "cmn/gui/help/helpframe.h"
 #include "tests/shownmessage.h"
@@ -73,6 +75,19 @@ public:
 private:
     wxString m_path;
 };
+
+// A catalog of the test's own: the entries behind a header of UTF-8 text, written to `path` and
+// ".po" and compiled into `path` and ".mo". Running msgfmt needs the program's object.
+inline void writecatalog(const wxString& path, const wxString& entries) {
+    const wxString po = path + ".po";
+    const wxString mo = path + ".mo";
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(po).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFFile(po, "w").Write(
+        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" + entries,
+        wxConvUTF8));
+    const wchar_t* const argv[] = {L"msgfmt", L"-o", mo.wc_str(), po.wc_str(), nullptr};
+    ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC), 0);
+}
 
 // Points the program at the data directory before it starts.
 inline std::function<void()> usedata(const DataFolder& folder) {

@@ -49,19 +49,20 @@ wxString toolcataloglanguage(const Languages& languages) {
     return languages.IsTranslated() ? languages.LanguageCode() : wxString();
 }
 
-// The tool's catalog "lexaro" of that language, added to the program's locale: the one of the
-// language's full name, else the one of its first two letters. The toolkit's notes on the
-// catalogs it loads are no messages for the user.
-void addtoolcatalog(const Languages& languages, const wxString& localeDir) {
-    wxLocale* locale = languages.GetLocale();
+// The tool's catalog "lexaro" of that language, added to the program's locale behind the
+// program's catalog: the one of the language's full name, else the one of its first two letters.
+// Returns its domain, empty when none is added. The toolkit's notes on the catalogs it loads are
+// no messages for the user.
+wxString addtoolcatalog(Languages& languages, const wxString& localeDir) {
     const wxString name = toolcataloglanguage(languages);
-    if (!locale || name.empty())
-        return;
+    if (name.empty())
+        return "";
     const wxLogNull quiet;
     const wxString catalog = localeDir + "/" + name + "/LC_MESSAGES/lexaro";
-    if (wxFileExists(catalog + ".mo") && locale->AddCatalog(catalog))
-        return;
-    locale->AddCatalog(localeDir + "/" + name.Left(2) + "/LC_MESSAGES/lexaro");
+    if (wxFileExists(catalog + ".mo") && languages.AddCatalogBehindProgram(catalog))
+        return catalog;
+    const wxString language = localeDir + "/" + name.Left(2) + "/LC_MESSAGES/lexaro";
+    return languages.AddCatalogBehindProgram(language) ? language : wxString();
 }
 
 // On the very first run the translator is asked for the name and address that catalogs
@@ -92,7 +93,10 @@ bool LexaroApp::OnInit() {
     wxArtProvider::PushBack(new LexaroArtProvider);
     const wxString localeDir = getcmnapp()->GetDataDir() + "/share/locale";
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(localeDir);
-    addtoolcatalog(getcmnapp()->GetLanguages(), localeDir);
+    // The tool's windows, their dialog resources as well, ask the tool's catalog first.
+    const wxString domain = addtoolcatalog(getcmnapp()->GetLanguages(), localeDir);
+    settooldomain(domain);
+    wxXmlResource::Get()->SetDomain(domain);
     ProgressInfo::SetMaker([] { return std::make_unique<ProgressWindow>(); });
     MergeSummary::Set(&MergeSummaryWindow::Get());
     askforidentity(cfg);

@@ -20,6 +20,7 @@ MenuTexts itemtexts(const wxMenuItem& item, bool withAccelerator) {
         texts.key = plus == wxString::npos ? accelerator : accelerator.Mid(plus + 1);
     }
     texts.help = item.GetHelp();
+    texts.translate = translatetooltext;
     return texts;
 }
 
@@ -47,7 +48,7 @@ CmnMenuBar* loadcmnmenubar(const wxString& file, const wxString& name,
     const std::unique_ptr<wxMenuBar> loaded(untranslated.LoadMenuBar(name));
     if (!loaded)
         return nullptr;
-    auto* bar = new CmnMenuBar;
+    auto* bar = new CmnMenuBar(translatetooltext);
     for (size_t i = 0; i < loaded->GetMenuCount(); ++i) {
         bar->Append(copymenu(*loaded->GetMenu(i), noAccelerator), loaded->GetMenuLabel(i));
     }

@@ -1,5 +1,6 @@
 // A menu bar of the dialog resources as the program's re-translatable menu bar: its titles and
-// labels kept untranslated, so that a live change of a translation reaches them.
+// labels kept untranslated, so that a live change of a translation reaches them, and looked up
+// as the tool's texts.
 #pragma once
 
 #include <set>

@@ -170,9 +170,9 @@ void TipsPdfDocument::FillSortDetails() {
     for (std::size_t k = 0; k < 6; ++k)
         m_astrSortDetails[0][k] = withnotation(astrSort1x2Sub[k], doc.iTipNotation);
     for (std::size_t k = 0; k < 2; ++k)
-        m_astrSortDetails[1][k] = astrSortChancenSub[k];
+        m_astrSortDetails[1][k] = translatetext(astrSortChancenSub[k]);
     for (std::size_t k = 0; k < 4; ++k)
-        m_astrSortDetails[2][k] = astrSortCorrectSub[k];
+        m_astrSortDetails[2][k] = translatetext(astrSortCorrectSub[k]);
     m_astrSortDetails[3][0] = _("Unsorted");
 }
 

@@ -437,8 +437,11 @@ void CmnParentFrame::SetTitle(const wxString& title) {
 void CmnParentFrame::applytranslatorchanges() {
     if (m_canvas)
         m_canvas->Refresh(true);
-    if (wxView* view = m_docManager->GetCurrentView(); view && view->GetFrame() == this)
+    if (wxView* view = m_docManager->GetCurrentView(); view && view->GetFrame() == this) {
+        if (auto* own = dynamic_cast<CmnView*>(view))
+            own->InvalidateLayout();
         view->OnChangeFilename();
+    }
 }
 
 // The help text of a highlighted item shows in the status bar of the window the user works in.

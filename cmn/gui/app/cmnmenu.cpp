@@ -54,7 +54,7 @@ void translatemodifiersextra(wxString& text) {
 }
 
 wxString shownmenulabel(const MenuTexts& texts) {
-    wxString label = TR(texts.label);
+    wxString label = texts.translate(texts.label);
     replace102(label, gettipnotation(), false);
     // The key keeps its English name, which the toolkit reads in every language and names in the
     // user's own when it draws the menu; a translated name may be another key's ("Löschen" is
@@ -68,7 +68,7 @@ wxString shownmenuhelp(const MenuTexts& texts) {
     wxString suffix = texts.helpSuffix;
     if (texts.keyNames)
         translatemodifiersextra(suffix);
-    wxString help = TR(texts.help);
+    wxString help = texts.translate(texts.help);
     replace102(help, gettipnotation(), false);
     help << suffix;
     translatemodifiers(help);
@@ -175,7 +175,7 @@ void CmnMenu::applytranslatorchanges() {
 bool CmnMenuBar::Append(wxMenu* menu, const wxString& title) {
     if (auto* own = dynamic_cast<CmnMenu*>(menu))
         own->SetUntranslatedTitle(title);
-    return wxMenuBar::Append(menu, TR(title));
+    return wxMenuBar::Append(menu, m_translate(title));
 }
 
 void CmnMenuBar::Neutralize(bool neutralize) {
@@ -189,7 +189,7 @@ void CmnMenuBar::applytranslatorchanges() {
         auto* menu = dynamic_cast<CmnMenu*>(GetMenu(position));
         if (!menu)
             continue;
-        if (const wxString title = TR(menu->GetUntranslatedTitle()); !title.empty())
+        if (const wxString title = m_translate(menu->GetUntranslatedTitle()); !title.empty())
             SetMenuLabel(position, title);
         menu->applytranslatorchanges();
     }

@@ -18,6 +18,10 @@ class wxFrame;
 
 // ---- Texts --------------------------------------------------------------------------------
 
+// The lookup of the texts of one part of the program: translatetext for the program's own,
+// translatetooltext for the translation tool's.
+using TextLookup = wxString (*)(const wxString& text);
+
 // The untranslated texts of a menu item.
 struct MenuTexts {
     wxString label;    // with its "&" mnemonic and tip markers ("?1?", "?X?", "?2?")
@@ -26,6 +30,7 @@ struct MenuTexts {
     wxString help;
     wxString helpSuffix;   // shown behind the help as it stands, such as " (Ctrl+N)"
     bool keyNames = false; // the suffix names keys that translatemodifiersextra translates
+    TextLookup translate = translatetext; // of the label and the help
 };
 
 // The tip notation (an index into astr102) in which tip markers are shown; 0 until set.
@@ -108,12 +113,18 @@ private:
 
 class CmnMenuBar : public wxMenuBar {
 public:
+    // A menu bar whose menu titles are looked up by `translate`.
+    explicit CmnMenuBar(TextLookup translate = translatetext) : m_translate(translate) {}
+
     // Appends the menu under the translation of the title; a CmnMenu keeps the title.
     bool Append(wxMenu* menu, const wxString& title) override;
     // One level for every item of every menu; the bar itself stays enabled.
     void Neutralize(bool neutralize);
     // The menu titles and the items in the current translation.
     void applytranslatorchanges();
+
+private:
+    TextLookup m_translate;
 };
 
 // ---- Toolbar ------------------------------------------------------------------------------

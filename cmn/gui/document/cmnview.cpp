@@ -247,6 +247,8 @@ bool ViewPrintout::ScaleToScreen() {
 
 void DocChildFrame::applytranslatorchanges() {
     auto* view = dynamic_cast<CmnView*>(GetView());
+    if (view)
+        view->InvalidateLayout();
     if (view && view->GetCanvas())
         view->GetCanvas()->Refresh(true);
     if (GetView())

@@ -29,6 +29,9 @@ public:
     virtual void DrawTicket(wxDC* dc, bool printing, int page) = 0;
     // Brings the enabled state of a command's item up to date; true when it knew the id.
     virtual bool UpdateMenuItem(wxMenuBar* menuBar, int id);
+    // The next drawing lays the view out anew, its texts looked up and measured again, as after
+    // a live change of the translation; nothing here.
+    virtual void InvalidateLayout() {}
 
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow) override;

@@ -60,13 +60,6 @@ const ContentLabel zContentLabels[PDF_CONTENTS] = {
 };
 constexpr int emptyContent = 10;
 
-template <typename Text> wxArrayString translated(const Text* texts, size_t count) {
-    wxArrayString items;
-    for (size_t i = 0; i < count; ++i)
-        items.Add(translatetext(texts[i]));
-    return items;
-}
-
 wxArrayString paperitems(int row) {
     wxArrayString items;
     switch (row) {
@@ -186,7 +179,8 @@ wxSizer* PdfFormatEditor::CreateIntro() {
                                                : _("Specify the format of the new PDF file."));
     intro->SetToolTip(_("Choose the page of options you want to edit."));
     sizer->Add(intro, 0, wxBOTTOM, 4);
-    m_pPageChoice = NewChoice(ID_PDF_PAGE_CHOICE, translated(astrPageLabels, PDF_SETTINGS_PAGES));
+    m_pPageChoice =
+        NewChoice(ID_PDF_PAGE_CHOICE, translatedtexts(astrPageLabels, PDF_SETTINGS_PAGES));
     sizer->Add(m_pPageChoice, 0, wxEXPAND);
     return sizer;
 }
@@ -351,8 +345,8 @@ wxSizer* PdfFormatEditor::CreateDescriptionPage() {
 wxSizer* PdfFormatEditor::CreateFooterPage() {
     wxWindow* win = getthiswin();
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_pHeader = NewChoice(ID_PDF_HEADER, translated(zHFOptions[0], 3));
-    m_pFooter = NewChoice(ID_PDF_FOOTER, translated(zHFOptions[1], 3));
+    m_pHeader = NewChoice(ID_PDF_HEADER, translatedtexts(zHFOptions[0], 3));
+    m_pFooter = NewChoice(ID_PDF_FOOTER, translatedtexts(zHFOptions[1], 3));
     auto* choices = new wxBoxSizer(wxHORIZONTAL);
     choices->Add(m_pHeader, 1, wxRIGHT, 4);
     choices->Add(m_pFooter, 1);

@@ -5,6 +5,7 @@
 
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
@@ -149,15 +150,8 @@ public:
 
 private:
     void AddCatalog(const wxString& language) const {
-        const wxString dir = m_path + "/share/locale/" + language + "/LC_MESSAGES";
-        ASSERT_TRUE(wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL));
-        const wxString po = dir + "/lexaro.po";
-        wxFFile(po, "w").Write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                               "\nmsgid \"Setup\"\nmsgstr \"Setup " +
-                               language + "\"\n");
-        const wxString mo = dir + "/lexaro.mo";
-        const wchar_t* const argv[] = {L"msgfmt", L"-o", mo.wc_str(), po.wc_str(), nullptr};
-        ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC), 0);
+        writecatalog(m_path + "/share/locale/" + language + "/LC_MESSAGES/lexaro",
+                     "msgid \"Setup\"\nmsgstr \"Setup " + language + "\"\n");
     }
 
     wxString m_path;

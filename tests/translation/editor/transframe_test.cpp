@@ -1,12 +1,16 @@
 // The translation window inside the running program: the main frame's menus follow a translation
 // once it passed its check, the live lookup answers only with usable translations and stops with
-// the window, the go-to commands, the states of the check commands, and the inclusion and merge
-// of other catalogs with their reports, Undo and the temporary files. Every test starts the whole
-// application once, so each runs in a process of its own.
+// the window, the program's windows take the program's catalog first and the tool's windows the
+// tool's, the ticket view follows a live change too, the go-to commands, the states of the check
+// commands, and the inclusion and merge of other catalogs with their reports, Undo and the
+// temporary files. Every test starts the whole application once, so each runs in a process of its
+// own.
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/keyboard.h"
+#include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/translation/catalog/gettexttesting.h"
@@ -32,6 +36,7 @@
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/summarydlg.h"
 #include "translation/editor/transframe.h"
+#include "vrt/gui/document/tipsview.h"
 
 namespace {
 
@@ -180,6 +185,56 @@ TEST(TranslationWindow, TheMainFramesMenusShowATypedTranslationOnceItIsChecked) 
             translationwindow()->Close();
             settle();
         });
+}
+
+// A German start on catalogs of the test's own, in which the program's catalog and the tool's
+// word "&File" and "Cancel" each in their own way; the translator has changed the program's
+// catalog since it was compiled, "Correct Tips" as well, the label of the tickets' first count.
+const wxString programEntries = "msgid \"&File\"\nmsgstr \"&Programmdatei\"\n\n"
+                                "msgid \"Cancel\"\nmsgstr \"Programm abbrechen\"\n\n"
+                                "msgid \"Correct Tips\"\nmsgstr \"Treffer\"\n";
+const wxString toolEntries = "msgid \"&File\"\nmsgstr \"&Werkzeugdatei\"\n\n"
+                             "msgid \"Cancel\"\nmsgstr \"Werkzeug abbrechen\"\n";
+const wxString changedEntries = "msgid \"&File\"\nmsgstr \"&Livedatei\"\n\n"
+                                "msgid \"Correct Tips\"\nmsgstr \"Richtige live\"\n";
+
+// What the program shows of its catalog at the start it shows of the open catalog live, whatever
+// the tool's catalog holds, and the tool's windows show the tool's texts all along.
+TEST(TranslationWindow, TheProgramShowsItsOwnCatalogAtTheStartAndLiveAndTheToolItsOwn) {
+    ConfigFolder folder;
+    folder.Store(withoutmofiles);
+    const DataFolder data;
+    const wxString changed = folder.Path("vrt");
+    const auto catalogs = [&data, &changed] {
+        data.Copy("de/wxstd.mo");
+        writecatalog(data.Path() + "/de/vrt", programEntries);
+        writecatalog(data.Path() + "/share/locale/de/LC_MESSAGES/lexaro", toolEntries);
+        writecatalog(changed, changedEntries);
+        usedata(data)();
+    };
+    runapplication(
+        {"-l=de"},
+        [&changed] {
+            MessageRecorder messages;
+            auto* view = dynamic_cast<TipsView*>(openexample()->GetFirstView());
+            ASSERT_TRUE(view);
+            wxMenuBar* bar = g_frame->GetMenuBar();
+            EXPECT_EQ(bar->GetMenuLabel(0), "&Programmdatei");
+            EXPECT_EQ(view->layout.astrCountLabels[0], "Treffer");
+            EXPECT_EQ(wxGetTranslation("Cancel"), "Programm abbrechen") << "the toolkit's lookups";
+            EXPECT_EQ(wxGetTranslation("Cancel", wxXmlResource::Get()->GetDomain()),
+                      "Werkzeug abbrechen")
+                << "the tool's dialog resources";
+
+            TranslationFrame* frame = openwindow(changed + ".po");
+            ASSERT_TRUE(frame);
+            view->OnDraw(nullptr);
+            EXPECT_EQ(bar->GetMenuLabel(0), "&Livedatei");
+            EXPECT_EQ(view->layout.astrCountLabels[0], "Richtige live");
+            EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), "&Werkzeugdatei");
+            EXPECT_EQ(messages.messages, std::vector<wxString>{});
+        },
+        catalogs);
 }
 
 TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {

@@ -35,15 +35,6 @@ void TipsApp::LogUpdateNotes() {
         ShowDefaultsUpdated();
 }
 
-void TipsApp::SetSortNames() {
-    astrSortChancenSub[0] = _("Unlikely tips first");
-    astrSortChancenSub[1] = _("Likely tips first");
-    astrSortCorrectSub[0] = _("Correct Tips");
-    astrSortCorrectSub[1] = _("Correct Tips incl. Interim Results");
-    astrSortCorrectSub[2] = _("Potentially Correct Tips incl. Interim Results");
-    astrSortCorrectSub[3] = _("Potentially Correct Tips");
-}
-
 void TipsApp::SeedRandomGenerator() {
     if (!m_calculator.settings.bFixedStartAtStart)
         ulSeed = clockseed(wxGetUTCTimeMillis().GetValue());
@@ -64,10 +55,7 @@ int TipsApp::OnExit() {
     return CmnApp::OnExit();
 }
 
-// The language is chosen by now, and a file named on the command line is opened later: its
-// tickets already need the names of the correct-tips counts.
 void TipsApp::ReadDefaults(const wxConfigBase& config) {
-    SetSortNames();
     m_calculator.Read(config, Shell().iStoredVersion, Shell().ulSettingsAsRead);
 }
 

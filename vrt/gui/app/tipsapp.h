@@ -45,7 +45,6 @@ public:
 
 private:
     void LogUpdateNotes();
-    void SetSortNames();
     void SeedRandomGenerator();
 
     CalculatorConfig m_calculator;

@@ -32,7 +32,7 @@ public:
     // The View menu's item of the representation shown.
     int RepresentationMenuId() const;
     // The next drawing reads the document's counts again.
-    void InvalidateLayout() { layout.bRemeasure = true; }
+    void InvalidateLayout() override { layout.bRemeasure = true; }
     // "Print Tickets": printing on a ticket format, one ticket a page.
     void PrintTickets();
     // Ticket `ticket` on the application's print format, once the view has counted its lines.

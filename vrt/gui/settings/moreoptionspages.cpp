@@ -148,7 +148,7 @@ DisplaySettingsPage::DisplaySettingsPage(MoreOptionsNotebook* notebook)
     LoadFromSettings();
     new wxStaticText(this, wxID_ANY, _("Contents of the main page:"), wxPoint(20, 30));
     for (int row = 0; row < displayRows; ++row) {
-        const wxString label = row < 4   ? astrSortCorrectSub[row]
+        const wxString label = row < 4   ? translatetext(astrSortCorrectSub[row])
                                : row < 9 ? translatetext(*pstrAllConds[row - 4])
                                          : translatetext(legendLabel);
         wxCheckBox* box = AddCheckBox(wxID_ANY, label, row, wxPoint(20, 50 + 20 * row));

@@ -15,6 +15,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
@@ -228,7 +229,7 @@ wxSizer* OptionsPanel::CreateSortingBox() {
     const std::array<wxArrayString, 4> details{
         wxArrayString{6,
                       std::array<const char*, 6>{"1X2", "12X", "X12", "X21", "21X", "2X1"}.data()},
-        wxArrayString{2, astrSortChancenSub}, wxArrayString{4, astrSortCorrectSub},
+        translatedtexts(astrSortChancenSub, 2), translatedtexts(astrSortCorrectSub, 4),
         wxArrayString{1, std::array<wxString, 1>{_("Unsorted")}.data()}};
     m_detailSizer = new wxBoxSizer(wxVERTICAL);
     for (int mode = 0; mode < 4; ++mode) {

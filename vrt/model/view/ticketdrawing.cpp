@@ -205,7 +205,7 @@ int TicketDrawing::WidestLabel() {
     for (int k = 0; k < 4; ++k)
         widest = std::max(widest, painter.Measure(ConditionLabel(k)).iWidth - settings.iScale / 5);
     for (const wxString& label : astrSortCorrectSub)
-        widest = std::max(widest, painter.Measure(label).iWidth);
+        widest = std::max(widest, painter.Measure(translatetext(label)).iWidth);
     return widest;
 }
 
@@ -220,7 +220,8 @@ void TicketDrawing::FitTexts(int namesWidth) {
             name.empty() ? MatchName(m) : fittowidth(name, namesWidth, measure);
     }
     for (std::size_t j = 0; j < 4; ++j)
-        layout.astrCountLabels[j] = fittowidth(astrSortCorrectSub[j], namesWidth, measure);
+        layout.astrCountLabels[j] =
+            fittowidth(translatetext(astrSortCorrectSub[j]), namesWidth, measure);
     for (int k = 0; k < 4; ++k)
         layout.astrCondLabels[static_cast<std::size_t>(k)] =
             fittowidth(ConditionLabel(k), namesWidth + settings.iScale / 5, measure);

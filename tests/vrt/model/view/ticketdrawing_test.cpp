@@ -120,13 +120,7 @@ constexpr int correctTipsY = 79 + 2 * 17 + 17 + 10;
 
 class TicketDrawingTest : public testing::Test {
 protected:
-    TicketDrawingTest() {
-        const std::array<const char*, 4> labels{
-            "Correct Tips", "Correct Tips incl. Interim Results",
-            "Potentially Correct Tips incl. Interim Results", "Potentially Correct Tips"};
-        std::copy(labels.begin(), labels.end(), astrSortCorrectSub);
-        Fill(30);
-    }
+    TicketDrawingTest() { Fill(30); }
 
     void Fill(int lines) {
         filllines(doc, patternlines(lines));
