@@ -173,6 +173,10 @@ protected:
     bool m_bChangeLogged = false;
 
 private:
+    bool IsCheckCell(int row, int column) const;
+    // Pasted texts of check-box cells become the marks they stand for; false, with the message
+    // shown at the cell, when one stands for none.
+    bool ReadCheckCells(CellTable& cells, int top, int left);
     void BuildToolBar();
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
