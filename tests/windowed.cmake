@@ -206,7 +206,8 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AProfessionalValueFixedToRow30OpensInRow30
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
-    NoControlCharacterReachesACellByTypingOrPasting)
+    NoControlCharacterReachesACellByTypingOrPasting
+    TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch

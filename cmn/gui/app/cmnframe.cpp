@@ -171,6 +171,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
          ID_LAST_PREVIEW_COMMAND);
     Bind(wxEVT_CLOSE_WINDOW, &CmnParentFrame::OnCloseWindow, this);
     Bind(wxEVT_ACTIVATE, &CmnParentFrame::OnActivate, this);
+    Bind(wxEVT_MENU_OPEN, &CmnParentFrame::OnMenuOpen, this);
     Bind(wxEVT_MENU_CLOSE, &CmnParentFrame::OnMenuClose, this);
     SetDropTarget(new FileDrop);
 }
@@ -449,10 +450,19 @@ void CmnParentFrame::DoGiveHelp(const wxString& text, bool show) {
     wxDocParentFrame::DoGiveHelp(text, show);
 }
 
+// The menu's items are updated after this, for the window they act on.
+void CmnParentFrame::OnMenuOpen(wxMenuEvent& event) {
+    ++m_openMenus;
+    FitMenusToActiveWindow();
+    event.Skip();
+}
+
+// The command of the chosen item comes after the menu closed.
 void CmnParentFrame::OnMenuClose(wxMenuEvent& event) {
     wxFrame* active = GetActiveFrame();
     if (active && active != this)
         active->DoGiveHelp("", false);
+    CallAfter([this] { m_openMenus = std::max(m_openMenus - 1, 0); });
     event.Skip();
 }
 

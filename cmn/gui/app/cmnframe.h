@@ -103,6 +103,9 @@ public:
     void Neutralize(bool neutralize);
     int GetNeutralizeCount() const { return m_neutralizeCount; }
     bool IsFrameBusy() const { return m_busy; }
+    // Whether one of the frame's menus is open, or the command chosen in it is on its way: the
+    // toolkit closes a menu before it sends the command of the chosen item.
+    bool IsMenuOpen() const { return m_openMenus > 0; }
 
     void SetTitle(const wxString& title) override;
     // After a live translation change: the drawing in full, and the title from the document.
@@ -157,6 +160,7 @@ private:
     void forwardtohelpframe(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
     void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
     void NeutralizeDocuments(bool neutralize);
@@ -166,6 +170,7 @@ private:
     bool m_busy = false;
     wxWindow* m_canvas = nullptr;
     int m_neutralizeCount = 0;
+    int m_openMenus = 0;
 };
 
 // The one main frame, null before it exists and after it is gone.
