@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 #include <wx/toolbar.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -88,8 +89,16 @@ int acceleratorflags(const wxKeyEvent& event) {
            (event.ShiftDown() ? wxACCEL_SHIFT : 0);
 }
 
+// A text field erases the text before the cursor at Ctrl+U, the key of Freeze and Thaw: the key
+// never reaches a field, whether a calculation runs or not.
+bool keptfromfield(const wxKeyEvent& event) {
+    return event.GetKeyCode() == 'U' && event.GetModifiers() == wxMOD_CONTROL &&
+           dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+}
+
 // The main frame decides shared shortcuts itself; any other shortcut goes to the first of its
-// items that takes it. A key whose items are all disabled passes on.
+// items that takes it. A key whose items are all disabled passes on, unless a text field would
+// edit with it.
 bool forwardshortcut(wxKeyEvent& event) {
     CmnParentFrame* main = g_frame_cmn;
     wxMenuBar* menuBar = main ? main->GetMenuBar() : nullptr;
@@ -105,7 +114,9 @@ bool forwardshortcut(wxKeyEvent& event) {
     toMain.SetEventObject(main);
     if (main->GetEventHandler()->ProcessEvent(toMain))
         return true;
-    return std::any_of(ids.begin(), ids.end(), [main](int id) { return processcommand(main, id); });
+    return std::any_of(ids.begin(), ids.end(),
+                       [main](int id) { return processcommand(main, id); }) ||
+           keptfromfield(event);
 }
 
 // Files dropped on the main frame open as the desktop's open requests.

@@ -101,6 +101,13 @@ void editingkeysinacelleditor() {
     EXPECT_EQ(editor->GetValue(), name.Mid(1));
     EXPECT_TRUE(grid->IsCellEditControlShown());
     EXPECT_EQ(grid->GetCellValue(1, 0), secondName);
+    // Ctrl+U is Freeze, which waits for a calculation: the field's own meaning of the key, erasing
+    // the text before the cursor, is not the menu's.
+    editor->ChangeValue("Hello World");
+    editor->SetInsertionPoint(8);
+    press('u', wxMOD_CONTROL);
+    EXPECT_EQ(editor->GetValue(), "Hello World");
+    EXPECT_TRUE(grid->IsCellEditControlShown());
     editor->ChangeValue(name);
     grid->DisableCellEditControl();
     EXPECT_EQ(grid->GetCellValue(0, 0), name);
