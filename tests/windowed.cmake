@@ -181,6 +181,7 @@ pellaro_gui_test(toolwindowplaces_gui_test vrt/gui/app/toolwindowplaces_test.cpp
 pellaro_gui_test(editingkeys_gui_test vrt/gui/app/editingkeys_test.cpp CASES
     CtrlASelectsAllInAnOptionsField
     TheEditingKeysEditACellEditor
+    AfterAShortcutTheGridHasTheKeyboardAndTheWindowsGoRound
     CtrlASelectsAllInAnOptionsFieldUnderOpenbox
     TheEditingKeysEditACellEditorUnderOpenbox)
 pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES

@@ -71,22 +71,33 @@ bool processcommand(wxFrame* frame, int id) {
 
 namespace {
 
-// The ids of the main frame's menu items whose shortcut is the pressed key, in menu order.
-void collectshortcut(const wxMenu* menu, int flags, int keyCode, std::vector<int>& ids) {
-    for (const wxMenuItem* item : menu->GetMenuItems()) {
-        if (item->IsSubMenu()) {
-            collectshortcut(item->GetSubMenu(), flags, keyCode, ids);
-            continue;
-        }
-        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-        if (accel && accel->GetFlags() == flags && accel->GetKeyCode() == keyCode)
-            ids.push_back(item->GetId());
-    }
-}
-
 int acceleratorflags(const wxKeyEvent& event) {
     return (event.RawControlDown() ? wxACCEL_CTRL : 0) | (event.AltDown() ? wxACCEL_ALT : 0) |
            (event.ShiftDown() ? wxACCEL_SHIFT : 0);
+}
+
+// The key with its modifiers, or the character it types: a shortcut such as Ctrl+"<" is Shift
+// and another key on many keyboards, where Shift belongs to the character.
+bool isshortcut(const wxAcceleratorEntry& accel, const wxKeyEvent& event) {
+    if (accel.GetFlags() == acceleratorflags(event) && accel.GetKeyCode() == event.GetKeyCode())
+        return true;
+    const wxChar typed = event.GetUnicodeKey();
+    return event.ShiftDown() && typed != WXK_NONE && !wxIsalnum(typed) &&
+           accel.GetKeyCode() == static_cast<int>(typed) &&
+           accel.GetFlags() == (acceleratorflags(event) & ~wxACCEL_SHIFT);
+}
+
+// The ids of the main frame's menu items whose shortcut is the pressed key, in menu order.
+void collectshortcut(const wxMenu* menu, const wxKeyEvent& event, std::vector<int>& ids) {
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSubMenu()) {
+            collectshortcut(item->GetSubMenu(), event, ids);
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && isshortcut(*accel, event))
+            ids.push_back(item->GetId());
+    }
 }
 
 // A text field erases the text before the cursor at Ctrl+U, the key of Freeze and Thaw: the key
@@ -107,7 +118,7 @@ bool forwardshortcut(wxKeyEvent& event) {
     main->FitMenusToActiveWindow();
     std::vector<int> ids;
     for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
-        collectshortcut(menuBar->GetMenu(i), acceleratorflags(event), event.GetKeyCode(), ids);
+        collectshortcut(menuBar->GetMenu(i), event, ids);
     if (ids.empty())
         return false;
     wxKeyEvent toMain(event);

@@ -565,7 +565,17 @@ void GridFrame::OnActivate(wxActivateEvent& event) {
         m_pGrid->m_bFocusPending = false;
         m_pGrid->SetFocus();
     }
+    CallAfter([this] { KeepFocus(); });
     wxTheClipboard->IsSupportedAsync(this);
+}
+
+// A cell editor that lost the keyboard to another window closed: the toolkit then gives the
+// keyboard back to nothing when the window is active again, and the grid takes it.
+void GridFrame::KeepFocus() {
+    wxWindow* focus = FindFocus();
+    if (!IsActive() || (focus && focus->IsShownOnScreen() && wxGetTopLevelParent(focus) == this))
+        return;
+    m_pGrid->SetFocus();
 }
 
 void GridFrame::OnClipboardChanged(wxClipboardEvent& event) {

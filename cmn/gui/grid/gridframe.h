@@ -185,6 +185,8 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // Gives the grid the keyboard when nothing in the active window has it.
+    void KeepFocus();
     void OnToolCommand(wxCommandEvent& event);
     void OnUpdateTool(wxUpdateUIEvent& event);
     void OnClipboardChanged(wxClipboardEvent& event);
