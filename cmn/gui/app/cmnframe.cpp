@@ -87,11 +87,10 @@ bool isshortcut(const wxAcceleratorEntry& accel, const wxKeyEvent& event) {
            accel.GetFlags() == (acceleratorflags(event) & ~wxACCEL_SHIFT);
 }
 
-// The ids of the main frame's menu items whose shortcut is the pressed key, in menu order.
-void collectshortcut(const wxMenu* menu, const wxKeyEvent& event, std::vector<int>& ids) {
-    for (const wxMenuItem* item : menu->GetMenuItems()) {
+void collectshortcut(const wxMenu& menu, const wxKeyEvent& event, std::vector<int>& ids) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
         if (item->IsSubMenu()) {
-            collectshortcut(item->GetSubMenu(), event, ids);
+            collectshortcut(*item->GetSubMenu(), event, ids);
             continue;
         }
         const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
@@ -118,7 +117,7 @@ bool forwardshortcut(wxKeyEvent& event) {
     main->FitMenusToActiveWindow();
     std::vector<int> ids;
     for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
-        collectshortcut(menuBar->GetMenu(i), event, ids);
+        collectshortcut(*menuBar->GetMenu(i), event, ids);
     if (ids.empty())
         return false;
     wxKeyEvent toMain(event);
@@ -141,6 +140,12 @@ public:
 };
 
 } // namespace
+
+std::vector<int> shortcutitems(const wxMenu& menu, const wxKeyEvent& event) {
+    std::vector<int> ids;
+    collectshortcut(menu, event, ids);
+    return ids;
+}
 
 void sharemainshortcuts(wxFrame* frame) {
     frame->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 #include <wx/docview.h>
 
 #include "cmn/gui/app/cmnmenu.h"
@@ -42,6 +43,10 @@ constexpr int ID_HELP_LANGUAGE = 7453;
 // Sends a menu command to the frame as if the user had chosen it: only when the frame's menu
 // bar has the item and, after the frame's menu update, the item is enabled.
 bool processcommand(wxFrame* frame, int id);
+
+// The ids of the menu's items, in its submenus too, whose shortcut is the pressed key, in menu
+// order.
+std::vector<int> shortcutitems(const wxMenu& menu, const wxKeyEvent& event);
 
 // Gives a frame without menus of its own the main frame's shortcuts and sends its toolbar's
 // commands to the main frame, as if they had been chosen in the main frame's menus.
