@@ -184,6 +184,7 @@ pellaro_gui_test(toolwindowplaces_gui_test vrt/gui/app/toolwindowplaces_test.cpp
 pellaro_gui_test(editingkeys_gui_test vrt/gui/app/editingkeys_test.cpp CASES
     CtrlASelectsAllInAnOptionsField
     TheEditingKeysEditACellEditor
+    AfterAShortcutTheGridHasTheKeyboardAndTheWindowsGoRound
     CtrlASelectsAllInAnOptionsFieldUnderOpenbox
     TheEditingKeysEditACellEditorUnderOpenbox)
 pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES
@@ -209,7 +210,8 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AProfessionalValueFixedToRow30OpensInRow30
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
-    NoControlCharacterReachesACellByTypingOrPasting)
+    NoControlCharacterReachesACellByTypingOrPasting
+    TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch

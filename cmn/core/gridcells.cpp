@@ -3,7 +3,9 @@
 #include "cmn/core/cmnstream.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <wx/translation.h>
 
 namespace {
 
@@ -193,6 +195,31 @@ PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
     return selection.Rows() == shape.rows && selection.Columns() == shape.columns
                ? PasteFit::fits
                : PasteFit::otherSize;
+}
+
+std::optional<bool> readcheckmark(const wxString& text) {
+    static const std::array<const char*, 6> ticked{"1", "x", "true", "yes", "ja", "wahr"};
+    static const std::array<const char*, 6> unticked{"", "0", "false", "no", "falsch", "nein"};
+    const wxString word = wxString(text).Trim(true).Trim(false).Lower();
+    const auto among = [&word](const auto& words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&word](const char* w) { return word == w; });
+    };
+    if (among(ticked))
+        return true;
+    if (among(unticked))
+        return false;
+    return std::nullopt;
+}
+
+wxString checkmarktext(bool ticked) {
+    return ticked ? "1" : "";
+}
+
+wxString checkmarkmessage(const wxString& columnLabel) {
+    return wxString::Format(_("'%s' is unreadable!\nValid entries are '1' or 'x' for a tick and "
+                              "'0' or an empty cell for none."),
+                            columnLabel);
 }
 
 StoredCells::StoredCells(int minimumRows, int trailingRows)

@@ -88,6 +88,17 @@ enum class PasteFit {
 PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
                   const PastedShape& shape);
 
+// ---- Check-box cells ----------------------------------------------------------------------
+
+// The mark a text stands for in a check-box cell: ticked for "1", "x", "true", "yes", "ja" and
+// "wahr", not ticked for the empty text, "0", "false", "no", "falsch" and "nein"; letters of
+// either case, blanks around the text left out. Nothing for any other text.
+std::optional<bool> readcheckmark(const wxString& text);
+// The text a check-box cell holds: "1" ticked, empty not.
+wxString checkmarktext(bool ticked);
+// The message about a text in the check-box column of that label that stands for no mark.
+wxString checkmarkmessage(const wxString& columnLabel);
+
 // The texts of a grid as last loaded or applied. The table has at least `minimumRows` rows; the
 // last `trailingRows` rows of the grid always stand for its last rows, whatever the number of
 // rows of the grid, and the other rows for the rows of the same number.

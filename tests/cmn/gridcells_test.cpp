@@ -213,4 +213,46 @@ TEST(StoredCells, RowsNoGridRowStandsForKeepTheirTexts) {
     EXPECT_EQ(stored.Text(2, 0, 3), "");
 }
 
+// ---- Check-box cells ------------------------------------------------------------------------
+
+TEST(CheckMarks, TextsStandForATickForNoneOrForNothing) {
+    const std::pair<const char*, std::optional<bool>> cases[] = {{"1", true},
+                                                                 {"x", true},
+                                                                 {"X", true},
+                                                                 {"true", true},
+                                                                 {"TRUE", true},
+                                                                 {"yes", true},
+                                                                 {"Yes", true},
+                                                                 {"ja", true},
+                                                                 {"wahr", true},
+                                                                 {" x ", true},
+                                                                 {"", false},
+                                                                 {"0", false},
+                                                                 {"false", false},
+                                                                 {"FALSE", false},
+                                                                 {"no", false},
+                                                                 {"No", false},
+                                                                 {"falsch", false},
+                                                                 {"nein", false},
+                                                                 {" 0\t", false},
+                                                                 {"  ", false},
+                                                                 {"2", std::nullopt},
+                                                                 {"maybe", std::nullopt},
+                                                                 {"yes please", std::nullopt},
+                                                                 {"-1", std::nullopt},
+                                                                 {"01", std::nullopt}};
+    for (const auto& [text, mark] : cases)
+        EXPECT_EQ(readcheckmark(text), mark) << '"' << text << '"';
+}
+
+TEST(CheckMarks, ACellHoldsOneForATickAndNothingForNone) {
+    EXPECT_EQ(checkmarktext(true), "1");
+    EXPECT_EQ(checkmarktext(false), "");
+    EXPECT_EQ(readcheckmark(checkmarktext(true)), true);
+    EXPECT_EQ(readcheckmark(checkmarktext(false)), false);
+    EXPECT_EQ(checkmarkmessage("Int."),
+              "'Int.' is unreadable!\nValid entries are '1' or 'x' for a tick and '0' or an "
+              "empty cell for none.");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <wx/app.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -61,4 +62,46 @@ inline void press(int key, int modifiers = wxMOD_NONE) {
     input.Char(key, modifiers);
     deliverinput();
     settle();
+}
+
+// Where a GTK widget stands on the screen. GTK's functions come from the library the toolkit
+// loaded.
+inline wxRect widgetscreenrect(void* widget) {
+    struct Allocation {
+        int x, y, width, height;
+    };
+    using GetWindow = void* (*)(void*);
+    using GetAllocation = void (*)(void*, Allocation*);
+    using GetOrigin = int (*)(void*, int*, int*);
+    static const auto window =
+        reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto allocation =
+        reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    static const auto origin =
+        reinterpret_cast<GetOrigin>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+    Allocation place{};
+    allocation(widget, &place);
+    int x = 0;
+    int y = 0;
+    origin(window(widget), &x, &y);
+    return {x + place.x, y + place.y, place.width, place.height};
+}
+
+inline void clickat(const wxRect& place) {
+    wxUIActionSimulator input;
+    input.MouseMove(place.GetPosition() + wxPoint(place.width / 2, place.height / 2));
+    deliverinput();
+    input.MouseClick();
+    deliverinput();
+    settle();
+}
+
+// Opens the menu bar's menu at the position as a user does, with a click on its title.
+inline void clickmenutitle(wxMenuBar* bar, size_t position) {
+    clickat(widgetscreenrect(bar->GetMenu(position)->m_owner));
+}
+
+// Chooses the item of the open menu with a click.
+inline void clickmenuitem(const wxMenuItem* item) {
+    clickat(widgetscreenrect(item->GetMenuItem()));
 }

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 #include <wx/toolbar.h>
 
 #include "cmn/core/cmnglobals.h"
@@ -70,26 +71,44 @@ bool processcommand(wxFrame* frame, int id) {
 
 namespace {
 
-// The ids of the main frame's menu items whose shortcut is the pressed key, in menu order.
-void collectshortcut(const wxMenu* menu, int flags, int keyCode, std::vector<int>& ids) {
-    for (const wxMenuItem* item : menu->GetMenuItems()) {
-        if (item->IsSubMenu()) {
-            collectshortcut(item->GetSubMenu(), flags, keyCode, ids);
-            continue;
-        }
-        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-        if (accel && accel->GetFlags() == flags && accel->GetKeyCode() == keyCode)
-            ids.push_back(item->GetId());
-    }
-}
-
 int acceleratorflags(const wxKeyEvent& event) {
     return (event.RawControlDown() ? wxACCEL_CTRL : 0) | (event.AltDown() ? wxACCEL_ALT : 0) |
            (event.ShiftDown() ? wxACCEL_SHIFT : 0);
 }
 
+// The key with its modifiers, or the character it types: a shortcut such as Ctrl+"<" is Shift
+// and another key on many keyboards, where Shift belongs to the character.
+bool isshortcut(const wxAcceleratorEntry& accel, const wxKeyEvent& event) {
+    if (accel.GetFlags() == acceleratorflags(event) && accel.GetKeyCode() == event.GetKeyCode())
+        return true;
+    const wxChar typed = event.GetUnicodeKey();
+    return event.ShiftDown() && typed != WXK_NONE && !wxIsalnum(typed) &&
+           accel.GetKeyCode() == static_cast<int>(typed) &&
+           accel.GetFlags() == (acceleratorflags(event) & ~wxACCEL_SHIFT);
+}
+
+void collectshortcut(const wxMenu& menu, const wxKeyEvent& event, std::vector<int>& ids) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSubMenu()) {
+            collectshortcut(*item->GetSubMenu(), event, ids);
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && isshortcut(*accel, event))
+            ids.push_back(item->GetId());
+    }
+}
+
+// A text field erases the text before the cursor at Ctrl+U, the key of Freeze and Thaw: the key
+// never reaches a field, whether a calculation runs or not.
+bool keptfromfield(const wxKeyEvent& event) {
+    return event.GetKeyCode() == 'U' && event.GetModifiers() == wxMOD_CONTROL &&
+           dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+}
+
 // The main frame decides shared shortcuts itself; any other shortcut goes to the first of its
-// items that takes it. A key whose items are all disabled passes on.
+// items that takes it. A key whose items are all disabled passes on, unless a text field would
+// edit with it.
 bool forwardshortcut(wxKeyEvent& event) {
     CmnParentFrame* main = g_frame_cmn;
     wxMenuBar* menuBar = main ? main->GetMenuBar() : nullptr;
@@ -98,14 +117,16 @@ bool forwardshortcut(wxKeyEvent& event) {
     main->FitMenusToActiveWindow();
     std::vector<int> ids;
     for (size_t i = 0; i < menuBar->GetMenuCount(); ++i)
-        collectshortcut(menuBar->GetMenu(i), acceleratorflags(event), event.GetKeyCode(), ids);
+        collectshortcut(*menuBar->GetMenu(i), event, ids);
     if (ids.empty())
         return false;
     wxKeyEvent toMain(event);
     toMain.SetEventObject(main);
     if (main->GetEventHandler()->ProcessEvent(toMain))
         return true;
-    return std::any_of(ids.begin(), ids.end(), [main](int id) { return processcommand(main, id); });
+    return std::any_of(ids.begin(), ids.end(),
+                       [main](int id) { return processcommand(main, id); }) ||
+           keptfromfield(event);
 }
 
 // Files dropped on the main frame open as the desktop's open requests.
@@ -119,6 +140,12 @@ public:
 };
 
 } // namespace
+
+std::vector<int> shortcutitems(const wxMenu& menu, const wxKeyEvent& event) {
+    std::vector<int> ids;
+    collectshortcut(menu, event, ids);
+    return ids;
+}
 
 void sharemainshortcuts(wxFrame* frame) {
     frame->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
@@ -171,6 +198,7 @@ CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowI
          ID_LAST_PREVIEW_COMMAND);
     Bind(wxEVT_CLOSE_WINDOW, &CmnParentFrame::OnCloseWindow, this);
     Bind(wxEVT_ACTIVATE, &CmnParentFrame::OnActivate, this);
+    Bind(wxEVT_MENU_OPEN, &CmnParentFrame::OnMenuOpen, this);
     Bind(wxEVT_MENU_CLOSE, &CmnParentFrame::OnMenuClose, this);
     SetDropTarget(new FileDrop);
 }
@@ -452,10 +480,19 @@ void CmnParentFrame::DoGiveHelp(const wxString& text, bool show) {
     wxDocParentFrame::DoGiveHelp(text, show);
 }
 
+// The menu's items are updated after this, for the window they act on.
+void CmnParentFrame::OnMenuOpen(wxMenuEvent& event) {
+    ++m_openMenus;
+    FitMenusToActiveWindow();
+    event.Skip();
+}
+
+// The command of the chosen item comes after the menu closed.
 void CmnParentFrame::OnMenuClose(wxMenuEvent& event) {
     wxFrame* active = GetActiveFrame();
     if (active && active != this)
         active->DoGiveHelp("", false);
+    CallAfter([this] { m_openMenus = std::max(m_openMenus - 1, 0); });
     event.Skip();
 }
 

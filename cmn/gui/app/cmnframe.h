@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 #include <wx/docview.h>
 
 #include "cmn/gui/app/cmnmenu.h"
@@ -42,6 +43,10 @@ constexpr int ID_HELP_LANGUAGE = 7453;
 // Sends a menu command to the frame as if the user had chosen it: only when the frame's menu
 // bar has the item and, after the frame's menu update, the item is enabled.
 bool processcommand(wxFrame* frame, int id);
+
+// The ids of the menu's items, in its submenus too, whose shortcut is the pressed key, in menu
+// order.
+std::vector<int> shortcutitems(const wxMenu& menu, const wxKeyEvent& event);
 
 // Gives a frame without menus of its own the main frame's shortcuts and sends its toolbar's
 // commands to the main frame, as if they had been chosen in the main frame's menus.
@@ -103,6 +108,9 @@ public:
     void Neutralize(bool neutralize);
     int GetNeutralizeCount() const { return m_neutralizeCount; }
     bool IsFrameBusy() const { return m_busy; }
+    // Whether one of the frame's menus is open, or the command chosen in it is on its way: the
+    // toolkit closes a menu before it sends the command of the chosen item.
+    bool IsMenuOpen() const { return m_openMenus > 0; }
 
     void SetTitle(const wxString& title) override;
     // After a live translation change: the drawing in full, and the title from the document.
@@ -157,6 +165,7 @@ private:
     void forwardtohelpframe(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
     void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
     void NeutralizeDocuments(bool neutralize);
@@ -166,6 +175,7 @@ private:
     bool m_busy = false;
     wxWindow* m_canvas = nullptr;
     int m_neutralizeCount = 0;
+    int m_openMenus = 0;
 };
 
 // The one main frame, null before it exists and after it is gone.

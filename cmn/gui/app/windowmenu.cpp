@@ -264,6 +264,7 @@ void WindowMenuManager::ActivateFrame(wxFrame* frame) {
         return;
     m_activeIndex = index;
     m_activeFrame = frame;
+    m_entries[static_cast<size_t>(index)].activation = ++m_activations;
     ShowActivation();
     m_countAtLastUpdate = count;
     m_force = false;
@@ -343,6 +344,15 @@ wxFrame* WindowMenuManager::GetActiveFrame() const {
 wxDocument* WindowMenuManager::GetActiveDocument() const {
     const int index = GetActiveIndex();
     return index < 0 ? nullptr : m_entries[static_cast<size_t>(index)].document;
+}
+
+wxFrame* WindowMenuManager::LastActivated(const std::function<bool(const wxFrame&)>& wanted) const {
+    const WindowMenuEntry* last = nullptr;
+    for (const WindowMenuEntry& entry : m_entries)
+        if (entry.activation > 0 && (!last || entry.activation > last->activation) &&
+            wanted(*entry.frame))
+            last = &entry;
+    return last ? last->frame : nullptr;
 }
 
 void WindowMenuManager::Neutralize(wxFrame* afterwards) {

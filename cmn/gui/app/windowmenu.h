@@ -8,6 +8,7 @@
 // the calculation window is raised and made active again.
 #pragma once
 
+#include <functional>
 #include <vector>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -45,6 +46,8 @@ struct WindowMenuEntry {
     bool canClose = false;
     // "Previous Tab" and "Next Tab" are enabled while this frame is the active one.
     bool hasTabs = false;
+    // When the frame became the active entry, counted from the first activation; 0 for never.
+    unsigned long activation = 0;
     // The size "&Zoom" returns to (width 0: none), and the size it had before (width 0: none).
     wxSize normalSize{0, 0};
     wxSize otherSize{0, 0};
@@ -110,6 +113,9 @@ public:
     wxFrame* GetActiveFrame() const;
     WindowMenuEntry* GetActiveEntry();
     wxDocument* GetActiveDocument() const;
+    // Of the listed frames that are wanted, the one that was the active entry last; nullptr when
+    // none of them ever was.
+    wxFrame* LastActivated(const std::function<bool(const wxFrame&)>& wanted) const;
 
     // One level of the lock: at the first level `afterwards` is remembered and the main frame
     // becomes the active entry.
@@ -136,6 +142,7 @@ private:
     wxFrame* m_activeFrame = nullptr;
     wxFrame* m_remembered = nullptr;
     int m_activeIndex = -1;
+    unsigned long m_activations = 0;
     int m_countAtLastUpdate = -1;
     int m_nesting = 0;
     bool m_force = true;

@@ -70,9 +70,16 @@ wxString inputcommandname(const wxString& text) {
     return wxString::Format(_("Input \"%s\""), shown);
 }
 
+// A menu of the main frame is reached by a click that makes the main frame the active window;
+// what the user chooses in it is meant for the grid window the user worked in.
 GridFrame* getgridframe() {
     wxFrame* active = windowlist().GetActiveFrame();
-    return active && isgridwindowid(active->GetId()) ? dynamic_cast<GridFrame*>(active) : nullptr;
+    if (active && isgridwindowid(active->GetId()))
+        return dynamic_cast<GridFrame*>(active);
+    if (!g_frame_cmn || !g_frame_cmn->IsMenuOpen())
+        return nullptr;
+    return dynamic_cast<GridFrame*>(windowlist().LastActivated(
+        [](const wxFrame& frame) { return isgridwindowid(frame.GetId()); }));
 }
 
 // ---- The grid -----------------------------------------------------------------------------
@@ -558,7 +565,17 @@ void GridFrame::OnActivate(wxActivateEvent& event) {
         m_pGrid->m_bFocusPending = false;
         m_pGrid->SetFocus();
     }
+    CallAfter([this] { KeepFocus(); });
     wxTheClipboard->IsSupportedAsync(this);
+}
+
+// A cell editor that lost the keyboard to another window closed: the toolkit then gives the
+// keyboard back to nothing when the window is active again, and the grid takes it.
+void GridFrame::KeepFocus() {
+    wxWindow* focus = FindFocus();
+    if (!IsActive() || (focus && focus->IsShownOnScreen() && wxGetTopLevelParent(focus) == this))
+        return;
+    m_pGrid->SetFocus();
 }
 
 void GridFrame::OnClipboardChanged(wxClipboardEvent& event) {

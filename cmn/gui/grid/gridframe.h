@@ -173,6 +173,10 @@ protected:
     bool m_bChangeLogged = false;
 
 private:
+    bool IsCheckCell(int row, int column) const;
+    // Pasted texts of check-box cells become the marks they stand for; false, with the message
+    // shown at the cell, when one stands for none.
+    bool ReadCheckCells(CellTable& cells, int top, int left);
     void BuildToolBar();
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
@@ -181,6 +185,8 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // Gives the grid the keyboard when nothing in the active window has it.
+    void KeepFocus();
     void OnToolCommand(wxCommandEvent& event);
     void OnUpdateTool(wxUpdateUIEvent& event);
     void OnClipboardChanged(wxClipboardEvent& event);
@@ -197,5 +203,6 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The frame of the active window-list entry when it is a grid window, else null.
+// The frame of the active window-list entry when it is a grid window; while a menu of the main
+// frame is open, the grid window that was active last; else null.
 GridFrame* getgridframe();

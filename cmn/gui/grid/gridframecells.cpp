@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <wx/clipbrd.h>
+#include <wx/generic/grideditors.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -129,9 +130,35 @@ void GridFrame::PasteCells() {
     case PasteFit::fits:
         break;
     }
-    const CellTable cells = pastedcells(pasted.GetText());
+    CellTable cells = pastedcells(pasted.GetText());
+    if (!ReadCheckCells(cells, block->top, block->left))
+        return;
     PushCommand(translatetext(strPaste), BlockChange, block->top, block->left, cells.rows,
                 cells.columns, &cells, true);
+}
+
+bool GridFrame::IsCheckCell(int row, int column) const {
+    const wxGridCellEditorPtr editor(m_pGrid->GetCellEditor(row, column));
+    return dynamic_cast<const wxGridCellBoolEditor*>(editor.get()) != nullptr;
+}
+
+// A check box shows what Apply takes: its cell holds a tick or nothing, whatever stood for them
+// in the pasted text.
+bool GridFrame::ReadCheckCells(CellTable& cells, int top, int left) {
+    for (int column = 0; column < cells.columns; ++column) {
+        for (int row = 0; row < cells.rows; ++row) {
+            if (!IsCheckCell(top + row, left + column))
+                continue;
+            const std::optional<bool> mark = readcheckmark(cells.At(row, column));
+            if (!mark) {
+                ShowCellError(checkmarkmessage(m_pGrid->GetColLabelValue(left + column)),
+                              {top + row, top + row, left + column, left + column});
+                return false;
+            }
+            cells.At(row, column) = checkmarktext(*mark);
+        }
+    }
+    return true;
 }
 
 void GridFrame::AddColumnsByCount() {

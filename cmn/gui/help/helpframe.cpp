@@ -115,6 +115,7 @@ constexpr int titleMargin = 8;
 } // namespace
 
 HelpFrame::HelpFrame(wxHtmlHelpData* data) : wxHtmlHelpFrame(data) {
+    Bind(wxEVT_CHAR_HOOK, &HelpFrame::OnCharHook, this);
     Bind(wxEVT_ACTIVATE, &HelpFrame::OnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &HelpFrame::OnCloseWindow, this);
     Bind(wxEVT_IDLE, &HelpFrame::OnIdle, this);
@@ -207,6 +208,19 @@ void HelpFrame::HideCommandsItem() {
         return;
     helpmenu()->Remove(m_pCommandsItem);
     m_bAttached = false;
+}
+
+// The keys of the window's commands, which stand beside them in the Help menu, work in the window
+// itself; it takes no other command of the menus, also while it stands beside a modal dialog.
+void HelpFrame::OnCharHook(wxKeyEvent& event) {
+    const std::vector<int> ids =
+        m_pCommandsMenu ? shortcutitems(*m_pCommandsMenu, event) : std::vector<int>();
+    if (ids.empty()) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent command(wxEVT_MENU, ids.front());
+    RunCommand(command);
 }
 
 // The page takes the keys while the window is active.

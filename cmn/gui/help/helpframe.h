@@ -36,6 +36,7 @@ public:
 private:
     void OnAddBookmark(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void FitNavigationPanel();

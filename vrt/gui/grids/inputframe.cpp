@@ -138,7 +138,7 @@ void InputFrame::LoadRow(int row, int keepEntered) {
     const int last = m_pGrid->GetNumberCols() - 1;
     m_pGrid->SetCellValue(row, inputNameColumn, match.strName);
     m_pGrid->SetCellValue(row, last, match.strNotes);
-    m_pGrid->SetCellValue(row, inputInterimColumn, match.bInterim ? "1" : "");
+    m_pGrid->SetCellValue(row, inputInterimColumn, checkmarktext(match.bInterim));
     m_pGrid->SetCellValue(row, inputResultColumn, m_document->TipClassLabel(match.iResult, 0));
     for (int tip = 0; tip < 3; ++tip) {
         const int column = inputFirstChanceColumn + tip;

@@ -86,7 +86,10 @@ std::optional<InputError> readrow(const CellTable& cells, int row, int notation,
         } else if (column == lastColumn) {
             input.notes = text;
         } else if (column == inputInterimColumn) {
-            input.interim = !text.empty();
+            const std::optional<bool> interim = readcheckmark(text);
+            if (!interim)
+                return cellerror(checkmarkmessage(_("Int.")), row, column, row, column);
+            input.interim = *interim;
         } else if (column == inputResultColumn) {
             const std::optional<int> result = readresult(text, notation);
             if (!result)

@@ -814,6 +814,10 @@ TEST(Help, TheCommandsStandInTheHelpMenuWhileTheHelpIsActive) {
         EXPECT_EQ(shownpage(), "Input");
         choose(6011);
         EXPECT_EQ(shownpage(), "Options");
+        // So do their keys in the help window.
+        pointat(frame);
+        press(WXK_LEFT, wxMOD_ALT | wxMOD_CONTROL);
+        EXPECT_EQ(shownpage(), "Input");
 
         // The main frame's menu is reached by leaving the help window: the item stays.
         activate(frame, false);

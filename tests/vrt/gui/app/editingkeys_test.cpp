@@ -9,6 +9,7 @@
 #include <wx/dataobj.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
@@ -69,24 +70,37 @@ void ctrlainanoptionsfield() {
     EXPECT_EQ(wxWindow::FindFocus(), field);
 }
 
+InputFrame* openinput(const TipsDocument* doc) {
+    choose(ID_INPUT);
+    return dynamic_cast<InputFrame*>(doc->ToolWindow(idInputWindow));
+}
+
+// The editor of the row's name, opened in the raised window with the keyboard on it; null when
+// it does not take the keyboard.
+wxTextCtrl* openeditor(InputFrame* input, int row) {
+    CmnGrid* grid = input->GetGrid();
+    input->Raise();
+    settle();
+    click(grid->GetGridWindow());
+    grid->SetGridCursor(row, 0);
+    grid->EnableCellEditControl();
+    settle();
+    auto* editor = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+    if (editor)
+        pointat(editor);
+    return editor;
+}
+
 void editingkeysinacelleditor() {
     TipsDocument* doc = examplewithstatistics();
-    choose(ID_INPUT);
-    auto* input = dynamic_cast<InputFrame*>(doc->ToolWindow(idInputWindow));
+    InputFrame* input = openinput(doc);
     ASSERT_NE(input, nullptr);
     CmnGrid* grid = input->GetGrid();
     const wxString name = grid->GetCellValue(0, 0);
     ASSERT_GT(name.length(), 2u);
     const wxString secondName = grid->GetCellValue(1, 0);
-    input->Raise();
-    settle();
-    click(grid->GetGridWindow());
-    grid->SetGridCursor(0, 0);
-    grid->EnableCellEditControl();
-    settle();
-    auto* editor = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+    wxTextCtrl* editor = openeditor(input, 0);
     ASSERT_NE(editor, nullptr);
-    pointat(editor);
     editor->SetInsertionPointEnd();
     press('a', wxMOD_CONTROL);
     EXPECT_TRUE(selectsall(editor)) << editor->GetStringSelection();
@@ -101,9 +115,61 @@ void editingkeysinacelleditor() {
     EXPECT_EQ(editor->GetValue(), name.Mid(1));
     EXPECT_TRUE(grid->IsCellEditControlShown());
     EXPECT_EQ(grid->GetCellValue(1, 0), secondName);
+    // Ctrl+U is Freeze, which waits for a calculation: the field's own meaning of the key, erasing
+    // the text before the cursor, is not the menu's.
+    editor->ChangeValue("Hello World");
+    editor->SetInsertionPoint(8);
+    press('u', wxMOD_CONTROL);
+    EXPECT_EQ(editor->GetValue(), "Hello World");
+    EXPECT_TRUE(grid->IsCellEditControlShown());
     editor->ChangeValue(name);
     grid->DisableCellEditControl();
     EXPECT_EQ(grid->GetCellValue(0, 0), name);
+}
+
+// Back in a grid window from a window that a shortcut opened from a cell editor, the keyboard is
+// on the grid again; Window > Next Window goes round from the grid windows too.
+void shortcutsfromagridwindow() {
+    TipsDocument* doc = openexample();
+    InputFrame* input = openinput(doc);
+    ASSERT_NE(input, nullptr);
+    CmnGrid* grid = input->GetGrid();
+    const wxString name = grid->GetCellValue(2, 0);
+    wxTextCtrl* editor = openeditor(input, 2);
+    ASSERT_NE(editor, nullptr);
+    editor->ChangeValue("N");
+    editor->SetInsertionPointEnd();
+    press('d', wxMOD_CONTROL);
+    wxFrame* conditions = dynamic_cast<wxFrame*>(doc->ToolWindow(idConditionsWindow));
+    ASSERT_NE(conditions, nullptr);
+    conditions->Raise();
+    pointat(conditions);
+    press(WXK_ESCAPE);
+    ASSERT_EQ(doc->ToolWindow(idConditionsWindow), nullptr);
+    input->Raise();
+    pointat(grid->GetGridWindow());
+    settle();
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == grid || grid->IsDescendant(focus)))
+        << (focus ? focus->GetClassInfo()->GetClassName() : L"nothing");
+    press('q');
+    press(WXK_RETURN);
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(grid->GetCellValue(2, 0), "q");
+
+    int nextWindow = 0;
+    g_frame->Bind(
+        wxEVT_MENU,
+        [&nextWindow](wxCommandEvent& event) {
+            ++nextWindow;
+            event.Skip();
+        },
+        ID_WINDOW_NEXT);
+    pointat(grid->GetGridWindow());
+    press(',', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(nextWindow, 1);
+    grid->SetCellValue(2, 0, name);
+    doc->Modify(false);
 }
 
 TEST(EditingKeys, CtrlASelectsAllInAnOptionsField) {
@@ -126,6 +192,11 @@ protected:
     WindowManager manager;
     ConfigFolder folder;
 };
+
+TEST(EditingKeys, AfterAShortcutTheGridHasTheKeyboardAndTheWindowsGoRound) {
+    ConfigFolder folder;
+    runapplication({}, shortcutsfromagridwindow);
+}
 
 TEST_F(UnderAWindowManager, CtrlASelectsAllInAnOptionsFieldUnderOpenbox) {
     runapplication({}, ctrlainanoptionsfield);

@@ -473,6 +473,61 @@ TEST(GridWindows, TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell) {
     });
 }
 
+// The main frame's Data menu opened with the mouse, which makes the main frame the active window,
+// and one of its items chosen with the mouse.
+void chooseindatamenu(int id) {
+    wxMenuBar* bar = g_frame->GetMenuBar();
+    clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Data")));
+    clickmenuitem(bar->FindItem(id));
+}
+
+// The Data menu, opened with a click, acts on the grid window worked in last, as its shortcuts
+// do: its items are enabled and named for that window, and they run its commands. The keys of
+// the main window stay the main window's.
+TEST(GridWindows, TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        editcell(grid, 0, 0, "1");
+        // The window leaves the main frame's menu bar free.
+        wxMenuBar* bar = g_frame->GetMenuBar();
+        frame->Move(frame->GetPosition().x, bar->GetScreenRect().GetBottom() + 40);
+        settle();
+        clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Data")));
+        EXPECT_EQ(windows().GetActiveFrame(), g_frame);
+        EXPECT_TRUE(bar->IsEnabled(ID_GRID_APPLY));
+        EXPECT_TRUE(bar->IsEnabled(ID_GRID_COPY));
+        EXPECT_EQ(bar->FindItem(ID_GRID_ADD_COLUMNS)->GetItemLabelText(), "Additional Filter");
+        ASSERT_NE(bar->FindItem(ID_GRID_ADD_COLUMN_COUNT), nullptr);
+        EXPECT_TRUE(bar->IsEnabled(ID_GRID_ADD_COLUMN_COUNT));
+        EXPECT_TRUE(bar->IsEnabled(wxID_UNDO));
+        EXPECT_EQ(bar->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Input \"1\"");
+        clickmenuitem(bar->FindItem(wxID_UNDO));
+        EXPECT_EQ(grid->GetCellValue(0, 0), "");
+
+        MessageRecorder recorder;
+        editcolumn(grid, 0, {"1", "x"});
+        chooseindatamenu(ID_GRID_APPLY);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        EXPECT_EQ(doc->filterStandard.Sequences().size(), 1u);
+
+        NumberQuestions questions;
+        chooseindatamenu(ID_GRID_ADD_COLUMN_COUNT);
+        EXPECT_EQ(questions.asked, 1);
+
+        // Once the menu has gone, the main frame keeps its keys.
+        windows().ActivateFrame(g_frame);
+        EXPECT_EQ(getgridframe(), nullptr);
+        EXPECT_FALSE(enabled(ID_GRID_APPLY));
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
 // A key with Alt and Ctrl that no menu carries typed into a selected cell and into a cell
 // editor, and texts with control characters pasted as cells and into a cell editor.
 void typeandpaste(TipsDocument* doc, int window) {

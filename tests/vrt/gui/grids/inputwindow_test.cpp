@@ -566,6 +566,28 @@ TEST(InputWindow, TheCellsAreCheckedBeforeAnythingIsWritten) {
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(doc->iRefreshOrigin, 0);
 
+        // A pasted "Int." cell holds what its check box shows, which Apply marks; a text that is
+        // neither a tick nor none is refused at its cell.
+        setclipboard("0\rFALSE\r ja\r");
+        selectcell(grid, 3, 1);
+        choose(7116);
+        EXPECT_EQ(grid->GetCellValue(3, 1), "");
+        EXPECT_EQ(grid->GetCellValue(4, 1), "");
+        EXPECT_EQ(grid->GetCellValue(5, 1), "1");
+        setclipboard("Ful-Bur\tmaybe\t1\r");
+        selectcell(grid, 6, 0);
+        choose(7116);
+        ASSERT_EQ(recorder.messages.size(), 3u);
+        EXPECT_EQ(recorder.messages.back(), "'Int.' is unreadable!\nValid entries are '1' or 'x' "
+                                            "for a tick and '0' or an empty cell for none.");
+        EXPECT_EQ(grid->GetCellValue(6, 0), "");
+        EXPECT_EQ(grid->GetGridCursorCol(), 1);
+        choose(7108);
+        EXPECT_EQ(recorder.messages.size(), 3u);
+        EXPECT_FALSE(doc->aMatches[3].bInterim);
+        EXPECT_FALSE(doc->aMatches[4].bInterim);
+        EXPECT_TRUE(doc->aMatches[5].bInterim);
+
         editcell(grid, 2, 0, "Hull-Sto");
         choose(7109);
         EXPECT_EQ(inputwindow(doc), nullptr);

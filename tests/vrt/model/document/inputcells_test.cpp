@@ -139,6 +139,20 @@ TEST_P(RefusedRow, ShowsTheMessageAtTheCells) {
     EXPECT_TRUE(check.rows.empty());
 }
 
+// The "Int." cell's text as its check box shows it: Apply marks an interim result exactly when
+// the box shows a tick.
+TEST(InputCells, TheInterimMarkIsReadAsItsCheckBoxShowsIt) {
+    const std::pair<const char*, bool> cases[] = {{"", false},     {"0", false}, {"FALSE", false},
+                                                  {"nein", false}, {"1", true},  {"x", true},
+                                                  {"ja", true}};
+    for (const auto& [text, interim] : cases) {
+        const InputCheck check =
+            checkinputcells(cells({{"Match", text, "1", "", "", "", "", "", "", ""}}), 0, false);
+        ASSERT_FALSE(check.error) << text;
+        EXPECT_EQ(check.rows[0].interim, interim) << text;
+    }
+}
+
 const char* const chancesUnreadable =
     "'Chances' are unreadable!\nValid entries are numbers from 0.0 to 100.0";
 const char* const oddsUnreadable =
@@ -165,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "'Result' is unreadable!\nValid entries are '1', 'X' (or also: '0' and 'N') "
                   "and '2'.",
                   {0, 0, 2, 2}},
+        ErrorCase{"InterimMarkNeitherTickNorNone",
+                  0,
+                  {"Match", "maybe", "", "", "", "", "", "", "", ""},
+                  "'Int.' is unreadable!\nValid entries are '1' or 'x' for a tick and '0' or an "
+                  "empty cell for none.",
+                  {0, 0, 1, 1}},
         ErrorCase{"ChanceAbove100", 0, row("", "100.1", "", ""), chancesUnreadable, {0, 0, 3, 3}},
         ErrorCase{"NegativeChance", 0, row("", "", "-1", ""), chancesUnreadable, {0, 0, 4, 4}},
         ErrorCase{"ChanceNoNumber", 0, row("", "", "", "abc"), chancesUnreadable, {0, 0, 5, 5}},
