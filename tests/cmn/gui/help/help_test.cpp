@@ -800,9 +800,9 @@ TEST(Help, TheCommandsStandInTheHelpMenuWhileTheHelpIsActive) {
         EXPECT_EQ(ids, (std::vector<int>{6009, 0, 6010, 6011, 0, 6013, 6014, 0, 6017}));
         EXPECT_EQ(commands->GetLabel(6010), "Go back\tAlt+Ctrl+Left");
         EXPECT_EQ(commands->GetHelpString(6009),
-                  "shows resp. hides the navigation panel on the left side (Alt+Ctrl+N)");
+                  "shows resp. hides the navigation panel on the left side (Ctrl+Alt+N)");
         EXPECT_EQ(commands->GetHelpString(6010),
-                  "goes back to the last shown page (Alt+Ctrl+left arrow key)");
+                  "goes back to the last shown page (Ctrl+Alt+Left)");
         wxToolBar* tools = frame->GetHelpWindow()->GetToolBar();
         ASSERT_NE(tools, nullptr);
         for (int id : {6009, 6010, 6011, 6013, 6014, 6017})
