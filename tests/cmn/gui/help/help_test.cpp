@@ -191,6 +191,23 @@ std::vector<wxString> missingpaths(const wxMenuBar& bar, const wxString& text) {
     return missing;
 }
 
+// The translators' page names every test of the Translation menu by the name in its label
+// ("Test 'start with argument -c' (6)").
+void expecttranslationtests(const wxMenuBar& bar, const wxString& book) {
+    const wxString page = pagetexts(book).at("translators.html");
+    wxMenu* translation = nullptr;
+    ASSERT_NE(bar.FindItem(7503, &translation), nullptr);
+    int tests = 0;
+    for (const wxMenuItem* item : translation->GetMenuItems()) {
+        const auto name = matches("^Test '(.*)' \\([0-9]+\\)$", item->GetItemLabelText());
+        if (name.empty())
+            continue;
+        ++tests;
+        EXPECT_TRUE(page.Contains(name[0][0])) << name[0][0];
+    }
+    EXPECT_EQ(tests, 6);
+}
+
 // Every menu path of the book's pages is a path of the main frame's menus.
 void expectmenupaths(const wxString& book) {
     const wxMenuBar* bar = g_frame->GetMenuBar();
@@ -209,7 +226,10 @@ void expectmenupaths(const wxString& book) {
 TEST(Help, EveryMenuPathOfTheEnglishPagesIsInTheMenus) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
-    runapplication({}, [] { expectmenupaths("vrthelp.htb"); });
+    runapplication({}, [] {
+        expectmenupaths("vrthelp.htb");
+        expecttranslationtests(*g_frame->GetMenuBar(), "vrthelp.htb");
+    });
 }
 
 TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
@@ -217,6 +237,7 @@ TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
     runapplication({"-l=de"}, [] {
         ASSERT_EQ(g_frame->GetMenuBar()->GetMenuLabelText(1), "Bearbeiten");
         expectmenupaths("de/vrthelp.htb");
+        expecttranslationtests(*g_frame->GetMenuBar(), "de/vrthelp.htb");
     });
 }
 
