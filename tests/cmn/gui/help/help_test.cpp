@@ -49,6 +49,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowtexts.h"
 #include "translation/editor/edframe.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
@@ -243,7 +244,8 @@ TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
 
 // The German book reads as one book: every page's heading is its title, the contents and every
 // link name a page by that title, and program texts stand in German quotation marks (only the
-// licence's legal text, quoted as it is, keeps English ones).
+// licence's legal text, quoted as it is, keeps English ones); no page holds a wording that reads
+// wrong to a German player.
 TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -268,6 +270,7 @@ TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
         for (const auto& [name, text] : pagetexts("de/vrthelp.htb"))
             if (name != "licence.html") {
                 EXPECT_FALSE(text.Contains("\"")) << name;
+                EXPECT_EQ(germanwordings({{name, text}}), std::vector<wxString>{});
             }
     });
 }
