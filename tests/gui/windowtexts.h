@@ -624,7 +624,7 @@ inline wxString germanwording(const ShownText& shown) {
              L"the PDF is the \"PDF-Bericht\", its settings the \"PDF-Einstellungen\""},
             {L"^Tippschein \\(\\*\\.vrt\\)$",
              L"a document holds many tickets: \"Pellaro-Dokument (*.vrt)\""},
-            {L"\\d %", L"a percentage is written as the windows show it: \"22,9%\""},
+            {L"\\d %|%[di] %%", L"a percentage is written as the windows show it: \"22,9%\""},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)
