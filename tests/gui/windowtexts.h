@@ -693,8 +693,8 @@ inline const wxString* toolkitkeyname(const wxTranslations& translations, const 
 inline std::vector<wxString> keynamemismatches(const std::vector<ShownText>& texts) {
     // The toolkit's English name of each key the help names, and GTK's name of the key.
     static const std::pair<const char*, const char*> keys[] = {
-        {"PgDn", "Page_Down"}, {"PgUp", "Page_Up"},  {"Home", "Home"}, {"End", "End"},
-        {"Delete", "Delete"},  {"Del", "Delete"},    {"Left", "Left"}, {"Right", "Right"},
+        {"PgDn", "Page_Down"}, {"PgUp", "Page_Up"}, {"Home", "Home"}, {"End", "End"},
+        {"Delete", "Delete"},  {"Del", "Delete"},   {"Left", "Left"}, {"Right", "Right"},
         {"Up", "Up"},          {"Down", "Down"}};
     const wxTranslations* translations = wxTranslations::Get();
     std::vector<wxString> found;
