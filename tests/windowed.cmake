@@ -217,6 +217,7 @@ pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     ACancelledSearchAsksForANewSearch
     ARefreshRunsNoEventsInside
     TheLogTableIsAlignedAndKeepsThePercentSigns
+    TheGermanLogSaysInGermanWhatEachTableIncludes
     AGermanFirstStartShowsTheNumbersWithTheDecimalComma
     AnEnglishFirstStartAndAStoredChoiceKeepTheirSeparators)
 pellaro_gui_test(charts_gui_test vrt/gui/charts/charts_test.cpp CASES

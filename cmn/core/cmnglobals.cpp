@@ -7,7 +7,9 @@
 
 const wxString strDocProgramName = "Pellaro";
 const wxString strDocProgramNamePlusEmptySpace = "Pellaro ";
-const wxString strDocDescr = wxTRANSLATE("Ticket");
+// The file type of a document, which holds many tickets, is translated apart from a ticket.
+const wxString strDocDescrContext = "file type";
+const wxString strDocDescr = wxTRANSLATE_IN_CONTEXT("file type", "Ticket");
 const wxString strDocFileFilter = "*.vrt";
 const wxString strDocFileExt = "vrt";
 const wxString strDocTypeName = "Vrt Doc";

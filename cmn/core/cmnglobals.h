@@ -13,6 +13,7 @@
 // Program name and document types.
 extern const wxString strDocProgramName;
 extern const wxString strDocProgramNamePlusEmptySpace; // followed by "Help" in the Help menu
+extern const wxString strDocDescrContext;
 extern const wxString strDocDescr;
 extern const wxString strDocFileFilter;
 extern const wxString strDocFileExt; // also the domain of the program's message catalog

@@ -595,7 +595,7 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^(hoch|runter)$", L"directions are \"nach oben\" and \"nach unten\""},
             {L"^Zoomen$", L"the window's size is toggled: \"Größe umschalten\""},
             {L"! [a-zäöüß]", L"a sentence after \"!\" begins with a capital"},
-            {L"^Int\\.$", L"an interim result is \"Zw.\""},
+            {L"^Int\\.$|'Int\\.'", L"an interim result is \"Zw.\""},
             {L"^Quoten \\S+$", L"a column holds one \"Quote\""},
             {L"^Pool$", L"a pooled match is \"gepoolt\", beside \"fest\""},
             {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
@@ -613,12 +613,30 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Kann nicht ", L"a sentence without its subject: \"Rückgängig nicht möglich\""},
             {L"\\bFont\\b", L"a font is a \"Schrift\""},
             {L"Browser", L"the help's window is the \"Hilfe-Fenster\", no browser"},
+            {L"\\([^)]*$", L"a bracket that opens closes"},
+            {L"Alt\\+Strg\\+|Strg\\+Umschalt\\+",
+             L"the menus write a shortcut's keys in the order \"Umschalt+Strg+Alt+\""},
+            {L"Pfeiltaste (rechts|links|oben|unten)|\\+Pfeil",
+             L"an arrow key is \"Pfeil rechts\", in a shortcut as the menus name it: "
+             L"\"Strg+Alt+Rechts\""},
+            {L"[,:] Benötigte Zeit", L"the time spent goes on in lower case: \"benötigte Zeit\""},
+            {L"PDF-(Datei|Dokument)|PDF-Optionen|\\bPDF\\b(?!-)",
+             L"the PDF is the \"PDF-Bericht\", its settings the \"PDF-Einstellungen\""},
+            {L"^Tippschein \\(\\*\\.vrt\\)$",
+             L"a document holds many tickets: \"Pellaro-Dokument (*.vrt)\""},
+            {L"\\d %|%[di] %%", L"a percentage is written as the windows show it: \"22,9%\""},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)
             compiled.push_back({std::wregex(pattern), why});
         return compiled;
     }();
+    // A message box is about 55 characters wide: a line a little wider wraps and leaves its last
+    // word alone on a line of its own.
+    static const std::wregex wrapped(L"^.{50,70} (und|oder)$");
+    for (const wxString& line : wxSplit(shown.text, '\n', 0))
+        if (std::regex_search(line.ToStdWstring(), wrapped))
+            return "a line a little wider than a message box leaves its \"und\" alone";
     const wxString plain = EnglishTexts::Plain(shown.text);
     const std::wstring text = plain.ToStdWstring();
     for (const Rule& rule : rules)
@@ -675,8 +693,9 @@ inline const wxString* toolkitkeyname(const wxTranslations& translations, const 
 inline std::vector<wxString> keynamemismatches(const std::vector<ShownText>& texts) {
     // The toolkit's English name of each key the help names, and GTK's name of the key.
     static const std::pair<const char*, const char*> keys[] = {
-        {"PgDn", "Page_Down"}, {"PgUp", "Page_Up"},  {"Home", "Home"},
-        {"End", "End"},        {"Delete", "Delete"}, {"Del", "Delete"}};
+        {"PgDn", "Page_Down"}, {"PgUp", "Page_Up"}, {"Home", "Home"}, {"End", "End"},
+        {"Delete", "Delete"},  {"Del", "Delete"},   {"Left", "Left"}, {"Right", "Right"},
+        {"Up", "Up"},          {"Down", "Down"}};
     const wxTranslations* translations = wxTranslations::Get();
     std::vector<wxString> found;
     for (const ShownText& shown : texts) {

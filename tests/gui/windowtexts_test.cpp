@@ -137,6 +137,47 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"wxStaticText", "Normale Schrift:"}, false},
         {{"title", "Hilfe zu den Browser-Einstellungen"}, true},
         {{"title", "Optionen des Hilfe-Fensters"}, false},
+        {{"menu", wxString::FromUTF8("&Rückgängig: 'Int.' wählen\tStrg+Z")}, true},
+        {{"menu", wxString::FromUTF8("&Rückgängig: 'Zw.' wählen\tStrg+Z")}, false},
+        {{"menu help", "Tippschein-Nummern bearbeiten (Strg+J"}, true},
+        {{"menu help", "Tippschein-Nummern bearbeiten (Strg+J)"}, false},
+        {{"menu help", "zeigt die Druckvorschau (Alt+Strg+P)"}, true},
+        {{"menu help", "zeigt die Druckvorschau (Strg+Alt+P)"}, false},
+        {{"menu help", wxString::FromUTF8("schließt das Dokument (Strg+Umschalt+W)")}, true},
+        {{"menu help", wxString::FromUTF8("schließt das Dokument (Umschalt+Strg+W)")}, false},
+        {{"menu help", "hebt die Reihe hervor (Leertaste, Pfeiltaste rechts)"}, true},
+        {{"menu help", "hebt die Reihe hervor (Leertaste, Pfeil rechts)"}, false},
+        {{"wxToolBar help", "zeigt die erste Seite (Strg+Alt+Pfeil oben)"}, true},
+        {{"wxToolBar help", "zeigt die erste Seite (Strg+Alt+Hoch)"}, false},
+        {{"log", wxString::FromUTF8("Ende der Berechnung, Benötigte Zeit: 0:00:01,20")}, true},
+        {{"wxStatusBar", wxString::FromUTF8("Letzte Berechnung: Benötigte Zeit: 0:00:01,20")},
+         true},
+        {{"log", wxString::FromUTF8("Ende der Berechnung, benötigte Zeit: 0:00:01,20")}, false},
+        {{"wxStaticText", wxString::FromUTF8("Berechnung beendet, benötigte Zeit: 0:00:01,20")},
+         false},
+        {{"menu", "&PDF-Dokument erstellen..."}, true},
+        {{"wxDialog", "PDF-Dateiformat"}, true},
+        {{"file dialog type", "PDF-Datei (*.pdf)"}, true},
+        {{"message", "PDF 'a.pdf' erfolgreich erstellt."}, true},
+        {{"menu", "Standard-&PDF-Optionen"}, true},
+        {{"menu", "&PDF-Bericht erstellen..."}, false},
+        {{"wxDialog", "PDF-Einstellungen"}, false},
+        {{"file dialog type", "PDF-Bericht - Standardeinstellungen (*.pdf)"}, false},
+        {{"wxStaticText", "PDF-Erzeuger: Pellaro"}, false},
+        {{"file dialog type", "Tippschein (*.vrt)"}, true},
+        {{"file dialog type", "Pellaro-Dokument (*.vrt)"}, false},
+        {{"message", wxString::FromUTF8("Der Wert 'a' ist ungültig! Gültig sind:\n%s, %s und %s "
+                                        "für Heimsieg, Unentschieden und Auswärtssieg und\n'A', "
+                                        "'B' und 'C' für Favoriten-, Neutral- und "
+                                        "Außenseitertipp.")},
+         true},
+        {{"message", wxString::FromUTF8("Der Wert 'a' ist ungültig!\nGültig sind 1, X und 2\nfür "
+                                        "Heimsieg, Unentschieden und Auswärtssieg\nsowie 'A', "
+                                        "'B' und 'C'\nfür Favoriten-, Neutral- und "
+                                        "Außenseitertipp.")},
+         false},
+        {{"help", wxString::FromUTF8("die Skala von 22,9% bis 49,9 %")}, true},
+        {{"help", wxString::FromUTF8("die Skala von 22,9% bis 49,9%")}, false},
     };
     for (const auto& [shown, wrong] : cases)
         EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;

@@ -23,14 +23,21 @@ wxString sharetext(int perMille, bool decimalComma) {
 StatisticsLengths::StatisticsLengths(int textScale)
     : s((textScale * 65 - 6500) / 100 + 100), top(s / 2), row(s * 17 / 100), gap(s / 10),
       headerY(top - row - gap), numberRight(s * 30 / 100), nameX(s * 35 / 100),
-      chanceOrigin(s / 20 + s * 35 / 100 + s), tipOrigin(s * 140 / 100 + s * 35 / 100 + s),
-      tipWidth(s * 42 / 100), bar(s * 12 / 100), barMax(s * 215 / 100), chartWidth(s * 280 / 100),
-      tableY(s * 288 / 100), valueWidth(s / 2) {
+      chanceOrigin(s / 20 + s * 35 / 100 + s), chanceWidth(s * 42 / 100),
+      tipOrigin(s * 140 / 100 + s * 35 / 100 + s), tipWidth(s * 42 / 100), bar(s * 12 / 100),
+      barMax(s * 215 / 100), chartWidth(s * 280 / 100), tableY(s * 288 / 100), valueWidth(s / 2) {
     PlaceChart();
 }
 
 void StatisticsLengths::WidenTipColumns(int textWidth) {
     tipWidth = textWidth + s / 20;
+    PlaceChart();
+}
+
+void StatisticsLengths::WidenChanceColumns(int textWidth) {
+    const int extra = std::max(textWidth + s / 20 - chanceWidth, 0);
+    chanceWidth += extra;
+    tipOrigin += 3 * extra;
     PlaceChart();
 }
 

@@ -17,6 +17,10 @@ struct StatisticsLengths {
 
     // The tip columns widen to fit a number `textWidth` pixels wide; the chart follows them.
     void WidenTipColumns(int textWidth);
+    // The chance columns widen, when they need to, to fit a chance `textWidth` pixels wide with a
+    // gap before it, so that no chance runs into the name or the chance left of it; the tip
+    // columns and the chart follow them.
+    void WidenChanceColumns(int textWidth);
     // Four tip columns when the document has empty tips, else three.
     void SetTipColumns(int columns);
     // The value column of the correct tips takes at least `width` pixels.
@@ -33,7 +37,7 @@ struct StatisticsLengths {
     int MarkerLinesRight() const { return chartX + barMax + 15; }
 
     // The right edges of chance column k (0..2) and tip column k (0..3).
-    int ChanceEnd(int k) const { return chanceOrigin + (k + 1) * (s * 42 / 100); }
+    int ChanceEnd(int k) const { return chanceOrigin + (k + 1) * chanceWidth; }
     int TipEnd(int k) const { return tipOrigin + (k + 1) * tipWidth; }
     // The top of the row of match i (from 0): a gap after every third match.
     int MatchY(int i) const { return top + i * row + (i / 3) * gap; }
@@ -46,6 +50,7 @@ struct StatisticsLengths {
     int numberRight;
     int nameX;
     int chanceOrigin;
+    int chanceWidth;
     int tipOrigin;
     int tipWidth;
     int tipColumns = 3;

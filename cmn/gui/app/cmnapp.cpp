@@ -143,8 +143,9 @@ void CmnApp::ReadShellConfig() {
 }
 
 void CmnApp::CreateDocTemplates() {
-    new wxDocTemplate(m_docManager, translatetext(strDocDescr), strDocFileFilter, "", strDocFileExt,
-                      strDocTypeName, strDocViewName, DocClassInfo(), ViewClassInfo());
+    new wxDocTemplate(m_docManager, translateincontext(strDocDescr, strDocDescrContext),
+                      strDocFileFilter, "", strDocFileExt, strDocTypeName, strDocViewName,
+                      DocClassInfo(), ViewClassInfo());
     if (m_shell.bMultiDocAtStart)
         new wxDocTemplate(m_docManager, translatetext(strTxtDescr), strTxtFileFilter, "",
                           strTxtFileExt, strTxtTypeName, strTxtViewName, wxCLASSINFO(TextDocument),

@@ -24,6 +24,20 @@ wxString withoutlinefeeds(wxString text) {
     return text;
 }
 
+// Replaces the key's name where it stands as a word of its own: "Up" in "Ctrl+Alt+Up", not in
+// "PgUp".
+void replacekeyname(wxString& text, const wxString& name, const wxString& shown) {
+    const auto letter = [&text](size_t at) { return at < text.length() && wxIsalpha(text[at]); };
+    for (size_t at = text.find(name); at != wxString::npos; at = text.find(name, at)) {
+        if ((at > 0 && letter(at - 1)) || letter(at + name.length())) {
+            at += name.length();
+            continue;
+        }
+        text.replace(at, name.length(), shown);
+        at += shown.length();
+    }
+}
+
 } // namespace
 
 void settipnotationsource(std::function<int()> source) {
@@ -36,6 +50,10 @@ int gettipnotation() {
 }
 
 void translatemodifiers(wxString& text) {
+    // The order in which the menus write the modifiers of a shortcut.
+    text.Replace("Alt+Ctrl+", "Ctrl+Alt+");
+    text.Replace("Alt+????+", "????+Alt+");
+    text.Replace("Ctrl+Shift+", "Shift+Ctrl+");
     text.Replace("Ctrl+", TR("Ctrl") + "+");
     text.Replace("Alt+", TR("Alt") + "+");
     text.Replace("Shift+", TR("Shift") + "+");
@@ -46,11 +64,11 @@ void translatemodifiersextra(wxString& text) {
     for (const char* name :
          {wxTRANSLATE("right arrow key"), wxTRANSLATE("down arrow key"),
           wxTRANSLATE("left arrow key"), wxTRANSLATE("up arrow key"), wxTRANSLATE("Space")})
-        text.Replace(name, TR(name));
-    // The keys the toolkit names in shortcuts, as it names them in the menus ("Delete" before
-    // "Del", which it begins with).
-    for (const char* name : {"PgDn", "PgUp", "End", "Home", "Delete", "Del"})
-        text.Replace(name, translateincontext(name, "keyboard key"));
+        replacekeyname(text, name, TR(name));
+    // The keys the toolkit names in shortcuts, as it names them in the menus.
+    for (const char* name :
+         {"PgDn", "PgUp", "End", "Home", "Delete", "Del", "Left", "Right", "Up", "Down"})
+        replacekeyname(text, name, translateincontext(name, "keyboard key"));
 }
 
 wxString shownmenulabel(const MenuTexts& texts) {

@@ -37,10 +37,11 @@ struct MenuTexts {
 void settipnotationsource(std::function<int()> source);
 int gettipnotation();
 
-// The modifier words "Ctrl+", "Alt+" and "Shift+" of a help text in the user's language;
-// "????" stands for the word Ctrl itself.
+// The modifier words "Ctrl+", "Alt+" and "Shift+" of a help text in the user's language and in
+// the order the menus write them, "Shift+Ctrl+Alt+"; "????" stands for the word Ctrl itself.
 void translatemodifiers(wxString& text);
-// The key names of a help suffix that have a translation: the arrow keys and Space.
+// The key names of a help suffix that have a translation: the arrow keys and Space, and the keys
+// of shortcuts as the menus name them.
 void translatemodifiersextra(wxString& text);
 
 // The label as shown: translated, tip markers replaced, the shortcut behind a tab.

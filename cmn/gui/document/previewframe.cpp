@@ -22,13 +22,13 @@ constexpr int ID_PREVIEW_ZOOM_OUT = 7429;
 
 const std::vector<WindowCommand> previewCommands{
     {ID_PREVIEW_FIRST, wxTRANSLATE("First page"), "Up", wxTRANSLATE("displays the first page"),
-     " (Alt+Ctrl+up arrow key)", wxART_GOTO_FIRST},
+     " (Ctrl+Alt+Up)", wxART_GOTO_FIRST, true},
     {ID_PREVIEW_PREVIOUS, wxTRANSLATE("Previous page"), "Left",
-     wxTRANSLATE("displays the previous page"), " (Alt+Ctrl+left arrow key)", wxART_GO_BACK},
+     wxTRANSLATE("displays the previous page"), " (Ctrl+Alt+Left)", wxART_GO_BACK, true},
     {ID_PREVIEW_NEXT, wxTRANSLATE("Next page"), "Right", wxTRANSLATE("displays the next page"),
-     " (Alt+Ctrl+right arrow key)", wxART_GO_FORWARD},
+     " (Ctrl+Alt+Right)", wxART_GO_FORWARD, true},
     {ID_PREVIEW_LAST, wxTRANSLATE("Last page"), "Down", wxTRANSLATE("displays the last page"),
-     " (Alt+Ctrl+down arrow key)", wxART_GOTO_LAST},
+     " (Ctrl+Alt+Down)", wxART_GOTO_LAST, true},
     {0, "", "", "", "", ""},
     {ID_PREVIEW_ZOOM_OUT, wxTRANSLATE("Zoom Out"), "-",
      wxTRANSLATE("reduces the size of the preview"), " (Alt+Ctrl+\"-\")", wxART_MINUS},

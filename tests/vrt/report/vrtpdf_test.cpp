@@ -242,7 +242,8 @@ TEST_F(ReportDocument, TheProgressSpeaksTheProgramsLanguage) {
     report.StartProgress(10);
     EXPECT_EQ(host.progress.opened, std::vector<wxString>{"Dokument wird erstellt"});
     EXPECT_TRUE(report.updateprogressdialog(3, 12));
-    EXPECT_EQ(host.progress.messages, std::vector<wxString>{"PDF wird gespeichert, Seite 3/12"});
+    EXPECT_EQ(host.progress.messages,
+              std::vector<wxString>{"PDF-Bericht wird gespeichert, Seite 3/12"});
     report.HideProgress();
 }
 

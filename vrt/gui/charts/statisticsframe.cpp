@@ -62,6 +62,7 @@ void StatisticsPanel::Measure(wxDC& dc) {
     if (const int largest = figures.LargestSummary(); largest > 9999)
         m_lengths.WidenTipColumns(
             measure(int32tostring(largest, wxGetApp().Shell().bDecimalComma, false)));
+    m_lengths.WidenChanceColumns(WidestChance(dc));
     int widestName = 0;
     for (const StatisticsMatchRow& row : figures.rows)
         widestName = std::max(widestName, measure(row.name));
@@ -78,6 +79,18 @@ void StatisticsPanel::Measure(wxDC& dc) {
     m_measures.title = statisticstabletitle(m_lengths, figures.Matches(), measure);
     m_measures.markers = figures.PlaceMarkers(m_lengths, m_measures.textHeight);
     MakeRoom();
+}
+
+// The width of the widest chance, in the font it is drawn in; the normal font is set again.
+int StatisticsPanel::WidestChance(wxDC& dc) const {
+    int widest = 0;
+    for (const StatisticsMatchRow& row : m_figures.rows) {
+        dc.SetFont(row.adjustedChances ? m_normal.Italic() : m_normal);
+        for (const wxString& chance : row.chanceTexts)
+            widest = std::max(widest, dc.GetTextExtent(chance).x);
+    }
+    dc.SetFont(m_normal);
+    return widest;
 }
 
 // The drawing's width, with the title of the correct tips above their box, as the window's, when

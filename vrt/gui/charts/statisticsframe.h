@@ -41,6 +41,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
 
     void Measure(wxDC& dc);
+    int WidestChance(wxDC& dc) const;
     void MakeRoom();
     wxColour TextColour() const;
     void DrawRight(wxDC& dc, const wxString& text, int right, int y) const;

@@ -115,7 +115,7 @@ std::vector<EditorItem> edititems() {
         {FORMAT_MENU_SEPARATOR, "", "", "", "", "", ""},
         {idEditExtraMarks, wxTRANSLATE("Edit Extra Mar&ks"), "Ctrl+", "U", wxTRANSLATE("Edit additional marks on the ticket"), "emedit", ""},
         {idDefaultExtraMarks, wxTRANSLATE("De&fault Extra Marks"), "Alt+Ctrl+", "U", wxTRANSLATE("Specify the default values for the extra marks"), "emdefault", ""},
-        {idTicketNumbers, wxTRANSLATE("Ticket &Numbers"), "Ctrl+", "J", wxTRANSLATE("Edit printout of numbering of the tickets"), "numbersign", " (Ctrl+J"},
+        {idTicketNumbers, wxTRANSLATE("Ticket &Numbers"), "Ctrl+", "J", wxTRANSLATE("Edit printout of numbering of the tickets"), "numbersign", " (Ctrl+J)"},
     };
 }
 

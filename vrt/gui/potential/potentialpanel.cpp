@@ -687,12 +687,14 @@ wxString PotentialPanel::LogText() {
             continue;
         m_doc->PrepareResultTable(c, false, decimalcomma());
         if (m_includeNonComplying->IsShown() || m_includeRemoved->IsShown()) {
-            text += "\n\n" +
-                    plainlabel(c % 2 == 1 ? "Include &removed lines." : "Exclude removed lines.") +
-                    " " +
-                    plainlabel(c >= 2 ? "Include results not complying to &conditions."
-                                      : "Exclude results not complying to conditions.") +
-                    " ";
+            text +=
+                "\n\n" +
+                plainlabel(c % 2 == 1 ? wxTRANSLATE("Include &removed lines.")
+                                      : wxTRANSLATE("Exclude removed lines.")) +
+                " " +
+                plainlabel(c >= 2 ? wxTRANSLATE("Include results not complying to &conditions.")
+                                  : wxTRANSLATE("Exclude results not complying to conditions.")) +
+                " ";
         }
         text += "\n";
         std::vector<int> rows{22};

@@ -49,6 +49,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowtexts.h"
 #include "translation/editor/edframe.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
@@ -83,7 +84,7 @@ const std::vector<Topic> topics{
     {"Print Tickets", "Tippscheine drucken"},
     {"Ticket Numbers", "Tippschein-Nummern"},
     {"Extra Marks", "Zusatzkreuze"},
-    {"PDF File Format", "PDF-Dateiformat"},
+    {"PDF File Format", "PDF-Bericht"},
     {"More Options", "Weitere Optionen"},
     {"Wanted: Translators", "Übersetzer gesucht"},
     {"wxWindows licence", "wxWindows-Lizenz"},
@@ -91,7 +92,7 @@ const std::vector<Topic> topics{
     {"Default Options", "Standard-Optionen"},
     {"Default Pooling Options", "Standard-Pooling-Optionen"},
     {"Default Conditions", "Standard-Bedingungen"},
-    {"Default PDF Options", "Standard-PDF-Optionen"},
+    {"Default PDF Options", "Standard-PDF-Einstellungen"},
     {"Format Editor", "Format-Editor"},
     {"Default Extra Marks", "Standard-Zusatzkreuze"},
     {"Print and Print Preview", "Drucken und Druckvorschau"},
@@ -191,6 +192,23 @@ std::vector<wxString> missingpaths(const wxMenuBar& bar, const wxString& text) {
     return missing;
 }
 
+// The translators' page names every test of the Translation menu by the name in its label
+// ("Test 'start with argument -c' (6)").
+void expecttranslationtests(const wxMenuBar& bar, const wxString& book) {
+    const wxString page = pagetexts(book).at("translators.html");
+    wxMenu* translation = nullptr;
+    ASSERT_NE(bar.FindItem(7503, &translation), nullptr);
+    int tests = 0;
+    for (const wxMenuItem* item : translation->GetMenuItems()) {
+        const auto name = matches("^Test '(.*)' \\([0-9]+\\)$", item->GetItemLabelText());
+        if (name.empty())
+            continue;
+        ++tests;
+        EXPECT_TRUE(page.Contains(name[0][0])) << name[0][0];
+    }
+    EXPECT_EQ(tests, 6);
+}
+
 // Every menu path of the book's pages is a path of the main frame's menus.
 void expectmenupaths(const wxString& book) {
     const wxMenuBar* bar = g_frame->GetMenuBar();
@@ -209,7 +227,10 @@ void expectmenupaths(const wxString& book) {
 TEST(Help, EveryMenuPathOfTheEnglishPagesIsInTheMenus) {
     ConfigFolder folder;
     folder.Store("Language=en\n");
-    runapplication({}, [] { expectmenupaths("vrthelp.htb"); });
+    runapplication({}, [] {
+        expectmenupaths("vrthelp.htb");
+        expecttranslationtests(*g_frame->GetMenuBar(), "vrthelp.htb");
+    });
 }
 
 TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
@@ -217,12 +238,14 @@ TEST(Help, EveryMenuPathOfTheGermanPagesIsInTheGermanMenus) {
     runapplication({"-l=de"}, [] {
         ASSERT_EQ(g_frame->GetMenuBar()->GetMenuLabelText(1), "Bearbeiten");
         expectmenupaths("de/vrthelp.htb");
+        expecttranslationtests(*g_frame->GetMenuBar(), "de/vrthelp.htb");
     });
 }
 
 // The German book reads as one book: every page's heading is its title, the contents and every
 // link name a page by that title, and program texts stand in German quotation marks (only the
-// licence's legal text, quoted as it is, keeps English ones).
+// licence's legal text, quoted as it is, keeps English ones); no page holds a wording that reads
+// wrong to a German player.
 TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -247,6 +270,7 @@ TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
         for (const auto& [name, text] : pagetexts("de/vrthelp.htb"))
             if (name != "licence.html") {
                 EXPECT_FALSE(text.Contains("\"")) << name;
+                EXPECT_EQ(germanwordings({{name, text}}), std::vector<wxString>{});
             }
     });
 }
@@ -800,9 +824,9 @@ TEST(Help, TheCommandsStandInTheHelpMenuWhileTheHelpIsActive) {
         EXPECT_EQ(ids, (std::vector<int>{6009, 0, 6010, 6011, 0, 6013, 6014, 0, 6017}));
         EXPECT_EQ(commands->GetLabel(6010), "Go back\tAlt+Ctrl+Left");
         EXPECT_EQ(commands->GetHelpString(6009),
-                  "shows resp. hides the navigation panel on the left side (Alt+Ctrl+N)");
+                  "shows resp. hides the navigation panel on the left side (Ctrl+Alt+N)");
         EXPECT_EQ(commands->GetHelpString(6010),
-                  "goes back to the last shown page (Alt+Ctrl+left arrow key)");
+                  "goes back to the last shown page (Ctrl+Alt+Left)");
         wxToolBar* tools = frame->GetHelpWindow()->GetToolBar();
         ASSERT_NE(tools, nullptr);
         for (int id : {6009, 6010, 6011, 6013, 6014, 6017})

@@ -564,6 +564,7 @@ void calculationwindows(const Language& language) {
         check.Menu("&Calculation");
         CheckedDialogs dialogs(check);
         dialogs.answer = wxID_YES;
+        const size_t logStart = logtext().length();
         // While it runs: the window, then frozen, thawed, and no more rounds asked for.
         whilecalculating(doc, [&] {
             check.Window(doc->pCalculationFrame, "calculating");
@@ -596,6 +597,9 @@ void calculationwindows(const Language& language) {
         EXPECT_EQ(dialogs.messages.size(), 1u);
         check.Window(doc->pCalculationFrame, "stopped");
         check.Window(g_frame->GetStatusBar(), "main frame's status after stopping");
+        // What the calculations wrote in the log, their ends with the time spent among it.
+        for (const wxString& line : wxSplit(logtext().Mid(logStart), '\n'))
+            check.Text("log", line);
         EXPECT_EQ(check.found, std::vector<wxString>{});
         doc->Modify(false);
     });

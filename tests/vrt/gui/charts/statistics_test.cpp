@@ -92,6 +92,27 @@ void screenshot(StatisticsFrame* frame, const wxString& name) {
         picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
+// A sure home win of match m: "100.0%" is the widest chance.
+void surehomewin(TipsDocument* doc, int m) {
+    doc->aMatches[m].aiChance = {1000, 0};
+}
+
+// No chance runs into the name of its match or into the chance left of it.
+void expectchancesclear(const StatisticsPanel* panel) {
+    const StatisticsLengths& l = panel->Lengths();
+    const std::vector<wxString>& names = panel->ShownNames();
+    ASSERT_EQ(names.size(), panel->Figures().rows.size());
+    for (size_t m = 0; m < names.size(); ++m) {
+        const StatisticsMatchRow& row = panel->Figures().rows[m];
+        int left = l.nameX + panel->GetTextExtent(names[m]).x;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GT(l.ChanceEnd(k) - panel->GetTextExtent(row.chanceTexts[k]).x, left)
+                << names[m] << ": " << row.chanceTexts[k];
+            left = l.ChanceEnd(k);
+        }
+    }
+}
+
 // Opens the imported system with its statistics window and runs the test on both.
 void withstatistics(std::vector<std::string> args,
                     const std::function<void(TipsDocument*, StatisticsFrame*)>& test) {
@@ -206,12 +227,14 @@ TEST(Statistics, Screenshots) {
 }
 
 // A name longer than its column widens it, up to twice its room, and the window with it; a name
-// longer still ends in an ellipsis. The labels of the marks stay inside the chart's frame, clear
-// of the marks' lines.
+// longer still ends in an ellipsis. No chance runs into a name, not even "100.0%" beside the
+// name that fills its room. The labels of the marks stay inside the chart's frame, clear of the
+// marks' lines.
 TEST(Statistics, LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart) {
     withstatistics({}, [](TipsDocument* doc, StatisticsFrame* frame) {
         doc->aMatches[0].strName = "Hoffenheim - Wolfsburg";
         doc->aMatches[1].strName = "Borussia Moenchengladbach - Eintracht Frankfurt am Main";
+        surehomewin(doc, 1);
         enterelevenresults(doc);
         StatisticsPanel* panel = frame->Panel();
         runloopuntil([panel] {
@@ -228,6 +251,8 @@ TEST(Statistics, LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart) {
         EXPECT_EQ(names[2], "Match 3");
         for (const wxString& name : names)
             EXPECT_LE(panel->GetTextExtent(name).x, l.NameWidth()) << name;
+        EXPECT_EQ(panel->Figures().rows[1].chanceTexts[0], "100.0%");
+        expectchancesclear(panel);
         int marks = 0;
         for (const StatisticsMarker& marker : panel->Figures().markers) {
             if (marker.text.empty())
@@ -244,7 +269,8 @@ TEST(Statistics, LongNamesGetRoomOrAnEllipsisAndTheMarkLabelsStayInTheChart) {
     });
 }
 
-// The title above the correct tips, longer in German than its box, widens the window.
+// The title above the correct tips, longer in German than its box, widens the window; a long
+// name runs into no chance in German either.
 TEST(Statistics, TheTitleOfTheCorrectTipsFitsInGerman) {
     withstatistics({"-l=de"}, [](TipsDocument* doc, StatisticsFrame* frame) {
         frame->Move(0, 0);
@@ -260,6 +286,14 @@ TEST(Statistics, TheTitleOfTheCorrectTipsFitsInGerman) {
         const auto needed = [&] { return panel->Lengths().chartX + dc.GetTextExtent(title).x; };
         runloopuntil([&] { return panel->GetClientSize().x >= needed(); });
         EXPECT_GE(panel->GetClientSize().x, needed());
+        doc->aMatches[0].strName = "Bayern - Dortmund";
+        surehomewin(doc, 0);
+        doc->RefreshToolWindows();
+        EXPECT_EQ(panel->Figures().rows[0].chanceTexts[0], "100,0%");
+        runloopuntil([panel] {
+            return !panel->ShownNames().empty() && panel->ShownNames()[0] == "Bayern - Dortmund";
+        });
+        expectchancesclear(panel);
         screenshot(frame, "statistics-german");
         doc->Modify(false);
     });

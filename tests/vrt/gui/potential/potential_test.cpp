@@ -19,6 +19,9 @@
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
+#include "tests/gui/windowtexts.h"
+#include "vrt/gui/charts/chartsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/inputframe.h"
 #include "vrt/gui/potential/potentialframe.h"
@@ -335,6 +338,37 @@ TEST(Potential, AnEnglishFirstStartAndAStoredChoiceKeepTheirSeparators) {
         EXPECT_EQ(shown.chance, "45,0");
         EXPECT_TRUE(decimalcommawritten(folder));
     }
+}
+
+// With lines removed in the decimation window, the German log names for each table whether the
+// removed lines and the results not complying to conditions are included, in German.
+TEST(Potential, TheGermanLogSaysInGermanWhatEachTableIncludes) {
+    ConfigFolder folder;
+    folder.Write("lines.txt", randomlines(40, 6));
+    const wxString lines = folder.Path("lines.txt");
+    runapplication({"-l=de"}, [lines] {
+        ASSERT_EQ(manager()->ImportTextFile(lines, 0), 0);
+        TipsDocument* doc = current();
+        choose(ID_DECIMATE);
+        auto* decimation = dynamic_cast<ChartsFrame*>(doc->ToolWindow(idDecimationWindow));
+        ASSERT_NE(decimation, nullptr);
+        decimation->Notebook()->SetSelection(1);
+        wxWindow* tips = decimation->Notebook()->GetPage(1);
+        // "<<" with the scale "All" on tip 1 of match 1, applied.
+        ::pressbutton(tips, 10);
+        ::pressbutton(tips, ID_BUTTON_APPLY);
+        ASSERT_LT(doc->decimation.iKeptLines, 40);
+        choose(ID_POTENTIAL);
+        PotentialFrame* frame = potentialframe(doc);
+        ASSERT_NE(frame, nullptr);
+        const wxString log = frame->Panel()->LogText();
+        EXPECT_TRUE(log.Contains(wxString::FromUTF8("Entfernte Reihen ausschließen."))) << log;
+        std::vector<ShownText> texts;
+        for (const wxString& line : wxSplit(log, '\n'))
+            texts.push_back({"log", line});
+        EXPECT_EQ(EnglishTexts().English(texts), std::vector<wxString>{});
+        doc->Modify(false);
+    });
 }
 
 } // namespace
