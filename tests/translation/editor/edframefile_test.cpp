@@ -526,6 +526,22 @@ TEST(FileCommands, OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSav
         EXPECT_EQ(filebytes(notes), notesText);
         EXPECT_TRUE(filetext(catalog).Contains("msgstr \"Hallo!\"")) << filetext(catalog);
 
+        // A catalog with a line that gettext's tools refuse (conflict markers that a merge
+        // left) is told with its line; the window keeps its catalog and the file stays as it is.
+        const wxString conflict = folder.Path("conflict.po");
+        EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/refused/conflict.po", conflict));
+        const std::string conflictText = filebytes(conflict);
+        answers.files = {conflict};
+        command(frame, wxID_OPEN);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(loglines("Line 28 of file '" + conflict +
+                           "' cannot be read: it is no comment, keyword or string of a catalog."),
+                  1);
+        EXPECT_EQ(frame->GetFileName(), catalog);
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
+        EXPECT_EQ(filebytes(conflict), conflictText);
+
         // Comments that are not text in the catalog's charset: the catalog opens, a warning
         // names their lines, and a save writes them in that charset.
         wxLog::FlushActive();

@@ -8,6 +8,7 @@
 #include "translation/catalog/po/catalogtext.h"
 #include "translation/catalog/settings/lexarokeys.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -161,7 +162,9 @@ void writeitem(PoWriter& lines, CatalogItem& item) {
     lines.AddText(L"msgid", item.GetString());
     if (item.HasPlural()) {
         lines.AddText(L"msgid_plural", item.GetPluralString());
-        for (unsigned form = 0; form < item.GetTranslationsCount(); ++form)
+        // gettext's tools read no plural entry without its first form.
+        const size_t forms = std::max<size_t>(item.GetTranslationsCount(), 1);
+        for (unsigned form = 0; form < forms; ++form)
             lines.AddPluralText(form, translation(item, form));
     } else {
         lines.AddText(L"msgstr", translation(item, 0));

@@ -116,7 +116,8 @@ TEST(LiveTranslation, NoCatalogAnEmptyOneAndEntriesAddedAfterTheIndexAnswerRight
 }
 
 TEST(LiveTranslation, TheIndexAnswersAsTheWalkForEveryMsgidOfALargeCatalog) {
-    const auto catalog = livecatalogof(largecatalog::pofile(3000));
+    const auto catalog = std::make_unique<Catalog>();
+    ASSERT_TRUE(catalog->LoadFromBuffer(largecatalog::pofile(3000)));
     ASSERT_EQ(catalog->GetCount(), 3000u);
     (*catalog)[2].SetValidity(VALIDITY_VALID);
     LiveTranslation live;

@@ -215,8 +215,12 @@ TEST_F(CatalogSave, TheWritersOwnChoices) {
                                  "\n"
                                  "msgid \"e\"\n"
                                  "msgid_plural \"es\"\n"
+                                 "msgstr[0] \"\"\n"
                                  "\n";
     EXPECT_EQ(saved(catalog), expected);
+    // A plural entry without translations gets an empty first form, without which gettext's
+    // tools, and the reader, refuse the file.
+    EXPECT_TRUE(Catalog().LoadFromBuffer(expected));
     EXPECT_EQ(catalog.Header().Charset, "UTF-8");
     EXPECT_EQ(catalog.Header().RevisionDate, ""); // an empty date stays empty
     EXPECT_EQ(catalog[0].GetLineNumber(), 17u);
