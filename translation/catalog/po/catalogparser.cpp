@@ -659,7 +659,7 @@ LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
 }
 
 bool LoadParser::OnEntry(ParsedEntry& entry) {
-    if (entry.msgid.empty()) {
+    if (isheader(entry)) {
         Catalog::HeaderData& header = m_catalog.Header();
         header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
         header.Comment.swap(entry.fullComment);
@@ -692,7 +692,7 @@ bool LoadParser::OnDeletedEntry(ParsedEntry& entry) {
 }
 
 bool CharsetInfoFinder::OnEntry(ParsedEntry& entry) {
-    if (!entry.msgid.empty())
+    if (!isheader(entry))
         return true;
     m_charset = Catalog::HeaderData::CharsetOfText(
         entry.translations.empty() ? wxString() : entry.translations[0]);

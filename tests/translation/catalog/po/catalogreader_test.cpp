@@ -130,6 +130,29 @@ TEST(CatalogReader, CommentsKeepTheirBlanks) {
     EXPECT_EQ(item.GetPlainComment(), "# note  \n");
 }
 
+// gettext takes only an empty msgid without a context for the header.
+TEST(CatalogReader, AContextWithAnEmptyMsgidIsAnOrdinaryEntry) {
+    const Loaded result = loaded("# header comment\n" + utf8Header +
+                                 "msgctxt \"empty source string\"\nmsgid \"\"\nmsgstr \"leer\"\n");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.catalog->Header().Charset, "UTF-8");
+    EXPECT_EQ(result.catalog->Header().Comment, "# header comment\n");
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    const CatalogItem& item = (*result.catalog)[0];
+    EXPECT_TRUE(item.HasContext());
+    EXPECT_EQ(item.GetContext(), "empty source string");
+    EXPECT_EQ(item.GetString(), "");
+    EXPECT_EQ(item.GetTranslation(0), "leer");
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->starts_with("# header comment\nmsgid \"\"\nmsgstr \"\"\n"
+                                     "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"))
+        << *written;
+    EXPECT_NE(written->find("\n\nmsgctxt \"empty source string\"\nmsgid \"\"\nmsgstr \"leer\"\n"),
+              std::string::npos)
+        << *written;
+}
+
 // An entry's flags are those of its last flags line, as gettext's tools read them (msgfmt and
 // msgattrib 0.21 give these answers).
 TEST(CatalogReader, FlagsLines) {
