@@ -211,6 +211,9 @@ private:
     // Backspace or Delete in a translation field that shows a text cut offers to remove the text,
     // so that a new one can be typed; true when the key was taken for that.
     bool OfferToRemoveCutText(const wxKeyEvent& event);
+    // Takes the separator of a context, which no catalog text may hold, out of a translation
+    // field that was given one, takes the edit and tells the translator so.
+    void DropContextSeparators(wxTextCtrl* field);
     // The form whose translation the window edits (0 for the translation field); none for a
     // window that is no translation field.
     std::optional<size_t> FormOfField(const wxWindow* window) const;

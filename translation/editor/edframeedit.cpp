@@ -2,6 +2,7 @@
 // into the catalog, the plural tabs, the title and status line, fonts and the view commands.
 #include "translation/editor/edframe.h"
 
+#include <algorithm>
 #include <wx/busyinfo.h>
 #include <wx/confbase.h>
 #include <wx/log.h>
@@ -271,10 +272,31 @@ void LexaroFrame::UpdateFromTextCtrl() {
     m_checker.QueueFront(m_list->GetIndexInCatalog(SelectedRow()));
 }
 
+void LexaroFrame::DropContextSeparators(wxTextCtrl* field) {
+    if (!FormOfField(field))
+        return;
+    wxString text = field->GetValue();
+    if (text.Replace(wxString(CONTEXT_SEPARATOR), wxString()) == 0)
+        return;
+    const long at = field->GetInsertionPoint();
+    field->ChangeValue(text);
+    field->SetInsertionPoint(std::min(at, field->GetLastPosition()));
+    UpdateFromTextCtrl();
+    wxMessageBox(_("A catalog cannot hold the control character EOT (U+0004), which gettext takes "
+                   "for the end of a context. It was left out."),
+                 _("Translation"), wxOK | wxICON_WARNING | wxCENTRE);
+}
+
 void LexaroFrame::OnTranslationText(wxCommandEvent& event) {
-    if (!m_showingEntry)
-        UpdateFromTextCtrl();
     event.Skip();
+    if (m_showingEntry)
+        return;
+    auto* field = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
+    // A field cannot be changed while it tells of a change of its own.
+    if (field && field->GetValue().Contains(wxString(CONTEXT_SEPARATOR)))
+        CallAfter([this, field] { DropContextSeparators(field); });
+    else
+        UpdateFromTextCtrl();
 }
 
 void LexaroFrame::RecreatePluralTextCtrls() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -121,29 +122,30 @@ bool islatin1(const wxString& charset) {
            equalslower(charset, L"latin1");
 }
 
+// The escapes of a letter after a backslash: the letter and the character it stands for.
+constexpr std::pair<wchar_t, wchar_t> letterescapes[] = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'},
+                                                         {'a', '\a'}, {'b', '\b'}, {'f', '\f'},
+                                                         {'v', '\v'}, {'"', '"'},  {'\\', '\\'}};
+
 // The character that a backslash and `letter` stand for; 0 when they are no escape of one.
 wchar_t escapedletter(wchar_t letter) {
-    switch (letter) {
-    case 'n':
-        return '\n';
-    case 't':
-        return '\t';
-    case 'r':
-        return '\r';
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'v':
-        return '\v';
-    case '"':
-    case '\\':
-        return letter;
-    default:
-        return 0;
+    for (const auto& [escape, c] : letterescapes) {
+        if (escape == letter)
+            return c;
     }
+    return 0;
+}
+
+// The letter of the escape that gettext's writer writes for the control character `c`; 0 for
+// another character, which it writes as it is.
+wchar_t controlescape(wchar_t c) {
+    if (c >= 0x20)
+        return 0;
+    for (const auto& [escape, character] : letterescapes) {
+        if (character == c)
+            return escape;
+    }
+    return 0;
 }
 
 struct EscapedByte {
@@ -345,6 +347,20 @@ wxString decodedstring(std::wstring_view quoted, const wxString& charset) {
     }
     appendbytes(text, bytes, charset);
     return text;
+}
+
+wxString withescapedcontrols(const wxString& text) {
+    wxString escaped;
+    escaped.reserve(text.length());
+    for (const wchar_t c : viewof(text)) {
+        if (const wchar_t letter = controlescape(c)) {
+            escaped += L'\\';
+            escaped += letter;
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 std::optional<wxString> usuallineend(std::string_view bytes) {

@@ -53,6 +53,11 @@ std::optional<wxString> usuallineend(std::string_view bytes);
 // backslash stays as it stands (msgfmt refuses such a catalog).
 wxString decodedstring(std::wstring_view quoted, const wxString& charset);
 
+// The text with the control characters that gettext's writer writes as escapes (BEL, BS, TAB,
+// LF, VT, FF and CR) so written: \a, \b, \t, \n, \v, \f and \r. Other characters stay as they
+// are, as gettext writes them.
+wxString withescapedcontrols(const wxString& text);
+
 // True when no line of bytes decoded in `charset` to an empty line. Each such line goes to the
 // log.
 bool VerifyFileCharset(const CatalogLines& decoded, const wxString& fileName,
