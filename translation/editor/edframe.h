@@ -168,6 +168,9 @@ protected:
     // The list's two modes, copied into it when it is built.
     bool m_groupByState = true;
     bool m_showCommentRows = false;
+    // The check marks the translations that the running program does not take
+    // (markprogramformatfaults): the window edits the program's own catalog.
+    bool m_checkProgramFormats = false;
 
 private:
     // What a field that shows a text cut stands for: its own translation of the entry, the

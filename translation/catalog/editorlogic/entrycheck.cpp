@@ -6,8 +6,10 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 
+#include "cmn/core/translate.h"
 #include "translation/catalog/gettext/tempfiles.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
 
 std::unique_ptr<Catalog> checkcatalog(const Catalog& catalog, const std::vector<int>& entries) {
     auto check = std::make_unique<Catalog>(catalog.GetOwner());
@@ -128,6 +130,25 @@ std::vector<int> EntryChecker::Finish(Catalog& catalog, const CheckRun& run, int
             item.SetErrorString(checkerrortext(errorLines, run.poFile));
             bad.push_back(entry);
         }
+    }
+    return bad;
+}
+
+std::vector<int> markprogramformatfaults(Catalog& catalog, const std::vector<int>& entries) {
+    std::vector<int> bad;
+    const wxString& charset = catalog.Header().Charset;
+    for (const int entry : entries) {
+        if (entry < 0 || static_cast<size_t>(entry) >= catalog.GetCount())
+            continue;
+        CatalogItem& item = catalog[entry];
+        if (item.GetValidity() != VALIDITY_VALID ||
+            formatsmatch(decodedstring(viewof(item.GetString()), charset),
+                         decodedstring(viewof(item.GetTranslation(0)), charset)))
+            continue;
+        item.SetValidity(VALIDITY_INVALID);
+        item.SetErrorString(_("The arguments of 'msgstr' differ from those of 'msgid' in number, "
+                              "kind or order: the program shows the text untranslated."));
+        bad.push_back(entry);
     }
     return bad;
 }
