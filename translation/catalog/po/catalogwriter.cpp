@@ -212,14 +212,10 @@ void keepfilelineend(const wxString& file, wxString& lineEnd) {
 }
 
 void warnsavedinutf8(const wxString& charset) {
-    if (gs_charsetWarning) {
+    if (gs_charsetWarning)
         gs_charsetWarning->SavedInUtf8(charset);
-        return;
-    }
-    wxLogWarning(_("The catalog couldn't be saved in '%s' charset as\nspecified in catalog "
-                   "settings. It was saved in UTF-8 instead\nand the setting was modified "
-                   "accordingly."),
-                 charset);
+    else
+        wxLogWarning("%s", CharsetWarning::Message(charset));
 }
 
 // The MO file beside a catalog: its name with the extension "mo", or with ".mo" appended when
@@ -257,6 +253,13 @@ wxString GetCurrentTimeRFC822() {
     const long minutes = std::labs(offset) / 60;
     return wxString::Format("%s%s%02i%02i", stamp, offset > 0 ? "+" : "-",
                             static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+}
+
+wxString CharsetWarning::Message(const wxString& charset) {
+    return wxString::Format(_("The catalog couldn't be saved in '%s' charset as\nspecified in "
+                              "catalog settings. It was saved in UTF-8 instead\nand the setting "
+                              "was modified accordingly."),
+                            charset);
 }
 
 void Catalog::SetCharsetWarning(CharsetWarning* warning) {
