@@ -613,6 +613,7 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Kann nicht ", L"a sentence without its subject: \"Rückgängig nicht möglich\""},
             {L"\\bFont\\b", L"a font is a \"Schrift\""},
             {L"Browser", L"the help's window is the \"Hilfe-Fenster\", no browser"},
+            {L"[^\\s+]\\+\\+\\+$", L"a word with the marks \"+++\" stuck to it"},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

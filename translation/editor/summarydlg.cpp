@@ -23,7 +23,7 @@ const char* resourcename(MergeSummaryKind kind) {
 
 } // namespace
 
-MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) {
+MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) : m_kind(kind) {
     wxXmlResource::Get()->LoadDialog(this, parent, resourcename(kind));
     const wxConfigBase& cfg = *wxConfigBase::Get();
     const long x = lexarokey::summaryPosX.ReadNumber(cfg);
@@ -43,8 +43,11 @@ MergeSummaryDialog::~MergeSummaryDialog() {
 
 void MergeSummaryDialog::TransferTo(const wxArrayString& newStrings,
                                     const wxArrayString& obsoleteStrings) {
+    // The translations taken from another catalog replace those of this one.
+    const wxString counts = m_kind == MergeSummaryKind::Inclusion ? _("(%i new, %i replaced)")
+                                                                  : _("(%i new, %i obsolete)");
     XRCCTRL(*this, "items_count", wxStaticText)
-        ->SetLabel(wxString::Format(_("(%i new, %i obsolete)"), static_cast<int>(newStrings.size()),
+        ->SetLabel(wxString::Format(counts, static_cast<int>(newStrings.size()),
                                     static_cast<int>(obsoleteStrings.size())));
     XRCCTRL(*this, "new_strings", wxListBox)->Append(newStrings);
     XRCCTRL(*this, "obsolete_strings", wxListBox)->Append(obsoleteStrings);
