@@ -222,7 +222,9 @@ private:
     std::optional<size_t> FormOfField(const wxWindow* window) const;
     bool FocusInTranslation() const;
     void FocusTranslation();
-    wxString CommentOfEntry(const CatalogItem& item) const;
+    // The comment that the comment pane shows of the entry; `composed` holds one that is put
+    // together.
+    const wxString& CommentOfEntry(const CatalogItem& item, wxString& composed) const;
     bool IsCommentRowSelected() const;
     int SelectedRow() const;
     bool TakePluralEdits(CatalogItem& item, bool& allFilled);

@@ -65,11 +65,11 @@ bool LexaroFrame::IsCommentRowSelected() const {
     return m_list && m_list->IsCommentRow(SelectedRow());
 }
 
-wxString LexaroFrame::CommentOfEntry(const CatalogItem& item) const {
+const wxString& LexaroFrame::CommentOfEntry(const CatalogItem& item, wxString& composed) const {
     if (m_list->m_showCommentRows &&
         m_list->Rows().GetRowKind(SelectedRow()) == ROW_WITH_COMMENT_ROWS)
         return item.GetPlainComment();
-    return item.GetComment();
+    return item.GetComment(composed);
 }
 
 void LexaroFrame::SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor,
@@ -166,7 +166,8 @@ void LexaroFrame::UpdateToTextCtrl() {
             ShowStoredText(field, stored, source, quoteCursor);
     };
     show(m_textOrig, item->GetString(), CutSource::original, false);
-    const wxString storedComment = commentRow ? wxString() : CommentOfEntry(*item);
+    wxString composed;
+    const wxString& storedComment = commentRow ? composed : CommentOfEntry(*item, composed);
     const bool plural = item->HasPlural() && !m_textTransPlural.empty();
     if (plural) {
         show(m_textOrigPlural, item->GetPluralString(), CutSource::pluralOriginal, false);

@@ -237,8 +237,8 @@ public:
     LexaroFrame* GetOwner() const { return m_owner; }
 
 private:
-    // The text of the PO file.
-    wxString PoText(const wxString& lineEnd, bool withObsoleteMarked);
+    // The bytes of the PO file in the header's charset; nothing when it cannot hold the texts.
+    std::optional<std::string> PoBytes(const wxString& lineEnd, bool withObsoleteMarked);
     // Empties the catalog before it is read; it is not ok until the reading succeeds.
     void StartLoading();
     // Reads the entries of the bytes of a file, which are held until they are read; false when

@@ -64,15 +64,25 @@ bool decodetext(const wxMBConv& conv, std::string_view bytes, std::wstring& text
     return conv.ToWChar(text.data(), length, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
-std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
+// Appends the bytes of `text` in the converter's charset; false, appending nothing, when the
+// charset cannot hold it.
+bool appendencoded(const wxMBConv& conv, std::wstring_view text, std::string& bytes) {
     if (text.empty())
-        return std::string();
-    const wchar_t* wide = text.wc_str();
-    const size_t length = conv.FromWChar(nullptr, 0, wide, text.length());
+        return true;
+    const size_t length = conv.FromWChar(nullptr, 0, text.data(), text.size());
     if (length == wxCONV_FAILED)
-        return std::nullopt;
-    std::string bytes(length, '\0');
-    if (conv.FromWChar(bytes.data(), length, wide, text.length()) == wxCONV_FAILED)
+        return false;
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    if (conv.FromWChar(bytes.data() + start, length, text.data(), text.size()) != wxCONV_FAILED)
+        return true;
+    bytes.resize(start);
+    return false;
+}
+
+std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
+    std::string bytes;
+    if (!appendencoded(conv, viewof(text), bytes))
         return std::nullopt;
     return bytes;
 }
@@ -295,15 +305,35 @@ bool isutf8text(std::string_view bytes) {
            wxMBConvUTF8().ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
+TextEncoder::TextEncoder(const wxString& charset) {
+    if (isutf8(charset)) {
+        m_conv = std::make_unique<wxMBConvUTF8>();
+    } else if (islatin1(charset)) {
+        m_conv.reset(wxConvISO8859_1.Clone());
+    } else if (auto conv = std::make_unique<wxCSConv>(charset);
+               conv->IsOk() && asciicompatible(*conv)) {
+        m_conv = std::move(conv);
+    }
+}
+
+TextEncoder::~TextEncoder() = default;
+
+bool TextEncoder::Append(std::wstring_view text, std::string& bytes) const {
+    if (!m_conv)
+        return false;
+    // The charsets taken write ASCII as ASCII.
+    if (std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; })) {
+        bytes.append(text.begin(), text.end());
+        return true;
+    }
+    return appendencoded(*m_conv, text, bytes);
+}
+
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {
-    if (isutf8(charset))
-        return encodewith(wxMBConvUTF8(), text);
-    if (islatin1(charset))
-        return encodewith(wxConvISO8859_1, text);
-    const wxCSConv conv(charset);
-    if (!conv.IsOk() || !asciicompatible(conv))
+    std::string bytes;
+    if (!TextEncoder(charset).Append(viewof(text), bytes))
         return std::nullopt;
-    return encodewith(conv, text);
+    return bytes;
 }
 
 std::optional<wxString> decodebytes(std::string_view bytes, const wxString& charset) {
