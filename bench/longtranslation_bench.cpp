@@ -4,8 +4,9 @@
 // question on the way is answered with Yes). For every step the clock and processor seconds, the
 // longest time the window did not answer (the largest gap between the ticks of a 20 ms timer)
 // and the peak memory of the process so far. Each size runs in a process of its own, so that its
-// peak is its own. Run under a display, for example
-// `xvfb-run -a build/bin/longtranslation_bench [MEGABYTES...]`.
+// peak is its own. The long text stands in lines of the writer's width, or with "line" on one
+// line, or with "comment" as a translator comment on one line. Run under a display, for example
+// `xvfb-run -a build/bin/longtranslation_bench [lines|line|comment] [MEGABYTES...]`.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,20 +50,36 @@ double peakmegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// A catalog of one entry whose translation has `bytes` bytes of UTF-8 in lines of the writer's
-// width, without line breaks: one paragraph, the hardest case for a text field.
-std::string longcatalog(size_t bytes) {
+// Where the long text stands: a translation in lines of the writer's width, a translation on
+// one line, or a translator comment on one line.
+enum class Shape { lines, line, comment };
+
+// A catalog of one entry with `bytes` bytes of UTF-8 text in the shape, without line breaks:
+// one paragraph, the hardest case for a text field.
+std::string longcatalog(size_t bytes, Shape shape) {
     std::string po = "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
                      "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                     "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
-                     "msgid \"A long text\"\nmsgstr \"\"\n";
+                     "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
     const std::string words =
         "Ein langer Text mit \xc3\xa4, \xc3\xb6 und \xc3\xbc, Zeile um Zeile ";
-    po.reserve(po.size() + bytes + bytes / words.size() * 4);
-    for (size_t written = 0; written < bytes; written += words.size())
-        po += "\"" + words + "\"\n";
+    po.reserve(po.size() + bytes + bytes / words.size() * 4 + 100);
+    const auto text = [&](const char* before, const char* between, const char* after) {
+        po += before;
+        for (size_t written = 0; written < bytes; written += words.size())
+            po += (written == 0 ? "" : between) + words;
+        po += after;
+    };
+    if (shape == Shape::comment) {
+        text("# ", "", "\nmsgid \"A long text\"\nmsgstr \"Ein langer Text\"\n");
+    } else {
+        po += "msgid \"A long text\"\nmsgstr ";
+        text(shape == Shape::lines ? "\"\"\n\"" : "\"", shape == Shape::lines ? "\"\n\"" : "",
+             "\"\n");
+    }
     return po;
 }
+
+const char* const shapeNames[] = {"lines", "line", "comment"};
 
 // Answers every question with Yes, without showing it.
 class YesToAll : public wxModalDialogHook {
@@ -133,10 +150,10 @@ void key(wxUIActionSimulator& input, int code, int modifiers = wxMOD_NONE) {
     settle();
 }
 
-void run(int megabytes, const wxString& folder) {
+void run(int megabytes, Shape shape, const wxString& folder) {
     const wxString path = folder + "/long.po";
     {
-        const std::string po = longcatalog(static_cast<size_t>(megabytes) << 20);
+        const std::string po = longcatalog(static_cast<size_t>(megabytes) << 20, shape);
         wxFile(path, wxFile::write).Write(po.data(), po.size());
     }
     Steps steps(megabytes);
@@ -176,7 +193,7 @@ void run(int megabytes, const wxString& folder) {
 }
 
 // One size in this process.
-int runone(char* program, int megabytes) {
+int runone(char* program, int megabytes, Shape shape) {
     char folder[] = "/tmp/pellaro-bench-XXXXXX";
     if (!mkdtemp(folder))
         return 1;
@@ -192,8 +209,8 @@ int runone(char* program, int megabytes) {
     wxLogStderr errors;
     wxLog* const logWindow = wxLog::SetActiveTarget(&errors);
     YesToAll yes;
-    wxTheApp->CallAfter([megabytes, &folder] {
-        run(megabytes, folder);
+    wxTheApp->CallAfter([megabytes, shape, &folder] {
+        run(megabytes, shape, folder);
         g_frame->Close();
     });
     wxTheApp->OnRun();
@@ -205,12 +222,12 @@ int runone(char* program, int megabytes) {
 }
 
 // Every size in a child process of this program.
-int runeach(char* program, const std::vector<std::string>& sizes) {
+int runeach(char* program, const std::string& shape, const std::vector<std::string>& sizes) {
     int failures = 0;
     for (const std::string& size : sizes) {
         std::string one = "--one";
         std::vector<char*> arguments = {program, one.data(), const_cast<char*>(size.c_str()),
-                                        nullptr};
+                                        const_cast<char*>(shape.c_str()), nullptr};
         const pid_t child = fork();
         if (child == 0) {
             execv("/proc/self/exe", arguments.data());
@@ -231,10 +248,20 @@ int runeach(char* program, const std::vector<std::string>& sizes) {
 wxIMPLEMENT_APP_NO_MAIN(TipsApp);
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--one")
-        return runone(argv[0], std::max(1, std::atoi(argv[2])));
-    std::vector<std::string> sizes(argv + 1, argv + argc);
-    if (sizes.empty())
-        sizes = {"1", "10", "50"};
-    return runeach(argv[0], sizes);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 3 && arguments[0] == "--one") {
+        const auto shape = std::find(std::begin(shapeNames), std::end(shapeNames), arguments[2]);
+        return runone(
+            argv[0], std::max(1, std::atoi(arguments[1].c_str())),
+            static_cast<Shape>(shape == std::end(shapeNames) ? 0 : shape - std::begin(shapeNames)));
+    }
+    std::string shape = shapeNames[0];
+    if (!arguments.empty() && std::find(std::begin(shapeNames), std::end(shapeNames),
+                                        arguments[0]) != std::end(shapeNames)) {
+        shape = arguments[0];
+        arguments.erase(arguments.begin());
+    }
+    if (arguments.empty())
+        arguments = {"1", "10", "50"};
+    return runeach(argv[0], shape, arguments);
 }

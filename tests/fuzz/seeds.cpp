@@ -6,7 +6,6 @@
 // tests' fixtures. Usage: fuzz_seeds FOLDER; the
 // seeds go to FOLDER/seeds/<target>, and FOLDER/found/<target> is left empty for what a run of the
 // target finds.
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -316,10 +315,6 @@ bool writeformats(SeedFolder& folder) {
 
 // ---- PO catalogs ----
 
-// The fixtures that the reader refuses, as gettext's tools do: a string that does not end on its
-// line.
-const std::string refusedCatalogs[] = {"unterminated.po"};
-
 // The catalog tests' fixtures, the real catalogs among them, as they stand, with CR LF line ends,
 // with a byte-order mark, and, unless the reader refuses them, as the catalog's writer writes
 // them.
@@ -334,7 +329,8 @@ bool writecatalogs(SeedFolder& folder) {
         for (const char c : text)
             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         const std::string name = entry.path().filename().string();
-        const bool refused = std::ranges::find(refusedCatalogs, name) != std::end(refusedCatalogs);
+        // The reader refuses the fixtures in "refused", as gettext's tools do.
+        const bool refused = entry.path().parent_path().filename() == "refused";
         Catalog catalog;
         const std::optional<std::string> written =
             catalog.LoadFromBuffer(text) ? catalog.SaveToBuffer("\n", true) : std::nullopt;

@@ -625,6 +625,7 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Tippschein \\(\\*\\.vrt\\)$",
              L"a document holds many tickets: \"Pellaro-Dokument (*.vrt)\""},
             {L"\\d %|%[di] %%", L"a percentage is written as the windows show it: \"22,9%\""},
+            {L"[^\\s+]\\+\\+\\+$", L"a word with the marks \"+++\" stuck to it"},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

@@ -8,8 +8,7 @@
 wxLanguage ChooseLanguage(wxWindow* parent) {
     wxArrayString labels;
     for (const UILanguageChoice& choice : uiLanguageChoices)
-        labels.Add(choice.language == wxLANGUAGE_DEFAULT ? _(choice.label)
-                                                         : wxString(choice.label));
+        labels.Add(uilanguagelabel(choice));
     const int chosen =
         wxGetSingleChoiceIndex(_("Select your prefered language"), _("Language selection"), labels,
                                parent, wxDefaultCoord, wxDefaultCoord, true, 200, 150, 0);

@@ -168,6 +168,9 @@ protected:
     // The list's two modes, copied into it when it is built.
     bool m_groupByState = true;
     bool m_showCommentRows = false;
+    // The check marks the translations that the running program does not take
+    // (markprogramformatfaults): the window edits the program's own catalog.
+    bool m_checkProgramFormats = false;
 
 private:
     // What a field that shows a text cut stands for: its own translation of the entry, the
@@ -212,12 +215,17 @@ private:
     // Backspace or Delete in a translation field that shows a text cut offers to remove the text,
     // so that a new one can be typed; true when the key was taken for that.
     bool OfferToRemoveCutText(const wxKeyEvent& event);
+    // Takes the separator of a context, which no catalog text may hold, out of a translation
+    // field that was given one, takes the edit and tells the translator so.
+    void DropContextSeparators(wxTextCtrl* field);
     // The form whose translation the window edits (0 for the translation field); none for a
     // window that is no translation field.
     std::optional<size_t> FormOfField(const wxWindow* window) const;
     bool FocusInTranslation() const;
     void FocusTranslation();
-    wxString CommentOfEntry(const CatalogItem& item) const;
+    // The comment that the comment pane shows of the entry; `composed` holds one that is put
+    // together.
+    const wxString& CommentOfEntry(const CatalogItem& item, wxString& composed) const;
     bool IsCommentRowSelected() const;
     int SelectedRow() const;
     bool TakePluralEdits(CatalogItem& item, bool& allFilled);

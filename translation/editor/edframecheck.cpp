@@ -96,8 +96,12 @@ void LexaroFrame::EndItemValidation(CheckProcess* check) {
         return;
     }
     m_checkProcess = nullptr;
-    const std::vector<int> bad =
+    std::vector<int> bad =
         m_checker.Finish(*m_catalog, check->Run(), check->Data().ExitCode, check->Data().Stderr);
+    if (m_checkProgramFormats) {
+        const std::vector<int> refused = markprogramformatfaults(*m_catalog, check->Run().entries);
+        bad.insert(bad.end(), refused.begin(), refused.end());
+    }
     const size_t waiting = m_checker.Waiting();
     if (waiting < 10 || waiting % 10 == 0 || check->Run().entries.size() > 1)
         UpdateStatusBar();

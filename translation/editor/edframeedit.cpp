@@ -2,6 +2,7 @@
 // into the catalog, the plural tabs, the title and status line, fonts and the view commands.
 #include "translation/editor/edframe.h"
 
+#include <algorithm>
 #include <wx/busyinfo.h>
 #include <wx/confbase.h>
 #include <wx/log.h>
@@ -64,11 +65,11 @@ bool LexaroFrame::IsCommentRowSelected() const {
     return m_list && m_list->IsCommentRow(SelectedRow());
 }
 
-wxString LexaroFrame::CommentOfEntry(const CatalogItem& item) const {
+const wxString& LexaroFrame::CommentOfEntry(const CatalogItem& item, wxString& composed) const {
     if (m_list->m_showCommentRows &&
         m_list->Rows().GetRowKind(SelectedRow()) == ROW_WITH_COMMENT_ROWS)
         return item.GetPlainComment();
-    return item.GetComment();
+    return item.GetComment(composed);
 }
 
 void LexaroFrame::SetEditorText(wxTextCtrl* field, const wxString& text, bool quoteCursor,
@@ -165,7 +166,8 @@ void LexaroFrame::UpdateToTextCtrl() {
             ShowStoredText(field, stored, source, quoteCursor);
     };
     show(m_textOrig, item->GetString(), CutSource::original, false);
-    const wxString storedComment = commentRow ? wxString() : CommentOfEntry(*item);
+    wxString composed;
+    const wxString& storedComment = commentRow ? composed : CommentOfEntry(*item, composed);
     const bool plural = item->HasPlural() && !m_textTransPlural.empty();
     if (plural) {
         show(m_textOrigPlural, item->GetPluralString(), CutSource::pluralOriginal, false);
@@ -271,10 +273,31 @@ void LexaroFrame::UpdateFromTextCtrl() {
     m_checker.QueueFront(m_list->GetIndexInCatalog(SelectedRow()));
 }
 
+void LexaroFrame::DropContextSeparators(wxTextCtrl* field) {
+    if (!FormOfField(field))
+        return;
+    wxString text = field->GetValue();
+    if (text.Replace(wxString(CONTEXT_SEPARATOR), wxString()) == 0)
+        return;
+    const long at = field->GetInsertionPoint();
+    field->ChangeValue(text);
+    field->SetInsertionPoint(std::min(at, field->GetLastPosition()));
+    UpdateFromTextCtrl();
+    wxMessageBox(_("A catalog cannot hold the control character EOT (U+0004), which gettext takes "
+                   "for the end of a context. It was left out."),
+                 _("Translation"), wxOK | wxICON_WARNING | wxCENTRE);
+}
+
 void LexaroFrame::OnTranslationText(wxCommandEvent& event) {
-    if (!m_showingEntry)
-        UpdateFromTextCtrl();
     event.Skip();
+    if (m_showingEntry)
+        return;
+    auto* field = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
+    // A field cannot be changed while it tells of a change of its own.
+    if (field && field->GetValue().Contains(wxString(CONTEXT_SEPARATOR)))
+        CallAfter([this, field] { DropContextSeparators(field); });
+    else
+        UpdateFromTextCtrl();
 }
 
 void LexaroFrame::RecreatePluralTextCtrls() {

@@ -16,6 +16,7 @@
 #include "cmn/lang/languages.h"
 #include "translation/catalog/gettext/gexecute.h"
 #include "translation/catalog/gettext/progressinfo.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/configdefaults.h"
 #include "translation/catalog/settings/lexarokeys.h"
 #include "translation/catalog/settings/uilanguage.h"
@@ -65,6 +66,15 @@ wxString addtoolcatalog(Languages& languages, const wxString& localeDir) {
     return languages.AddCatalogBehindProgram(language) ? language : wxString();
 }
 
+// A catalog saved in UTF-8 in place of the charset its header names is told in a box of its own
+// while the save runs, before msgfmt's messages on the same save reach the log.
+class CharsetWarningBox : public CharsetWarning {
+public:
+    void SavedInUtf8(const wxString& charset) override {
+        wxMessageBox(Message(charset), _("Error saving catalog"), wxOK | wxICON_WARNING);
+    }
+};
+
 // On the very first run the translator is asked for the name and address that catalogs
 // carry in their headers. A cancelled dialog stores nothing, so the question comes again.
 void askforidentity(wxConfigBase* cfg) {
@@ -99,6 +109,8 @@ bool LexaroApp::OnInit() {
     wxXmlResource::Get()->SetDomain(domain);
     ProgressInfo::SetMaker([] { return std::make_unique<ProgressWindow>(); });
     MergeSummary::Set(&MergeSummaryWindow::Get());
+    static CharsetWarningBox charsetWarning;
+    Catalog::SetCharsetWarning(&charsetWarning);
     askforidentity(cfg);
     return true;
 }

@@ -13,8 +13,9 @@ public:
     // Prepares the tool at the program's start: image handlers, the dialog resources, the
     // configuration's defaults, the icon provider, the tool's own message catalog (of its
     // interface language, with the default one of the program's language), the windows
-    // behind the catalogs' progress and summary, and on the very first run the question for
-    // the translator's name and address. Always true.
+    // behind the catalogs' progress and summary, the box that tells of a catalog saved in UTF-8
+    // in place of its charset, and on the very first run the question for the translator's
+    // name and address. Always true.
     bool OnInit();
     // Ends the tool when the main frame closes: the catalogs manager closes. Always true.
     bool OnExit();

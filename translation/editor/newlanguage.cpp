@@ -149,15 +149,18 @@ void NewLanguage::IncludeTranslations(Catalog& catalog) {
 }
 
 // A catalog that could not be read is not saved: it would replace the copy with an empty one.
+// Both name their language in the entry "Language", as msginit writes it.
 void NewLanguage::MakeCatalogs() {
     const wxLogNull quiet;
     Catalog program(m_dir + "/vrt.po");
     bool compiled = program.IsOk();
     if (compiled) {
         IncludeTranslations(program);
+        program.Header().FillLanguage(m_code);
         compiled = program.Save(m_dir + "/vrt.po", true, false) == 1;
     }
     Catalog toolkit(m_dir + "/wxstd.po");
+    toolkit.Header().FillLanguage(m_code);
     compiled = toolkit.IsOk() && toolkit.Save(m_dir + "/wxstd.po", true, false) == 1 && compiled;
     m_report << (compiled ? _("Created vrt.mo and wxstd.mo.\n")
                           : _("vrt.mo and wxstd.mo NOT created.\n"));

@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/confbase.h>
 #include <wx/gauge.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
@@ -46,6 +47,12 @@ void ProgressWindow::SetTitle(const wxString& title) {
 
 void ProgressWindow::UpdateMessage(const wxString& message) {
     XRCCTRL(*m_dialog, "info", wxStaticText)->SetLabel(message);
+    // The window grows to a longer message, so that it shows whole, and keeps its size for a
+    // shorter one.
+    const wxSize needed = m_dialog->ClientToWindowSize(m_dialog->GetSizer()->GetMinSize());
+    const wxSize size = m_dialog->GetSize();
+    if (needed.x > size.x || needed.y > size.y)
+        m_dialog->SetSize(wxSize(std::max(needed.x, size.x), std::max(needed.y, size.y)));
     m_dialog->Layout();
     m_dialog->Refresh();
     m_dialog->Update();

@@ -23,7 +23,7 @@ const char* resourcename(MergeSummaryKind kind) {
 
 } // namespace
 
-MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) {
+MergeSummaryDialog::MergeSummaryDialog(wxWindow* parent, MergeSummaryKind kind) : m_kind(kind) {
     wxXmlResource::Get()->LoadDialog(this, parent, resourcename(kind));
     // Until it was moved, the dialog stands where the system puts it, in the size of its texts,
     // which is also the smallest it takes.
@@ -39,8 +39,11 @@ MergeSummaryDialog::~MergeSummaryDialog() {
 
 void MergeSummaryDialog::TransferTo(const wxArrayString& newStrings,
                                     const wxArrayString& obsoleteStrings) {
+    // The translations taken from another catalog replace those of this one.
+    const wxString counts = m_kind == MergeSummaryKind::Inclusion ? _("(%i new, %i replaced)")
+                                                                  : _("(%i new, %i obsolete)");
     XRCCTRL(*this, "items_count", wxStaticText)
-        ->SetLabel(wxString::Format(_("(%i new, %i obsolete)"), static_cast<int>(newStrings.size()),
+        ->SetLabel(wxString::Format(counts, static_cast<int>(newStrings.size()),
                                     static_cast<int>(obsoleteStrings.size())));
     XRCCTRL(*this, "new_strings", wxListBox)->Append(newStrings);
     XRCCTRL(*this, "obsolete_strings", wxListBox)->Append(obsoleteStrings);

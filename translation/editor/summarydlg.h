@@ -15,6 +15,9 @@ public:
 
     // Shows the counts and the two lists.
     void TransferTo(const wxArrayString& newStrings, const wxArrayString& obsoleteStrings);
+
+private:
+    MergeSummaryKind m_kind;
 };
 
 // The catalogs' merge summary as the dialog.

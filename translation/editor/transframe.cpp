@@ -32,6 +32,7 @@ TranslationFrame::TranslationFrame() {
     SetTitle(_("Translation of Pellaro"));
     m_groupByState = false;
     m_showCommentRows = true;
+    m_checkProgramFormats = true;
 }
 
 TranslationFrame::~TranslationFrame() {

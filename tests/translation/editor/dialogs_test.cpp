@@ -212,8 +212,9 @@ TEST(MergeSummary, ShowsTheCountsAndListsAndKeepsItsPlace) {
             closedSize = summary.GetClientSize();
             pressbutton(&summary, wxID_OK);
         });
+        // The translations taken from another catalog replace those of this one.
         script.Then("Update summary", [](wxDialog& summary) {
-            EXPECT_EQ(xrc<wxStaticText>(summary, "items_count")->GetLabel(), "(0 new, 0 obsolete)");
+            EXPECT_EQ(xrc<wxStaticText>(summary, "items_count")->GetLabel(), "(3 new, 1 replaced)");
             auto* notebook = xrc<wxNotebook>(summary, "notebook");
             EXPECT_EQ(notebook->GetPageText(0), "New translations");
             EXPECT_EQ(notebook->GetPageText(1), "Replaced translations");
@@ -231,7 +232,7 @@ TEST(MergeSummary, ShowsTheCountsAndListsAndKeepsItsPlace) {
                             cfg.Read("/lexaro/summary_pos_h", -1L));
         EXPECT_TRUE(summary->Confirm(nullptr, MergeSummaryKind::Update, added, gone));
         EXPECT_EQ(closedSize, stored);
-        EXPECT_TRUE(summary->Confirm(nullptr, MergeSummaryKind::Inclusion, {}, {}));
+        EXPECT_TRUE(summary->Confirm(nullptr, MergeSummaryKind::Inclusion, added, gone));
         EXPECT_EQ(script.shown, (std::vector<wxString>(3, "Update summary")));
     });
 }
@@ -249,7 +250,19 @@ TEST(ProgressWindow, DisablesTheOtherWindowsUntilItGoesAndCancelStaysSet) {
             progress->SetTitle("Updating catalog...");
             EXPECT_EQ(dialog->GetTitle(), "Updating catalog...");
             progress->UpdateMessage("Scanning files...");
-            EXPECT_EQ(xrc<wxStaticText>(*dialog, "info")->GetLabel(), "Scanning files...");
+            auto* info = xrc<wxStaticText>(*dialog, "info");
+            EXPECT_EQ(info->GetLabel(), "Scanning files...");
+            // A longer message, as the German one of the merge, shows whole.
+            const wxSize before = dialog->GetSize();
+            progress->UpdateMessage(
+                wxString::FromUTF8("Die Unterschiede werden zusammengef\xC3\xBChrt und "
+                                   "noch einmal gepr\xC3\xBC"
+                                   "ft..."));
+            settle();
+            EXPECT_GE(info->GetSize().x, info->GetBestSize().x);
+            EXPECT_GE(dialog->GetSize().x, before.x);
+            progress->UpdateMessage("Short");
+            EXPECT_GE(dialog->GetSize().x, before.x);
             auto* gauge = xrc<wxGauge>(*dialog, "progress");
             progress->SetGaugeMax(40);
             progress->UpdateGauge(16);

@@ -200,7 +200,37 @@ TEST(EditorWindow, ATranslatorStepsThroughTheCatalogAndTypesTranslations) {
         EXPECT_EQ(imageof(list, 0), 2);
         EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(19999 + 3));
         savescreenshot(frame, "editorwindow");
+        // Control characters pasted into a translation and into a comment are saved so that the
+        // catalog reads back with what the fields showed; EOT, which no catalog text may hold,
+        // is left out with a message.
+        press(WXK_PAGEDOWN, wxMOD_CONTROL);
+        ASSERT_EQ(list.GetFirstSelected(), 5);
+        wxTextCtrl* field = frame->GetTranslationField();
+        const wxString pasted = " \r1\t2\x1b"
+                                "3";
+        {
+            DialogScript script;
+            field->SetInsertionPointEnd();
+            field->WriteText(pasted + wxUniChar(4));
+            settle();
+            EXPECT_EQ(script.shown, (std::vector<wxString>{
+                                        "Translation|A catalog cannot hold the control character "
+                                        "EOT (U+0004), which gettext takes for the end of a "
+                                        "context. It was left out."}));
+            EXPECT_EQ(field->GetValue(), "Das Profil speichern" + pasted);
+            script.Then("Edit comment", [](wxDialog& dialog) {
+                XRCCTRL(dialog, "comment", wxTextCtrl)->ChangeValue("tab\there\rnext\x1bline");
+                dialog.EndModal(wxID_OK);
+            });
+            command(frame, "menu_comment");
+        }
+        const wxString storedTranslation = "Das Profil speichern \\r1\\t2\x1b"
+                                           "3";
+        const wxString storedComment = "# tab\there\n# next\x1bline\n";
+        EXPECT_EQ(entry(frame, "Save the profile file").GetTranslation(0), storedTranslation);
+        EXPECT_EQ(entry(frame, "Save the profile file").GetComment(), storedComment);
         waitforchecks(frame);
+        EXPECT_EQ(entry(frame, "Save the profile file").GetValidity(), VALIDITY_VALID);
         MessageRecorder messages;
         messages.answers = {wxID_YES};
         frame->Close();
@@ -215,8 +245,12 @@ TEST(EditorWindow, ATranslatorStepsThroughTheCatalogAndTypesTranslations) {
         EXPECT_TRUE(written.Contains("#, fuzzy\nmsgid \"Quit\"\nmsgstr \"Ende!!\"")) << written;
         EXPECT_EQ(msgfmtcheck(path), "");
         Catalog reread(path);
-        EXPECT_TRUE(reread.IsOk());
+        ASSERT_TRUE(reread.IsOk());
         EXPECT_EQ(reread.GetStatistics().untranslated, 0);
+        const CatalogItem& controls = reread[reread.GetCount() - 2];
+        EXPECT_EQ(controls.GetString(), "Save the profile file");
+        EXPECT_EQ(controls.GetTranslation(0), storedTranslation);
+        EXPECT_EQ(controls.GetComment(), storedComment);
     });
 }
 

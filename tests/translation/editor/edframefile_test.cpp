@@ -312,9 +312,38 @@ TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindo
         EXPECT_TRUE(written.Contains("\"Project-Id-Version: Pools 9\\n\"")) << written;
         EXPECT_TRUE(written.Contains("\"Report-Msgid-Bugs-To: bugs@example.org\\n\"")) << written;
         EXPECT_TRUE(written.Contains("\"X-Lexaro-Language: French\\n\"")) << written;
+        // The language's code, as msginit writes it.
+        EXPECT_TRUE(written.Contains("\"Language: fr\\n\"")) << written;
         EXPECT_TRUE(written.Contains("msgid \"From the template\"")) << written;
         EXPECT_EQ(msgfmtcheck(folder.Path("tpl/fr.po")), "");
         EXPECT_EQ(filetext(path), wxString::FromUTF8(germanCatalog));
+
+        // A typed character that the catalog's charset cannot hold: the catalog is saved in
+        // UTF-8, told in a box of its own, and msgfmt's warning on the project name that
+        // templates leave is told as a warning.
+        answers.shown.clear();
+        answers.logged.clear();
+        answers.Then("Settings", [](wxDialog& dialog) {
+            field(dialog, "prj_name")->SetValue("PACKAGE VERSION");
+            combo(dialog, "charset")->SetValue("ISO-8859-1");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_catsettings");
+        frame->GetTranslationField()->SetValue(wxString::FromUTF8("Bonjour \u20ac"));
+        command(frame, wxID_SAVE);
+        wxLog::FlushActive();
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Settings",
+                                         "Error saving catalog|The catalog couldn't be saved in "
+                                         "'ISO-8859-1' charset as\nspecified in catalog settings. "
+                                         "It was saved in UTF-8 instead\nand the setting was "
+                                         "modified accordingly."}));
+        ASSERT_EQ(answers.logged.size(), 1u);
+        EXPECT_TRUE(answers.logged[0].StartsWith("Pellaro Warning|")) << answers.logged[0];
+        EXPECT_TRUE(answers.logged[0].Contains(
+            "warning: header field 'Project-Id-Version' still has the initial default value"))
+            << answers.logged[0];
+        EXPECT_TRUE(filetext(folder.Path("tpl/fr.po")).Contains("charset=UTF-8"));
         closewithoutsaving(frame, answers);
     });
 }
@@ -525,6 +554,22 @@ TEST(FileCommands, OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSav
         command(frame, wxID_SAVE);
         EXPECT_EQ(filebytes(notes), notesText);
         EXPECT_TRUE(filetext(catalog).Contains("msgstr \"Hallo!\"")) << filetext(catalog);
+
+        // A catalog with a line that gettext's tools refuse (conflict markers that a merge
+        // left) is told with its line; the window keeps its catalog and the file stays as it is.
+        const wxString conflict = folder.Path("conflict.po");
+        EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/refused/conflict.po", conflict));
+        const std::string conflictText = filebytes(conflict);
+        answers.files = {conflict};
+        command(frame, wxID_OPEN);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(loglines("Line 28 of file '" + conflict +
+                           "' cannot be read: it is no comment, keyword or string of a catalog."),
+                  1);
+        EXPECT_EQ(frame->GetFileName(), catalog);
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
+        EXPECT_EQ(filebytes(conflict), conflictText);
 
         // Comments that are not text in the catalog's charset: the catalog opens, a warning
         // names their lines, and a save writes them in that charset.

@@ -235,6 +235,7 @@ DialogScript::Step chooserow(int row) {
         EXPECT_EQ(list->GetCount(), 68u);
         EXPECT_EQ(list->GetSelection(), 0);
         EXPECT_EQ(list->GetString(0), "(Use default language)");
+        EXPECT_EQ(list->GetString(25), "Deutsch (German)");
         list->SetSelection(row);
         pressbutton(&dialog, wxID_OK);
     };

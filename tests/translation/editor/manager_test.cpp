@@ -52,6 +52,11 @@ const char* const sourcecatalog = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version
 
 // The same with a byte that is no UTF-8: the catalog cannot be read.
 const std::string unreadablecatalog = std::string(sourcecatalog) + "msgid \"\xff\"\nmsgstr \"\"\n";
+// The same with an entry that a merge left between conflict markers, which gettext's tools
+// refuse from line 14 on.
+const std::string conflictcatalog = std::string(sourcecatalog) +
+                                    "\n#: src/a.c:2\nmsgid \"Gone\"\n<<<<<<< HEAD\n"
+                                    "msgstr \"Weg\"\n=======\nmsgstr \"Fort\"\n>>>>>>> other\n";
 
 std::string filebytes(const wxString& path) {
     wxFFile file(path, "rb");
@@ -443,6 +448,8 @@ TEST(CatalogsManager, TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForB
     };
     const Case cases[] = {
         {"po/broken.po", unreadablecatalog, "broken.po"},
+        {"po/conflict.po", conflictcatalog,
+         "Line 14 of file '" + demo.Path("po/conflict.po") + "' cannot be read"},
         {"po/notes.po", "Notes for the translators\n\nKeep the texts short.\n",
          "File '" + demo.Path("po/notes.po") + "' holds no catalog: line 1 could not be read."},
     };

@@ -24,6 +24,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -278,6 +279,17 @@ TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
         settle();
         command(frame, "menu_gotonext");
         EXPECT_EQ(list.GetFirstSelected(), 1);
+        // A translation whose arguments the program would not take is bad, also without the
+        // c-format flag that makes msgfmt look at them.
+        list.SelectRow(3);
+        settle();
+        frame->GetTranslationField()->SetValue("%s &Berechnung");
+        waitforchecks(frame);
+        EXPECT_EQ(entry(frame, "&Calculation").GetValidity(), VALIDITY_INVALID);
+        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("2 bad tokens"))
+            << frame->GetStatusBar()->GetStatusText();
+        MessageRecorder messages;
+        messages.answers = {wxID_NO};
         frame->Close();
         settle();
     });

@@ -3,6 +3,8 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
+#include "translation/catalog/po/isocodes.h"
+
 namespace {
 
 const char* const PLURAL_FORMS = "Plural-Forms";
@@ -50,6 +52,8 @@ void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
         header.DeleteHeader(PLURAL_FORMS);
     else
         header.SetHeader(PLURAL_FORMS, pluralForms);
+    if (LookupLanguageCode(language))
+        header.FillLanguage(localecode(language, country));
 }
 
 wxArrayString usedcharsets(const wxString& stored) {

@@ -6,18 +6,20 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 
+#include "cmn/core/translate.h"
 #include "translation/catalog/gettext/tempfiles.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
+#include "translation/catalog/po/catalogwriter.h"
 
-std::unique_ptr<Catalog> checkcatalog(const Catalog& catalog, const std::vector<int>& entries) {
-    auto check = std::make_unique<Catalog>(catalog.GetOwner());
+std::optional<std::string> checkfile(const Catalog& catalog, const std::vector<int>& entries,
+                                     std::vector<unsigned>& lines) {
+    Catalog::HeaderData header;
     for (const char* key : {"Plural-Forms", "Language"}) {
         if (const Catalog::HeaderData::Entry* entry = catalog.Header().Find(key))
-            check->Header().SetHeader(key, entry->Value);
+            header.SetHeader(key, entry->Value);
     }
-    for (const int entry : entries)
-        check->AddItem(catalog[entry]);
-    return check;
+    return entriesfile(catalog, entries, header, lines);
 }
 
 wxString checkerrortext(const wxArrayString& errorLines, const wxString& poFile) {
@@ -95,8 +97,7 @@ std::unique_ptr<CheckRun> EntryChecker::Prepare(const Catalog& catalog) {
     auto run = std::make_unique<CheckRun>();
     run->poFile = maketempfile();
     run->moFile = maketempfile();
-    const std::unique_ptr<Catalog> check = checkcatalog(catalog, batch);
-    const std::optional<std::string> bytes = check->SaveToBuffer("\n", false);
+    const std::optional<std::string> bytes = checkfile(catalog, batch, run->lines);
     wxFFile file(run->poFile, "wb");
     if (run->poFile.empty() || run->moFile.empty() || !bytes || !file.IsOpened() ||
         !file.Write(bytes->data(), bytes->size()) || !file.Close()) {
@@ -104,8 +105,6 @@ std::unique_ptr<CheckRun> EntryChecker::Prepare(const Catalog& catalog) {
         Requeue(std::move(batch));
         return nullptr;
     }
-    for (size_t i = 0; i < check->GetCount(); ++i)
-        run->lines.push_back((*check)[i].GetLineNumber());
     run->entries = std::move(batch);
     run->command = {"msgfmt", "-c", "-f", "-o", run->moFile, run->poFile};
     return run;
@@ -128,6 +127,25 @@ std::vector<int> EntryChecker::Finish(Catalog& catalog, const CheckRun& run, int
             item.SetErrorString(checkerrortext(errorLines, run.poFile));
             bad.push_back(entry);
         }
+    }
+    return bad;
+}
+
+std::vector<int> markprogramformatfaults(Catalog& catalog, const std::vector<int>& entries) {
+    std::vector<int> bad;
+    const wxString& charset = catalog.Header().Charset;
+    for (const int entry : entries) {
+        if (entry < 0 || static_cast<size_t>(entry) >= catalog.GetCount())
+            continue;
+        CatalogItem& item = catalog[entry];
+        if (item.GetValidity() != VALIDITY_VALID ||
+            formatsmatch(decodedstring(viewof(item.GetString()), charset),
+                         decodedstring(viewof(item.GetTranslation(0)), charset)))
+            continue;
+        item.SetValidity(VALIDITY_INVALID);
+        item.SetErrorString(_("The arguments of 'msgstr' differ from those of 'msgid' in number, "
+                              "kind or order: the program shows the text untranslated."));
+        bad.push_back(entry);
     }
     return bad;
 }

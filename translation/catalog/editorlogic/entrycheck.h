@@ -12,6 +12,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -20,9 +22,12 @@
 
 class Catalog;
 
-// The catalog msgfmt checks for the given entries: copies of them under a header that carries
-// the catalog's "Plural-Forms" and "Language" entries and nothing else of its header.
-std::unique_ptr<Catalog> checkcatalog(const Catalog& catalog, const std::vector<int>& entries);
+// The PO file msgfmt checks for the given entries: they under a header that carries the
+// catalog's "Plural-Forms" and "Language" entries and nothing else of its header, written
+// without copying them; `lines` gets the line of each entry's msgid. Nothing when a text is no
+// Unicode text.
+std::optional<std::string> checkfile(const Catalog& catalog, const std::vector<int>& entries,
+                                     std::vector<unsigned>& lines);
 
 // The error text of a failed single run: msgfmt's non-empty lines joined by line feeds, the
 // PO file's name taken out, and of the first line only what follows its first colon (the line
@@ -83,6 +88,13 @@ private:
     std::deque<std::vector<int>> m_splits;
     std::deque<int> m_waiting;
 };
+
+// The running program takes a translation of its own catalog only where it takes the arguments
+// of its msgid (formatsmatch), whatever the entry's flags; msgfmt checks them only in entries
+// flagged c-format. Every entry of `entries` that its check found good but whose first
+// translation the program would not take becomes bad, with an error text that says so; returns
+// those entries.
+std::vector<int> markprogramformatfaults(Catalog& catalog, const std::vector<int>& entries);
 
 // The validity and error text of every entry, checked without windows and waited for: the
 // entries queued, then runs of `batchSize` entries until the queue is empty.

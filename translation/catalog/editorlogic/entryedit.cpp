@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
 #include "translation/catalog/po/pluralforms.h"
 
 wxString withlinebreaks(const wxString& text) {
@@ -55,6 +56,7 @@ void escapequotes(wxString& text) {
 
 wxString TransformNewval(const wxString& text, bool displayQuotes) {
     wxString stored = text;
+    stored.Replace("\r\n", "");
     stored.Replace("\n", "");
     if (displayQuotes) {
         if (stored.StartsWith("\""))
@@ -63,7 +65,7 @@ wxString TransformNewval(const wxString& text, bool displayQuotes) {
             stored.RemoveLast();
     }
     escapequotes(stored);
-    return stored;
+    return withescapedcontrols(stored);
 }
 
 std::vector<PluralTab> pluraltabs(const Catalog& catalog) {

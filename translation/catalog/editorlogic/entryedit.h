@@ -32,9 +32,15 @@ inline bool istoolongforfield(const wxString& stored) {
 // display form of its beginning on a line of its own and the length mark below.
 wxString fieldform(const wxString& stored, bool displayQuotes);
 
-// A field's text back in the stored form: line feeds removed, the shown quotation marks
-// dropped, inner quotation marks escaped, a single trailing backslash dropped.
+// A field's text back in the stored form: line breaks (LF, CR LF) removed, the shown quotation
+// marks dropped, inner quotation marks escaped, a single trailing backslash dropped, and control
+// characters written as gettext writes them (withescapedcontrols), so that the catalog reads back
+// with the text that the field showed.
 wxString TransformNewval(const wxString& text, bool displayQuotes);
+
+// gettext takes this character in a text for the end of a context and refuses a catalog whose
+// texts hold it.
+constexpr wchar_t CONTEXT_SEPARATOR = 4;
 
 // Plural forms the editor gives a field of its own; a header asking for more gets this many.
 constexpr unsigned MAX_PLURAL_FORMS = 20;

@@ -91,11 +91,15 @@ bool ismsgmergeprogress(wxString line) {
     return line.empty() || line == " done";
 }
 
-void logerrorlines(const wxArrayString& lines, bool msgmerge) {
+// The lines of a run that failed are errors; those of a run that succeeded are warnings.
+void logoutputlines(const wxArrayString& lines, bool msgmerge, bool failed) {
     for (const wxString& line : lines) {
         if (line.empty() || (msgmerge && ismsgmergeprogress(line)))
             continue;
-        wxLogError("%s", line);
+        if (failed)
+            wxLogError("%s", line);
+        else
+            wxLogWarning("%s", line);
     }
 }
 
@@ -203,7 +207,7 @@ bool ExecuteGettext(const GettextCommand& command, const wxString& workingDir) {
     GettextProcessData data;
     if (!RunGettext(command, data, workingDir))
         return false;
-    logerrorlines(data.Stderr, ismsgmerge(command));
+    logoutputlines(data.Stderr, ismsgmerge(command), data.ExitCode != 0);
     return data.ExitCode == 0;
 }
 

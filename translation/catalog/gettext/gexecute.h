@@ -60,8 +60,9 @@ private:
 
 // Runs the command in `workingDir` (empty: the program's) and waits for it, polling its outputs
 // every 50 milliseconds while the event loop handles what comes; a loop that is already yielding
-// yields again. Each line of its error output is logged as an error, except msgmerge's progress
-// dots and " done.". True when the child started and ended with exit code 0.
+// yields again. Each line of its error output is logged, except msgmerge's progress dots and
+// " done.": as an error when the child failed, as a warning when it ended with exit code 0.
+// True when the child started and ended with exit code 0.
 bool ExecuteGettext(const GettextCommand& command, const wxString& workingDir = wxString());
 
 // Runs the command and waits for it as ExecuteGettext does, its outputs and exit code going to

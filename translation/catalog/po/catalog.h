@@ -28,6 +28,8 @@ class CharsetWarning {
 public:
     virtual ~CharsetWarning() = default;
     virtual void SavedInUtf8(const wxString& charset) = 0;
+    // What the warning says of a catalog that was to be saved in `charset`.
+    static wxString Message(const wxString& charset);
 };
 
 // The counts of a catalog's entries by state.
@@ -79,6 +81,9 @@ public:
         void SetHeader(const wxString& key, const wxString& value);
         void SetHeaderNotEmpty(const wxString& key, const wxString& value);
         void DeleteHeader(const wxString& key);
+        // The entry "Language" that gettext's tools read gets the locale code `code` when it is
+        // missing or empty, as msginit fills it; nothing happens for an empty code.
+        void FillLanguage(const wxString& code);
         bool HasHeader(const wxString& key) const { return Find(key) != nullptr; }
         const Entry* Find(const wxString& key) const;
         const std::vector<Entry>& GetEntries() const { return m_entries; }
@@ -232,8 +237,8 @@ public:
     LexaroFrame* GetOwner() const { return m_owner; }
 
 private:
-    // The text of the PO file.
-    wxString PoText(const wxString& lineEnd, bool withObsoleteMarked);
+    // The bytes of the PO file in the header's charset; nothing when it cannot hold the texts.
+    std::optional<std::string> PoBytes(const wxString& lineEnd, bool withObsoleteMarked);
     // Empties the catalog before it is read; it is not ok until the reading succeeds.
     void StartLoading();
     // Reads the entries of the bytes of a file, which are held until they are read; false when

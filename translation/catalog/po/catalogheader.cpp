@@ -404,6 +404,11 @@ void Catalog::HeaderData::SetHeaderNotEmpty(const wxString& key, const wxString&
     setnotempty(m_entries, viewof(key), value);
 }
 
+void Catalog::HeaderData::FillLanguage(const wxString& code) {
+    if (!code.empty() && GetHeader("Language").empty())
+        SetHeader("Language", code);
+}
+
 void Catalog::HeaderData::DeleteHeader(const wxString& key) {
     deleteentries(m_entries, viewof(key));
 }

@@ -212,13 +212,19 @@ bool CatalogItem::IsInFormat(const wxString& format) const {
 }
 
 wxString CatalogItem::GetComment() const {
+    wxString composed;
+    return GetComment(composed);
+}
+
+const wxString& CatalogItem::GetComment(wxString& composed) const {
     if (GetMarkerComments().empty() ||
         holdsparts(GetFullComment(), GetMarkerComments(), GetPlainComment()))
         return GetFullComment();
-    wxString comment;
+    composed.clear();
     for (const wxString& marker : GetMarkerComments())
-        comment << marker << "\n";
-    return comment + GetPlainComment();
+        composed << marker << "\n";
+    composed << GetPlainComment();
+    return composed;
 }
 
 bool CatalogItem::IsMarkedObsolete() const {

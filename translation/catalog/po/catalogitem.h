@@ -259,6 +259,9 @@ public:
     // The comment as written to a file: its lines in the order read, or the marker lines first
     // when the comment was set apart from them.
     wxString GetComment() const;
+    // The same without a copy of the full comment: `composed` holds a comment that is put
+    // together.
+    const wxString& GetComment(wxString& composed) const;
     // The first marker line is "# #obsolete": the translation window appended the entry from an
     // older translation, and it is not saved.
     bool IsMarkedObsolete() const;

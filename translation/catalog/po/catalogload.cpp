@@ -133,21 +133,22 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
 
 bool Catalog::ParseLines(const CatalogLines& lines) {
     LoadParser parser(*this, lines);
-    if (!parser.Parse()) {
-        if (const unsigned line = parser.UnterminatedLine(); line != 0) {
-            wxLogError(_("Line %u of file '%s' holds a string that does not end on its line."),
-                       line, m_fileName);
-        }
-        wxLogError(_("Couldn't load file %s, it is probably corrupted."), m_fileName);
-        return false;
+    if (parser.Parse()) {
+        AttachBookmarks();
+        m_isOk = true;
+        return true;
     }
     if (const unsigned line = parser.NoCatalogLine(); line != 0) {
         wxLogError(_("File '%s' holds no catalog: line %u could not be read."), m_fileName, line);
         return false;
     }
-    AttachBookmarks();
-    m_isOk = true;
-    return true;
+    // The line that stopped the reading is told alone: of several messages, the log shows the
+    // last one and keeps the others under its details.
+    if (const wxString error = syntaxerrormessage(parser.Error(), m_fileName); !error.empty())
+        wxLogError("%s", error);
+    else
+        wxLogError(_("Couldn't load file %s, it is probably corrupted."), m_fileName);
+    return false;
 }
 
 void Catalog::ReadSideFile() {

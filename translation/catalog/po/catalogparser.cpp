@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <wx/log.h>
@@ -119,6 +120,74 @@ size_t countlines(const CatalogLines& lines, std::string_view prefix) {
     return count;
 }
 
+// The keywords of an entry's lines.
+enum class Keyword { none, context, msgid, pluralMsgid, msgstr, pluralForm };
+
+bool iskeywordchar(wchar_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$';
+}
+
+std::wstring_view withoutleadingblanks(std::wstring_view text) {
+    while (!text.empty() && isblankchar(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+// The keyword of a line as gettext reads it: a word, white space or none, and the opening
+// quotation mark, after which `rest` begins; for a plural form, "msgstr" and its bracket, at
+// which `rest` begins. None for a line of another shape.
+Keyword keywordof(std::wstring_view line, std::wstring_view& rest) {
+    size_t end = 0;
+    while (end < line.length() && iskeywordchar(line[end]))
+        ++end;
+    const std::wstring_view word = line.substr(0, end);
+    rest = withoutleadingblanks(line.substr(end));
+    if (word == L"msgstr" && rest.starts_with(L'['))
+        return Keyword::pluralForm;
+    if (!rest.starts_with(L'"'))
+        return Keyword::none;
+    rest.remove_prefix(1);
+    if (word == L"msgctxt")
+        return Keyword::context;
+    if (word == L"msgid")
+        return Keyword::msgid;
+    if (word == L"msgid_plural")
+        return Keyword::pluralMsgid;
+    if (word == L"msgstr")
+        return Keyword::msgstr;
+    return Keyword::none;
+}
+
+// Reads "[", the number of a plural form (decimal digits) and "]", each after white space or
+// none, then the opening quotation mark; `rest` is what follows it. False for another shape.
+bool pluralformof(std::wstring_view text, std::wstring_view& number, std::wstring_view& rest) {
+    text = withoutleadingblanks(text.substr(1));
+    size_t digits = 0;
+    while (digits < text.length() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    number = text.substr(0, digits);
+    text = withoutleadingblanks(text.substr(digits));
+    if (number.empty() || !text.starts_with(L']'))
+        return false;
+    text = withoutleadingblanks(text.substr(1));
+    if (!text.starts_with(L'"'))
+        return false;
+    rest = text.substr(1);
+    return true;
+}
+
+// True when the decimal digits stand for `value`.
+bool isnumber(std::wstring_view digits, size_t value) {
+    while (digits.length() > 1 && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits == std::to_wstring(value);
+}
+
+wxString pluralkeyword(std::wstring_view number) {
+    return "msgstr[" + textof(number) + "]";
+}
+
 // Appends a comment line and its line feed.
 void appendline(wxString& text, std::wstring_view line) {
     text.reserve(text.length() + line.length() + 1);
@@ -137,6 +206,39 @@ std::wstring_view trimmedview(std::wstring_view text) {
     while (!text.empty() && isblankchar(text.front()))
         text.remove_prefix(1);
     return text;
+}
+
+wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
+    using Kind = SyntaxError::Kind;
+    switch (error.kind) {
+    case Kind::none:
+        break;
+    case Kind::unterminated:
+        return wxString::Format(
+            _("Line %u of file '%s' holds a string that does not end on its line."), error.line,
+            file);
+    case Kind::unknownLine:
+        return wxString::Format(_("Line %u of file '%s' cannot be read: it is no comment, "
+                                  "keyword or string of a catalog."),
+                                error.line, file);
+    case Kind::strayString:
+        return wxString::Format(_("Line %u of file '%s' holds a string that continues no keyword."),
+                                error.line, file);
+    case Kind::noMsgid:
+        return wxString::Format(_("Line %u of file '%s' holds a %s without a msgid before it."),
+                                error.line, file, error.keyword);
+    case Kind::notFollowed:
+        return wxString::Format(_("Line %u of file '%s' holds a %s that no %s follows."),
+                                error.line, file, error.keyword, error.expected);
+    case Kind::pluralForm:
+        return wxString::Format(_("Line %u of file '%s' holds the plural form %s where %s is due."),
+                                error.line, file, error.keyword, error.expected);
+    case Kind::secondHeader:
+        return wxString::Format(_("Line %u of file '%s' holds a second header entry (an empty "
+                                  "msgid without a msgctxt)."),
+                                error.line, file);
+    }
+    return {};
 }
 
 std::wstring_view LineCursor::TrimmedLine(size_t index) {
@@ -232,19 +334,19 @@ bool CatalogParser::Parse() {
         return false;
     m_line = m_cursor.ReadFirstLine();
     while (!m_line.empty()) {
-        while (isemptymark(m_line))
-            Next();
-        // gettext's tools take the flags of an entry's last flags line, with or without a blank
-        // after its mark, and none of its earlier ones.
-        while (m_line.starts_with(L"#,")) {
-            Take();
-            m_pending.flags.assign(m_line.data(), m_line.size());
-            Next();
-        }
-        if (!ParseEntryLine())
+        if (!ParseLine())
             return false;
     }
+    if (AwaitsKeyword())
+        return NotFollowed();
     return DeliverUnfinished();
+}
+
+unsigned CatalogParser::NoCatalogLine() const {
+    if (m_error.kind != SyntaxError::Kind::unknownLine || countlines(m_lines, "msgstr") != 0 ||
+        countlines(m_lines, "#~") != 0)
+        return 0;
+    return m_error.line;
 }
 
 void CatalogParser::Take() {
@@ -253,9 +355,26 @@ void CatalogParser::Take() {
     m_hasPending = true;
 }
 
-bool CatalogParser::ParseEntryLine() {
+bool CatalogParser::ParseLine() {
+    if (!m_line.starts_with(L"#"))
+        return ParseKeywordLine();
+    // gettext's tools take no comment between the keywords of an entry.
+    if (AwaitsKeyword())
+        return NotFollowed();
+    return ParseCommentLine();
+}
+
+bool CatalogParser::ParseCommentLine() {
     std::wstring_view rest;
-    if (m_line.starts_with(L"#.")) {
+    if (isemptymark(m_line)) {
+        Next();
+    } else if (m_line.starts_with(L"#,")) {
+        // gettext's tools take the flags of an entry's last flags line, with or without a blank
+        // after its mark, and none of its earlier ones.
+        Take();
+        m_pending.flags.assign(m_line.data(), m_line.size());
+        Next();
+    } else if (m_line.starts_with(L"#.")) {
         Take();
         appendview(m_pending.autoComments, extractedcomment(m_cursor.WithTrailingBlanks(m_line)));
         Next();
@@ -267,40 +386,52 @@ bool CatalogParser::ParseEntryLine() {
         Take();
         appendview(m_pending.oldMsgid, rest);
         Next();
-    } else if (ReadParam(m_line, "msgctxt \"", rest)) {
-        Take();
-        m_pending.hasContext = true;
-        return TakeQuotedValue(rest, m_pending.context);
-    } else if (ReadParam(m_line, "msgid \"", rest)) {
-        Take();
-        m_pending.lineNumber = m_cursor.LineNumber();
-        return TakeQuotedValue(rest, m_pending.msgid);
-    } else if (ReadParam(m_line, "msgid_plural \"", rest)) {
-        Take();
-        m_pending.lineNumber = m_cursor.LineNumber();
-        m_pending.hasPlural = true;
-        return TakeQuotedValue(rest, m_pending.pluralMsgid);
-    } else if (ReadParam(m_line, "msgstr \"", rest)) {
-        return ParseTranslation(rest);
-    } else if (m_line.starts_with(L"msgstr[")) {
-        return ParsePluralTranslations();
     } else if (m_line.starts_with(L"#~")) {
         return ParseDeletedEntry();
-    } else if (m_line.starts_with(L"#")) {
-        return ParseCommentLines();
-    } else if (iscontinuation(m_line) && !endsstring(m_line.substr(1))) {
-        return Unterminated();
     } else {
-        if (m_firstUnknownLine == 0)
-            m_firstUnknownLine = m_cursor.LineNumber();
-        Next();
+        return ParseCommentLines();
     }
     return true;
 }
 
-bool CatalogParser::Unterminated() {
-    m_unterminatedLine = m_cursor.LineNumber();
+bool CatalogParser::ParseKeywordLine() {
+    std::wstring_view rest;
+    switch (keywordof(m_line, rest)) {
+    case Keyword::context:
+        return ParseContext(rest);
+    case Keyword::msgid:
+        return ParseMsgid(rest);
+    case Keyword::pluralMsgid:
+        return ParsePluralMsgid(rest);
+    case Keyword::msgstr:
+        return ParseTranslation(rest);
+    case Keyword::pluralForm:
+        return ParsePluralTranslations(rest);
+    case Keyword::none:
+        break;
+    }
+    if (!m_line.starts_with(L'"'))
+        return Fail(SyntaxError::Kind::unknownLine);
+    if (!endsstring(m_line.substr(1)))
+        return Fail(SyntaxError::Kind::unterminated);
+    return Fail(SyntaxError::Kind::strayString);
+}
+
+bool CatalogParser::Fail(SyntaxError::Kind kind, const wxString& keyword, const wxString& expected,
+                         unsigned line) {
+    m_error.kind = kind;
+    m_error.line = line != 0 ? line : m_cursor.LineNumber();
+    m_error.keyword = keyword;
+    m_error.expected = expected;
     return false;
+}
+
+bool CatalogParser::NotFollowed() {
+    if (m_pending.hasMsgid) {
+        return Fail(SyntaxError::Kind::notFollowed, "msgid",
+                    m_pending.hasPlural ? "msgstr[0]" : "msgstr", m_msgidLine);
+    }
+    return Fail(SyntaxError::Kind::notFollowed, "msgctxt", "msgid", m_contextLine);
 }
 
 void CatalogParser::ParseReferences(std::wstring_view rest) {
@@ -322,7 +453,7 @@ void CatalogParser::ParseReferences(std::wstring_view rest) {
 
 bool CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
     if (!endsstring(rest))
-        return Unterminated();
+        return Fail(SyntaxError::Kind::unterminated);
     const std::wstring_view first = rest.substr(0, rest.length() - 1);
     const size_t continued = m_cursor.ContinuedLength();
     if (continued == 0) {
@@ -338,41 +469,70 @@ bool CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
     for (Next(); iscontinuation(m_line); Next()) {
         const std::wstring_view text = m_line.substr(1);
         if (!endsstring(text))
-            return Unterminated();
+            return Fail(SyntaxError::Kind::unterminated);
         value.append(text.data(), text.length() - 1);
     }
     return true;
 }
 
+bool CatalogParser::ParseContext(std::wstring_view rest) {
+    if (AwaitsKeyword())
+        return NotFollowed();
+    Take();
+    m_pending.hasContext = true;
+    m_contextLine = m_cursor.LineNumber();
+    return TakeQuotedValue(rest, m_pending.context);
+}
+
+bool CatalogParser::ParseMsgid(std::wstring_view rest) {
+    if (m_pending.hasMsgid)
+        return NotFollowed();
+    Take();
+    m_pending.hasMsgid = true;
+    m_pending.lineNumber = m_msgidLine = m_cursor.LineNumber();
+    return TakeQuotedValue(rest, m_pending.msgid);
+}
+
+bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
+    if (!m_pending.hasMsgid)
+        return Fail(SyntaxError::Kind::noMsgid, "msgid_plural");
+    if (m_pending.hasPlural)
+        return NotFollowed();
+    m_pending.lineNumber = m_cursor.LineNumber();
+    m_pending.hasPlural = true;
+    return TakeQuotedValue(rest, m_pending.pluralMsgid);
+}
+
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
+    if (!m_pending.hasMsgid)
+        return Fail(SyntaxError::Kind::noMsgid, "msgstr");
     if (m_pending.hasPlural) {
         wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
         return false;
     }
-    Take();
     return TakeQuotedValue(rest, appendtext(m_pending.translations)) && Deliver(false);
 }
 
-void CatalogParser::SetPluralLabel(std::wstring_view line) {
-    const std::wstring_view number = line.substr(7);
-    m_pluralLabel.assign(L"msgstr[");
-    m_pluralLabel.append(number.substr(0, number.find(']')));
-    m_pluralLabel.append(L"] \"");
-}
-
-bool CatalogParser::ParsePluralTranslations() {
+bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
+    std::wstring_view number;
+    std::wstring_view value;
+    const bool formed = pluralformof(rest, number, value);
+    if (!m_pending.hasMsgid)
+        return Fail(SyntaxError::Kind::noMsgid, formed ? pluralkeyword(number) : "msgstr[]");
     if (!m_pending.hasPlural) {
         wxLogError(_("Broken catalog file: plural form msgstr used without msgid_plural"));
         return false;
     }
-    SetPluralLabel(m_line);
-    std::wstring_view rest;
-    while (readparam(m_line, std::wstring_view(m_pluralLabel), rest)) {
-        if (!TakeQuotedValue(rest, appendtext(m_pending.translations)))
+    do {
+        if (!pluralformof(rest, number, value))
+            return Fail(SyntaxError::Kind::unknownLine);
+        const size_t due = m_pending.translations.size();
+        if (!isnumber(number, due))
+            return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(number),
+                        pluralkeyword(std::to_wstring(due)));
+        if (!TakeQuotedValue(value, appendtext(m_pending.translations)))
             return false;
-        if (m_line.starts_with(L"msgstr["))
-            SetPluralLabel(m_line);
-    }
+    } while (keywordof(m_line, rest) == Keyword::pluralForm);
     return Deliver(false);
 }
 
@@ -423,8 +583,12 @@ bool CatalogParser::ParseCommentLines() {
 }
 
 bool CatalogParser::Deliver(bool deleted) {
+    if (!deleted && isheader(m_pending)) {
+        if (m_headerRead)
+            return Fail(SyntaxError::Kind::secondHeader, {}, {}, m_msgidLine);
+        m_headerRead = true;
+    }
     const bool goOn = deleted ? OnDeletedEntry(m_pending) : OnEntry(m_pending);
-    m_entryRead = true;
     m_pending = ParsedEntry();
     m_hasPending = false;
     return goOn;
@@ -495,7 +659,7 @@ LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
 }
 
 bool LoadParser::OnEntry(ParsedEntry& entry) {
-    if (entry.msgid.empty()) {
+    if (isheader(entry)) {
         Catalog::HeaderData& header = m_catalog.Header();
         header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
         header.Comment.swap(entry.fullComment);
@@ -528,7 +692,7 @@ bool LoadParser::OnDeletedEntry(ParsedEntry& entry) {
 }
 
 bool CharsetInfoFinder::OnEntry(ParsedEntry& entry) {
-    if (!entry.msgid.empty())
+    if (!isheader(entry))
         return true;
     m_charset = Catalog::HeaderData::CharsetOfText(
         entry.translations.empty() ? wxString() : entry.translations[0]);

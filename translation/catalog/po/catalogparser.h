@@ -107,6 +107,7 @@ bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out)
 
 // What the parser collected for one entry or one obsolete entry.
 struct ParsedEntry {
+    bool hasMsgid = false;
     wxString msgid;
     wxString pluralMsgid;
     bool hasPlural = false;
@@ -129,6 +130,38 @@ struct ParsedEntry {
     unsigned lineNumber = 0;
 };
 
+// The header entry is the one with an empty msgid and no context.
+inline bool isheader(const ParsedEntry& entry) {
+    return entry.msgid.empty() && !entry.hasContext;
+}
+
+// A line that stops the reading, as gettext's tools refuse a catalog that holds it, and why.
+struct SyntaxError {
+    enum class Kind {
+        none,
+        // A string that does not end on its line (its closing quotation mark missing or escaped).
+        unterminated,
+        // Neither a comment nor a keyword with its string nor a string that continues one.
+        unknownLine,
+        // A string that continues no keyword.
+        strayString,
+        // `keyword` (msgstr, msgid_plural or a plural form) with no msgid before it.
+        noMsgid,
+        // `keyword` (msgctxt or msgid) that its `expected` keyword does not follow.
+        notFollowed,
+        // The plural form `keyword` (its number as written) where the form `expected` is due.
+        pluralForm,
+        // A second header entry.
+        secondHeader,
+    };
+    Kind kind = Kind::none;
+    // Counted from 1.
+    unsigned line = 0;
+    wxString keyword;
+    wxString expected;
+};
+// The message that reports `error` in `file`; empty for none.
+wxString syntaxerrormessage(const SyntaxError& error, const wxString& file);
 class CatalogParser {
 public:
     explicit CatalogParser(const CatalogLines& lines) : m_lines(lines), m_cursor(lines) {}
@@ -137,20 +170,20 @@ public:
     CatalogParser& operator=(const CatalogParser&) = delete;
 
     // Hands every entry to the callbacks. False for a text without lines, when a callback
-    // answers false, for a string that does not end on its line (UnterminatedLine) or for a
-    // broken entry (reported to the error log); true at the end.
+    // answers false, at a line that gettext's tools refuse (Error) or for a broken entry
+    // (reported to the error log); true at the end.
     // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the
-    // next entry. Lines of an entry that the end of the file leaves unfinished reach
-    // OnDeletedEntry as they stand, so that they are written back.
+    // next entry; its lines are kept as they stand, whatever they hold. Comments that the end of
+    // the file leaves without an entry reach OnDeletedEntry as they stand, so that they are
+    // written back.
     bool Parse();
-    // After Parse: the number, counted from 1, of the first line of a kind the parser does not
-    // know, when the lines held no complete entry (not even a header or an obsolete entry), so
-    // that they are no catalog; 0 otherwise. Catalogs may carry stray lines among their entries,
-    // and files of blank lines or of comments alone are empty catalogs.
-    unsigned NoCatalogLine() const { return m_entryRead ? 0 : m_firstUnknownLine; }
-    // After Parse: the number, counted from 1, of the line whose string does not end on it (its
-    // closing quotation mark is missing or escaped), which stopped the reading; 0 for none.
-    unsigned UnterminatedLine() const { return m_unterminatedLine; }
+    // After Parse: the number, counted from 1, of the line of an unknown kind that stopped the
+    // reading, when the lines hold no entry at all (no msgstr and no obsolete entry), so that
+    // they are no catalog; 0 otherwise. Files of blank lines or of comments alone are empty
+    // catalogs.
+    unsigned NoCatalogLine() const;
+    // After Parse: the line that stopped the reading; its kind is none when no line did.
+    const SyntaxError& Error() const { return m_error; }
 
 protected:
     // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
@@ -158,21 +191,28 @@ protected:
     virtual bool OnDeletedEntry(ParsedEntry&) { return true; }
 
 private:
-    bool ParseEntryLine();
+    bool ParseLine();
+    bool ParseCommentLine();
+    bool ParseKeywordLine();
     bool ParseCommentLines();
+    bool ParseContext(std::wstring_view rest);
+    bool ParseMsgid(std::wstring_view rest);
+    bool ParsePluralMsgid(std::wstring_view rest);
     bool ParseTranslation(std::wstring_view rest);
-    bool ParsePluralTranslations();
+    bool ParsePluralTranslations(std::wstring_view rest);
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);
     // `value` becomes the value of a quoted line with its continuation lines; false for a
     // string among them that does not end on its line.
     bool TakeQuotedValue(std::wstring_view rest, wxString& value);
-    // Notes the current line as one whose string does not end on it; false.
-    bool Unterminated();
-    // Makes m_pluralLabel the beginning of a plural translation line with the form number
-    // that `line` has.
-    void SetPluralLabel(std::wstring_view line);
+    // Notes the current line, or `line`, as the one that stops the reading; false.
+    bool Fail(SyntaxError::Kind kind, const wxString& keyword = {}, const wxString& expected = {},
+              unsigned line = 0);
+    // The pending msgctxt or msgid waits for the keyword that follows it.
+    bool AwaitsKeyword() const { return m_pending.hasContext || m_pending.hasMsgid; }
+    // Fails at the pending msgctxt or msgid, which the current line does not follow.
+    bool NotFollowed();
     bool Deliver(bool deleted);
     // The current line adds to the pending entry.
     void Take();
@@ -181,14 +221,15 @@ private:
     const CatalogLines& m_lines;
     LineCursor m_cursor;
     std::wstring_view m_line;
-    std::wstring m_pluralLabel;
     ParsedEntry m_pending;
     // The index of the first line of the pending entry, while it has one.
     size_t m_pendingStart = 0;
     bool m_hasPending = false;
-    unsigned m_firstUnknownLine = 0;
-    unsigned m_unterminatedLine = 0;
-    bool m_entryRead = false;
+    // The lines of the pending entry's msgctxt and msgid.
+    unsigned m_contextLine = 0;
+    unsigned m_msgidLine = 0;
+    bool m_headerRead = false;
+    SyntaxError m_error;
 };
 
 // Fills a catalog with the entries as read; their derived texts are left to

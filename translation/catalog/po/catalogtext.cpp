@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -63,15 +64,25 @@ bool decodetext(const wxMBConv& conv, std::string_view bytes, std::wstring& text
     return conv.ToWChar(text.data(), length, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
-std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
+// Appends the bytes of `text` in the converter's charset; false, appending nothing, when the
+// charset cannot hold it.
+bool appendencoded(const wxMBConv& conv, std::wstring_view text, std::string& bytes) {
     if (text.empty())
-        return std::string();
-    const wchar_t* wide = text.wc_str();
-    const size_t length = conv.FromWChar(nullptr, 0, wide, text.length());
+        return true;
+    const size_t length = conv.FromWChar(nullptr, 0, text.data(), text.size());
     if (length == wxCONV_FAILED)
-        return std::nullopt;
-    std::string bytes(length, '\0');
-    if (conv.FromWChar(bytes.data(), length, wide, text.length()) == wxCONV_FAILED)
+        return false;
+    const size_t start = bytes.size();
+    bytes.resize(start + length);
+    if (conv.FromWChar(bytes.data() + start, length, text.data(), text.size()) != wxCONV_FAILED)
+        return true;
+    bytes.resize(start);
+    return false;
+}
+
+std::optional<std::string> encodewith(const wxMBConv& conv, const wxString& text) {
+    std::string bytes;
+    if (!appendencoded(conv, viewof(text), bytes))
         return std::nullopt;
     return bytes;
 }
@@ -121,29 +132,30 @@ bool islatin1(const wxString& charset) {
            equalslower(charset, L"latin1");
 }
 
+// The escapes of a letter after a backslash: the letter and the character it stands for.
+constexpr std::pair<wchar_t, wchar_t> letterescapes[] = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'},
+                                                         {'a', '\a'}, {'b', '\b'}, {'f', '\f'},
+                                                         {'v', '\v'}, {'"', '"'},  {'\\', '\\'}};
+
 // The character that a backslash and `letter` stand for; 0 when they are no escape of one.
 wchar_t escapedletter(wchar_t letter) {
-    switch (letter) {
-    case 'n':
-        return '\n';
-    case 't':
-        return '\t';
-    case 'r':
-        return '\r';
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'v':
-        return '\v';
-    case '"':
-    case '\\':
-        return letter;
-    default:
-        return 0;
+    for (const auto& [escape, c] : letterescapes) {
+        if (escape == letter)
+            return c;
     }
+    return 0;
+}
+
+// The letter of the escape that gettext's writer writes for the control character `c`; 0 for
+// another character, which it writes as it is.
+wchar_t controlescape(wchar_t c) {
+    if (c >= 0x20)
+        return 0;
+    for (const auto& [escape, character] : letterescapes) {
+        if (character == c)
+            return escape;
+    }
+    return 0;
 }
 
 struct EscapedByte {
@@ -293,15 +305,35 @@ bool isutf8text(std::string_view bytes) {
            wxMBConvUTF8().ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
+TextEncoder::TextEncoder(const wxString& charset) {
+    if (isutf8(charset)) {
+        m_conv = std::make_unique<wxMBConvUTF8>();
+    } else if (islatin1(charset)) {
+        m_conv.reset(wxConvISO8859_1.Clone());
+    } else if (auto conv = std::make_unique<wxCSConv>(charset);
+               conv->IsOk() && asciicompatible(*conv)) {
+        m_conv = std::move(conv);
+    }
+}
+
+TextEncoder::~TextEncoder() = default;
+
+bool TextEncoder::Append(std::wstring_view text, std::string& bytes) const {
+    if (!m_conv)
+        return false;
+    // The charsets taken write ASCII as ASCII.
+    if (std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; })) {
+        bytes.append(text.begin(), text.end());
+        return true;
+    }
+    return appendencoded(*m_conv, text, bytes);
+}
+
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {
-    if (isutf8(charset))
-        return encodewith(wxMBConvUTF8(), text);
-    if (islatin1(charset))
-        return encodewith(wxConvISO8859_1, text);
-    const wxCSConv conv(charset);
-    if (!conv.IsOk() || !asciicompatible(conv))
+    std::string bytes;
+    if (!TextEncoder(charset).Append(viewof(text), bytes))
         return std::nullopt;
-    return encodewith(conv, text);
+    return bytes;
 }
 
 std::optional<wxString> decodebytes(std::string_view bytes, const wxString& charset) {
@@ -345,6 +377,20 @@ wxString decodedstring(std::wstring_view quoted, const wxString& charset) {
     }
     appendbytes(text, bytes, charset);
     return text;
+}
+
+wxString withescapedcontrols(const wxString& text) {
+    wxString escaped;
+    escaped.reserve(text.length());
+    for (const wchar_t c : viewof(text)) {
+        if (const wchar_t letter = controlescape(c)) {
+            escaped += L'\\';
+            escaped += letter;
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 std::optional<wxString> usuallineend(std::string_view bytes) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <wx/strconv.h>
 #include <wx/string.h>
 
 #include "translation/catalog/po/catalogparser.h"
@@ -32,6 +34,23 @@ bool isutf8text(std::string_view bytes);
 // True when `bytes` decode in `charset` to the same text as in ISO-8859-1: the charset is
 // ISO-8859-1, or it is UTF-8 and the bytes after a byte-order mark are all ASCII.
 bool decodesaslatin1(std::string_view bytes, const wxString& charset);
+// Encodes texts in a charset piece by piece, so that a long text is never held whole in its
+// encoded form beside its bytes.
+class TextEncoder {
+public:
+    // Encodes nothing when the charset is unknown or does not write ASCII as ASCII.
+    explicit TextEncoder(const wxString& charset);
+    ~TextEncoder();
+    TextEncoder(const TextEncoder&) = delete;
+    TextEncoder& operator=(const TextEncoder&) = delete;
+
+    // Appends the bytes of `text` to `bytes`; false, appending nothing, when the charset cannot
+    // hold the text or the encoder encodes nothing.
+    bool Append(std::wstring_view text, std::string& bytes) const;
+
+private:
+    std::unique_ptr<wxMBConv> m_conv;
+};
 // The text in `charset`, or nothing when the charset is unknown, does not write ASCII as ASCII
 // or cannot hold a character of the text.
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset);
@@ -52,6 +71,11 @@ std::optional<wxString> usuallineend(std::string_view bytes);
 // ISO-8859-1 where it is no text there. A byte 0 ends the text, as gettext gives it. Any other
 // backslash stays as it stands (msgfmt refuses such a catalog).
 wxString decodedstring(std::wstring_view quoted, const wxString& charset);
+
+// The text with the control characters that gettext's writer writes as escapes (BEL, BS, TAB,
+// LF, VT, FF and CR) so written: \a, \b, \t, \n, \v, \f and \r. Other characters stay as they
+// are, as gettext writes them.
+wxString withescapedcontrols(const wxString& text);
 
 // True when no line of bytes decoded in `charset` to an empty line. Each such line goes to the
 // log.

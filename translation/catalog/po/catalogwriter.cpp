@@ -8,12 +8,12 @@
 #include "translation/catalog/po/catalogtext.h"
 #include "translation/catalog/settings/lexarokeys.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <wx/config.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -44,10 +44,12 @@ template <class Put> void formatforfile(std::wstring_view text, Put put) {
     put(text.substr(start));
 }
 
-// The text of a PO file, written line by line, each line followed by the line end.
+// The bytes of a PO file in a charset, written line by line, each line followed by the line
+// end. Each piece is encoded as it is written, so that a long text is never held whole twice.
 class PoWriter {
 public:
-    explicit PoWriter(const wxString& lineEnd) : m_lineEnd(lineEnd) {}
+    PoWriter(const wxString& lineEnd, const TextEncoder& encoder)
+        : m_encoder(encoder), m_ok(encoder.Append(viewof(lineEnd), m_lineEnd)) {}
 
     // One line as it stands.
     void Add(std::wstring_view line) {
@@ -66,11 +68,8 @@ public:
     }
     // A plural form's "msgstr[n]" line.
     void AddPluralText(unsigned form, const wxString& text) {
-        char digits[16];
-        const char* end = std::to_chars(std::begin(digits), std::end(digits), form).ptr;
         Put(L"msgstr[");
-        for (const char* digit = digits; digit != end; ++digit)
-            m_text += static_cast<wchar_t>(*digit);
+        Put(std::to_wstring(form));
         Put(L"]");
         PutQuoted(text);
     }
@@ -87,28 +86,27 @@ public:
         }
     }
     void AddHeaderEntry(const Catalog::HeaderData::Entry& entry) {
-        m_text += L'"';
-        Catalog::HeaderData::AppendEntryLine(m_text, entry);
-        Add(L"\"");
+        wxString line = "\"";
+        Catalog::HeaderData::AppendEntryLine(line, entry);
+        line += L'"';
+        Add(viewof(line));
     }
     // The number of the next line.
     unsigned NextLineNumber() const { return static_cast<unsigned>(m_lines + 1); }
-    // The text written; the writer is left empty.
-    wxString Finish() {
-        wxString text;
-        text.swap(m_text);
-        return text;
+    // The bytes written, nothing when the charset could not hold a text; the writer is left
+    // empty.
+    std::optional<std::string> Finish() {
+        if (!m_ok)
+            return std::nullopt;
+        return std::exchange(m_bytes, std::string());
     }
 
 private:
-    void Append(std::wstring_view text) {
-        if (!text.empty())
-            m_text.append(text.data(), text.size());
-    }
+    void Append(std::wstring_view text) { m_ok = m_ok && m_encoder.Append(text, m_bytes); }
     void EndLine() {
-        m_text += m_lineEnd;
+        m_bytes += m_lineEnd;
         ++m_lines;
-        m_lineStart = m_text.length();
+        m_lineStart = m_bytes.size();
     }
     // Appends text in which each line feed ends the current line, unless that line is empty.
     void Put(std::wstring_view text) {
@@ -122,7 +120,7 @@ private:
     }
     // Ends the current line unless it is empty.
     void FinishLines() {
-        if (m_text.length() > m_lineStart)
+        if (m_bytes.size() > m_lineStart)
             EndLine();
     }
     void PutQuoted(const wxString& text) {
@@ -132,8 +130,10 @@ private:
         FinishLines();
     }
 
-    const wxString& m_lineEnd;
-    wxString m_text;
+    const TextEncoder& m_encoder;
+    std::string m_lineEnd;
+    bool m_ok;
+    std::string m_bytes;
     size_t m_lines = 0;
     size_t m_lineStart = 0;
 };
@@ -152,20 +152,37 @@ const wxString& translation(const CatalogItem& item, unsigned form) {
     return form < item.GetTranslationsCount() ? item.GetTranslations()[form] : none;
 }
 
-void writeitem(PoWriter& lines, CatalogItem& item) {
-    lines.SaveMultiLines(item.GetComment());
+// Writes the item; the number of its msgid line.
+unsigned writeitem(PoWriter& lines, const CatalogItem& item) {
+    wxString composed;
+    lines.SaveMultiLines(item.GetComment(composed));
     writenotes(lines, item, item.GetFlags());
     if (item.HasContext())
         lines.AddText(L"msgctxt", item.GetContext());
-    item.SetLineNumber(lines.NextLineNumber());
+    const unsigned msgidLine = lines.NextLineNumber();
     lines.AddText(L"msgid", item.GetString());
     if (item.HasPlural()) {
         lines.AddText(L"msgid_plural", item.GetPluralString());
-        for (unsigned form = 0; form < item.GetTranslationsCount(); ++form)
+        // gettext's tools read no plural entry without its first form.
+        const size_t forms = std::max<size_t>(item.GetTranslationsCount(), 1);
+        for (unsigned form = 0; form < forms; ++form)
             lines.AddPluralText(form, translation(item, form));
     } else {
         lines.AddText(L"msgstr", translation(item, 0));
     }
+    lines.Add({});
+    return msgidLine;
+}
+
+// The header entry with its comment and references, and the empty line after it.
+void writeheader(PoWriter& lines, Catalog::HeaderData& header) {
+    lines.SaveMultiLines(header.Comment);
+    lines.AddPrefixed(L"#: ", header.References);
+    lines.Add(L"msgid \"\"");
+    lines.Add(L"msgstr \"\"");
+    header.UpdateDict();
+    for (const Catalog::HeaderData::Entry& entry : header.GetEntries())
+        lines.AddHeaderEntry(entry);
     lines.Add({});
 }
 
@@ -209,14 +226,10 @@ void keepfilelineend(const wxString& file, wxString& lineEnd) {
 }
 
 void warnsavedinutf8(const wxString& charset) {
-    if (gs_charsetWarning) {
+    if (gs_charsetWarning)
         gs_charsetWarning->SavedInUtf8(charset);
-        return;
-    }
-    wxLogWarning(_("The catalog couldn't be saved in '%s' charset as\nspecified in catalog "
-                   "settings. It was saved in UTF-8 instead\nand the setting was modified "
-                   "accordingly."),
-                 charset);
+    else
+        wxLogWarning("%s", CharsetWarning::Message(charset));
 }
 
 // The MO file beside a catalog: its name with the extension "mo", or with ".mo" appended when
@@ -256,6 +269,13 @@ wxString GetCurrentTimeRFC822() {
                             static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
 }
 
+wxString CharsetWarning::Message(const wxString& charset) {
+    return wxString::Format(_("The catalog couldn't be saved in '%s' charset as\nspecified in "
+                              "catalog settings. It was saved in UTF-8 instead\nand the setting "
+                              "was modified accordingly."),
+                            charset);
+}
+
 void Catalog::SetCharsetWarning(CharsetWarning* warning) {
     gs_charsetWarning = warning;
 }
@@ -289,29 +309,22 @@ int Catalog::Save(const wxString& file, bool compileMo, bool withObsoleteMarked)
 std::optional<std::string> Catalog::SaveToBuffer(const wxString& lineEnd, bool withObsoleteMarked) {
     if (m_header.Charset.empty() || m_header.Charset == "CHARSET")
         m_header.Charset = "UTF-8";
-    std::optional<std::string> bytes =
-        encodetext(PoText(lineEnd, withObsoleteMarked), m_header.Charset);
+    std::optional<std::string> bytes = PoBytes(lineEnd, withObsoleteMarked);
     if (!bytes && !isutf8(m_header.Charset)) {
         warnsavedinutf8(m_header.Charset);
         m_header.Charset = "UTF-8";
-        bytes = encodetext(PoText(lineEnd, withObsoleteMarked), m_header.Charset);
+        bytes = PoBytes(lineEnd, withObsoleteMarked);
     }
     return bytes;
 }
 
-wxString Catalog::PoText(const wxString& lineEnd, bool withObsoleteMarked) {
-    PoWriter lines(lineEnd);
-    lines.SaveMultiLines(m_header.Comment);
-    lines.AddPrefixed(L"#: ", m_header.References);
-    lines.Add(L"msgid \"\"");
-    lines.Add(L"msgstr \"\"");
-    m_header.UpdateDict();
-    for (const Catalog::HeaderData::Entry& entry : m_header.GetEntries())
-        lines.AddHeaderEntry(entry);
-    lines.Add({});
+std::optional<std::string> Catalog::PoBytes(const wxString& lineEnd, bool withObsoleteMarked) {
+    const TextEncoder encoder(m_header.Charset);
+    PoWriter lines(lineEnd, encoder);
+    writeheader(lines, m_header);
     for (CatalogItem& item : m_items) {
         if (withObsoleteMarked || !item.IsMarkedObsolete())
-            writeitem(lines, item);
+            item.SetLineNumber(writeitem(lines, item));
     }
     for (size_t index = 0; index < m_deletedItems.size(); ++index) {
         if (index > 0)
@@ -319,6 +332,18 @@ wxString Catalog::PoText(const wxString& lineEnd, bool withObsoleteMarked) {
         writedeleted(lines, m_deletedItems[index]);
     }
     return lines.Finish();
+}
+
+std::optional<std::string> entriesfile(const Catalog& catalog, const std::vector<int>& entries,
+                                       Catalog::HeaderData& header, std::vector<unsigned>& lines) {
+    header.Charset = "UTF-8";
+    const TextEncoder encoder(header.Charset);
+    PoWriter writer("\n", encoder);
+    writeheader(writer, header);
+    lines.clear();
+    for (const int entry : entries)
+        lines.push_back(writeitem(writer, catalog[static_cast<size_t>(entry)]));
+    return writer.Finish();
 }
 
 void Catalog::CreateNewHeader() {

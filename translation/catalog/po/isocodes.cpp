@@ -463,13 +463,18 @@ bool IsKnownCountryCode(const wxString& code) {
     return findrow(isoCountries, code, &IsoCode::code) != nullptr;
 }
 
-wxString Catalog::GetLocaleCode() const {
+wxString localecode(const wxString& language, const wxString& country) {
     wxString code;
-    if (!m_header.Language.empty()) {
-        code = codetext(LookupLanguageCode(m_header.Language));
-        if (!m_header.Country.empty())
-            code << "_" << codetext(LookupCountryCode(m_header.Country));
+    if (!language.empty()) {
+        code = codetext(LookupLanguageCode(language));
+        if (!country.empty())
+            code << "_" << codetext(LookupCountryCode(country));
     }
+    return code;
+}
+
+wxString Catalog::GetLocaleCode() const {
+    const wxString code = localecode(m_header.Language, m_header.Country);
     if (!code.empty() || m_fileName.empty())
         return code;
     const wxString name = wxFileName(m_fileName).GetName();

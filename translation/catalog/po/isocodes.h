@@ -19,3 +19,7 @@ const char* LookupLanguageCode(const wxString& name);
 const char* LookupCountryCode(const wxString& name);
 bool IsKnownLanguageCode(const wxString& code);
 bool IsKnownCountryCode(const wxString& code);
+// The locale code of a language and a country given by their names, as a catalog's header
+// holds them: the language's code, "_" and the country's code when a country is given; empty
+// for no language.
+wxString localecode(const wxString& language, const wxString& country);

@@ -78,6 +78,16 @@ const std::array<UILanguageChoice, 68> uiLanguageChoices = {{
     {"Vietnamese", wxLANGUAGE_VIETNAMESE},
 }};
 
+wxString uilanguagelabel(const UILanguageChoice& choice) {
+    if (choice.language == wxLANGUAGE_DEFAULT)
+        return _(choice.label);
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(choice.language);
+    const wxString english = choice.label;
+    if (!info || info->DescriptionNative.empty() || info->DescriptionNative == english)
+        return english;
+    return info->DescriptionNative + " (" + english + ")";
+}
+
 void SaveUILanguage(wxLanguage lang) {
     if (lang == wxLANGUAGE_UNKNOWN)
         return;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <wx/language.h>
+#include <wx/string.h>
 
 // One row of the language choice: its label (shown in English) and the toolkit's language;
 // the first row stands for the default language.
@@ -15,6 +16,11 @@ struct UILanguageChoice {
 
 // The 68 rows of the language choice, the default language first.
 extern const std::array<UILanguageChoice, 68> uiLanguageChoices;
+
+// What the choice shows of a row: the default row's label translated; a language by its name in
+// that language, followed by its English label in brackets where the two differ, so that every
+// translator finds the own language.
+wxString uilanguagelabel(const UILanguageChoice& choice);
 
 // Stores the language: the default language as "default", any other by its canonical name;
 // the unknown language stores nothing.

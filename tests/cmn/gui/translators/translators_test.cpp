@@ -353,7 +353,11 @@ TEST(NewLanguage, FrBesideFrAndFrBakIsMadeAfterMovingFrToFr1Bak) {
     for (const char* name : {"fr/vrt.po", "fr/wxstd.po", "fr/vrt.mo", "fr/wxstd.mo"}) {
         const ToolResult checked = checkcatalog(folder.Path(name));
         EXPECT_EQ(checked.exitCode, 0) << name << checked.output;
+        // Both catalogs name their language, as msginit writes them.
+        EXPECT_EQ(checked.output.find("'Language'"), std::string::npos) << checked.output;
     }
+    for (const char* name : {"fr/vrt.po", "fr/wxstd.po"})
+        EXPECT_TRUE(folder.Text(name).Contains("\n\"Language: fr\\n\"\n")) << name;
     // The program runs in French from the next start.
     EXPECT_EQ(folder.config.Keys().at("Language"), "fr");
 }

@@ -72,6 +72,35 @@ TEST(CatalogSettings, ShowTheHeaderAndWriteItBackWithTheRulesForPathsAndPluralFo
     }
 }
 
+// gettext's tools read a catalog's language from the entry "Language", which msginit fills with
+// the locale code and templates leave empty.
+TEST(CatalogSettings, AKnownLanguageFillsAnEmptyLanguageEntry) {
+    struct Case {
+        const char* header;
+        const char* language;
+        const char* country;
+        const char* entry; // "(none)" when there is none
+    };
+    const Case cases[] = {
+        {"Language: \\n", "German", "", "de"},
+        {"Language: \\n", "German", "Austria", "de_AT"},
+        {"", "Polish", "", "pl"},
+        {"Language: fr\\n", "German", "", "fr"},
+        {"Language: \\n", "Klingon", "", ""},
+        {"", "", "", "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.header << c.language << c.country);
+        Catalog::HeaderData written = headerdata(c.header);
+        CatalogSettings edited = CatalogSettings::Of(written);
+        edited.language = c.language;
+        edited.country = c.country;
+        edited.ApplyTo(written);
+        EXPECT_EQ(written.HasHeader("Language") ? written.GetHeader("Language") : "(none)",
+                  c.entry);
+    }
+}
+
 TEST(UsedCharsets, TheListSkipsEmptyPiecesAndTakesANewCharsetInFront) {
     const wxString stored = lexarokey::usedCharsets.text;
     const wxArrayString used = usedcharsets(stored);

@@ -68,6 +68,39 @@ TEST(EntryCheck, ErrorTextLosesTheFileAndTheLineNumber) {
     EXPECT_EQ(checkerrortext(wxArrayString(), "/tmp/lexaroX"), "");
 }
 
+// The running program takes a translation only where it takes the arguments of its msgid;
+// msgfmt checks them only in entries flagged c-format, so the translation window marks the
+// others that the program would not take.
+TEST(EntryCheck, TranslationsThatTheProgramWouldNotTakeAreMarkedBad) {
+    Catalog catalog;
+    ASSERT_TRUE(catalog.LoadFromBuffer("msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                                       "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                       "msgid \"Open\"\nmsgstr \"%s \xC3\xB6\" \"ffnen\"\n\n"
+                                       "msgid \"%d lines\"\nmsgstr \"%d Zeilen\"\n\n"
+                                       "msgid \"%s of %d\"\nmsgstr \"%d von %s\"\n\n"
+                                       "#, c-format\nmsgid \"%d files\"\nmsgstr \"%s Dateien\"\n\n"
+                                       "msgid \"Save\"\nmsgstr \"Speichern\"\n"));
+    const std::vector<int> all = translatedentries(catalog);
+    checkentries(catalog, all, CHECK_BATCH_SIZE);
+    EXPECT_EQ(markprogramformatfaults(catalog, all), (std::vector<int>{0, 2}));
+    const wxString refused = "The arguments of 'msgstr' differ from those of 'msgid' in number, "
+                             "kind or order: the program shows the text untranslated.";
+    const std::vector<Outcome> expected = {
+        {VALIDITY_INVALID, refused},
+        {VALIDITY_VALID, ""},
+        {VALIDITY_INVALID, refused},
+        // msgfmt's own finding stays.
+        {VALIDITY_INVALID, " format specifications in 'msgid' and 'msgstr' for argument 1 are "
+                           "not the same\nmsgfmt: found 1 fatal error"},
+        {VALIDITY_VALID, ""},
+    };
+    for (size_t entry = 0; entry < expected.size(); ++entry) {
+        EXPECT_EQ((Outcome{catalog[entry].GetValidity(), catalog[entry].GetErrorString()}),
+                  expected[entry])
+            << entry;
+    }
+}
+
 TEST(EntryChecker, AnEditJumpsTheQueueAndFailedBatchesSplit) {
     Catalog catalog(wxString(CATALOG_FIXTURES) + "/badentries.po");
     EntryChecker checker(4);

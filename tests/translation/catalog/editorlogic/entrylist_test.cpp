@@ -3,11 +3,13 @@
 // statistics line and the search of the find dialog.
 #include <gtest/gtest.h>
 
+#include "tests/translation/catalog/compiledmessages.h"
 #include "tests/wxprint.h"
 #include "translation/catalog/editorlogic/entryedit.h"
 #include "translation/catalog/editorlogic/entryrows.h"
 #include "translation/catalog/editorlogic/entrysearch.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogtext.h"
 
 namespace {
 
@@ -113,9 +115,46 @@ TEST(TransformNewval, FieldTextsGoBackToTheStoredForm) {
         {"\"x", false, "\\\"x"},
         {"a\\n\nb", false, "a\\nb"},
         {"\"\"\"", true, "\\\""},
+        // Control characters as gettext's writer writes them; a line break is layout.
+        {"a\tb\rc", false, "a\\tb\\rc"},
+        {"\a\b\f\v", false, "\\a\\b\\f\\v"},
+        {"\"\r\"", true, "\\r"},
+        {"esc\x1b\x7f", false, "esc\x1b\x7f"},
+        {"a\r\nb", false, "ab"},
     };
     for (const TransformCase& c : cases)
         EXPECT_EQ(TransformNewval(c.field, c.quotes), c.stored) << c.field;
+}
+
+// Every control character that a translator can type or paste into a field but LF (layout) and
+// EOT (which the field refuses): the catalog saved with it reads back with the text as typed,
+// in the program and, compiled by msgfmt, in Python's gettext module.
+TEST(TransformNewval, ControlCharactersReadBackAsTyped) {
+    wxString typed = "x";
+    for (wchar_t c = 1; c < 0x20; ++c) {
+        if (c != '\n' && c != CONTEXT_SEPARATOR)
+            typed += c;
+    }
+    typed += wchar_t{0x7f};
+    const wxString stored = TransformNewval(typed, false);
+    EXPECT_EQ(stored, wxString("x\x01\x02\x03\x05\x06\\a\\b\\t\\v\\f\\r\x0e\x0f") +
+                          "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x7f");
+    Catalog catalog;
+    catalog.Header().Charset = "UTF-8";
+    CatalogItem item("Controls");
+    item.SetTranslation(stored);
+    catalog.AddItem(item);
+    catalogtesting::TempFolder folder;
+    const auto file = folder / "controls.po";
+    ASSERT_EQ(catalog.Save(wxString(file.string()), false, false), 2);
+    catalogtesting::expectmsgfmtpasses(file);
+    Catalog reread(wxString(file.string()));
+    ASSERT_TRUE(reread.IsOk());
+    ASSERT_EQ(reread.GetCount(), 1u);
+    EXPECT_EQ(reread[0].GetTranslation(0), stored);
+    EXPECT_EQ(decodedstring(viewof(stored), "UTF-8"), typed);
+    EXPECT_EQ(catalogtesting::compiledmessages(file),
+              (std::vector<std::pair<wxString, wxString>>{{"Controls", typed}}));
 }
 
 TEST(TransformNewval, ADisplayedTextComesBackUnchanged) {

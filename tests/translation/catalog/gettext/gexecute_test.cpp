@@ -66,7 +66,9 @@ TEST_P(ErrorOutput, ReachesTheLogLineByLine) {
     std::vector<wxString> expected;
     for (const char* line : c.logged)
         expected.push_back(wxString::FromUTF8(line));
-    EXPECT_EQ(log.errors(), expected);
+    // A run that succeeded logs its lines as warnings, one that failed as errors.
+    EXPECT_EQ(c.result ? log.warnings() : log.errors(), expected);
+    EXPECT_TRUE((c.result ? log.errors() : log.warnings()).empty());
     EXPECT_FALSE(IsGettextWaiting());
 }
 

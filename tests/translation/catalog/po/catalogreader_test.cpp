@@ -82,9 +82,6 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
         std::vector<std::pair<const char*, const char*>> entries; // msgid, first translation
     };
     const Case cases[] = {
-        {"a msgid followed by another keeps the second",
-         "msgid \"a\"\nmsgid \"b\"\nmsgstr \"B\"\n",
-         {{"b", "B"}}},
         {"blank lines inside a value",
          "msgid \"\"\n\n\"a\"\n   \n\"b\"\nmsgstr \"x\"\n",
          {{"ab", "x"}}},
@@ -93,9 +90,12 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
         {"an escaped backslash before the closing quote",
          "msgid \"a\\\\\"\n\"b\\\\\"\nmsgstr \"\\\\\\\"\"\n",
          {{"a\\\\b\\\\", "\\\\\\\""}}},
-        {"lines of unknown kinds are skipped",
-         "garbage\n\"stray\"\n#~x\nmsgid \"a\"\nmsgstr \"x\"\n",
+        {"keywords without a blank before their strings",
+         "msgctxt\"c\"\nmsgid\"a\"\nmsgstr\"x\"\n",
          {{"a", "x"}}},
+        {"a string after a blank line continues the translation",
+         "msgid \"a\"\nmsgstr \"x\"\n\n\"y\"\nmsgid \"b\"\nmsgstr \"z\"\n",
+         {{"a", "xy"}, {"b", "z"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,15 +130,27 @@ TEST(CatalogReader, CommentsKeepTheirBlanks) {
     EXPECT_EQ(item.GetPlainComment(), "# note  \n");
 }
 
-TEST(CatalogReader, AMsgstrWithoutMsgidIsTheHeader) {
-    const Loaded result = loaded("# header comment\n"
-                                 "#, fuzzy\n"
-                                 "msgstr \"Project-Id-Version: P\\n\"\n"
-                                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+// gettext takes only an empty msgid without a context for the header.
+TEST(CatalogReader, AContextWithAnEmptyMsgidIsAnOrdinaryEntry) {
+    const Loaded result = loaded("# header comment\n" + utf8Header +
+                                 "msgctxt \"empty source string\"\nmsgid \"\"\nmsgstr \"leer\"\n");
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.catalog->GetCount(), 0u);
-    EXPECT_EQ(result.catalog->Header().Project, "P");
+    EXPECT_EQ(result.catalog->Header().Charset, "UTF-8");
     EXPECT_EQ(result.catalog->Header().Comment, "# header comment\n");
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    const CatalogItem& item = (*result.catalog)[0];
+    EXPECT_TRUE(item.HasContext());
+    EXPECT_EQ(item.GetContext(), "empty source string");
+    EXPECT_EQ(item.GetString(), "");
+    EXPECT_EQ(item.GetTranslation(0), "leer");
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->starts_with("# header comment\nmsgid \"\"\nmsgstr \"\"\n"
+                                     "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"))
+        << *written;
+    EXPECT_NE(written->find("\n\nmsgctxt \"empty source string\"\nmsgid \"\"\nmsgstr \"leer\"\n"),
+              std::string::npos)
+        << *written;
 }
 
 // An entry's flags are those of its last flags line, as gettext's tools read them (msgfmt and
@@ -170,19 +182,20 @@ TEST(CatalogReader, FlagsLines) {
     }
 }
 
-TEST(CatalogReader, PluralFormsAreKeptInFileOrder) {
+// gettext takes blanks, or none, around the brackets of a plural form and before its string.
+TEST(CatalogReader, PluralFormsAreReadInTheirOrder) {
     const Loaded result = loaded("msgid \"one\"\n"
                                  "msgid_plural \"many\"\n"
-                                 "msgstr[1] \"B\"\n"
                                  "msgstr[0] \"\"\n"
                                  "\"A\"\n"
-                                 "msgstr[2] \"\"\n");
+                                 "msgstr [ 1 ]\"B\"\n"
+                                 "msgstr[02] \"\"\n");
     ASSERT_TRUE(result.ok);
     ASSERT_EQ(result.catalog->GetCount(), 1u);
     const CatalogItem& item = (*result.catalog)[0];
     EXPECT_TRUE(item.HasPlural());
     EXPECT_EQ(item.GetPluralString(), "many");
-    EXPECT_EQ(item.GetTranslations(), list({"B", "A", ""}));
+    EXPECT_EQ(item.GetTranslations(), list({"A", "B", ""}));
     EXPECT_FALSE(item.IsTranslated());
     EXPECT_EQ(item.GetLineNumber(), 2u);
 }
@@ -200,9 +213,6 @@ TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
          "Broken catalog file: singular form msgstr used together with msgid_plural", 1},
         {"a plural msgstr without msgid_plural", "msgid \"b\"\nmsgstr[0] \"B\"\n",
          "Broken catalog file: plural form msgstr used without msgid_plural", 0},
-        {"a plural msgstr without the blank before its quote",
-         "msgid \"b\"\nmsgid_plural \"bs\"\nmsgstr[0]\"B\"\n",
-         "Broken catalog file: plural form msgstr used without msgid_plural", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,28 +255,139 @@ TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.catalog->IsOk());
         EXPECT_EQ(result.catalog->GetCount(), c.kept);
-        EXPECT_EQ(result.errors,
-                  (std::vector<wxString>{
-                      wxString::Format("Line %u of file 'test.po' holds a string that does not "
-                                       "end on its line.",
-                                       c.line),
-                      "Couldn't load file test.po, it is probably corrupted."}));
+        EXPECT_EQ(result.errors, (std::vector<wxString>{wxString::Format(
+                                     "Line %u of file 'test.po' holds a string that does not "
+                                     "end on its line.",
+                                     c.line)}));
     }
 }
 
-// The shape of a catalog of grub 2.06, which msgfmt refuses: the editor does not open it, so
-// it never saves a text that it changed.
-TEST(CatalogLoad, ACatalogWithAStringThatDoesNotEndOnItsLineIsRefusedAsMsgfmtRefusesIt) {
-    const auto file = fixture("unterminated.po");
-    const ProgramResult msgfmt = runprogram({"msgfmt", "-o", "/dev/null", file.string()});
-    EXPECT_NE(msgfmt.exitCode, 0);
-    EXPECT_NE(msgfmt.err.find("end-of-line within string"), std::string::npos) << msgfmt.err;
-    LoggedLines log;
-    Catalog catalog(pathtext(file));
-    EXPECT_FALSE(catalog.IsOk());
-    ASSERT_FALSE(log.errors().empty());
-    EXPECT_EQ(log.errors()[0], "Line 18 of file '" + pathtext(file) +
-                                   "' holds a string that does not end on its line.");
+// The syntax errors of gettext's grammar stop the reading at their line, as msgfmt refuses the
+// file, instead of being skipped or taken for a header: each case is given to msgfmt too.
+TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned line;
+        std::string error;  // after "Line N of file 'test.po' "
+        const char* msgfmt; // a part of msgfmt's complaint
+    };
+    const std::string noMsgid = " without a msgid before it.";
+    const std::string unknown = "cannot be read: it is no comment, keyword or string of a catalog.";
+    const Case cases[] = {
+        {"a second msgstr", "msgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n", 3,
+         "holds a msgstr" + noMsgid, "syntax error"},
+        {"a msgstr without msgid at the start",
+         "# header comment\nmsgstr \"Project-Id-Version: P\\n\"\n", 2, "holds a msgstr" + noMsgid,
+         "syntax error"},
+        {"a msgctxt followed by a msgstr", "msgctxt \"c\"\nmsgstr \"b\"\n", 2,
+         "holds a msgstr" + noMsgid, "syntax error"},
+        {"a line of garbage", "msgid \"a\"\nmsgstr \"b\"\n\ngarbage\nmsgid \"c\"\nmsgstr \"d\"\n",
+         4, unknown, "keyword \"garbage\" unknown"},
+        {"an unknown keyword", "msgid \"a\"\nmsgstr \"b\"\nmsgfoo \"bar\"\n", 3, unknown,
+         "keyword \"msgfoo\" unknown"},
+        {"a conflict marker", "msgid \"a\"\n<<<<<<< HEAD\nmsgstr \"b\"\n", 2, unknown,
+         "syntax error"},
+        {"a stray line before the entries", "stray\nmsgid \"a\"\nmsgstr \"b\"\n", 1, unknown,
+         "keyword \"stray\" unknown"},
+        {"a stray line before obsolete entries", "stray\n#~ msgid \"a\"\n#~ msgstr \"b\"\n", 1,
+         unknown, "keyword \"stray\" unknown"},
+        {"a string after a comment", "msgid \"a\"\nmsgstr \"b\"\n# note\n\"more\"\n", 4,
+         "holds a string that continues no keyword.", "syntax error"},
+        {"a msgid without msgstr", "#: a.c:1\nmsgid \"a\"\n\nmsgid \"b\"\nmsgstr \"c\"\n", 2,
+         "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
+        {"a msgid without msgstr at the end",
+         "msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"dangling\"\n\n\"continued\"\n", 4,
+         "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
+        {"a comment between msgid and msgstr", "msgid \"a\"\n#, fuzzy\nmsgstr \"b\"\n", 1,
+         "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
+        {"an obsolete entry inside an entry",
+         "msgid \"a\"\n#~ msgid \"x\"\n#~ msgstr \"y\"\nmsgstr \"b\"\n", 1,
+         "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
+        {"two contexts", "msgctxt \"a\"\nmsgctxt \"b\"\nmsgid \"x\"\nmsgstr \"y\"\n", 1,
+         "holds a msgctxt that no msgid follows.", "syntax error"},
+        {"a msgid_plural without msgid",
+         "msgid \"a\"\nmsgstr \"b\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\n", 3,
+         "holds a msgid_plural" + noMsgid, "syntax error"},
+        {"two plural msgids",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgid_plural \"bs\"\nmsgstr[0] \"x\"\n", 1,
+         "holds a msgid that no msgstr[0] follows.", "missing 'msgstr[]' section"},
+        {"a plural form beyond any form",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[4294967296] \"%d y\"\n", 4,
+         "holds the plural form msgstr[4294967296] where msgstr[1] is due.",
+         "plural form has wrong index"},
+        {"plural forms out of order",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[1] \"y\"\nmsgstr[0] \"x\"\n", 3,
+         "holds the plural form msgstr[1] where msgstr[0] is due.",
+         "first plural form has nonzero index"},
+        {"a plural form number that is no decimal number",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0x0] \"x\"\n", 3, unknown,
+         "keyword \"x0\" unknown"},
+        {"a plural form after a comment",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\n# note\nmsgstr[1] \"y\"\n", 5,
+         "holds a msgstr[1]" + noMsgid, "syntax error"},
+        {"a second header",
+         "msgid \"\"\nmsgstr \"Language: de\\n\"\n\nmsgid \"\"\nmsgstr \"Language: fr\\n\"\n", 4,
+         "holds a second header entry (an empty msgid without a msgctxt).",
+         "duplicate message definition"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.text);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.catalog->IsOk());
+        EXPECT_EQ(result.errors,
+                  (std::vector<wxString>{wxString::Format("Line %u of file 'test.po' ", c.line) +
+                                         c.error}));
+        writebytes(folder / "case.po", c.text);
+        const ProgramResult msgfmt =
+            runprogram({"msgfmt", "-c", "-o", "/dev/null", (folder / "case.po").string()});
+        EXPECT_NE(msgfmt.exitCode, 0);
+        EXPECT_NE(msgfmt.err.find(c.msgfmt), std::string::npos) << msgfmt.err;
+    }
+}
+
+// Catalogs in the shapes of real files that gettext's tools refuse (fixtures/refused, among them
+// the shape of a catalog of grub 2.06): msgfmt refuses each, and so does the reader, naming the
+// line; the editor does not open them, so it never saves a text that it changed.
+TEST(CatalogLoad, ACatalogThatMsgfmtRefusesIsRefusedWithTheLineThatStopsIt) {
+    struct Case {
+        const char* file;
+        const char* msgfmt; // a part of msgfmt's complaint
+        unsigned line;
+        const char* error; // after "Line N of file '...' "
+    };
+    const char* const unknown = "cannot be read: it is no comment, keyword or string of a catalog.";
+    const Case cases[] = {
+        {"unterminated.po", "end-of-line within string", 18,
+         "holds a string that does not end on its line."},
+        {"secondmsgstr.po", "syntax error", 29, "holds a msgstr without a msgid before it."},
+        {"conflict.po", "syntax error", 28, unknown},
+        {"garbage.po", "keyword \"TODO\" unknown", 30, unknown},
+        {"unknownkeyword.po", "keyword \"msgfoo\" unknown", 30, unknown},
+        {"missingmsgstr.po", "missing 'msgstr' section", 27,
+         "holds a msgid that no msgstr follows."},
+        {"pluralindex.po", "plural form has wrong index", 31,
+         "holds the plural form msgstr[4294967296] where msgstr[1] is due."},
+    };
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fixture("refused")))
+        files += entry.path().extension() == ".po";
+    EXPECT_EQ(files, std::size(cases)) << "every refused fixture has its case";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto file = fixture("refused") / c.file;
+        const ProgramResult msgfmt = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
+        EXPECT_NE(msgfmt.exitCode, 0);
+        EXPECT_NE(msgfmt.err.find(c.msgfmt), std::string::npos) << msgfmt.err;
+        LoggedLines log;
+        Catalog catalog(pathtext(file));
+        EXPECT_FALSE(catalog.IsOk());
+        EXPECT_EQ(log.errors(), (std::vector<wxString>{wxString::Format("Line %u of file '%s' ",
+                                                                        c.line, pathtext(file)) +
+                                                       c.error}));
+    }
 }
 
 TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
@@ -328,8 +449,6 @@ TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
         {"an empty file", "", {"Couldn't load file test.po, it is probably corrupted."}},
         {"a header alone", utf8Header, {}},
         {"comments alone", "# a note\n#. extracted\n#: a.c:1\n", {}},
-        {"a catalog with a stray line", "stray\nmsgid \"a\"\nmsgstr \"b\"\n", {}},
-        {"obsolete entries with a stray line", "stray\n#~ msgid \"a\"\n#~ msgstr \"b\"\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,20 +525,19 @@ TEST(CatalogReader, PreviousMsgidLinesAboveAnObsoleteEntryStayWithIt) {
     EXPECT_EQ(result.catalog->GetDeletedItem(0).GetOldMsgid(), list({"msgid \"older\""}));
 }
 
-TEST(CatalogReader, WhatTheEndOfTheFileLeavesUnfinishedIsKeptAsItStands) {
+// Comments after the last entry, which gettext reads without complaint; a msgid there is refused
+// (CatalogReader.ALineThatGettextRefusesStopsTheReadingAtThatLine).
+TEST(CatalogReader, CommentsThatTheEndOfTheFileLeavesWithoutAnEntryAreKeptAsTheyStand) {
     const Loaded result = loaded("msgid \"a\"\nmsgstr \"b\"\n"
                                  "# trailing comment\n"
                                  "#, fuzzy\n"
-                                 "#: x.c:1\n"
-                                 "msgid \"dangling\"\n"
                                  "\n"
-                                 "\"continued\"\n");
+                                 "#: x.c:1\n");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.catalog->GetCount(), 1u);
     ASSERT_EQ(result.catalog->GetDeletedCount(), 1u);
     const CatalogDeletedData& rest = result.catalog->GetDeletedItem(0);
-    EXPECT_EQ(rest.GetDeletedLines(), list({"# trailing comment", "#, fuzzy", "#: x.c:1",
-                                            "msgid \"dangling\"", "\"continued\""}));
+    EXPECT_EQ(rest.GetDeletedLines(), list({"# trailing comment", "#, fuzzy", "#: x.c:1"}));
     EXPECT_EQ(rest.GetLineNumber(), 3u);
     EXPECT_TRUE(rest.GetFullComment().empty());
     EXPECT_TRUE(rest.GetFlags().empty());

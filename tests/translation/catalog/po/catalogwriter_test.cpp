@@ -1,10 +1,13 @@
 #include "tests/filesizelimit.h"
+#include "tests/memorylimit.h"
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/catalogwriter.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/config.h>
 #include <wx/memconf.h>
 
@@ -215,8 +218,12 @@ TEST_F(CatalogSave, TheWritersOwnChoices) {
                                  "\n"
                                  "msgid \"e\"\n"
                                  "msgid_plural \"es\"\n"
+                                 "msgstr[0] \"\"\n"
                                  "\n";
     EXPECT_EQ(saved(catalog), expected);
+    // A plural entry without translations gets an empty first form, without which gettext's
+    // tools, and the reader, refuse the file.
+    EXPECT_TRUE(Catalog().LoadFromBuffer(expected));
     EXPECT_EQ(catalog.Header().Charset, "UTF-8");
     EXPECT_EQ(catalog.Header().RevisionDate, ""); // an empty date stays empty
     EXPECT_EQ(catalog[0].GetLineNumber(), 17u);
@@ -474,6 +481,48 @@ TEST(GetCurrentTimeRFC822, IsTheLocalTimeWithTheZonesOffset) {
         EXPECT_TRUE(stamp.substr(0, 16) == expected[0] || stamp.substr(0, 16) == expected[1])
             << stamp;
     }
+}
+
+// Writing a catalog with a long text needs little more than the bytes it writes: each piece of
+// the file is encoded as it is written instead of the whole file being held as text first, a
+// comment is written without a copy of it, and the file of single entries that the check
+// compiles holds them without copies of them.
+TEST(CatalogWrite, ALongTextIsWrittenWithoutHoldingItAgain) {
+    const size_t chars = size_t{6} << 20;
+    wxString text;
+    text.reserve(chars);
+    while (text.length() < chars)
+        text << wxString::FromUTF8("Runde der Toto-Wette f\xC3\xBCr %d Spiele, ");
+    Catalog catalog;
+    catalog.Header().Charset = "UTF-8";
+    CatalogItem translated("Round");
+    translated.SetTranslation(text);
+    catalog.AddItem(translated);
+    translated = CatalogItem("Note");
+    translated.SetFullComment("# " + text + "\n");
+    catalog.AddItem(translated);
+    translated = CatalogItem();
+    const pid_t child = fork();
+    if (child == 0) {
+        // The file's bytes, each character of the text in one or two of them, and room for the
+        // allocator.
+        std::optional<MemoryLimit> limit;
+        if (MemoryLimit::possible)
+            limit.emplace(static_cast<long long>(5 * chars));
+        try {
+            std::vector<unsigned> lines;
+            Catalog::HeaderData header;
+            const bool written = catalog.SaveToBuffer("\n", false).has_value() &&
+                                 entriesfile(catalog, {0, 1}, header, lines).has_value();
+            _exit(written ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "exit " << WEXITSTATUS(status) << " (2: out of memory)";
 }
 
 } // namespace

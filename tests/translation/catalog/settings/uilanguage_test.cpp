@@ -76,6 +76,25 @@ TEST_F(UILanguage, TheChoiceHas68RowsTheDefaultFirst) {
     EXPECT_EQ(found, regional.size());
 }
 
+// A translator finds the own language by its own name, whatever the tool's language.
+TEST_F(UILanguage, TheChoiceNamesEachLanguageInItselfAndInEnglish) {
+    const auto labelof = [](wxLanguage language) {
+        for (const UILanguageChoice& choice : uiLanguageChoices) {
+            if (choice.language == language)
+                return uilanguagelabel(choice);
+        }
+        return wxString("(none)");
+    };
+    EXPECT_EQ(labelof(wxLANGUAGE_DEFAULT), "(Use default language)");
+    EXPECT_EQ(labelof(wxLANGUAGE_GERMAN), "Deutsch (German)");
+    EXPECT_EQ(labelof(wxLANGUAGE_ENGLISH), "English");
+    EXPECT_EQ(
+        labelof(wxLANGUAGE_RUSSIAN),
+        wxString::FromUTF8("\xD1\x80\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (Russian)"));
+    for (const UILanguageChoice& choice : uiLanguageChoices)
+        EXPECT_TRUE(uilanguagelabel(choice).Contains(choice.label)) << choice.label;
+}
+
 TEST_F(UILanguage, IsStoredByItsCanonicalNameAndReadBack) {
     SaveUILanguage(wxLANGUAGE_PORTUGUESE_BRAZILIAN);
     EXPECT_EQ(Stored(), "pt_BR");
