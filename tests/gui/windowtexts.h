@@ -626,6 +626,8 @@ inline wxString germanwording(const ShownText& shown) {
              L"a document holds many tickets: \"Pellaro-Dokument (*.vrt)\""},
             {L"\\d %|%[di] %%", L"a percentage is written as the windows show it: \"22,9%\""},
             {L"[^\\s+]\\+\\+\\+$", L"a word with the marks \"+++\" stuck to it"},
+            {L"Textdatei (Windows|Unix|Mac)\\b",
+             L"a text file's line ends come first: \"Windows-Textdatei\""},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

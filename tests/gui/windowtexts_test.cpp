@@ -111,7 +111,9 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"wxStaticText", wxString::FromUTF8("&übernehmen")}, false},
         {{"wxButton", "o&k"}, true},
         {{"wxTextCtrl", wxString::FromUTF8("Textdatei für Textdatei Windows: Datei a.txt")}, true},
-        {{"wxTextCtrl", "Export als Textdatei Windows: Datei a.txt gespeichert"}, false},
+        {{"wxTextCtrl", "Export als Windows-Textdatei: Datei a.txt gespeichert"}, false},
+        {{"wxTextCtrl", "Export als Textdatei Windows: Datei a.txt gespeichert"}, true},
+        {{"message", "a.col wird im Format Textdatei Unix gespeichert."}, true},
         {{"wxListBox", wxString::FromUTF8("Ein Spieltag Schritt für Schritt")}, false},
         {{"message", "Die Datei a.txt ist nicht eine passende Textdatei."}, true},
         {{"message", "Die Datei a.txt ist nicht eine Totocalcio-Datei."}, true},
@@ -180,7 +182,7 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"help", wxString::FromUTF8("die Skala von 22,9% bis 49,9%")}, false},
     };
     for (const auto& [shown, wrong] : cases)
-        EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text;
+        EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text.utf8_string();
 }
 
 // A window is named as the menu item that opens it, past a document's name or inside the "+++" of

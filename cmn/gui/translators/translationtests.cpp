@@ -131,7 +131,7 @@ void testtranslation_exportastextfile() {
         wxCommandEvent command(wxEVT_MENU, ID_EXPORT_TEXT);
         view->OnExportTextFile(command);
     }
-    const wxString type = wxString::Format("%s Windows", TR("Text File"));
+    const wxString type = wxString::Format(TR("%s Windows"), TR("Text File"));
     messagebox(TR("File type and file extension do not correspond!\n") +
                    wxString::Format(TR("%s.%s will be saved with the format for %s.\n"),
                                     placeholderFile, "col", type) +

@@ -38,15 +38,17 @@ wxString exporttypekey(int type) {
     return type >= 0 && type < int(exportTypeKeys.size()) ? exportTypeKeys[type] : "nx";
 }
 
+// A type's name; a text file's line ends are named in a format of their own, so that a language
+// may place them before the words "Text File".
 wxString exporttypename(int type) {
     const wxString textFile = _("Text File");
     switch (type) {
     case exportWindows:
-        return wxString::Format("%s Windows", textFile);
+        return wxString::Format(_("%s Windows"), textFile);
     case exportUnix:
-        return wxString::Format("%s Unix", textFile);
+        return wxString::Format(_("%s Unix"), textFile);
     case exportMac:
-        return wxString::Format("%s Mac", textFile);
+        return wxString::Format(_("%s Mac"), textFile);
     case exportCommas:
         return _("Text File with commas");
     case exportTotocalcio:
@@ -138,12 +140,13 @@ wxString TipsView::TextFileWildcard(int& type) {
     const wxString& remembered = wxGetApp().Shell().strTextFileFormat;
     const auto found = std::find(exportTypeKeys.begin(), exportTypeKeys.end(), remembered);
     type = found == exportTypeKeys.end() ? exportMac : int(found - exportTypeKeys.begin());
-    const wxString textFile = _("Text File");
-    return wxString::Format("%s Windows (*.txt)|*.txt|%s Unix (*.txt)|*.txt|%s Mac (*.txt)|*.txt|",
-                            textFile, textFile, textFile) +
-           _("Text File with commas") + " (*.txt)|*.txt|" + "Totocalcio (*.col)|*.col|" +
-           _("Totocalcio special") + " (*.col)|*.col|" + _("Austrian System Champion") +
-           " (*.pcs)|*.pcs";
+    wxString wildcard;
+    for (int each = exportWindows; each <= exportChampion; ++each) {
+        const wxString extension = exportextension(each);
+        wildcard << (each == exportWindows ? "" : "|") << exporttypename(each) << " (*."
+                 << extension << ")|*." << extension;
+    }
+    return wildcard;
 }
 
 wxString TipsView::ExportFileName(const wxString& file, int type) const {

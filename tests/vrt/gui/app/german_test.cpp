@@ -428,7 +428,7 @@ void fileandhelpwindows(const Language& language) {
         // The log of all this reads right too, the saved text file's line among it.
         if (language.checkTexts) {
             EXPECT_EQ(germanwordings({{"log", logtext()}}), std::vector<wxString>{});
-            EXPECT_TRUE(logtext().Contains("Export als Textdatei Windows: Datei ")) << logtext();
+            EXPECT_TRUE(logtext().Contains("Export als Windows-Textdatei: Datei ")) << logtext();
         }
     });
 }
