@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnstream.h"
 #include "cmn/gui/grid/gridcommand.h"
 #include "cmn/gui/tools/numberentry.h"
 
@@ -126,6 +127,12 @@ void GridFrame::PasteCells() {
             _("Failed to paste: The cells in the clipboard and the\nselected cells have "
               "different dimensions."),
             wxOK | wxICON_ERROR);
+        return;
+    case PasteFit::cellTooLong:
+        MessageAtWindow(wxString::Format(_("Failed to paste: the text is too long for a cell.\nA "
+                                           "cell holds at most %d bytes of text."),
+                                         static_cast<int>(MAX_TEXT_BYTES)),
+                        wxOK | wxICON_ERROR);
         return;
     case PasteFit::fits:
         break;
