@@ -191,6 +191,7 @@ pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES
     OpensAtItsPlaceWithTheDocumentsMatchesAndIsRaisedTheSecondTime
     TypingTickingAndTheGridsKeysAreUndoneUnderTheirNames
     TheNamesColumnGrowsAsANameIsTyped
+    ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames
     BlocksGoThroughTheClipboardAndAreUndoable
     BookmakersAreAddedAndEmptyOnesRemovedUndoably
     SeparatedCellsAndBlocksThatDoNotFitChangeNothing
