@@ -212,7 +212,9 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
     NoControlCharacterReachesACellByTypingOrPasting
-    TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast)
+    TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
+    TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell
+    TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch

@@ -224,6 +224,8 @@ void GridFrame::BuildFrame(int columns, int rows, const wxString& addLabel,
     CreateGrid();
     m_pGrid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
     m_pGrid->EnableDragGridSize(false);
+    m_pGrid->Bind(wxEVT_GRID_EDITOR_SHOWN, &GridFrame::OnEditorShownOrHidden, this);
+    m_pGrid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &GridFrame::OnEditorShownOrHidden, this);
 }
 
 void GridFrame::BuildToolBar() {
@@ -531,6 +533,17 @@ void GridFrame::OnUpdateTool(wxUpdateUIEvent& event) {
         OnUpdateUIRedo(event);
     else
         UpdateEditCommand(event);
+}
+
+// The cell commands are off while a cell editor is open. The editor also closes when the user
+// clicks a menu of the main window, which may open the menu before the editor has gone: the open
+// menu follows once the grid has finished with its editor.
+void GridFrame::OnEditorShownOrHidden(wxGridEvent& event) {
+    event.Skip();
+    CallAfter([] {
+        if (g_frame_cmn)
+            g_frame_cmn->UpdateOpenMenus();
+    });
 }
 
 // The toolbar's Close has no item in the main frame's menus to go through.

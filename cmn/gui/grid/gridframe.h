@@ -190,6 +190,7 @@ private:
     void OnToolCommand(wxCommandEvent& event);
     void OnUpdateTool(wxUpdateUIEvent& event);
     void OnClipboardChanged(wxClipboardEvent& event);
+    void OnEditorShownOrHidden(wxGridEvent& event);
 
     wxCommandProcessor* m_pCommandProcessor;
     const bool m_bHasCountCommand;

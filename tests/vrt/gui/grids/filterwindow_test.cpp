@@ -18,8 +18,10 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
+#include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowmanager.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/filterframe.h"
 
@@ -45,6 +47,13 @@ std::vector<wxString> columntexts(const CmnGrid* grid, int column, int rows) {
 }
 
 using Texts = std::vector<wxString>;
+
+wxString clipboardtext() {
+    wxClipboardLocker locker;
+    wxTextDataObject data;
+    wxTheClipboard->GetData(data);
+    return data.GetText();
+}
 
 bool gridempty(const CmnGrid* grid) {
     for (int column = 0; column < grid->GetNumberCols(); ++column)
@@ -290,6 +299,13 @@ wxFrame* toolframe(const TipsDocument* doc, int window) {
     return dynamic_cast<wxFrame*>(doc->ToolWindow(window));
 }
 
+// Points the mouse, and so the keyboard, at the cell.
+void pointatcell(CmnGrid* grid, int row, int column) {
+    const wxRect cell = grid->CellToRect(row, column);
+    wxUIActionSimulator().MouseMove(grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2)));
+}
+
 // The grid window of the main frame's command, active as a window manager makes it, with the
 // keyboard on the cell.
 GridFrame* opengrid(TipsDocument* doc, int window, int row, int column) {
@@ -303,9 +319,7 @@ GridFrame* opengrid(TipsDocument* doc, int window, int row, int column) {
     CmnGrid* grid = frame->GetGrid();
     grid->ClearSelection();
     grid->SetGridCursor(row, column);
-    const wxRect cell = grid->CellToRect(row, column);
-    wxUIActionSimulator().MouseMove(grid->GetGridWindow()->ClientToScreen(
-        grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2)));
+    pointatcell(grid, row, column);
     grid->SetFocus();
     settle();
     return frame;
@@ -526,6 +540,58 @@ TEST(GridWindows, TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast) 
         closegrids(doc);
         doc->Modify(false);
     });
+}
+
+// A cell editor open when the main window's Data menu is opened with a click is closed by the
+// click, its text entered: the menu opened once shows the cell commands as they are then, not as
+// they were while the editor was open.
+void datamenufromacelleditor() {
+    hostilepaste::setclipboard("kept");
+    TipsDocument* doc = newdocument();
+    ASSERT_NE(doc, nullptr);
+    GridFrame* frame = opengrid(doc, idInputWindow, 2, 0);
+    ASSERT_NE(frame, nullptr);
+    CmnGrid* grid = frame->GetGrid();
+    wxMenuBar* bar = g_frame->GetMenuBar();
+    frame->Move(frame->GetPosition().x, bar->GetScreenRect().GetBottom() + 40);
+    settle();
+    pointatcell(grid, 2, 0);
+    settle();
+    Keyboard().Type("xyz");
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+
+    clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Data")));
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(grid->GetCellValue(2, 0), "xyz");
+    EXPECT_EQ(bar->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Input \"xyz\"");
+    const int cellCommands[] = {ID_GRID_CUT,         ID_GRID_COPY, ID_GRID_PASTE, ID_GRID_DELETE,
+                                ID_GRID_ADD_COLUMNS, wxID_UNDO,    ID_GRID_APPLY};
+    for (const int id : cellCommands)
+        EXPECT_TRUE(bar->IsEnabled(id)) << bar->FindItem(id)->GetItemLabelText();
+    clickmenuitem(bar->FindItem(ID_GRID_COPY));
+    EXPECT_EQ(clipboardtext(), "xyz\r");
+    closegrids(doc);
+    doc->Modify(false);
+}
+
+TEST(GridWindows, TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell) {
+    ConfigFolder folder;
+    runapplication({}, datamenufromacelleditor);
+}
+
+class UnderAWindowManager : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!manager.Running())
+            GTEST_SKIP() << "openbox is not installed";
+    }
+
+    WindowManager manager;
+    ConfigFolder folder;
+};
+
+TEST_F(UnderAWindowManager, TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox) {
+    runapplication({}, datamenufromacelleditor);
 }
 
 // A key with Alt and Ctrl that no menu carries typed into a selected cell and into a cell
