@@ -214,7 +214,9 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     NoControlCharacterReachesACellByTypingOrPasting
     TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
     TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell
-    TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox)
+    TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox
+    TextCopiedInACellEditorIsPastedIntoTheNextRow
+    TextAnotherProgramCopiesIsPastedWhileTheWindowStaysActive)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch

@@ -19,6 +19,7 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
 #include "tests/gui/keyboard.h"
+#include "tests/gui/outsideclipboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/windowmanager.h"
@@ -592,6 +593,77 @@ protected:
 
 TEST_F(UnderAWindowManager, TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox) {
     runapplication({}, datamenufromacelleditor);
+}
+
+// Whether the window's own tool is enabled once its rule has run.
+bool toolenabled(wxFrame* frame, int id) {
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return frame->GetToolBar()->GetToolEnabled(id);
+}
+
+// Paste is enabled, in the Data menu and on the toolbar, and Ctrl+V pastes, as soon as a text is
+// copied inside a cell editor of the window: a note typed, selected and copied with the editor's
+// keys is pasted into the next row once the editor is closed.
+TEST(GridWindows, TextCopiedInACellEditorIsPastedIntoTheNextRow) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idInputWindow, 0, 9);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        ASSERT_EQ(grid->GetColLabelValue(9), "Notes");
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+
+        Keyboard keyboard;
+        keyboard.Type("abc");
+        ASSERT_NE(celleditor(grid), nullptr);
+        press('a', wxMOD_CONTROL);
+        press('c', wxMOD_CONTROL);
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+        keyboard.Key(WXK_RETURN);
+        EXPECT_EQ(grid->GetCellValue(0, 9), "abc");
+        ASSERT_EQ(grid->GetGridCursorRow(), 1);
+        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+        EXPECT_TRUE(enabled(ID_GRID_PASTE));
+        EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(grid->GetCellValue(1, 9), "abc");
+        EXPECT_EQ(frame->GetCommandProcessor()->GetCurrentCommand()->GetName(), "Paste");
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// Another program puts a text on the clipboard while the filter window stays active: Paste is
+// enabled and Ctrl+V pastes it; once that program has ended, nothing is left to paste.
+TEST(GridWindows, TextAnotherProgramCopiesIsPastedWhileTheWindowStaysActive) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+        EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
+
+        OutsideClipboard outside("1\nX\n");
+        ASSERT_TRUE(outside.Owns());
+        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+        EXPECT_EQ(windows().GetActiveFrame(), frame);
+        EXPECT_TRUE(enabled(ID_GRID_PASTE));
+        EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(columntexts(grid, 0, 3), (Texts{"1", "X", ""}));
+
+        outside.Release();
+        runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+        EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
+        closegrids(doc);
+        doc->Modify(false);
+    });
 }
 
 // A key with Alt and Ctrl that no menu carries typed into a selected cell and into a cell
