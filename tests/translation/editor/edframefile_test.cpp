@@ -622,8 +622,10 @@ TEST(FileCommands, EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade)
         EXPECT_EQ(answers.shown[0], question);
         EXPECT_TRUE(filetext(path).Contains("Last-Translator: Tester\\n"));
 
+        // msgfmt writes the file of the entries it takes, also when its check fails.
         lexarokey::compileMo.WriteFlag(*wxConfigBase::Get(), false);
         wxRemoveFile(path);
+        wxRemoveFile(folder.Path("de.mo"));
         answers.shown.clear();
         command(frame, wxID_SAVE);
         wxLog::FlushActive();

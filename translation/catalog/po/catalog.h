@@ -103,10 +103,9 @@ public:
         wxArrayString Keywords;
         std::array<int, BOOKMARK_LAST> Bookmarks;
         wxString BasePath;
-        // The translator comment lines above the header entry, each followed by a line feed.
+        // The comment lines above the header entry (translator comments, extracted comments,
+        // references, flags and previous msgids) in their order, each followed by a line feed.
         wxString Comment;
-        // The source references of the "#:" lines above the header entry.
-        wxArrayString References;
 
     private:
         void ParseKeywords();

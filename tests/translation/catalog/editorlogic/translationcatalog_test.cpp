@@ -20,9 +20,7 @@ const std::string catalogHeader = "msgid \"\"\nmsgstr \"\"\n"
 
 template <typename CatalogType = Catalog>
 std::unique_ptr<CatalogType> typedcatalogof(const std::string& entries) {
-    auto catalog = std::make_unique<CatalogType>();
-    EXPECT_TRUE(catalog->LoadFromBuffer(catalogHeader + entries)) << entries;
-    return catalog;
+    return catalogtesting::catalogofentries<CatalogType>(catalogHeader, entries);
 }
 
 // An entry: "fuzzy" in front of the msgid marks it fuzzy.
