@@ -60,15 +60,17 @@ public:
 
         HeaderData();
 
-        // Replaces the entries by the lines of a header text in the escaped form of a PO file.
-        // A line without a colon goes to the error log and is kept as it stands.
+        // Replaces the entries by the lines of a header text in the escaped form of a PO file,
+        // its escapes undone as gettext reads them. A line without a colon goes to the error
+        // log and is kept as it stands.
         void FromString(const wxString& text);
         // The charset that a header text names, the placeholder "CHARSET" included; empty when
         // it names none (FromString then takes "iso-8859-1").
         static wxString CharsetOfText(const wxString& text);
         // True when the entries name a charset (the placeholder included).
         bool NamesCharset() const;
-        // The header text for a PO file, each line followed by `separator`.
+        // The header text for a PO file, each line followed by `separator`: backslashes,
+        // quotation marks and control characters escaped as gettext writes them.
         wxString ToString(const wxString& separator = wxString());
         // Appends one entry as a line of that text, escaped, without the quotes of the file.
         static void AppendEntryLine(wxString& text, const Entry& entry);
@@ -77,6 +79,11 @@ public:
         // Fields to entries.
         void UpdateDict();
 
+        // A text as the value of an entry, which stands on one line: a text with line breaks
+        // becomes its lines without white space at both ends, joined by blanks, and the
+        // character EOT, which gettext refuses in a string, is left out. Values are set so, as
+        // they read back.
+        static wxString OneLine(const wxString& text);
         wxString GetHeader(const wxString& key) const;
         void SetHeader(const wxString& key, const wxString& value);
         void SetHeaderNotEmpty(const wxString& key, const wxString& value);
