@@ -346,6 +346,7 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog
     IncludingTakesTranslationsAndReportsTheFigures
+    IncludingAnIdenticalCatalogChangesNothing
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
     AMergeThatChangesOnlyTranslationsMarksTheWindowModified
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)

@@ -172,7 +172,8 @@ public:
     // a temporary folder of the owner's only, removed afterwards; both catalogs keep their file
     // names, and on failure this catalog keeps its entries.
     bool Merge(Catalog* reference);
-    // Appends the msgids that a merge of `reference` would add and those it would make obsolete.
+    // Appends the msgids that a merge of `reference` would add and those it would make obsolete:
+    // of the entries whose msgctxt and msgid the other catalog lacks.
     virtual void GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
                                  wxArrayString& obsoleteStrings);
     // Asks the installed merge summary whether the merge of `reference` may go ahead; true
@@ -183,9 +184,9 @@ public:
     bool ConfirmMerge(Catalog* reference, MergeSummaryKind kind);
 
     // Taking over the translations of another catalog (an older translation of the same
-    // program, say). Entries match when their msgids are equal; only the first entry of a msgid
-    // in the other catalog counts, and only the first form of a translation is compared and
-    // taken.
+    // program, say). Entries match when their msgctxts and msgids are equal, as gettext keys
+    // them; only the first entry of a key in the other catalog counts, and only the first form
+    // of a translation is compared and taken.
     //
     // Appends the msgids of the entries that includetranslatedstrings would translate from
     // scratch (`newTranslations`) and of those whose translation a translation that is not
