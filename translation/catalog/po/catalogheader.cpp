@@ -263,8 +263,9 @@ void Catalog::HeaderData::FromString(const wxString& text) {
 
 wxString Catalog::HeaderData::CharsetOfText(const wxString& text) {
     std::optional<wxString> charset;
+    // Read as gettext reads the text, in ISO-8859-1, which the name of a charset is.
     forheaderlines(
-        UnescapeCEscapes(text),
+        decodedstring(viewof(text), "iso-8859-1"),
         [&charset](std::wstring_view key, std::wstring_view value) {
             if (!charset && key == L"Content-Type")
                 charset = namedcharset(value).value_or(wxString());

@@ -227,6 +227,28 @@ TEST(CatalogReader, TheCommentLinesAboveTheHeaderAreWrittenBackInTheirOrder) {
     EXPECT_EQ(reread.Header().Comment, block);
 }
 
+// Raw control characters in the header, the charset's name among them, are written escaped and
+// read back alike: the first reading, which finds the charset, undoes the escapes as the second.
+TEST(CatalogReader, AHeaderWithControlCharactersReadsBackAfterASave) {
+    const std::string text = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: P\tQ\x08R\\n\"\n"
+                             "\"Content-Type: text/plain; charset=UTF-8<\x08>\\n\"\n\n"
+                             "msgid \"a\"\nmsgstr \"\xC3\xA4\"\n";
+    const Loaded result = loaded(text);
+    ASSERT_TRUE(result.ok);
+    const wxString charset = result.catalog->Header().Charset;
+    EXPECT_EQ(result.catalog->Header().Project, "P\tQ\x08R");
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("Project-Id-Version: P\\tQ\\bR\\n"), std::string::npos) << *written;
+    Catalog reread;
+    ASSERT_TRUE(reread.LoadFromBuffer(*written));
+    EXPECT_EQ(reread.Header().Charset, result.catalog->Header().Charset);
+    EXPECT_EQ(reread.Header().Project, "P\tQ\x08R");
+    ASSERT_EQ(reread.GetCount(), 1u);
+    EXPECT_EQ(reread[0].GetTranslation(0), (*result.catalog)[0].GetTranslation(0));
+    EXPECT_EQ(reread.SaveToBuffer("\n", false), written);
+}
+
 // gettext takes only an empty msgid without a context for the header.
 TEST(CatalogReader, AContextWithAnEmptyMsgidIsAnOrdinaryEntry) {
     const Loaded result = loaded("# header comment\n" + utf8Header +
