@@ -351,6 +351,7 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog
     IncludingTakesTranslationsAndReportsTheFigures
+    IncludingAnIdenticalCatalogChangesNothing
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
     AMergeThatChangesOnlyTranslationsMarksTheWindowModified
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)
@@ -373,7 +374,8 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack
-    TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow)
+    TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow
+    TheSettingsAreSavedSoThatTheCatalogReadsBackAsEntered)
 target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
