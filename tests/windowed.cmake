@@ -286,6 +286,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     DamagedPageSettingsShowThePageAndAreWrittenBackAsTheirDefaults
     BookmarksStopAtTheMostAPersonKeeps
+    AltLeftAndAltRightGoBackAndForward
+    AltLeftAndAltRightGoBackAndForwardUnderOpenbox
     TheContentsShowEveryTitleWholeAtTheFirstOpening
     TheGermanContentsShowEveryTitleWholeAtTheFirstOpening
     Screenshot)
