@@ -480,6 +480,7 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage
     SecurityTextsAndTheRefusedOkWithoutPassword
     TheRefusedOkWithoutPasswordIsToldInGerman
+    ARefusedPasswordKeepsTheDialogAsThePlayerLeftIt
     AnAesExportWithItsPasswordAndTheDescriptionReachTheFile
     SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit
     EncryptingDefaultsWithoutPasswordWriteNothing
