@@ -103,6 +103,7 @@ pellaro_gui_test(ticketview_gui_test vrt/gui/document/ticketview_test.cpp CASES
 pellaro_gui_test(ticketprint_gui_test vrt/gui/formats/ticketprint_test.cpp CASES
     TheExampleIsPrintedOnAFormatOnePagePerTicket
     TheSettingsChosenLastAreOfferedAgain
+    ThePreviewShowsWhatTheNextPrintPrints
     SelectFormatOffersTheBroughtExampleThatPrintsTheExample
     AFormatTooSmallIsRefusedAndAnUnreadableOneUnselected
     RemovedLinesShownAreConfirmedFirst
