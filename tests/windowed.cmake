@@ -488,6 +488,7 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     TheRetriesEndWhenTheMainFrameCloses
     TheFooterPreviewShowsTheChosenDetailsAndWhyThereIsNone
     ApplyLogsOnceReachesDocumentsWithoutOwnSettingsAndIsWrittenAtExit
+    AMegabyteDescriptionIsCutAndTheFileIsReadAgainWithEveryValue
     TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma
     AnExportWithTheDefaultSettingsTakesThemAgain
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)

@@ -12,6 +12,7 @@
 #include <wx/choice.h>
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -576,6 +577,58 @@ TEST(PdfDefaults, TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma) {
         pressbutton(panel, ID_PDF_CANCEL);
         settle();
         EXPECT_EQ(g_frame_cmn->pPdfDefaultsFrame, nullptr);
+    });
+}
+
+// The four text fields of the description page of the default settings.
+std::vector<wxTextCtrl*> descriptionfields(PdfDefaultsPanel* panel) {
+    std::vector<wxTextCtrl*> fields;
+    for (wxWindow* child : panel->GetChildren())
+        if (child->GetId() == ID_PDF_DESCRIPTION)
+            fields.push_back(dynamic_cast<wxTextCtrl*>(child));
+    return fields;
+}
+
+size_t utf8bytes(const wxString& text) {
+    return text.utf8_str().length();
+}
+
+// A stored description of a megabyte, more than a field of the settings holds, is read as far as
+// a field holds it, and so is one pasted into a field; the file written at exit is read again at
+// the next start with every value.
+TEST(PdfDefaults, AMegabyteDescriptionIsCutAndTheFileIsReadAgainWithEveryValue) {
+    ConfigFolder folder;
+    wxString description;
+    while (description.length() < 1048166)
+        description += wxString::Format("Round of the pools, Bet %zu ", description.length());
+    description.Truncate(1048166);
+    folder.Store("Games=17\nPdfInfo1=" + description + "\n");
+    wxString stored;
+    wxString pasted;
+    runapplication({}, [&] {
+        stored = wxGetApp().defaultPdfFormat.astrInfo[1];
+        EXPECT_TRUE(description.StartsWith(stored));
+        EXPECT_EQ(utf8bytes(stored), PDF_INFO_MAX_BYTES);
+        PdfDefaultsPanel* panel = opendefaults();
+        ASSERT_NE(panel, nullptr);
+        choosepage(*panel, pageDescription);
+        const std::vector<wxTextCtrl*> fields = descriptionfields(panel);
+        ASSERT_EQ(fields.size(), 4u);
+        EXPECT_TRUE(fields[1]->GetValue() == stored);
+        fields[2]->SetValue(description);
+        pasted = fields[2]->GetValue();
+        EXPECT_TRUE(description.StartsWith(pasted));
+        EXPECT_LE(utf8bytes(pasted), PDF_INFO_MAX_BYTES);
+        EXPECT_GT(utf8bytes(pasted), PDF_INFO_MAX_BYTES - 4);
+        pressbutton(panel, ID_PDF_APPLY);
+        EXPECT_TRUE(wxGetApp().defaultPdfFormat.astrInfo[2] == pasted);
+    });
+    EXPECT_LT(wxFileName::GetSize(folder.File()), wxULongLong(1 << 20));
+    runapplication({}, [&] {
+        EXPECT_EQ(wxGetApp().Calculator().defaults.iMatches, 17);
+        EXPECT_TRUE(wxGetApp().defaultPdfFormat.astrInfo[1] == stored);
+        EXPECT_TRUE(wxGetApp().defaultPdfFormat.astrInfo[2] == pasted);
+        EXPECT_FALSE(logtext().Contains(folder.File())) << "a note on the file";
     });
 }
 
