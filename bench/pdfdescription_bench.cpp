@@ -1,6 +1,7 @@
 // The export of a report whose description (the document information of the PDF settings) is
 // long: the seconds on the wall clock and the peak memory of the process after exports with
-// descriptions of 1 KB, 100 KB and 1 MB. The time should grow in step with the length.
+// descriptions of 1 KB, 100 KB and 1 MB. The time should grow in step with the length. The
+// settings hold up to 65,534 bytes in each text; the longer ones measure the report alone.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>

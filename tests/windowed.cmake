@@ -36,6 +36,7 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     HelpPrintsTheUsageShowsNoFrameAndWritesNothing
     HelpPrintsTheUsageInTheLanguageOfTheStart
     AFailedWriteOfTheConfigurationIsReported
+    SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept
     AFailedAllocationTellsTheUserAndEndsWithCodeOne
@@ -103,6 +104,7 @@ pellaro_gui_test(ticketview_gui_test vrt/gui/document/ticketview_test.cpp CASES
 pellaro_gui_test(ticketprint_gui_test vrt/gui/formats/ticketprint_test.cpp CASES
     TheExampleIsPrintedOnAFormatOnePagePerTicket
     TheSettingsChosenLastAreOfferedAgain
+    ThePreviewShowsWhatTheNextPrintPrints
     SelectFormatOffersTheBroughtExampleThatPrintsTheExample
     AFormatTooSmallIsRefusedAndAnUnreadableOneUnselected
     RemovedLinesShownAreConfirmedFirst
@@ -291,6 +293,8 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce
     DamagedPageSettingsShowThePageAndAreWrittenBackAsTheirDefaults
     BookmarksStopAtTheMostAPersonKeeps
+    AltLeftAndAltRightGoBackAndForward
+    AltLeftAndAltRightGoBackAndForwardUnderOpenbox
     TheContentsShowEveryTitleWholeAtTheFirstOpening
     TheGermanContentsShowEveryTitleWholeAtTheFirstOpening
     Screenshot)
@@ -485,12 +489,14 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage
     SecurityTextsAndTheRefusedOkWithoutPassword
     TheRefusedOkWithoutPasswordIsToldInGerman
+    ARefusedPasswordKeepsTheDialogAsThePlayerLeftIt
     AnAesExportWithItsPasswordAndTheDescriptionReachTheFile
     SettingsTooLargeForTheTicketsOpenTheDialogAgainUntilTheyFit
     EncryptingDefaultsWithoutPasswordWriteNothing
     TheRetriesEndWhenTheMainFrameCloses
     TheFooterPreviewShowsTheChosenDetailsAndWhyThereIsNone
     ApplyLogsOnceReachesDocumentsWithoutOwnSettingsAndIsWrittenAtExit
+    AMegabyteDescriptionIsCutAndTheFileIsReadAgainWithEveryValue
     TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma
     AnExportWithTheDefaultSettingsTakesThemAgain
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)

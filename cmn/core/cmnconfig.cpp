@@ -186,9 +186,12 @@ public:
         : wxFileConfig("", "", localPath, globalPath, style, ConfigLineConv()),
           m_localPath(localPath), m_stored(Text()) {}
 
+    // A text larger than the program reads is not written.
     bool Flush(bool currentOnly = false) override;
     // The text as it stands counts as stored, as after the user's file was deleted.
     void TakeStored() { m_stored = Text(); }
+    // The last flush left the file because the text was too large.
+    bool TooLarge() const { return m_tooLarge; }
 
 protected:
     bool DoReadString(const wxString& key, wxString* value) const override;
@@ -202,6 +205,7 @@ private:
 
     wxString m_localPath;
     std::string m_stored;
+    bool m_tooLarge = false;
 };
 
 bool StoredConfig::DoReadString(const wxString& key, wxString* value) const {
@@ -217,9 +221,11 @@ bool StoredConfig::DoWriteString(const wxString& key, const wxString& value) {
 
 bool StoredConfig::Flush(bool) {
     std::string text = Text();
+    m_tooLarge = false;
     if (m_localPath.empty() || text == m_stored)
         return true;
-    if (!replacefile(m_localPath, text))
+    m_tooLarge = text.size() > static_cast<size_t>(MAX_CONFIG_FILE_BYTES);
+    if (m_tooLarge || !replacefile(m_localPath, text))
         return false;
     m_stored = std::move(text);
     return true;
@@ -250,6 +256,10 @@ private:
     wxLogNull m_noMessages;
     wxAssertHandler_t m_assertHandler;
 };
+
+int configfilemebibytes() {
+    return static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20);
+}
 
 // Whether the file is read: a missing one reads as empty, one beyond the limit is left alone.
 bool readable(const wxString& path) {
@@ -314,9 +324,9 @@ std::vector<wxString> ConfigFile::Notes() const {
         switch (note.kind) {
         case ConfigNote::Kind::TooLarge:
             lines.push_back(wxString::Format(
-                _("The configuration file %s was not read: it is larger than 1 MiB. It is kept "
+                _("The configuration file %s was not read: it is larger than %d MiB. It is kept "
                   "as it is."),
-                note.file));
+                note.file, configfilemebibytes()));
             break;
         case ConfigNote::Kind::Value:
             lines.push_back(wxString::Format(_("The configuration file %s, line %d: the value of "
@@ -344,6 +354,10 @@ bool ConfigFile::Write() {
     if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL))
         return false;
     return m_config->Flush();
+}
+
+bool ConfigFile::TooLarge() const {
+    return m_config->TooLarge();
 }
 
 // The toolkit reads the global file again.

@@ -23,8 +23,10 @@ constexpr uint32_t DEFAULT_SETTINGS_WORD = 16531;
 inline const wxString strConfigUnset = "nx";
 
 // A configuration file larger than this is no configuration of the program's: it is neither read
-// nor replaced.
-constexpr long long MAX_CONFIG_FILE_BYTES = 1 << 20;
+// nor replaced. The program writes far less: a text field holds 65,534 bytes at the most, and the
+// texts of the PDF settings' description page, the longest it stores, are cut to that also where
+// they are read (readpdfformat).
+constexpr long long MAX_CONFIG_FILE_BYTES = 8LL << 20;
 
 // What the log tells of a configuration file that was not read whole: that it is beyond the
 // limit, or a line that is no UTF-8 text.
@@ -61,8 +63,12 @@ public:
 
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
     // is missing. The file is replaced as every file the program saves (replacingfile.h). False
-    // when it could not be written.
+    // when it could not be written, or was not because it would be larger than the program reads
+    // (TooLarge); the old file stays then.
     bool Write();
+    // The last Write left the file because the new one would be larger than
+    // MAX_CONFIG_FILE_BYTES.
+    bool TooLarge() const;
     // Deletes the user's file; every value takes its default, or the global file's.
     bool DeleteAll();
 

@@ -262,6 +262,17 @@ wxString infokey(int i) {
     return wxString::Format("PdfInfo%d", i);
 }
 
+// The longest start of the text that takes at most PDF_INFO_MAX_BYTES bytes in UTF-8.
+wxString infotext(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    if (utf8.length() <= PDF_INFO_MAX_BYTES)
+        return text;
+    size_t cut = PDF_INFO_MAX_BYTES;
+    while (cut > 0 && (static_cast<unsigned char>(utf8.data()[cut]) & 0xC0) == 0x80)
+        --cut;
+    return wxString::FromUTF8(utf8.data(), cut);
+}
+
 // Tenths of a point, rounded half away from zero.
 long tenths(double points) {
     return std::lround(points * 10);
@@ -278,7 +289,7 @@ void readpdfformat(const wxConfigBase& config, PDFFORMAT* p) {
     for (int i = 0; i < 4; ++i) {
         wxString text;
         if (config.Read(infokey(i), &text))
-            p->astrInfo[i] = text;
+            p->astrInfo[i] = infotext(text);
     }
     readheaderfooter(config, p);
     readcontent(config, p);

@@ -13,6 +13,7 @@
 // Margins are kept in points whatever unit the editor shows them in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <wx/string.h>
 
@@ -24,6 +25,9 @@ constexpr int PDF_REPLACEMENT_CHARS = 25;
 constexpr int PDF_ENCRYPTIONS = 4;
 constexpr int PDF_CONTENTS = 12;
 constexpr int PDF_SETTINGS_PAGES = 7;
+// The longest text of the description page in bytes of UTF-8: what a text field of the settings
+// window holds.
+constexpr size_t PDF_INFO_MAX_BYTES = 65534;
 
 struct PDFFORMAT {
     // The factory values of every page.
@@ -87,7 +91,8 @@ void sethardcodedpdfvalues(PDFFORMAT* p, int page);
 
 // The record from the keys "PdfPapersize", "PdfMargins", "PdfUnsupported", "PdfSecurity",
 // "PdfInfo0".."PdfInfo3", "PdfFH" and "PdfContent": the factory values, overridden by every key
-// that can be read. A malformed key is ignored whole, a value out of range leaves its field.
+// that can be read. A malformed key is ignored whole, a value out of range leaves its field; a
+// text longer than PDF_INFO_MAX_BYTES is cut between two characters at the most bytes it keeps.
 void readpdfformat(const wxConfigBase& config, PDFFORMAT* p);
 // Writes all ten keys.
 void writepdfformat(wxConfigBase& config, const PDFFORMAT* p);

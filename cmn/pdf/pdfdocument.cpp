@@ -57,6 +57,15 @@ std::string randompassword() {
 
 } // namespace
 
+bool pdfpasswordusable(const wxString& password) {
+    return pdfdocpassword(password).has_value();
+}
+
+wxString pdfpasswordrefusal() {
+    return _("A password of the PDF can hold only the letters, digits and signs of Western "
+             "European languages.");
+}
+
 PdfDocument::PdfDocument(PdfOrientation orientation, double pageWidth, double pageHeight)
     : m_content(std::make_unique<PdfContent>()), m_font(std::make_unique<FontChoice>()),
       m_stream(std::make_unique<StreamState>()), m_defaultOrientation(orientation),
@@ -508,8 +517,7 @@ bool PdfDocument::SetProtection(int permissions, const wxString& userPassword,
     const std::optional<std::string> owner = pdfdocpassword(ownerPassword);
     if (!user || !owner) {
         if (error)
-            *error = _("A password of the PDF can hold only the letters, digits and signs of "
-                       "Western European languages.");
+            *error = pdfpasswordrefusal();
         return false;
     }
     PdfProtection& protection = m_content->protection;

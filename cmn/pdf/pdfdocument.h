@@ -76,6 +76,10 @@ enum : int {
 double pdfmmtopoints(double mm);
 // The writer named as the files' producer: the program's writer and QPDF, with their versions.
 std::string pdfproducer();
+// Whether a password can protect a PDF: every character is one of PDFDocEncoding's.
+bool pdfpasswordusable(const wxString& password);
+// Why a password that is not usable is refused.
+wxString pdfpasswordrefusal();
 
 struct PdfColour {
     bool grey = true;

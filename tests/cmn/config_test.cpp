@@ -17,6 +17,7 @@
 #include <wx/sstream.h>
 
 #include "cmn/core/cmnconfig.h"
+#include "cmn/core/pdfformat.h"
 #include "tests/configtext.h"
 
 namespace {
@@ -423,13 +424,57 @@ TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) 
     ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
     EXPECT_EQ(Games(file), 13);
     EXPECT_EQ(file.Notes(), std::vector<wxString>{"The configuration file " + Path("Pellaro.conf") +
-                                                  " was not read: it is larger than 1 MiB. It is "
+                                                  " was not read: it is larger than 8 MiB. It is "
                                                   "kept as it is."});
     file.Config().Write("Games", 8L);
     EXPECT_TRUE(file.Write());
     EXPECT_EQ(Bytes("Pellaro.conf"), bytes);
     EXPECT_TRUE(file.DeleteAll());
     EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
+}
+
+// The longest texts the program stores, the PDF settings' descriptions, in characters that take
+// the most bytes in the file (a backslash is written as two), are written and read again with
+// every other value.
+TEST_F(ConfigFiles, TheLongestDescriptionsAreWrittenAndReadAgainWithEveryValue) {
+    Store("Pellaro.conf", "Games=17\n[lexaro]\ntranslator_name=Tester\n");
+    PDFFORMAT format;
+    for (int i = 0; i < 4; ++i) {
+        format.astrInfo[i] = wxString('\\', PDF_INFO_MAX_BYTES);
+        format.astrInfo[i][1] = wxUniChar('a' + i);
+    }
+    {
+        ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+        writepdfformat(file.Config(), &format);
+        EXPECT_TRUE(file.Write());
+        EXPECT_FALSE(file.TooLarge());
+    }
+    EXPECT_GT(wxFileName::GetSize(Path("Pellaro.conf")), wxULongLong(8 * PDF_INFO_MAX_BYTES - 8));
+    const ConfigFile again(Path("Pellaro.conf"), Path("missing.conf"));
+    EXPECT_EQ(again.Notes(), std::vector<wxString>{});
+    EXPECT_EQ(Games(again), 17);
+    EXPECT_EQ(readconfigtext(again.Config(), "lexaro/translator_name", ""), "Tester");
+    PDFFORMAT read;
+    readpdfformat(again.Config(), &read);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(read.astrInfo[i] == format.astrInfo[i]) << i;
+}
+
+// A file that would pass the limit is not written: the old one stays, and the file says why.
+TEST_F(ConfigFiles, AWriteBeyondTheLimitKeepsTheOldFile) {
+    Store("Pellaro.conf", "Games=17\n");
+    ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+    // Four bytes a character in the file.
+    file.Config().Write(
+        "Filler", wxString(wxUniChar(0x1F600), static_cast<size_t>(MAX_CONFIG_FILE_BYTES / 4)));
+    EXPECT_FALSE(file.Write());
+    EXPECT_TRUE(file.TooLarge());
+    EXPECT_EQ(Bytes("Pellaro.conf"), "Games=17\n");
+    file.Config().DeleteEntry("Filler");
+    file.Config().Write("Games", 9L);
+    EXPECT_TRUE(file.Write());
+    EXPECT_FALSE(file.TooLarge());
+    EXPECT_EQ(Bytes("Pellaro.conf"), "Games=9\n");
 }
 
 // The global file completes the user's file and stays out of it, also when it is damaged.

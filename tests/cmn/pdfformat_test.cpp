@@ -165,6 +165,21 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A stored description longer than a field of the settings window holds is cut where it is
+// read, between two characters.
+TEST(PdfFormat, ADescriptionLongerThanAFieldHoldsIsCutWhereItIsRead) {
+    const wxString letters('a', PDF_INFO_MAX_BYTES - 1);
+    const wxString umlaut = wxString::FromUTF8("\xc3\xa4");
+    const wxString laugh(wxUniChar(0x1F600));
+    const PDFFORMAT format =
+        readfrom("PdfInfo0=" + letters + "b\nPdfInfo1=" + letters + "bc\n" + "PdfInfo2=" + letters +
+                 umlaut + "\nPdfInfo3=" + letters + laugh + "\n");
+    EXPECT_TRUE(format.astrInfo[0] == letters + "b");
+    EXPECT_TRUE(format.astrInfo[1] == letters + "b");
+    EXPECT_TRUE(format.astrInfo[2] == letters);
+    EXPECT_TRUE(format.astrInfo[3] == letters);
+}
+
 TEST(PdfFormat, EveryPaperAndEveryValueOfEveryKeyRoundTrips) {
     for (int paper = 0; paper < PDF_PAPERS; ++paper) {
         PDFFORMAT format;

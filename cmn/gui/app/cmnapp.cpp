@@ -25,6 +25,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/cmnview.h"
 #include "cmn/gui/document/textdoc.h"
@@ -232,11 +233,22 @@ void CmnApp::WriteShellConfig() {
 }
 
 // The file is written here, once. A failed write is reported on standard error, since no
-// window is left to show it.
+// window is left to show it; settings too large to be read again are also told in a message box.
 void CmnApp::WriteConfigFile() {
-    if (!m_configFile->Write())
+    if (m_configFile->Write())
+        return;
+    if (!m_configFile->TooLarge()) {
         std::fprintf(stderr, "%s: the configuration could not be written to %s\n",
                      strDocProgramName.utf8_str().data(), m_configFile->Path().utf8_str().data());
+        return;
+    }
+    const wxString message = wxString::Format(
+        _("The settings were not saved: the configuration file %s would be larger than %d MiB, "
+          "which the program does not read. The file keeps the settings saved before."),
+        m_configFile->Path(), static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20));
+    std::fprintf(stderr, "%s: %s\n", strDocProgramName.utf8_str().data(),
+                 message.utf8_str().data());
+    messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE);
 }
 
 void CmnApp::CloseConfig() {

@@ -1,6 +1,8 @@
 #include "cmn/gui/document/cmndocmanager.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <wx/filedlg.h>
 #include <wx/print.h>
 #include <wx/translation.h>
@@ -220,16 +222,65 @@ void CmnDocManager::OnPrintCommand(wxCommandEvent& event) {
 
 void CmnDocManager::PrintView(wxView* view) {
     const std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-    if (!printout)
-        return;
-    wxPrinter printer(&m_printData);
-    printer.Print(view->GetFrame(), printout.get(), true);
-    m_printData = printer.GetPrintDialogData();
+    if (printout)
+        PrintPrintout(view->GetFrame(), printout.get());
 }
 
-wxPrintPreviewBase* CmnDocManager::MakeUsablePreview(wxView* view, wxPrintData* data) {
-    wxPrintPreviewBase* preview =
-        new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(), data);
+namespace {
+
+bool samepaper(const wxPrintData& a, const wxPrintData& b) {
+    return a.GetOrientation() == b.GetOrientation() && a.GetPaperId() == b.GetPaperId() &&
+           a.GetPaperSize() == b.GetPaperSize();
+}
+
+} // namespace
+
+// A preview prints from its own printout, inside its own button's handler: the previews are
+// shown anew only after that.
+void CmnDocManager::PrintPrintout(wxWindow* parent, wxPrintout* printout) {
+    const wxPrintData before = m_printData.GetPrintData();
+    wxPrinter printer(&m_printData);
+    m_printing = true;
+    printer.Print(parent, printout, true);
+    m_printing = false;
+    m_printData = printer.GetPrintDialogData();
+    if (m_refreshAfterPrint || !samepaper(before, m_printData.GetPrintData())) {
+        m_refreshAfterPrint = false;
+        CallAfter(&CmnDocManager::RefreshPreviews);
+    }
+}
+
+void CmnDocManager::RefreshPreviews() {
+    for (wxDocument* doc : GetDocumentsVector())
+        ShowPrintPreview(doc, true);
+}
+
+namespace {
+
+// A preview whose Print button prints through the document manager that made it.
+class ManagedPreview : public wxPrintPreview {
+public:
+    ManagedPreview(wxPrintout* shown, wxPrintout* printed, wxPrintDialogData* data,
+                   std::function<void(wxWindow*, wxPrintout*)> print)
+        : wxPrintPreview(shown, printed, data), m_print(std::move(print)) {}
+
+    bool Print(bool) override {
+        if (!GetPrintoutForPrinting())
+            return false;
+        m_print(GetFrame(), GetPrintoutForPrinting());
+        return true;
+    }
+
+private:
+    std::function<void(wxWindow*, wxPrintout*)> m_print;
+};
+
+} // namespace
+
+wxPrintPreviewBase* CmnDocManager::MakeUsablePreview(wxView* view) {
+    wxPrintPreviewBase* preview = new ManagedPreview(
+        view->OnCreatePrintout(), view->OnCreatePrintout(), &m_printData,
+        [this](wxWindow* parent, wxPrintout* printout) { PrintPrintout(parent, printout); });
     if (preview->IsOk())
         return preview;
     delete preview;
@@ -239,7 +290,7 @@ wxPrintPreviewBase* CmnDocManager::MakeUsablePreview(wxView* view, wxPrintData* 
 
 // A refresh keeps the open preview until the new one is known to be usable.
 void CmnDocManager::ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew,
-                                int zoom, wxPrintData* data) {
+                                int zoom) {
     PreviewFrame* open = *slot;
     if (open && !refresh) {
         open->Raise();
@@ -247,7 +298,11 @@ void CmnDocManager::ShowPreview(wxView* view, PreviewFrame** slot, bool refresh,
     }
     if (!open && !openNew)
         return;
-    wxPrintPreviewBase* preview = MakeUsablePreview(view, data);
+    if (open && m_printing) {
+        m_refreshAfterPrint = true;
+        return;
+    }
+    wxPrintPreviewBase* preview = MakeUsablePreview(view);
     if (!preview)
         return;
     if (open) {
@@ -266,8 +321,7 @@ void CmnDocManager::ShowPreview(wxView* view, PreviewFrame** slot, bool refresh,
 void CmnDocManager::ShowPrintPreview(wxDocument* doc, bool refresh) {
     auto* document = dynamic_cast<CmnDocument*>(doc);
     if (wxView* view = document ? document->GetFirstView() : nullptr)
-        ShowPreview(view, &document->pPreviewFrame, refresh, !refresh, 70,
-                    &m_pageSetupDialogData.GetPrintData());
+        ShowPreview(view, &document->pPreviewFrame, refresh, !refresh, 70);
 }
 
 // The rules need a current document and an active window; in multi-document mode the main

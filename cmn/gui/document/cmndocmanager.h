@@ -42,18 +42,24 @@ public:
     bool IsOpeningExample() const { return m_openingExample; }
 
 protected:
-    // A preview of the view with a second printout to print from it; null, after the message,
+    // A preview of the view with the settings of the next print (paper, orientation), and with a
+    // second printout that its Print button prints as PrintView does; null, after the message,
     // when it cannot be shown (no printer).
-    static wxPrintPreviewBase* MakeUsablePreview(wxView* view, wxPrintData* data);
+    wxPrintPreviewBase* MakeUsablePreview(wxView* view);
     // The preview of the view's document, whose open frame the slot holds: without `refresh` an
     // open frame is raised, with it the frame shows a new preview at its zoom, and an unusable
-    // new preview leaves the old one. Without an open frame and with `openNew` a frame of
-    // 600 x 650 at `zoom` opens, centred on the top window.
-    static void ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew, int zoom,
-                            wxPrintData* data);
+    // new preview leaves the old one; while a print runs, the open previews are shown anew once
+    // it is done. Without an open frame and with `openNew` a frame of 600 x 650 at `zoom`
+    // opens, centred on the top window.
+    void ShowPreview(wxView* view, PreviewFrame** slot, bool refresh, bool openNew, int zoom);
     // Prints the view after the print dialog, which opens with the settings chosen in it for the
     // last print; those chosen now stay for the next, also when the dialog was cancelled.
     void PrintView(wxView* view);
+    // Prints the printout as PrintView does, the dialog above `parent`. When the print changed
+    // the paper or its orientation, the open previews are shown anew afterwards.
+    void PrintPrintout(wxWindow* parent, wxPrintout* printout);
+    // Shows the open previews of the documents anew, from new printouts.
+    virtual void RefreshPreviews();
 
 private:
     // Runs a File command unless another one is still running (its dialog is open).
@@ -76,6 +82,8 @@ private:
     bool m_openingExample = false;
     bool m_historyEnabled = true;
     wxPrintDialogData m_printData;
+    bool m_printing = false;
+    bool m_refreshAfterPrint = false;
     bool m_commandBusy = false;
 
     wxDECLARE_DYNAMIC_CLASS(CmnDocManager);

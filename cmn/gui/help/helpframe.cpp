@@ -27,10 +27,11 @@ const std::vector<WindowCommand> helpCommands{
      wxART_HELP_SIDE_PANEL},
     {0, "", "", "", "", ""},
     {wxID_HTML_BACK, wxTRANSLATE("Go back"), "Left",
-     wxTRANSLATE("goes back to the last shown page"), " (Ctrl+Alt+Left)", wxART_GO_BACK, true},
-    {wxID_HTML_FORWARD, wxTRANSLATE("Go forward"), "Right",
-     wxTRANSLATE("goes forward to the previous shown page"), " (Ctrl+Alt+Right)", wxART_GO_FORWARD,
+     wxTRANSLATE("goes back to the last shown page"), " (Alt+Left, Ctrl+Alt+Left)", wxART_GO_BACK,
      true},
+    {wxID_HTML_FORWARD, wxTRANSLATE("Go forward"), "Right",
+     wxTRANSLATE("goes forward to the previous shown page"), " (Alt+Right, Ctrl+Alt+Right)",
+     wxART_GO_FORWARD, true},
     {0, "", "", "", "", ""},
     {wxID_HTML_UP, wxTRANSLATE("Previous page"), "Up", wxTRANSLATE("displays the previous page"),
      " (Ctrl+Alt+Up)", wxART_GO_UP, true},
@@ -110,6 +111,22 @@ int titlesright(wxTreeCtrl& tree) {
 
 // The room right of the longest title.
 constexpr int titleMargin = 8;
+
+// Back for Alt+Left, forward for Alt+Right, 0 for any other key.
+int browsingcommand(const wxKeyEvent& event) {
+    if (event.GetModifiers() != wxMOD_ALT)
+        return 0;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return wxID_HTML_BACK;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return wxID_HTML_FORWARD;
+    default:
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -211,9 +228,13 @@ void HelpFrame::HideCommandsItem() {
 
 // The keys of the window's commands, which stand beside them in the Help menu, work in the window
 // itself; it takes no other command of the menus, also while it stands beside a modal dialog.
+// Alt+Left and Alt+Right go back and forward too, as in other help viewers and browsers: window
+// managers keep Ctrl+Alt+Left and Ctrl+Alt+Right for switching desktops.
 void HelpFrame::OnCharHook(wxKeyEvent& event) {
-    const std::vector<int> ids =
+    std::vector<int> ids =
         m_pCommandsMenu ? shortcutitems(*m_pCommandsMenu, event) : std::vector<int>();
+    if (const int browsing = browsingcommand(event); browsing != 0)
+        ids.push_back(browsing);
     if (ids.empty()) {
         event.Skip();
         return;

@@ -7,6 +7,7 @@
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/document/cmndocument.h"
+#include "cmn/pdf/pdfdocument.h"
 
 PdfFormatDialog::PdfFormatDialog(const wxString& title, wxWindow* parent, CmnDocument* doc,
                                  bool defaults, const wxPoint& pos)
@@ -22,16 +23,26 @@ void PdfFormatDialog::OnOk() {
     m_pDocument->pdfFormat.copy(m_format);
     wipetext(m_pDocument->strPdfPassword);
     m_pDocument->strPdfPassword = m_pPassword->GetValue();
-    if (m_format.uiEncryption == 0 || !m_pDocument->strPdfPassword.empty()) {
+    const wxString& password = m_pDocument->strPdfPassword;
+    if (m_format.uiEncryption == 0 || (!password.empty() && pdfpasswordusable(password))) {
         doonclose(1);
         return;
     }
+    RefusePassword(
+        password.empty()
+            ? wxString::Format(_("Please enter a password\nor choose \"%s\"\nfor \"%s\""),
+                               translatetext(EncMeth[0].label), _("Document Open Password"))
+            : pdfpasswordrefusal());
+}
+
+// The password stays in its field, selected, so that typing replaces it.
+void PdfFormatDialog::RefusePassword(const wxString& message) {
+    wipetext(m_pDocument->strPdfPassword);
     SelectPage(pageSecurity);
     Refresh();
     m_pPassword->SetFocus();
-    messagebox(wxString::Format(_("Please enter a password\nor choose \"%s\"\nfor \"%s\""),
-                                translatetext(EncMeth[0].label), _("Document Open Password")),
-               strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
+    m_pPassword->SelectAll();
+    messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
 }
 
 void PdfFormatDialog::SetDefaults() {

@@ -12,7 +12,7 @@ public:
                     const wxPoint& pos = wxDefaultPosition);
 
     // Copies the settings into the document and the password into its export; stays open while
-    // a margin is invalid or an encryption has no password.
+    // a margin is invalid or an encryption has no password or one that cannot protect a PDF.
     void OnOk() override;
     void ApplyChanges() override {}
     // The page shown from the application's defaults.
@@ -21,4 +21,8 @@ public:
     void doonclose(int code) override { EndModal(code); }
     wxWindow* getthiswin() override { return this; }
     wxWindow* getthistop() override { return this; }
+
+private:
+    // Tells why the password cannot be used, on the Security page with the password focused.
+    void RefusePassword(const wxString& message);
 };

@@ -61,7 +61,14 @@ void FormatDocManager::ShowPrintPreview(bool refresh) {
     wxView* view = GetCurrentView();
     auto* format = view ? dynamic_cast<TicketFormatDocument*>(view->GetDocument()) : nullptr;
     if (format)
-        ShowPreview(view, &format->previewFrame, refresh, true, previewZoom, nullptr);
+        ShowPreview(view, &format->previewFrame, refresh, true, previewZoom);
+}
+
+void FormatDocManager::RefreshPreviews() {
+    wxView* view = GetCurrentView();
+    auto* format = view ? dynamic_cast<TicketFormatDocument*>(view->GetDocument()) : nullptr;
+    if (format && format->previewFrame)
+        ShowPrintPreview(true);
 }
 
 void FormatDocManager::OnUpdateCloseFormat(wxUpdateUIEvent& event) {

@@ -19,6 +19,8 @@ public:
     virtual void OnCloseFormatFile(wxCommandEvent& event);
 
 protected:
+    // The open test-print preview of the format.
+    void RefreshPreviews() override;
     // Undo and redo act on the open format's history.
     void OnUndo(wxCommandEvent& event) override;
     void OnRedo(wxCommandEvent& event) override;

@@ -49,6 +49,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowmanager.h"
 #include "tests/gui/windowtexts.h"
 #include "translation/editor/edframe.h"
 #include "vrt/gui/app/mainframe.h"
@@ -826,7 +827,7 @@ TEST(Help, TheCommandsStandInTheHelpMenuWhileTheHelpIsActive) {
         EXPECT_EQ(commands->GetHelpString(6009),
                   "shows resp. hides the navigation panel on the left side (Ctrl+Alt+N)");
         EXPECT_EQ(commands->GetHelpString(6010),
-                  "goes back to the last shown page (Ctrl+Alt+Left)");
+                  "goes back to the last shown page (Alt+Left, Ctrl+Alt+Left)");
         wxToolBar* tools = frame->GetHelpWindow()->GetToolBar();
         ASSERT_NE(tools, nullptr);
         for (int id : {6009, 6010, 6011, 6013, 6014, 6017})
@@ -1294,6 +1295,42 @@ TEST(Help, BookmarksStopAtTheMostAPersonKeeps) {
         EXPECT_EQ(std::count(kept.begin(), kept.end(), "Statistics"), 0);
     });
     EXPECT_EQ(folder.Keys().at("hcBookmarksCnt"), wxString::Format("%d", MAX_HELP_BOOKMARKS));
+}
+
+// Back and forward on Alt+Left and Alt+Right, keys that reach the window where the window
+// manager keeps Ctrl+Alt+Left and Ctrl+Alt+Right for switching desktops, as openbox does; the
+// keys page of both books names them.
+void altarrowsgobackandforward() {
+    wxGetApp().ShowHelp("Input");
+    HelpFrame* frame = helpframe();
+    ASSERT_NE(frame, nullptr);
+    wxGetApp().ShowHelp("Options");
+    frame->Raise();
+    settle();
+    pointat(frame);
+    press(WXK_LEFT, wxMOD_ALT);
+    EXPECT_EQ(shownpage(), "Input");
+    press(WXK_RIGHT, wxMOD_ALT);
+    EXPECT_EQ(shownpage(), "Options");
+    EXPECT_EQ(frame->GetHelpWindow()->GetToolBar()->GetToolLongHelp(wxID_HTML_BACK),
+              "goes back to the last shown page (Alt+Left, Ctrl+Alt+Left)");
+    EXPECT_TRUE(pagetexts("vrthelp.htb").at("keys.html").Contains("Alt+Left, Alt+Right or"));
+    EXPECT_TRUE(pagetexts("de/vrthelp.htb").at("keys.html").Contains("Alt+Links, Alt+Rechts oder"));
+}
+
+TEST(Help, AltLeftAndAltRightGoBackAndForward) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, altarrowsgobackandforward);
+}
+
+TEST(Help, AltLeftAndAltRightGoBackAndForwardUnderOpenbox) {
+    const WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed";
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, altarrowsgobackandforward);
 }
 
 TEST(Help, Screenshot) {

@@ -12,6 +12,7 @@
 #include <wx/choice.h>
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -271,6 +272,62 @@ TEST(PdfSettings, SecurityTextsAndTheRefusedOkWithoutPassword) {
     });
 }
 
+// A password that the encryption cannot take is refused as an empty one is: the message says
+// which letters it takes, and the dialog stays open on the Security page with everything as the
+// player left it, the password selected; one that it takes then writes the file.
+TEST(PdfSettings, ARefusedPasswordKeepsTheDialogAsThePlayerLeftIt) {
+    withexample("refused", [](TipsDocument* doc, const wxString& target) {
+        ExportAnswers answers(target, 0);
+        const wxString refused =
+            wxString::FromUTF8("\xD0\x9F\xD0\xB0\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C");
+        answers.scripts.push_back([&answers, &refused](PdfFormatDialog& dialog) {
+            select(choiceof(&dialog, ID_PDF_SIMPLE_CHOICE, 1), 1); // landscape
+            choosepage(dialog, pageDescription);
+            wxTextCtrl* title = control<wxTextCtrl>(&dialog, ID_PDF_DESCRIPTION);
+            title->SetFocus();
+            Keyboard keys;
+            keys.Type("Round 42");
+            choosepage(dialog, pageSecurity);
+            select(choiceof(&dialog, ID_PDF_ENCRYPTION), 3);
+            dialog.GetPasswordField()->SetFocus();
+            dialog.GetPasswordField()->WriteText(refused);
+            dialog.GetPageChoice()->SetFocus();
+            keys.Key(WXK_RETURN);
+            settle();
+            ASSERT_TRUE(dialog.IsModal());
+            ASSERT_FALSE(answers.messages.empty());
+            EXPECT_EQ(answers.messages.back(),
+                      "A password of the PDF can hold only the letters, digits and signs of "
+                      "Western European languages.");
+            EXPECT_EQ(dialog.PageShown(), pageSecurity);
+            EXPECT_EQ(dialog.GetPageChoice()->GetSelection(), pageSecurity);
+            EXPECT_EQ(choiceof(&dialog, ID_PDF_ENCRYPTION)->GetSelection(), 3);
+            EXPECT_EQ(dialog.GetPasswordField()->GetValue(), refused);
+            EXPECT_EQ(dialog.GetPasswordField()->GetStringSelection(), refused);
+            EXPECT_EQ(wxWindow::FindFocus(), dialog.GetPasswordField());
+            EXPECT_EQ(title->GetValue(), "Round 42");
+            EXPECT_EQ(choiceof(&dialog, ID_PDF_SIMPLE_CHOICE, 1)->GetSelection(), 1);
+            // Typing replaces the refused password.
+            keys.Type("Open sesame 7");
+            dialog.GetPageChoice()->SetFocus();
+            keys.Key(WXK_RETURN);
+        });
+        choose(ID_EXPORT_PDF);
+        EXPECT_EQ(answers.dialogsShown, 1);
+        ASSERT_FALSE(answers.messages.empty());
+        EXPECT_TRUE(answers.messages.back().Contains("successfully created"))
+            << answers.messages.back();
+        EXPECT_TRUE(doc->strPdfPassword.empty());
+        const wxString written = target + ".pdf";
+        ASSERT_TRUE(wxFileExists(written));
+        const std::string path = written.utf8_string();
+        EXPECT_EQ(runtool({"qpdf", "--password=Open sesame 7", "--check", path}).exitCode, 0);
+        const std::string info = pdfinfo(written, "Open sesame 7");
+        EXPECT_NE(info.find("Title:           Round 42"), std::string::npos) << info;
+        EXPECT_NE(info.find("841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+    });
+}
+
 // Running in German, the message names the choice and the field as the dialog shows them.
 TEST(PdfSettings, TheRefusedOkWithoutPasswordIsToldInGerman) {
     withexample("secret",
@@ -520,6 +577,58 @@ TEST(PdfDefaults, TheWindowStaysWhileCalculatingAndFollowsTheDecimalComma) {
         pressbutton(panel, ID_PDF_CANCEL);
         settle();
         EXPECT_EQ(g_frame_cmn->pPdfDefaultsFrame, nullptr);
+    });
+}
+
+// The four text fields of the description page of the default settings.
+std::vector<wxTextCtrl*> descriptionfields(PdfDefaultsPanel* panel) {
+    std::vector<wxTextCtrl*> fields;
+    for (wxWindow* child : panel->GetChildren())
+        if (child->GetId() == ID_PDF_DESCRIPTION)
+            fields.push_back(dynamic_cast<wxTextCtrl*>(child));
+    return fields;
+}
+
+size_t utf8bytes(const wxString& text) {
+    return text.utf8_str().length();
+}
+
+// A stored description of a megabyte, more than a field of the settings holds, is read as far as
+// a field holds it, and so is one pasted into a field; the file written at exit is read again at
+// the next start with every value.
+TEST(PdfDefaults, AMegabyteDescriptionIsCutAndTheFileIsReadAgainWithEveryValue) {
+    ConfigFolder folder;
+    wxString description;
+    while (description.length() < 1048166)
+        description += wxString::Format("Round of the pools, Bet %zu ", description.length());
+    description.Truncate(1048166);
+    folder.Store("Games=17\nPdfInfo1=" + description + "\n");
+    wxString stored;
+    wxString pasted;
+    runapplication({}, [&] {
+        stored = wxGetApp().defaultPdfFormat.astrInfo[1];
+        EXPECT_TRUE(description.StartsWith(stored));
+        EXPECT_EQ(utf8bytes(stored), PDF_INFO_MAX_BYTES);
+        PdfDefaultsPanel* panel = opendefaults();
+        ASSERT_NE(panel, nullptr);
+        choosepage(*panel, pageDescription);
+        const std::vector<wxTextCtrl*> fields = descriptionfields(panel);
+        ASSERT_EQ(fields.size(), 4u);
+        EXPECT_TRUE(fields[1]->GetValue() == stored);
+        fields[2]->SetValue(description);
+        pasted = fields[2]->GetValue();
+        EXPECT_TRUE(description.StartsWith(pasted));
+        EXPECT_LE(utf8bytes(pasted), PDF_INFO_MAX_BYTES);
+        EXPECT_GT(utf8bytes(pasted), PDF_INFO_MAX_BYTES - 4);
+        pressbutton(panel, ID_PDF_APPLY);
+        EXPECT_TRUE(wxGetApp().defaultPdfFormat.astrInfo[2] == pasted);
+    });
+    EXPECT_LT(wxFileName::GetSize(folder.File()), wxULongLong(1 << 20));
+    runapplication({}, [&] {
+        EXPECT_EQ(wxGetApp().Calculator().defaults.iMatches, 17);
+        EXPECT_TRUE(wxGetApp().defaultPdfFormat.astrInfo[1] == stored);
+        EXPECT_TRUE(wxGetApp().defaultPdfFormat.astrInfo[2] == pasted);
+        EXPECT_FALSE(logtext().Contains(folder.File())) << "a note on the file";
     });
 }
 

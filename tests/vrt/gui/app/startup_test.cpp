@@ -261,6 +261,28 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
     EXPECT_NE(err.find("the configuration could not be written"), std::string::npos) << err;
 }
 
+// Settings that would make a file the program does not read are not written: the old file stays,
+// and the user is told in a message box and on standard error.
+TEST(Startup, SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold) {
+    ConfigFolder folder;
+    folder.Store("Games=17\n");
+    const wxString stored = folder.Text();
+    const DialogRecorder recorder;
+    testing::internal::CaptureStderr();
+    runapplication({}, [] {
+        // Four bytes a character in the file.
+        wxConfigBase::Get()->Write(
+            "Filler", wxString(wxUniChar(0x1F600), static_cast<size_t>(MAX_CONFIG_FILE_BYTES / 4)));
+    });
+    const wxString told = "The settings were not saved: the configuration file " + folder.File() +
+                          " would be larger than 8 MiB, which the program does not read. The "
+                          "file keeps the settings saved before.";
+    EXPECT_EQ(recorder.dialogs, std::vector<wxString>{"Pellaro|" + told});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
+    EXPECT_EQ(folder.Text(), stored);
+}
+
 void storebytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
 }

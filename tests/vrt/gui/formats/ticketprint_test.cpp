@@ -2,7 +2,7 @@
 // printer to a file, read back with Debian's ghostscript (ps2pdf) and poppler (pdftotext,
 // pdftoppm); the checks and questions before a print, the extra marks print dialog, the test
 // page of a format, the format document's saving and loading, and the print settings that a
-// print leaves for the next one.
+// print leaves for the next one and for the print preview.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <wx/button.h>
@@ -28,8 +29,10 @@
 
 #include "cmn/core/cmnids.h"
 #include "cmn/core/cmnstream.h"
+#include "cmn/gui/document/previewframe.h"
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
 #include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -67,6 +70,8 @@ public:
     std::vector<wxString> messages;
     std::deque<int> answers;
     std::vector<wxPrintDialogData> offered;
+    // The orientation chosen in the print dialogs; none keeps the offered one.
+    std::optional<wxPrintOrientation> orientation;
     int printDialogs = 0;
     int marksDialogs = 0;
     std::function<int(ExtraMarksPrintDialog&)> onMarks = [](ExtraMarksPrintDialog&) { return 1; };
@@ -81,6 +86,8 @@ protected:
             data.SetToPage(9999);
             data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
             data.GetPrintData().SetFilename(m_file);
+            if (orientation)
+                data.GetPrintData().SetOrientation(*orientation);
             return wxID_OK;
         }
         if (auto* marks = dynamic_cast<ExtraMarksPrintDialog*>(dialog)) {
@@ -317,6 +324,72 @@ TEST(Print, TheSettingsChosenLastAreOfferedAgain) {
         EXPECT_NE(answers.offered[0].GetPrintData().GetFilename(), ps);
         EXPECT_EQ(answers.offered[1].GetPrintData().GetPrintMode(), wxPRINT_MODE_FILE);
         EXPECT_EQ(answers.offered[1].GetPrintData().GetFilename(), ps);
+        EXPECT_EQ(answers.messages, std::vector<wxString>{});
+    });
+}
+
+// The pages of the shown preview, which learns them when it shows the first one, and whether they
+// are wider than high.
+struct PreviewPages {
+    int count = 0;
+    bool landscape = false;
+};
+
+PreviewPages previewpages(PreviewFrame* frame) {
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    preview->RenderPage(1);
+    int width = 0;
+    int height = 0;
+    preview->GetPrintout()->GetPageSizePixels(&width, &height);
+    return {preview->GetMaxPage(), width > height};
+}
+
+// The preview shows what the next print prints: after a print in landscape it shows the printed
+// pages in landscape. Its Print button offers the choices of the last print, and what is chosen
+// there is what the next print and the open preview take.
+TEST(Print, ThePreviewShowsWhatTheNextPrintPrints) {
+    ConfigFolder folder;
+    const wxString ps = folder.Path("landscape.ps");
+    runapplication({}, [&] {
+        TipsView* view = openexampleview();
+        ASSERT_NE(view, nullptr);
+        auto* doc = dynamic_cast<TipsDocument*>(view->GetDocument());
+        PrintAnswers answers(ps);
+        answers.orientation = wxLANDSCAPE;
+        choose(wxID_PRINT);
+        int printed = 0;
+        printedwords(ps, &printed);
+        EXPECT_EQ(printed, 3);
+        const GreyPage paper = printedpage(ps, 1);
+        EXPECT_GT(paper.width, paper.height) << "printed in landscape";
+
+        choose(wxID_PREVIEW);
+        PreviewFrame* frame = doc->pPreviewFrame;
+        ASSERT_NE(frame, nullptr);
+        PreviewPages shown = previewpages(frame);
+        EXPECT_EQ(shown.count, printed);
+        EXPECT_TRUE(shown.landscape);
+
+        answers.orientation = wxPORTRAIT;
+        wxRemoveFile(ps);
+        pressbutton(frame->GetControlBar(), wxID_PREVIEW_PRINT);
+        ASSERT_EQ(answers.offered.size(), 2u);
+        const wxPrintData& offered = answers.offered[1].GetPrintData();
+        EXPECT_EQ(offered.GetOrientation(), wxLANDSCAPE);
+        EXPECT_EQ(offered.GetPrintMode(), wxPRINT_MODE_FILE);
+        EXPECT_EQ(offered.GetFilename(), ps);
+        EXPECT_TRUE(wxFileExists(ps));
+        // The open preview follows the choice made in its print dialog.
+        settle();
+        ASSERT_EQ(doc->pPreviewFrame, frame);
+        shown = previewpages(frame);
+        EXPECT_EQ(shown.count, 3);
+        EXPECT_FALSE(shown.landscape);
+
+        answers.orientation.reset();
+        choose(wxID_PRINT);
+        ASSERT_EQ(answers.offered.size(), 3u);
+        EXPECT_EQ(answers.offered[2].GetPrintData().GetOrientation(), wxPORTRAIT);
         EXPECT_EQ(answers.messages, std::vector<wxString>{});
     });
 }
