@@ -336,6 +336,8 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     AFullScreenWindowLeavesItsStoredPlaceAsItWas
     TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize
     TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored
+    TheSashStandsWhereItWasStoredWhereverItFits
+    TheSashStandsWhereItWasStoredUnderOpenbox
     AMenuResourceThatFailsToLoadOpensNoWindowAndKeepsTheProgram)
 target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
