@@ -190,7 +190,9 @@ public:
     // flag when the other entry has none; a different translation replaces this one's with the
     // other entry's fuzzy flag, unless it is fuzzy and this entry is translated. Then each entry
     // still untranslated takes, marked fuzzy, the translation of every translated entry of the
-    // other catalog with the same stripped text (the last one stays). The four counters are set.
+    // other catalog with the same stripped text whose translation takes the arguments of its
+    // msgid (formatsmatch: "%d" for "%s" is left out), until it counts as translated. The four
+    // counters are set.
     void includetranslatedstrings(Catalog* other, unsigned& equalMessages, unsigned& replaced,
                                   unsigned& added, unsigned& equalTranslations);
     // Empties the first translation of every entry marked obsolete ("# #obsolete"); their
