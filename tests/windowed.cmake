@@ -472,7 +472,7 @@ pellaro_gui_test(translators_gui_test cmn/gui/translators/translators_test.cpp C
     ATypedTranslationShowsInLookupsAndInTheMenusAfterApplying
     FrBesideFrAndFrBakIsMadeAfterMovingFrToFr1Bak
     APlainFileNamedLikeTheCodeIsMovedWithTheFileWording
-    ExistingTranslationsAreTakenIntoTheProgramsCatalog
+    ExistingTranslationsAreTakenIntoTheirOwnCatalogs
     FailuresLeaveWhatTheyHadDone
     EachShowsItsWindowsAndChangesNothing
     ThePrintingTestOpensTheExampleOnceToo)
