@@ -370,7 +370,8 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack
-    TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow)
+    TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow
+    ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage)
 target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES

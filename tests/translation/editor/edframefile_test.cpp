@@ -821,6 +821,36 @@ TEST(FileCommands, TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollo
     });
 }
 
+// The language or the country chosen in the settings renames the catalog's language in its
+// entry "Language", which gettext's tools read, beside the tool's own entries.
+TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("de.po");
+    EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/editor.po", path));
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame);
+        const auto choose = [&](const char* language, const char* country) {
+            answers.Then("Settings", [language, country](wxDialog& dialog) {
+                combo(dialog, "language")->SetValue(language);
+                combo(dialog, "country")->SetValue(country);
+                dialog.EndModal(wxID_OK);
+            });
+            command(frame, "menu_catsettings");
+            return frame->GetCatalog()->Header().GetHeader("Language");
+        };
+        EXPECT_EQ(choose("French", ""), "fr");
+        EXPECT_EQ(choose("French", "Canada"), "fr_CA");
+        EXPECT_EQ(choose("French", ""), "fr");
+        command(frame, wxID_SAVE);
+        const wxString written = filetext(path);
+        EXPECT_TRUE(written.Contains("\"Language: fr\\n\"")) << written;
+        EXPECT_TRUE(written.Contains("\"X-Lexaro-Language: French\\n\"")) << written;
+        EXPECT_EQ(msgfmtcheck(path), "");
+    });
+}
+
 } // namespace
 
 #include "tests/translation/editor/toolmain.h"
