@@ -24,6 +24,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/cmnview.h"
 #include "cmn/gui/document/textdoc.h"
@@ -51,6 +52,12 @@ std::unique_ptr<ConfigFile> openconfigfile() {
 wxString executablefolder() {
     const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     return folder.empty() ? wxString(".") : folder;
+}
+
+// The message that a chosen language takes effect at the next start, when one is due.
+void showrestartmessage(const wxString& message) {
+    if (!message.empty())
+        showmessage(message);
 }
 
 } // namespace
@@ -358,11 +365,11 @@ void CmnApp::InitLanguage(const wxString& language, const wxString& helpLanguage
 
 void CmnApp::ApplyLanguageChoice(int previous, int chosen) {
     if (!m_bTranslationTest)
-        m_languages.ApplyLanguageChoice(previous, chosen);
+        showrestartmessage(m_languages.ChooseLanguage(previous, chosen, translatetext));
 }
 
 void CmnApp::ApplyHelpLanguageChoice(int index) {
-    m_languages.ApplyHelpLanguageChoice(index, m_bHelpStarted);
+    showrestartmessage(m_languages.ChooseHelpLanguage(index, m_bHelpStarted, translatetext));
 }
 
 void CmnApp::ShowHelp(const wxString& topic) {
