@@ -388,7 +388,8 @@ pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASE
     DeletingTheShownProjectShowsProjectZeroAndThenNothing
     CancellingANewProjectTakesItsIndexBack
     TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForByte
-    TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting)
+    TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting
+    TheSummaryOfAMassUpdateIsNotCoveredByItsProgress)
 pellaro_gui_test(toolkit_gui_test cmn/gui/tools/toolkit_test.cpp)
 
 # The program itself, through the toolkit's start-up.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -152,11 +153,11 @@ public:
     void CreateNewHeader(const HeaderData& from);
 
     // Brings the catalog up to date with the program's sources: their strings are extracted
-    // under the progress display and merged in (Merge), after the summary when `showSummary` is
-    // set. The tools run in the base directory, the header's base path taken relative to the
-    // catalog's folder; the search paths and the references are relative to it. False, with the
-    // reason in the error log, when the base directory is missing, nothing was extracted, the
-    // summary was refused or the merge failed.
+    // under the progress display and merged in (Merge) under another, after the summary when
+    // `showSummary` is set, which no progress display covers. The tools run in the base directory,
+    // the header's base path taken relative to the catalog's folder; the search paths and the
+    // references are relative to it. False, with the reason in the error log, when the base
+    // directory is missing, nothing was extracted, the summary was refused or the merge failed.
     bool Update(bool showSummary);
     // The same from the template `potFile`; `replaceHeader` gives the catalog a new header made
     // from the template's.
@@ -260,6 +261,9 @@ private:
     void ReadSideFile();
     // The directory that the header's base path names, absolute.
     wxString BaseDirectory() const;
+    // The texts of the sources that the header names, below `baseDir`, with their progress shown
+    // while they are read; none when the scan failed or was cancelled.
+    std::unique_ptr<Catalog> ExtractFromSources(const wxString& baseDir) const;
     // Reads the catalog that msgmerge wrote in place of this one's entries and header; nothing
     // changes when it cannot be read.
     bool LoadMerged(const wxString& file);
