@@ -316,6 +316,7 @@ pellaro_gui_test(lexaroapp_gui_test translation/editor/lexaroapp_test.cpp CASES
     TheFullNameComesFirstAndTheDefaultAddsNone
     TheDefaultSpeaksTheProgramsLanguage
     AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed
+    AnUnknownStoredNameOfAMillionCharactersIsToldCut
     AChosenLanguageIsStoredAndTakesEffectAtTheNextStart)
 pellaro_gui_test(lexaroprefs_gui_test translation/editor/prefsdlg_test.cpp CASES
     ShowEveryKeyAndStoreItBack

@@ -220,6 +220,24 @@ TEST(ToolLanguage, AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed) {
     EXPECT_EQ(writtenconfig(folder)->Read("/lexaro/ui_language", ""), "xx_YY");
 }
 
+// A stored name of a million characters is told cut, so that the box fits on the screen.
+TEST(ToolLanguage, AnUnknownStoredNameOfAMillionCharactersIsToldCut) {
+    ConfigFolder folder;
+    const wxString name(1000000, 'x');
+    folder.Store("[lexaro]\nui_language=" + name + "\n");
+    DialogScript script;
+    runapplication({}, [] { wxTheApp->ProcessIdle(); });
+    const wxString report = "Unknown locale code '" + wxString(40, 'x') +
+                            wxString::FromUTF8("\u2026 (1000000 characters)' in registry.");
+    int reported = 0;
+    for (const wxString& shown : script.shown) {
+        EXPECT_LT(shown.length(), 200u);
+        reported += shown.Contains(report) ? 1 : 0;
+    }
+    EXPECT_EQ(reported, 1) << testing::PrintToString(script.shown);
+    EXPECT_EQ(writtenconfig(folder)->Read("/lexaro/ui_language", ""), name);
+}
+
 wxListBox* choicelist(wxDialog& dialog) {
     for (wxWindow* child : dialog.GetChildren())
         if (auto* list = dynamic_cast<wxListBox*>(child))
