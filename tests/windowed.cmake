@@ -372,7 +372,8 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack
     TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow
-    ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage)
+    ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage
+    AStoredFolderThatIsGoneIsNotHandedToTheFileChooser)
 target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES

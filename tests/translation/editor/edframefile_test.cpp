@@ -851,6 +851,29 @@ TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
     });
 }
 
+// The folder of the last catalog is handed to the file choosers only while it exists: GTK's
+// chooser tells of a folder that is gone in a box as wide as its path.
+TEST(FileCommands, AStoredFolderThatIsGoneIsNotHandedToTheFileChooser) {
+    ConfigFolder folder;
+    const wxString gone = folder.Path(wxString(300, 'x'));
+    folder.Store("[lexaro]\nlast_file_path=" + gone + "\n");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create("");
+        ASSERT_TRUE(frame);
+        command(frame, wxID_OPEN);
+        command(frame, "menu_new_from_pot");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Open catalog||", "Open catalog template||"}));
+        EXPECT_EQ(stored(lexarokey::lastFilePath), gone);
+        wxFileName::Mkdir(folder.Path("po"));
+        lexarokey::lastFilePath.WriteText(*wxConfigBase::Get(), folder.Path("po"));
+        answers.shown.clear();
+        command(frame, wxID_OPEN);
+        EXPECT_EQ(answers.shown, std::vector<wxString>{"Open catalog|" + folder.Path("po") + "|"});
+    });
+}
+
 } // namespace
 
 #include "tests/translation/editor/toolmain.h"
