@@ -801,6 +801,34 @@ TEST(EditorWindow, TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize) {
     });
 }
 
+// The find window opens where it was stored, at the left or top edge of the screen too: only -1
+// leaves a coordinate to the system.
+TEST(EditorWindow, TheFindWindowOpensAtItsStoredPlaceAtTheEdgesToo) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        wxConfigBase& config = *wxConfigBase::Get();
+        for (const wxPoint stored : {wxPoint(0, 100), wxPoint(100, 0), wxPoint(0, 0)}) {
+            SCOPED_TRACE(testing::PrintToString(stored));
+            config.Write("lexaro/find_pos_x", stored.x);
+            config.Write("lexaro/find_pos_y", stored.y);
+            LexaroFrame* frame = LexaroFrame::Create(path);
+            ASSERT_TRUE(frame);
+            command(frame, "menu_find");
+            FindFrame* find = FindFrame::Of(frame);
+            ASSERT_TRUE(find);
+            settle();
+            EXPECT_EQ(find->GetPosition(), stored);
+            find->Close();
+            settle();
+            EXPECT_EQ(config.ReadLong("lexaro/find_pos_x", -1), stored.x);
+            EXPECT_EQ(config.ReadLong("lexaro/find_pos_y", -1), stored.y);
+            frame->Close();
+            settle();
+        }
+    });
+}
+
 wxSplitterWindow* listandfields(const LexaroFrame& frame) {
     return dynamic_cast<wxSplitterWindow*>(frame.GetList()->GetParent());
 }
