@@ -310,7 +310,7 @@ pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp 
     TheInstallationsIconsAnswerOnlyUnknownIds)
 pellaro_gui_test(lexaroapp_gui_test translation/editor/lexaroapp_test.cpp CASES
     AsksForTheTranslatorAndStoresTheAnswerWithTheDefaults
-    ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven
+    ACancelledQuestionIsAnsweredWithAnEmptyNameAndNotAskedAgain
     ThePreferencesTakeTheHeightTheirPagesNeed
     BrazilianPortugueseFallsBackToPortuguese
     TheFullNameComesFirstAndTheDefaultAddsNone

@@ -82,19 +82,24 @@ TEST(FirstRun, AsksForTheTranslatorAndStoresTheAnswerWithTheDefaults) {
     EXPECT_EQ(parsers.GetCount(), 7u);
 }
 
-TEST(FirstRun, ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven) {
+// Cancel is an answer too: the question is asked once, also of a player who never translates;
+// what was typed is not stored, and the empty name counts as given at the next start.
+TEST(FirstRun, ACancelledQuestionIsAnsweredWithAnEmptyNameAndNotAskedAgain) {
     ConfigFolder folder;
     folder.StoreWithoutTranslator("Version=2170\n");
     DialogScript script;
     script.Then("Preferences", [](wxDialog& preferences) {
         xrc<wxTextCtrl>(preferences, "user_name")->ChangeValue("Not stored");
+        xrc<wxTextCtrl>(preferences, "user_email")->ChangeValue("not@stored.example");
         pressbutton(&preferences, wxID_CANCEL);
     });
     runapplication({}, [] {});
     EXPECT_EQ(script.shown, (std::vector<wxString>{firstRunMessage, "Preferences"}));
-    EXPECT_FALSE(writtenconfig(folder)->HasEntry("/lexaro/translator_name"));
+    const auto written = writtenconfig(folder);
+    EXPECT_TRUE(written->HasEntry("/lexaro/translator_name"));
+    EXPECT_EQ(written->Read("/lexaro/translator_name", "(none)"), "");
+    EXPECT_EQ(written->Read("/lexaro/translator_email", ""), "");
 
-    folder.StoreWithoutTranslator("[lexaro]\ntranslator_name=\n");
     DialogScript none;
     runapplication({}, [] {});
     EXPECT_EQ(none.shown, std::vector<wxString>{});
