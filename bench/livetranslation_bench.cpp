@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const wxInitializer toolkit;
     const int entries = argc > 1 ? std::atoi(argv[1]) : 3000;
     Catalog catalog;
-    if (entries <= 0 || !catalog.LoadFromBuffer(largecatalog::pofile(entries)))
+    if (entries <= 0 || !largecatalog::fill(catalog, entries))
         return 1;
     std::vector<wxString> texts;
     for (size_t i = 0; i < catalog.GetCount(); ++i) {

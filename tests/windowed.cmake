@@ -191,6 +191,7 @@ pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES
     OpensAtItsPlaceWithTheDocumentsMatchesAndIsRaisedTheSecondTime
     TypingTickingAndTheGridsKeysAreUndoneUnderTheirNames
     TheNamesColumnGrowsAsANameIsTyped
+    ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames
     BlocksGoThroughTheClipboardAndAreUndoable
     BookmakersAreAddedAndEmptyOnesRemovedUndoably
     SeparatedCellsAndBlocksThatDoNotFitChangeNothing
@@ -211,7 +212,11 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
     NoControlCharacterReachesACellByTypingOrPasting
-    TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast)
+    TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
+    TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell
+    TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox
+    TextCopiedInACellEditorIsPastedIntoTheNextRow
+    TextAnotherProgramCopiesIsPastedWhileTheWindowStaysActive)
 pellaro_gui_test(potential_gui_test vrt/gui/potential/potential_test.cpp CASES
     TheGolayCodeIsSearchedAppliedSavedAndShownAgain
     ACancelledSearchAsksForANewSearch
@@ -350,6 +355,7 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog
     IncludingTakesTranslationsAndReportsTheFigures
+    IncludingAnIdenticalCatalogChangesNothing
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
     AMergeThatChangesOnlyTranslationsMarksTheWindowModified
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)
@@ -373,6 +379,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack
     TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow
+    TheSettingsAreSavedSoThatTheCatalogReadsBackAsEntered
     ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage
     AStoredFolderThatIsGoneIsNotHandedToTheFileChooser)
 target_compile_definitions(lexarofiles_gui_test PRIVATE

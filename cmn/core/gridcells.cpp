@@ -186,7 +186,7 @@ CellTable pastedcells(const wxString& text) {
 PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
                   const PastedShape& shape) {
     if (shape.longestCell > static_cast<long long>(MAX_TEXT_BYTES))
-        return PasteFit::noSpace;
+        return PasteFit::cellTooLong;
     if (selection.IsSingleCell())
         return selection.top + shape.rows <= gridRows &&
                        selection.left + shape.columns <= gridColumns

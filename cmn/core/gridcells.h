@@ -79,11 +79,12 @@ CellTable pastedcells(const wxString& text);
 
 enum class PasteFit {
     fits,
-    // A single selected cell leaves no room for the block below and to the right of it, or a
-    // cell is longer than any text a document keeps.
+    // A single selected cell leaves no room for the block below and to the right of it.
     noSpace,
     // A selected block of more than one cell has not the block's size.
     otherSize,
+    // A cell is longer than any text a document keeps (MAX_TEXT_BYTES), wherever it goes.
+    cellTooLong,
 };
 PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
                   const PastedShape& shape);

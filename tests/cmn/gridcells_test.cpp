@@ -156,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"IntoALargerBlock", {2, 5, 0, 0}, {3, 1, 1}, PasteFit::otherSize},
         FitCase{"BeyondEveryIntRow", {0, 0, 0, 0}, {46341, 46341, 0}, PasteFit::noSpace},
         FitCase{"ACellAsLongAsAStoredText", {0, 0, 0, 0}, {1, 1, 65534}, PasteFit::fits},
-        FitCase{"ACellLongerThanAStoredText", {0, 0, 0, 0}, {1, 1, 65535}, PasteFit::noSpace},
-        FitCase{"ALongCellIntoABlockOfItsSize", {0, 1, 0, 0}, {2, 1, 65535}, PasteFit::noSpace}),
+        FitCase{"ACellLongerThanAStoredText", {0, 0, 0, 0}, {1, 1, 65535}, PasteFit::cellTooLong},
+        FitCase{"ALongCellIntoABlockOfItsSize", {0, 1, 0, 0}, {2, 1, 65535}, PasteFit::cellTooLong},
+        FitCase{
+            "ALongCellBeyondTheLastRow", {12, 12, 0, 0}, {2, 1, 200000}, PasteFit::cellTooLong}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Stored values -------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // Clipboard texts that no grid window can take, and the check that a grid window refuses each
-// at once: the message, little memory, and no cell changed.
+// at once: the message that says why, little memory, and no cell changed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,10 +20,15 @@ namespace hostilepaste {
 struct Block {
     const char* name;
     wxString text;
+    wxString message;
 };
 
+inline const wxString noSpace = "Failed to paste: not enough space";
+inline const wxString tooLong =
+    "Failed to paste: the text is too long for a cell.\nA cell holds at most 65534 bytes of text.";
+
 // 46341 x 46341 empty cells (one row of tabs and the line ends), 3000 x 3000 cells as a
-// spreadsheet copies them, and one cell of ten million characters.
+// spreadsheet copies them, and cells of ten million and of 200,000 characters.
 inline std::vector<Block> blocks() {
     wxString row(wxUniChar('\t'), 2999);
     row += "\r\n";
@@ -33,9 +38,10 @@ inline std::vector<Block> blocks() {
         square += row;
     return {
         {"46341 x 46341 empty cells",
-         wxString(wxUniChar('\t'), 46340) + wxString(wxUniChar('\n'), 46341)},
-        {"3000 x 3000 cells", square},
-        {"a cell of 10 MB", wxString(wxUniChar('x'), 10000000) + "\r"},
+         wxString(wxUniChar('\t'), 46340) + wxString(wxUniChar('\n'), 46341), noSpace},
+        {"3000 x 3000 cells", square, noSpace},
+        {"a cell of 10 MB", wxString(wxUniChar('x'), 10000000) + "\r", tooLong},
+        {"a cell of 200,000 characters", wxString(wxUniChar('x'), 200000), tooLong},
     };
 }
 
@@ -87,8 +93,7 @@ inline void expectrefused(GridFrame* frame) {
         resetpeak();
         choose(7116);
         const long long peak = statusbytes("VmHWM");
-        EXPECT_EQ(recorder.messages, std::vector<wxString>{"Failed to paste: not enough space"})
-            << block.name;
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{block.message}) << block.name;
         EXPECT_LT(peak - resident, pasteroom()) << block.name;
         std::printf("%s: %lld MB resident before the paste, %lld MB at its peak\n", block.name,
                     resident >> 20, peak >> 20);

@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/confbase.h>
 #include <wx/editlbox.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -77,7 +78,11 @@ void SettingsDialog::TransferFrom(Catalog* catalog) {
     settings.pluralForms = m_pluralForms->GetValue();
     m_paths->GetStrings(settings.searchPaths);
     m_keywords->GetStrings(settings.keywords);
-    settings.ApplyTo(catalog->Header());
+    if (settings.HoldsLineBreaksOrEot())
+        wxMessageBox(_("A catalog keeps its settings in the lines of its header, which hold no "
+                       "line breaks and no control character EOT (U+0004). They were left out."),
+                     _("Settings"), wxOK | wxICON_WARNING | wxCENTRE, this);
+    settings.OnOneLine().ApplyTo(catalog->Header());
     wxConfigBase& cfg = *wxConfigBase::Get();
     const wxString stored = lexarokey::usedCharsets.ReadText(cfg);
     const wxString used = withusedcharset(stored, settings.charset);

@@ -21,6 +21,7 @@
 #include "cmn/core/systeminfo.h"
 #include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/app/boxmnemonic.h"
+#include "cmn/gui/app/clipboardwatch.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
@@ -121,6 +122,7 @@ bool CmnApp::OnInit() {
     m_standardFontState = 0;
     CreateDocTemplates();
     m_windowMenu = std::make_unique<WindowMenuManager>();
+    m_clipboardWatch = std::make_unique<ClipboardWatch>();
     CreateMainWindow();
     CreateLogWindow();
     WriteStartupLines();
@@ -219,6 +221,7 @@ int CmnApp::OnExit() {
     delete m_docManager;
     m_docManager = nullptr;
     m_windowMenu.reset();
+    m_clipboardWatch.reset();
     releaseencodingconverter();
     if (wxTheClipboard->Open()) {
         wxTheClipboard->Clear();

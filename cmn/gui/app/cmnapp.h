@@ -23,6 +23,7 @@ class wxFrame;
 class wxMenu;
 class wxKeyEvent;
 class CmnDocManager;
+class ClipboardWatch;
 class CmnParentFrame;
 class LogWindow;
 class WindowMenuManager;
@@ -136,6 +137,8 @@ public:
 
     CmnDocManager* GetDocManager() const { return m_docManager; }
     WindowMenuManager* GetWindowMenuManager() const { return m_windowMenu.get(); }
+    // Whether the clipboard offers text, while the program runs.
+    ClipboardWatch& GetClipboardWatch() const { return *m_clipboardWatch; }
     // Null in an application without a translation tool.
     TranslationTool* GetTranslationTool() const { return m_translationTool.get(); }
     LogWindow* GetLogWindow() const { return m_logWindow; }
@@ -194,6 +197,7 @@ private:
 
     CmnDocManager* m_docManager = nullptr;
     std::unique_ptr<WindowMenuManager> m_windowMenu;
+    std::unique_ptr<ClipboardWatch> m_clipboardWatch;
     LogWindow* m_logWindow = nullptr;
     wxLog* m_previousLog = nullptr;
     std::unique_ptr<ConfigFile> m_configFile;

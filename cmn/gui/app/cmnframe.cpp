@@ -487,6 +487,11 @@ void CmnParentFrame::OnMenuOpen(wxMenuEvent& event) {
     event.Skip();
 }
 
+void CmnParentFrame::UpdateOpenMenus() {
+    if (IsMenuOpen() && GetMenuBar())
+        GetMenuBar()->UpdateMenus();
+}
+
 // The command of the chosen item comes after the menu closed.
 void CmnParentFrame::OnMenuClose(wxMenuEvent& event) {
     wxFrame* active = GetActiveFrame();

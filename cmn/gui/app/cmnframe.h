@@ -111,6 +111,8 @@ public:
     // Whether one of the frame's menus is open, or the command chosen in it is on its way: the
     // toolkit closes a menu before it sends the command of the chosen item.
     bool IsMenuOpen() const { return m_openMenus > 0; }
+    // An open menu's items follow a change of what enables them that came while it is open.
+    void UpdateOpenMenus();
 
     void SetTitle(const wxString& title) override;
     // After a live translation change: the drawing in full, and the title from the document.

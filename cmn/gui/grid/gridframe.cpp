@@ -1,12 +1,12 @@
 #include "cmn/gui/grid/gridframe.h"
 
 #include <wx/artprov.h>
-#include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/msgdlg.h>
 #include <wx/textentry.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/gui/app/clipboardwatch.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
@@ -177,7 +177,6 @@ GridFrame::GridFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     Bind(wxEVT_UPDATE_UI, &GridFrame::OnUpdateTool, this, ID_GRID_APPLY, ID_GRID_PASTE);
     Bind(wxEVT_UPDATE_UI, &GridFrame::OnUpdateTool, this, wxID_UNDO);
     Bind(wxEVT_UPDATE_UI, &GridFrame::OnUpdateTool, this, wxID_REDO);
-    Bind(wxEVT_CLIPBOARD_CHANGED, &GridFrame::OnClipboardChanged, this);
 }
 
 GridFrame::~GridFrame() {
@@ -224,6 +223,8 @@ void GridFrame::BuildFrame(int columns, int rows, const wxString& addLabel,
     CreateGrid();
     m_pGrid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
     m_pGrid->EnableDragGridSize(false);
+    m_pGrid->Bind(wxEVT_GRID_EDITOR_SHOWN, &GridFrame::OnEditorShownOrHidden, this);
+    m_pGrid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &GridFrame::OnEditorShownOrHidden, this);
 }
 
 void GridFrame::BuildToolBar() {
@@ -533,6 +534,17 @@ void GridFrame::OnUpdateTool(wxUpdateUIEvent& event) {
         UpdateEditCommand(event);
 }
 
+// The cell commands are off while a cell editor is open. The editor also closes when the user
+// clicks a menu of the main window, which may open the menu before the editor has gone: the open
+// menu follows once the grid has finished with its editor.
+void GridFrame::OnEditorShownOrHidden(wxGridEvent& event) {
+    event.Skip();
+    CallAfter([] {
+        if (g_frame_cmn)
+            g_frame_cmn->UpdateOpenMenus();
+    });
+}
+
 // The toolbar's Close has no item in the main frame's menus to go through.
 void GridFrame::OnToolCommand(wxCommandEvent& event) {
     DoEditCommand(event.GetId());
@@ -556,7 +568,7 @@ void GridFrame::OnKeyDown(wxKeyEvent& event) {
     event.Skip();
 }
 
-// The clipboard is asked without waiting for the answer, which keeps the enabling of Paste.
+// The clipboard is asked again, for a change that its watch may not have been told of.
 void GridFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();
     if (!event.GetActive() || !m_pGrid)
@@ -566,7 +578,7 @@ void GridFrame::OnActivate(wxActivateEvent& event) {
         m_pGrid->SetFocus();
     }
     CallAfter([this] { KeepFocus(); });
-    wxTheClipboard->IsSupportedAsync(this);
+    getcmnapp()->GetClipboardWatch().Ask();
 }
 
 // A cell editor that lost the keyboard to another window closed: the toolkit then gives the
@@ -576,10 +588,6 @@ void GridFrame::KeepFocus() {
     if (!IsActive() || (focus && focus->IsShownOnScreen() && wxGetTopLevelParent(focus) == this))
         return;
     m_pGrid->SetFocus();
-}
-
-void GridFrame::OnClipboardChanged(wxClipboardEvent& event) {
-    m_bClipboardHasText = event.SupportsFormat(wxDF_UNICODETEXT) || event.SupportsFormat(wxDF_TEXT);
 }
 
 // clang-format off

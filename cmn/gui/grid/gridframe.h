@@ -14,7 +14,6 @@
 #include "cmn/core/gridcells.h"
 #include "cmn/gui/tools/toolframe.h"
 
-class wxClipboardEvent;
 class wxCommandProcessor;
 class GridFrame;
 
@@ -189,7 +188,7 @@ private:
     void KeepFocus();
     void OnToolCommand(wxCommandEvent& event);
     void OnUpdateTool(wxUpdateUIEvent& event);
-    void OnClipboardChanged(wxClipboardEvent& event);
+    void OnEditorShownOrHidden(wxGridEvent& event);
 
     wxCommandProcessor* m_pCommandProcessor;
     const bool m_bHasCountCommand;
@@ -197,8 +196,6 @@ private:
     wxString m_strAddHelp;
     StoredCells m_storedValues;
     bool m_bAnswered = false;
-    // Whether the clipboard offered text when last asked.
-    bool m_bClipboardHasText = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,6 +9,9 @@
 #include <wx/utils.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmnstream.h"
+#include "cmn/gui/app/clipboardwatch.h"
+#include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/grid/gridcommand.h"
 #include "cmn/gui/tools/numberentry.h"
 
@@ -84,7 +87,7 @@ int GridFrame::CopyCells() {
         return 0;
     }
     wxTheClipboard->SetData(new wxTextDataObject(BlockText(*block)));
-    m_bClipboardHasText = true;
+    getcmnapp()->GetClipboardWatch().TextPut();
     return 0;
 }
 
@@ -110,7 +113,7 @@ void GridFrame::PasteCells() {
         return;
     MeasuredText pasted(m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols());
     if (!readclipboard(pasted) || pasted.shape.rows == 0) {
-        m_bClipboardHasText = false;
+        getcmnapp()->GetClipboardWatch().Ask();
         wxBell();
         return;
     }
@@ -126,6 +129,12 @@ void GridFrame::PasteCells() {
             _("Failed to paste: The cells in the clipboard and the\nselected cells have "
               "different dimensions."),
             wxOK | wxICON_ERROR);
+        return;
+    case PasteFit::cellTooLong:
+        MessageAtWindow(wxString::Format(_("Failed to paste: the text is too long for a cell.\nA "
+                                           "cell holds at most %d bytes of text."),
+                                         static_cast<int>(MAX_TEXT_BYTES)),
+                        wxOK | wxICON_ERROR);
         return;
     case PasteFit::fits:
         break;
@@ -176,8 +185,7 @@ void GridFrame::AddColumnsByCount() {
                 nullptr, true);
 }
 
-// The flag is fed by the window's asking when it is activated and by its own copies: the X
-// selection is never asked at an update.
+// The clipboard's owner is never asked at an update: its watch knows the answer.
 void GridFrame::OnUpdatePaste(wxUpdateUIEvent& event) {
-    event.Enable(!IsEditorOpen() && m_bClipboardHasText);
+    event.Enable(!IsEditorOpen() && getcmnapp()->GetClipboardWatch().OffersText());
 }

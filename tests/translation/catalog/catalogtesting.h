@@ -4,8 +4,11 @@
 
 #include "tests/translation/catalog/programtesting.h"
 #include "tests/wxprint.h"
+#include "translation/catalog/po/catalog.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +58,26 @@ inline std::string blankedlines(const std::string& text, const std::string& star
             result += text[at++];
     }
     return result;
+}
+
+// A catalog of a header and entries separated by blank lines, each entry read on its own: the
+// entries may repeat a msgctxt and msgid, as a catalog in memory may, where a file that holds
+// them is refused as gettext's tools refuse it.
+template <class CatalogType = Catalog>
+std::unique_ptr<CatalogType> catalogofentries(const std::string& header,
+                                              const std::string& entries) {
+    auto catalog = std::make_unique<CatalogType>();
+    EXPECT_TRUE(catalog->LoadFromBuffer(header)) << header;
+    for (size_t start = 0; start < entries.size();) {
+        const size_t end = std::min(entries.find("\n\n", start), entries.size());
+        const std::string entry = entries.substr(start, end - start);
+        start = end + 2;
+        Catalog one;
+        EXPECT_TRUE(one.LoadFromBuffer(header + entry)) << entry;
+        for (size_t i = 0; i < one.GetCount(); ++i)
+            catalog->AddItem(one[i]);
+    }
+    return catalog;
 }
 
 // msgcat's form of a catalog, without the line of the one header field every save sets.

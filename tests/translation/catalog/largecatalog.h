@@ -5,40 +5,53 @@
 
 #include <string>
 
+#include "translation/catalog/po/catalog.h"
+
 namespace largecatalog {
 
-inline std::string pofile(int entries) {
-    std::string text = "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
-                       "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-    for (int i = 0; i < entries; ++i) {
-        const std::string n = std::to_string(i);
-        switch (i % 8) {
-        case 0:
-            text += "msgid \"&Menu item " + n + "\"\nmsgstr \"&Menüeintrag " + n + "\"\n\n";
-            break;
-        case 1:
-            text += "msgid \"Line " + n + "\\nnext line\"\nmsgstr \"Zeile " + n +
-                    "\\nnächste Zeile\"\n\n";
-            break;
-        case 2:
-            text += "#, c-format\nmsgid \"%d lines of " + n + "\"\nmsgstr \"%d Zeilen von " + n +
-                    "\"\n\n";
-            break;
-        case 3:
-            text +=
-                "#, fuzzy\nmsgid \"Say \\\"" + n + "\\\"\"\nmsgstr \"Sag \\\"" + n + "\\\"\"\n\n";
-            break;
-        case 4:
-            text += "msgid \"Untranslated " + n + "\"\nmsgstr \"\"\n\n";
-            break;
-        case 5: // the same msgid as the entry before the last
-            text += "msgid \"Say \\\"" + std::to_string(i - 2) + "\\\"\"\nmsgstr \"Nochmal\"\n\n";
-            break;
-        default:
-            text += "msgid \"Text number " + n + "\"\nmsgstr \"Text Nummer " + n + "\"\n\n";
-        }
+// Entry `i` of the catalog.
+inline std::string entry(int i) {
+    const std::string n = std::to_string(i);
+    switch (i % 8) {
+    case 0:
+        return "msgid \"&Menu item " + n + "\"\nmsgstr \"&Menüeintrag " + n + "\"\n\n";
+    case 1:
+        return "msgid \"Line " + n + "\\nnext line\"\nmsgstr \"Zeile " + n +
+               "\\nnächste Zeile\"\n\n";
+    case 2:
+        return "#, c-format\nmsgid \"%d lines of " + n + "\"\nmsgstr \"%d Zeilen von " + n +
+               "\"\n\n";
+    case 3:
+        return "#, fuzzy\nmsgid \"Say \\\"" + n + "\\\"\"\nmsgstr \"Sag \\\"" + n + "\\\"\"\n\n";
+    case 4:
+        return "msgid \"Untranslated " + n + "\"\nmsgstr \"\"\n\n";
+    case 5: // the same msgid as the entry before the last
+        return "msgid \"Say \\\"" + std::to_string(i - 2) + "\\\"\"\nmsgstr \"Nochmal\"\n\n";
+    default:
+        return "msgid \"Text number " + n + "\"\nmsgstr \"Text Nummer " + n + "\"\n\n";
     }
-    return text;
+}
+
+// Fills `catalog` with the first `entries` entries; false when they cannot be read. The
+// entries that repeat a msgid, which gettext's tools refuse in a file, are read apart and put in
+// their places in memory.
+inline bool fill(Catalog& catalog, int entries) {
+    const std::string header = "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    std::string first = header;
+    std::string repeats = header;
+    for (int i = 0; i < entries; ++i)
+        (i % 8 == 5 ? repeats : first) += entry(i);
+    Catalog firsts;
+    Catalog repeated;
+    if (!catalog.LoadFromBuffer(header) || !firsts.LoadFromBuffer(first) ||
+        !repeated.LoadFromBuffer(repeats))
+        return false;
+    size_t nextFirst = 0;
+    size_t nextRepeat = 0;
+    for (int i = 0; i < entries; ++i)
+        catalog.AddItem(i % 8 == 5 ? repeated[nextRepeat++] : firsts[nextFirst++]);
+    return true;
 }
 
 } // namespace largecatalog

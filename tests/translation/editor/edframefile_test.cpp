@@ -622,8 +622,10 @@ TEST(FileCommands, EntriesThatFailedTheirCheckAreAskedAboutUnlessNoMoFileIsMade)
         EXPECT_EQ(answers.shown[0], question);
         EXPECT_TRUE(filetext(path).Contains("Last-Translator: Tester\\n"));
 
+        // msgfmt writes the file of the entries it takes, also when its check fails.
         lexarokey::compileMo.WriteFlag(*wxConfigBase::Get(), false);
         wxRemoveFile(path);
+        wxRemoveFile(folder.Path("de.mo"));
         answers.shown.clear();
         command(frame, wxID_SAVE);
         wxLog::FlushActive();
@@ -787,6 +789,62 @@ TEST(SettingsDialogTable, FieldsShowTheHeaderAndOnlyOkWritesThemBack) {
             used.Replace(lexarokey::usedCharsets.text, "(default)");
             EXPECT_EQ(used, c.usedCharsets);
         }
+    });
+}
+
+// Texts pasted into the settings with line breaks, tabs, quotation marks and backslashes: the
+// header holds them on one line each, escaped as gettext writes them, so that the saved catalog
+// passes msgfmt and reads back with what the fields showed.
+TEST(FileCommands, TheSettingsAreSavedSoThatTheCatalogReadsBackAsEntered) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("po/de.po");
+    writefile(path, germanCatalog);
+    const wxString project = "Pools \"2\"\tC:\\dir\\ 2.2";
+    const wxString team = "Team \\\"A\"";
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        answers.Then("Settings", [](wxDialog& dialog) {
+            field(dialog, "prj_name")->SetValue("Pools \"2\"\tC:\\dir\\\r\n2.2");
+            field(dialog, "team_name")->SetValue("Team \\\"A\"\r");
+            field(dialog, "team_email")->SetValue("team@example.org\n");
+            combo(dialog, "source_code_charset")->SetValue("utf-8\n\x04");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(
+            answers.shown,
+            (std::vector<wxString>{
+                "Settings",
+                "Settings|A catalog keeps its settings in the lines of its header, which hold "
+                "no line breaks and no control character EOT (U+0004). They were left out."}));
+        EXPECT_TRUE(frame->IsModified());
+        command(frame, wxID_SAVE);
+        EXPECT_EQ(msgfmtcheck(path), "");
+        {
+            const Catalog reread(path);
+            ASSERT_TRUE(reread.IsOk());
+            EXPECT_EQ(reread.Header().Project, project);
+            EXPECT_EQ(reread.Header().Team, team);
+            EXPECT_EQ(reread.Header().TeamEmail, "team@example.org");
+            EXPECT_EQ(reread.Header().SourceCodeCharset, "utf-8");
+        }
+        answers.shown.clear();
+        answers.Then("Settings", [&](wxDialog& dialog) {
+            EXPECT_EQ(field(dialog, "prj_name")->GetValue(), project);
+            EXPECT_EQ(field(dialog, "team_name")->GetValue(), team);
+            field(dialog, "prj_name")->SetValue("Tab\there \\t \"\\\"");
+            dialog.EndModal(wxID_OK);
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(answers.shown, std::vector<wxString>{"Settings"}) << "nothing was left out";
+        command(frame, wxID_SAVE);
+        EXPECT_EQ(msgfmtcheck(path), "");
+        EXPECT_TRUE(
+            filetext(path).Contains("\"Project-Id-Version: Tab\\there \\\\t \\\"\\\\\\\"\\n\"\n"))
+            << filetext(path);
+        EXPECT_EQ(Catalog(path).Header().Project, "Tab\there \\t \"\\\"");
+        closewithoutsaving(frame, answers);
     });
 }
 

@@ -416,6 +416,36 @@ TEST(TranslationWindow, IncludingTakesTranslationsAndReportsTheFigures) {
         });
 }
 
+// Entries match by their context and msgid, as gettext keys them: a catalog whose texts stand
+// twice, once with a context, included into itself keeps every translation.
+TEST(TranslationWindow, IncludingAnIdenticalCatalogChangesNothing) {
+    ConfigFolder folder;
+    const wxString other = copyfixture(folder, "contexts.po", "same.po");
+    withcatalogwindow(
+        folder, "contexts.po",
+        [&other](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
+            const std::vector<wxString> entries = entrycontents(*frame->GetCatalog());
+            RecordedSummary summary;
+            messages.path = other;
+            EXPECT_TRUE(frame->domergewitholdpo(false));
+            EXPECT_EQ(summary.shown, (std::vector<wxString>{"2:  | "}));
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0],
+                      "Messages in this file: 8\nTranslations before including: 7\nMessages in the "
+                      "other po-file 8\nTranslations in the other po-file: 7\n\nEqual translations "
+                      "in both files: 7\nTranslations replaced: 0\nTranslations added: 0");
+            EXPECT_EQ(entrycontents(*frame->GetCatalog()), entries);
+            const Catalog& catalog = *frame->GetCatalog();
+            EXPECT_EQ(catalog[1].GetContext(), "file type");
+            EXPECT_EQ(catalog[1].GetTranslation(0), "Pellaro-Dokument");
+            EXPECT_EQ(catalog[4].GetTranslation(0), "Pos1");
+            EXPECT_FALSE(frame->IsModified());
+            EXPECT_EQ(frame->GetCatalog()->GetFileName(), path);
+            frame->Close();
+            settle();
+        });
+}
+
 TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores) {
     ConfigFolder folder;
     const gettexttesting::TempDirForRuns temporary;

@@ -9,6 +9,18 @@ namespace {
 
 const char* const PLURAL_FORMS = "Plural-Forms";
 
+// Calls `text` with each text of the settings, by reference.
+template <class Settings, class Text> void foreachtext(Settings& settings, Text text) {
+    for (auto* field : {&settings.project, &settings.team, &settings.teamEmail, &settings.language,
+                        &settings.country, &settings.charset, &settings.sourceCodeCharset,
+                        &settings.pluralForms, &settings.basePath})
+        text(*field);
+    for (auto& path : settings.searchPaths)
+        text(path);
+    for (auto& keyword : settings.keywords)
+        text(keyword);
+}
+
 wxString withouttrailingslash(const wxString& path) {
     if (path.EndsWith("/") || path.EndsWith("\\"))
         return path.Left(path.length() - 1);
@@ -30,6 +42,20 @@ CatalogSettings CatalogSettings::Of(const Catalog::HeaderData& header) {
     settings.basePath = header.BasePath;
     settings.searchPaths = header.SearchPaths;
     settings.keywords = header.Keywords;
+    return settings;
+}
+
+bool CatalogSettings::HoldsLineBreaksOrEot() const {
+    bool found = false;
+    foreachtext(*this, [&found](const wxString& text) {
+        found = found || text.find_first_of("\r\n\x04") != wxString::npos;
+    });
+    return found;
+}
+
+CatalogSettings CatalogSettings::OnOneLine() const {
+    CatalogSettings settings = *this;
+    foreachtext(settings, [](wxString& text) { text = Catalog::HeaderData::OneLine(text); });
     return settings;
 }
 

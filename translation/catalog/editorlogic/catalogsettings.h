@@ -24,6 +24,12 @@ struct CatalogSettings {
     wxArrayString keywords;
 
     static CatalogSettings Of(const Catalog::HeaderData& header);
+    // True when a text holds a line break (CR or LF) or the character EOT, which a header entry
+    // cannot hold.
+    bool HoldsLineBreaksOrEot() const;
+    // The settings with every text as a header entry holds it, on one line
+    // (Catalog::HeaderData::OneLine).
+    CatalogSettings OnOneLine() const;
     // Writes the settings into the header. A search path loses one trailing slash or
     // backslash; search paths under an empty base path set it to "."; an empty Plural-Forms
     // text removes that entry; a known language gives the entry "Language" its locale code

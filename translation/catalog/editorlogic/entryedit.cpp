@@ -36,20 +36,30 @@ wxString fieldform(const wxString& stored, bool displayQuotes) {
 
 namespace {
 
-void escapequotes(wxString& text) {
-    if (text.StartsWith("\""))
-        text.Prepend("\\");
-    if (text.length() <= 1)
-        return;
-    for (size_t i = 1; i < text.length(); ++i) {
-        if (text[i] == '"' && text[i - 1] != '\\') {
-            text.insert(i, "\\");
-            ++i;
+// The text as a string of a catalog: an escape sequence stays, a quotation mark is escaped, and
+// a backslash that begins no escape sequence gettext takes (or one that gives EOT) is a
+// backslash of the text, escaped.
+wxString escapedstring(const wxString& text) {
+    const std::wstring_view chars = viewof(text);
+    wxString escaped;
+    escaped.reserve(chars.size());
+    for (size_t at = 0; at < chars.size();) {
+        const wchar_t c = chars[at];
+        if (c == '"') {
+            escaped += L"\\\"";
+        } else if (c != '\\') {
+            escaped += c;
+        } else if (const std::optional<EscapeSequence> escape = escapeat(chars, at);
+                   escape && escape->value != CONTEXT_SEPARATOR) {
+            escaped.append(chars.data() + at, escape->length);
+            at += escape->length;
+            continue;
+        } else {
+            escaped += L"\\\\";
         }
+        ++at;
     }
-    const size_t n = text.length();
-    if (n > 1 && text[n - 1] == '\\' && text[n - 2] != '\\')
-        text.RemoveLast();
+    return escaped;
 }
 
 } // namespace
@@ -64,8 +74,7 @@ wxString TransformNewval(const wxString& text, bool displayQuotes) {
         if (stored.EndsWith("\""))
             stored.RemoveLast();
     }
-    escapequotes(stored);
-    return withescapedcontrols(stored);
+    return withescapedcontrols(escapedstring(stored));
 }
 
 std::vector<PluralTab> pluraltabs(const Catalog& catalog) {

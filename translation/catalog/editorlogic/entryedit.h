@@ -33,9 +33,10 @@ inline bool istoolongforfield(const wxString& stored) {
 wxString fieldform(const wxString& stored, bool displayQuotes);
 
 // A field's text back in the stored form: line breaks (LF, CR LF) removed, the shown quotation
-// marks dropped, inner quotation marks escaped, a single trailing backslash dropped, and control
-// characters written as gettext writes them (withescapedcontrols), so that the catalog reads back
-// with the text that the field showed.
+// marks dropped, inner quotation marks escaped, a backslash that begins no escape sequence of a
+// catalog (or one that gives EOT) escaped as a backslash of the text, and control characters
+// written as gettext writes them (withescapedcontrols), so that the catalog reads back with the
+// text that the field showed.
 wxString TransformNewval(const wxString& text, bool displayQuotes);
 
 // gettext takes this character in a text for the end of a context and refuses a catalog whose

@@ -10,18 +10,19 @@ wxString lookupkey(const CatalogItem& item, const wxString& charset) {
     return key;
 }
 
-EntryIndex::EntryIndex(const Catalog& catalog, Keys keys) {
+EntryIndex::EntryIndex(const Catalog& catalog) {
     const int count = static_cast<int>(catalog.GetCount());
     m_first.reserve(static_cast<size_t>(count));
-    for (int entry = 0; entry < count; ++entry) {
-        const CatalogItem& item = catalog[static_cast<size_t>(entry)];
-        m_first.emplace(keys == Keys::Unescaped ? lookupkey(item, catalog.Header().Charset)
-                                                : item.GetString(),
+    for (int entry = 0; entry < count; ++entry)
+        m_first.emplace(lookupkey(catalog[static_cast<size_t>(entry)], catalog.Header().Charset),
                         entry);
-    }
 }
 
-int EntryIndex::Find(const wxString& msgid) const {
-    const auto found = m_first.find(msgid);
+int EntryIndex::Find(const wxString& key) const {
+    const auto found = m_first.find(key);
     return found == m_first.end() ? -1 : found->second;
+}
+
+int EntryIndex::Find(const CatalogItem& item, const wxString& charset) const {
+    return Find(lookupkey(item, charset));
 }

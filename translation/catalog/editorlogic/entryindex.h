@@ -1,4 +1,4 @@
-// The first entry of every msgid of a catalog, found without walking the entries.
+// The first entry of every key of a catalog, found without walking the entries.
 #pragma once
 
 #include <unordered_map>
@@ -8,22 +8,21 @@ class Catalog;
 class CatalogItem;
 
 // The key gettext looks an entry up by, read from the catalog (decodedstring): its msgid, after
-// its context and the separator "\x04" when it has one.
+// its context and the separator "\x04" when it has one. Two catalogs' entries are the same
+// message when their keys are equal.
 wxString lookupkey(const CatalogItem& item, const wxString& charset);
 
 class EntryIndex {
 public:
-    // How the entries are keyed: by their msgids as stored (escaped, as in the file), or by
-    // gettext's lookup keys (lookupkey), as the program looks its texts up.
-    enum class Keys { Stored, Unescaped };
-
     EntryIndex() = default;
-    // Indexes the entries of the catalog as they are now; a later change of its set of entries
-    // needs a new index.
-    explicit EntryIndex(const Catalog& catalog, Keys keys = Keys::Stored);
+    // Indexes the entries of the catalog by their keys (lookupkey) as they are now; a later
+    // change of its set of entries needs a new index.
+    explicit EntryIndex(const Catalog& catalog);
 
-    // The first entry with the msgid, -1 when none has it.
-    int Find(const wxString& msgid) const;
+    // The first entry with the key, -1 when none has it.
+    int Find(const wxString& key) const;
+    // The first entry with the key of `item`, an entry of a catalog in `charset`.
+    int Find(const CatalogItem& item, const wxString& charset) const;
 
 private:
     std::unordered_map<wxString, int> m_first;

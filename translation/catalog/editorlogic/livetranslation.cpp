@@ -16,7 +16,7 @@ wxString findtranslationbywalk(const Catalog* catalog, const wxString& text) {
 void LiveTranslation::Index(const Catalog* catalog) {
     m_catalog = catalog;
     m_count = catalog ? catalog->GetCount() : 0;
-    m_index = catalog ? EntryIndex(*catalog, EntryIndex::Keys::Unescaped) : EntryIndex();
+    m_index = catalog ? EntryIndex(*catalog) : EntryIndex();
 }
 
 wxString LiveTranslation::Find(const wxString& text) const {

@@ -13,9 +13,11 @@
 
 namespace {
 
-// The entry of `other` that matches `item`, or null.
-CatalogItem* firstmatch(Catalog& other, const EntryIndex& index, const CatalogItem& item) {
-    const int found = index.Find(item.GetString());
+// The first entry of `other` with the msgctxt and msgid of `item`, an entry of a catalog in
+// `charset`, or null.
+CatalogItem* firstmatch(Catalog& other, const EntryIndex& index, const CatalogItem& item,
+                        const wxString& charset) {
+    const int found = index.Find(item, charset);
     return found < 0 ? nullptr : &other[static_cast<size_t>(found)];
 }
 
@@ -44,7 +46,7 @@ void Catalog::getinclusionsummary(Catalog* other, wxArrayString& newTranslations
                                   wxArrayString& replacedTranslations) {
     const EntryIndex index(*other);
     for (const CatalogItem& item : m_items) {
-        const CatalogItem* match = firstmatch(*other, index, item);
+        const CatalogItem* match = firstmatch(*other, index, item, m_header.Charset);
         if (!match || !match->IsTranslated() || match->GetTranslation(0) == item.GetTranslation(0))
             continue;
         if (!item.IsTranslated())
@@ -59,7 +61,7 @@ void Catalog::includetranslatedstrings(Catalog* other, unsigned& equalMessages, 
     equalMessages = replaced = added = equalTranslations = 0;
     const EntryIndex index(*other);
     for (CatalogItem& item : m_items) {
-        const CatalogItem* match = firstmatch(*other, index, item);
+        const CatalogItem* match = firstmatch(*other, index, item, m_header.Charset);
         if (!match)
             continue;
         ++equalMessages;
@@ -110,7 +112,7 @@ int TranslationCatalog::addtranslatedstrings(Catalog* current) {
         item.SetFullComment(wxString());
         item.SetMarkerComments(wxArrayString());
         item.SetPlainComment(wxString());
-        if (const CatalogItem* match = firstmatch(*current, currentIndex, item)) {
+        if (const CatalogItem* match = firstmatch(*current, currentIndex, item, Header().Charset)) {
             item.SetFullComment(match->GetComment());
             item.SetMarkerComments(match->GetMarkerComments());
             item.SetPlainComment(match->GetPlainComment());
@@ -120,7 +122,7 @@ int TranslationCatalog::addtranslatedstrings(Catalog* current) {
     int copied = 0;
     for (size_t i = 0; i < current->GetCount(); ++i) {
         const CatalogItem& source = (*current)[i];
-        CatalogItem* item = firstmatch(*this, ownIndex, source);
+        CatalogItem* item = firstmatch(*this, ownIndex, source, current->Header().Charset);
         if (!item || !source.IsTranslated())
             continue;
         const bool fuzzy = item->IsFuzzy();
@@ -134,14 +136,15 @@ int TranslationCatalog::addtranslatedstrings(Catalog* current) {
 void TranslationCatalog::GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
                                          wxArrayString& obsoleteStrings) {
     const EntryIndex index(*reference);
+    const wxString& charset = Header().Charset;
     for (size_t i = 0; i < GetCount(); ++i) {
         const CatalogItem& item = (*this)[i];
-        if (item.IsTranslated() && index.Find(item.GetString()) < 0)
+        if (item.IsTranslated() && index.Find(item, charset) < 0)
             obsoleteStrings.Add(item.GetString());
     }
     for (size_t i = 0; i < GetCount(); ++i) {
         const CatalogItem& item = (*this)[i];
-        const CatalogItem* match = firstmatch(*reference, index, item);
+        const CatalogItem* match = firstmatch(*reference, index, item, charset);
         if (match && item.IsTranslated() && match->GetTranslation(0) != item.GetTranslation(0))
             newStrings.Add(match->GetString());
     }
@@ -179,7 +182,7 @@ int equalmessages(const Catalog& catalog, const Catalog& other) {
     const EntryIndex index(other);
     int equal = 0;
     for (size_t i = 0; i < catalog.GetCount(); ++i)
-        equal += index.Find(catalog[i].GetString()) >= 0;
+        equal += index.Find(catalog[i], catalog.Header().Charset) >= 0;
     return equal;
 }
 
@@ -188,7 +191,7 @@ int appendobsolete(Catalog& catalog, const Catalog& older) {
     int added = 0;
     for (size_t i = 0; i < older.GetCount(); ++i) {
         const CatalogItem& item = older[i];
-        if (!item.IsTranslated() || index.Find(item.GetString()) >= 0)
+        if (!item.IsTranslated() || index.Find(item, older.Header().Charset) >= 0)
             continue;
         CatalogItem copy = item;
         copy.SetFullComment("# #obsolete\n");

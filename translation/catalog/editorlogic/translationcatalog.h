@@ -31,7 +31,7 @@ struct MergeFigures {
     // Before: fuzzy among the translated entries.
     CatalogFigures own;
     CatalogFigures other;
-    // The entries of this catalog with a msgid of the other one.
+    // The entries of this catalog with a msgctxt and msgid of the other one.
     int equal = 0;
     // This catalog had obsolete ("#~") entries, which the merge removed.
     bool hadDeleted = false;
@@ -45,11 +45,12 @@ struct MergeFigures {
 };
 wxString mergereport(const MergeFigures& figures);
 
-// The entries of `catalog` whose msgid an entry of `other` has.
+// The entries of `catalog` whose msgctxt and msgid an entry of `other` has.
 int equalmessages(const Catalog& catalog, const Catalog& other);
 
-// Appends a copy of every translated entry of `older` whose msgid `catalog` lacks, marked
-// obsolete ("# #obsolete"), so that the translator sees it but it is not saved; their number.
+// Appends a copy of every translated entry of `older` whose msgctxt and msgid `catalog` lacks,
+// marked obsolete ("# #obsolete"), so that the translator sees it but it is not saved; their
+// number.
 int appendobsolete(Catalog& catalog, const Catalog& older);
 
 class TranslationCatalog : public Catalog {
@@ -57,9 +58,10 @@ public:
     using Catalog::Catalog;
 
     // For each entry of this catalog, the comments of the first entry of `current` with its
-    // msgid (none when there is none); then for each translated entry of `current`, its
-    // translations copied into the first entry of this catalog with its msgid, which keeps its
-    // fuzzy flag. The number of entries of `current` whose translations were copied.
+    // msgctxt and msgid (none when there is none); then for each translated entry of `current`,
+    // its translations copied into the first entry of this catalog with its msgctxt and msgid,
+    // which keeps its fuzzy flag. The number of entries of `current` whose translations were
+    // copied.
     int addtranslatedstrings(Catalog* current);
 
     // `newStrings`: the msgids whose translation the merge changes; `obsoleteStrings`: the

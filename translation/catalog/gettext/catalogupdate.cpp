@@ -1,13 +1,13 @@
 #include "translation/catalog/po/catalog.h"
 
 #include <memory>
-#include <unordered_set>
 #include <wx/confbase.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "translation/catalog/editorlogic/entryindex.h"
 #include "translation/catalog/gettext/digger.h"
 #include "translation/catalog/gettext/gexecute.h"
 #include "translation/catalog/gettext/mergesummary.h"
@@ -17,18 +17,11 @@
 
 namespace {
 
-std::unordered_set<wxString> msgids(const Catalog& catalog) {
-    std::unordered_set<wxString> found;
-    for (size_t i = 0; i < catalog.GetCount(); ++i)
-        found.insert(catalog[i].GetString());
-    return found;
-}
-
-// The strings of `from` whose msgid `other` lacks, in order.
-void appendmissing(const Catalog& from, const std::unordered_set<wxString>& other,
-                   wxArrayString& strings) {
+// The msgids of the entries of `from` whose msgctxt and msgid `other` lacks, in order.
+void appendmissing(const Catalog& from, const Catalog& other, wxArrayString& strings) {
+    const EntryIndex index(other);
     for (size_t i = 0; i < from.GetCount(); ++i) {
-        if (!other.contains(from[i].GetString()))
+        if (index.Find(from[i], from.Header().Charset) < 0)
             strings.Add(from[i].GetString());
     }
 }
@@ -113,8 +106,8 @@ bool Catalog::LoadMerged(const wxString& file) {
 
 void Catalog::GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
                               wxArrayString& obsoleteStrings) {
-    appendmissing(*this, msgids(*reference), obsoleteStrings);
-    appendmissing(*reference, msgids(*this), newStrings);
+    appendmissing(*this, *reference, obsoleteStrings);
+    appendmissing(*reference, *this, newStrings);
 }
 
 bool Catalog::ShowMergeSummary(Catalog* reference) {

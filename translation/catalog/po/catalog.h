@@ -61,15 +61,17 @@ public:
 
         HeaderData();
 
-        // Replaces the entries by the lines of a header text in the escaped form of a PO file.
-        // A line without a colon goes to the error log and is kept as it stands.
+        // Replaces the entries by the lines of a header text in the escaped form of a PO file,
+        // its escapes undone as gettext reads them. A line without a colon goes to the error
+        // log and is kept as it stands.
         void FromString(const wxString& text);
         // The charset that a header text names, the placeholder "CHARSET" included; empty when
         // it names none (FromString then takes "iso-8859-1").
         static wxString CharsetOfText(const wxString& text);
         // True when the entries name a charset (the placeholder included).
         bool NamesCharset() const;
-        // The header text for a PO file, each line followed by `separator`.
+        // The header text for a PO file, each line followed by `separator`: backslashes,
+        // quotation marks and control characters escaped as gettext writes them.
         wxString ToString(const wxString& separator = wxString());
         // Appends one entry as a line of that text, escaped, without the quotes of the file.
         static void AppendEntryLine(wxString& text, const Entry& entry);
@@ -78,6 +80,11 @@ public:
         // Fields to entries.
         void UpdateDict();
 
+        // A text as the value of an entry, which stands on one line: a text with line breaks
+        // becomes its lines without white space at both ends, joined by blanks, and the
+        // character EOT, which gettext refuses in a string, is left out. Values are set so, as
+        // they read back.
+        static wxString OneLine(const wxString& text);
         wxString GetHeader(const wxString& key) const;
         void SetHeader(const wxString& key, const wxString& value);
         void SetHeaderNotEmpty(const wxString& key, const wxString& value);
@@ -104,10 +111,9 @@ public:
         wxArrayString Keywords;
         std::array<int, BOOKMARK_LAST> Bookmarks;
         wxString BasePath;
-        // The translator comment lines above the header entry, each followed by a line feed.
+        // The comment lines above the header entry (translator comments, extracted comments,
+        // references, flags and previous msgids) in their order, each followed by a line feed.
         wxString Comment;
-        // The source references of the "#:" lines above the header entry.
-        wxArrayString References;
 
     private:
         void ParseKeywords();
@@ -167,7 +173,8 @@ public:
     // a temporary folder of the owner's only, removed afterwards; both catalogs keep their file
     // names, and on failure this catalog keeps its entries.
     bool Merge(Catalog* reference);
-    // Appends the msgids that a merge of `reference` would add and those it would make obsolete.
+    // Appends the msgids that a merge of `reference` would add and those it would make obsolete:
+    // of the entries whose msgctxt and msgid the other catalog lacks.
     virtual void GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
                                  wxArrayString& obsoleteStrings);
     // Asks the installed merge summary whether the merge of `reference` may go ahead; true
@@ -178,9 +185,9 @@ public:
     bool ConfirmMerge(Catalog* reference, MergeSummaryKind kind);
 
     // Taking over the translations of another catalog (an older translation of the same
-    // program, say). Entries match when their msgids are equal; only the first entry of a msgid
-    // in the other catalog counts, and only the first form of a translation is compared and
-    // taken.
+    // program, say). Entries match when their msgctxts and msgids are equal, as gettext keys
+    // them; only the first entry of a key in the other catalog counts, and only the first form
+    // of a translation is compared and taken.
     //
     // Appends the msgids of the entries that includetranslatedstrings would translate from
     // scratch (`newTranslations`) and of those whose translation a translation that is not

@@ -1,5 +1,6 @@
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/catalogparser.h"
+#include "translation/catalog/po/catalogtext.h"
 
 #include <algorithm>
 #include <climits>
@@ -107,13 +108,10 @@ void splitaddress(std::wstring_view value, wxString& name, wxString& address) {
 }
 
 // `name`, followed by the address in angle brackets when there is one.
-void joinaddress(wxString& text, const wxString& name, const wxString& address) {
-    text = name;
+wxString joinaddress(const wxString& name, const wxString& address) {
     if (address.empty())
-        return;
-    text += L" <";
-    text += address;
-    text += L'>';
+        return name;
+    return name + L" <" + address + L'>';
 }
 
 // The charset that a "Content-Type" value names: what follows "charset=" after a semicolon and
@@ -135,19 +133,23 @@ wxString charsetof(std::wstring_view contentType) {
     return namedcharset(contentType).value_or("iso-8859-1");
 }
 
+// The text as a string of a catalog holds it: backslashes and quotation marks escaped, and the
+// control characters that gettext writes as escapes so written.
 void appendescaped(wxString& text, const wxString& raw) {
+    wxString escaped;
     for (const wchar_t c : viewof(raw)) {
         if (c == '\\')
-            text += L"\\\\";
+            escaped += L"\\\\";
         else if (c == '"')
-            text += L"\\\"";
+            escaped += L"\\\"";
         else
-            text += c;
+            escaped += c;
     }
+    text += withescapedcontrols(escaped);
 }
 
 // Calls `take` with the key and the value of each line of an unescaped header text, both
-// trimmed, and `keepUnparsed` with each line without a colon, which goes to the error log.
+// trimmed, and `keepUnparsed` with each line without a colon.
 template <class Take, class Keep>
 void forheaderlines(const wxString& unescaped, Take take, Keep keepUnparsed) {
     forpieces(viewof(unescaped), L"\n", [&](std::wstring_view line) {
@@ -155,7 +157,6 @@ void forheaderlines(const wxString& unescaped, Take take, Keep keepUnparsed) {
             return;
         const size_t colon = line.find(':');
         if (colon == std::wstring_view::npos) {
-            wxLogError(_("Malformed header: '%s'"), textof(line));
             keepUnparsed(line);
             return;
         }
@@ -196,10 +197,15 @@ void deleteentries(Entries& entries, std::wstring_view key) {
 }
 
 void setnotempty(Entries& entries, std::wstring_view key, const wxString& value) {
-    if (value.empty())
+    wxString line = Catalog::HeaderData::OneLine(value);
+    if (line.empty())
         deleteentries(entries, key);
     else
-        entryvalue(entries, key) = value;
+        entryvalue(entries, key).swap(line);
+}
+
+void setvalue(Entries& entries, std::wstring_view key, const wxString& value) {
+    entryvalue(entries, key) = Catalog::HeaderData::OneLine(value);
 }
 
 // The keywords as the header lists them. A last empty keyword takes a separator after it: the
@@ -234,7 +240,10 @@ Catalog::HeaderData::HeaderData() {
 
 void Catalog::HeaderData::FromString(const wxString& text) {
     m_entries.clear();
-    const wxString unescaped = UnescapeCEscapes(text);
+    // The text as gettext reads it, every escape undone, in the charset that it names.
+    const wxString charset = CharsetOfText(text);
+    const wxString unescaped = decodedstring(
+        viewof(text), charset.empty() || charset == "CHARSET" ? "iso-8859-1" : charset);
     m_entries.reserve(std::ranges::count(viewof(unescaped), L'\n') + 1);
     forheaderlines(
         unescaped,
@@ -244,6 +253,7 @@ void Catalog::HeaderData::FromString(const wxString& text) {
             entry.Value = textof(value);
         },
         [this](std::wstring_view line) {
+            wxLogError(_("Malformed header: '%s'"), textof(line));
             Entry& entry = m_entries.emplace_back();
             entry.Key = textof(line);
             entry.Unparsed = true;
@@ -253,8 +263,9 @@ void Catalog::HeaderData::FromString(const wxString& text) {
 
 wxString Catalog::HeaderData::CharsetOfText(const wxString& text) {
     std::optional<wxString> charset;
+    // Read as gettext reads the text, in ISO-8859-1, which the name of a charset is.
     forheaderlines(
-        UnescapeCEscapes(text),
+        decodedstring(viewof(text), "iso-8859-1"),
         [&charset](std::wstring_view key, std::wstring_view value) {
             if (!charset && key == L"Content-Type")
                 charset = namedcharset(value).value_or(wxString());
@@ -349,16 +360,14 @@ void Catalog::HeaderData::ParseSearchPaths() {
 }
 
 void Catalog::HeaderData::UpdateDict() {
-    entryvalue(m_entries, L"Project-Id-Version") = Project;
-    entryvalue(m_entries, L"POT-Creation-Date") = CreationDate;
-    entryvalue(m_entries, L"PO-Revision-Date") = RevisionDate;
-    joinaddress(entryvalue(m_entries, L"Last-Translator"), Translator, TranslatorEmail);
-    joinaddress(entryvalue(m_entries, L"Language-Team"), Team, TeamEmail);
-    entryvalue(m_entries, L"MIME-Version") = L"1.0";
-    wxString& contentType = entryvalue(m_entries, L"Content-Type");
-    contentType = L"text/plain; charset=";
-    contentType += Charset;
-    entryvalue(m_entries, L"Content-Transfer-Encoding") = L"8bit";
+    setvalue(m_entries, L"Project-Id-Version", Project);
+    setvalue(m_entries, L"POT-Creation-Date", CreationDate);
+    setvalue(m_entries, L"PO-Revision-Date", RevisionDate);
+    setvalue(m_entries, L"Last-Translator", joinaddress(Translator, TranslatorEmail));
+    setvalue(m_entries, L"Language-Team", joinaddress(Team, TeamEmail));
+    setvalue(m_entries, L"MIME-Version", L"1.0");
+    setvalue(m_entries, L"Content-Type", L"text/plain; charset=" + Charset);
+    setvalue(m_entries, L"Content-Transfer-Encoding", L"8bit");
     setnotempty(m_entries, L"X-Lexaro-Language", Language);
     setnotempty(m_entries, L"X-Lexaro-Country", Country);
     setnotempty(m_entries, L"X-Lexaro-SourceCharset", SourceCodeCharset);
@@ -384,7 +393,7 @@ void Catalog::HeaderData::UpdateSearchPaths() {
     for (size_t n = 0; n < SearchPaths.size(); ++n) {
         Entry& entry = m_entries.emplace_back();
         entry.Key = searchpathkey(n);
-        entry.Value = SearchPaths[n];
+        entry.Value = OneLine(SearchPaths[n]);
     }
 }
 
@@ -397,7 +406,26 @@ wxString Catalog::HeaderData::GetHeader(const wxString& key) const {
 }
 
 void Catalog::HeaderData::SetHeader(const wxString& key, const wxString& value) {
-    entryvalue(m_entries, viewof(key)) = value;
+    setvalue(m_entries, viewof(key), value);
+}
+
+wxString Catalog::HeaderData::OneLine(const wxString& text) {
+    constexpr wchar_t contextSeparator = 4;
+    const std::wstring_view chars = viewof(text);
+    if (chars.find_first_of(L"\r\n\x04") == std::wstring_view::npos)
+        return text;
+    wxString withoutSeparators = text;
+    withoutSeparators.Replace(wxString(contextSeparator), wxString());
+    wxString line;
+    forpieces(viewof(withoutSeparators), L"\r\n", [&line](std::wstring_view piece) {
+        piece = trimmedview(piece);
+        if (piece.empty())
+            return;
+        if (!line.empty())
+            line += L' ';
+        line.append(piece.data(), piece.size());
+    });
+    return line;
 }
 
 void Catalog::HeaderData::SetHeaderNotEmpty(const wxString& key, const wxString& value) {

@@ -21,12 +21,12 @@ wxString findcharset(std::string_view bytes, const CatalogLines& latin1) {
     return isutf8text(bytes) ? "UTF-8" : "iso-8859-1";
 }
 
-// The numbers of the lines, counted from 1, of the first few indices, joined by commas.
-wxString linenumbers(const std::vector<size_t>& indices) {
+// The numbers in the file of the first few lines of `lines` by their indices, joined by commas.
+wxString linenumbers(const CatalogLines& lines, const std::vector<size_t>& indices) {
     constexpr size_t shown = 10;
     wxString text;
     for (size_t k = 0; k < indices.size() && k < shown; ++k)
-        text << (k == 0 ? "" : ", ") << indices[k] + 1;
+        text << (k == 0 ? "" : ", ") << lines.LineNumber(indices[k]);
     if (indices.size() > shown)
         text << ", ...";
     return text;
@@ -122,7 +122,7 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
     if (!lines.Latin1Comments().empty()) {
         wxLogWarning(_("File '%s' has comments that are not valid %s text. They were read as "
                        "ISO-8859-1 text and will be saved in %s. Lines: %s"),
-                     m_fileName, charset, charset, linenumbers(lines.Latin1Comments()));
+                     m_fileName, charset, charset, linenumbers(lines, lines.Latin1Comments()));
     }
     if (!VerifyFileCharset(lines, m_fileName, charset)) {
         wxLogError(_("There were errors when loading the catalog. Some data may be missing or "

@@ -8,6 +8,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "translation/catalog/po/catalogtext.h"
+
 namespace {
 
 bool iscommentmark(wchar_t c) {
@@ -41,17 +43,6 @@ DeletedLine deletedlinekind(std::wstring_view line) {
     return DeletedLine::other;
 }
 
-// True when `rest`, what follows the opening quotation mark of a string, ends with the closing
-// one: a quotation mark that no backslash escapes.
-bool endsstring(std::wstring_view rest) {
-    if (rest.empty() || rest.back() != '"')
-        return false;
-    size_t backslashes = 0;
-    while (backslashes + 1 < rest.length() && rest[rest.length() - 2 - backslashes] == '\\')
-        ++backslashes;
-    return backslashes % 2 == 0;
-}
-
 // A line that continues a quoted value: a string alone.
 bool iscontinuation(std::wstring_view line) {
     return line.starts_with(L'"');
@@ -68,6 +59,16 @@ std::wstring_view extractedcomment(std::wstring_view line) {
     line.remove_prefix(2);
     if (line.starts_with(L' '))
         line.remove_prefix(1);
+    return line;
+}
+
+// A comment line that keeps its blanks at the end, without the one that the writer puts after a
+// backslash (and the blanks after it) at the end of a line, which keeps gettext from joining the
+// line with the next.
+std::wstring_view withoutwriterblank(std::wstring_view line) {
+    const size_t kept = line.find_last_not_of(L' ');
+    if (kept != std::wstring_view::npos && kept + 1 < line.size() && line[kept] == '\\')
+        line.remove_suffix(1);
     return line;
 }
 
@@ -134,9 +135,9 @@ std::wstring_view withoutleadingblanks(std::wstring_view text) {
     return text;
 }
 
-// The keyword of a line as gettext reads it: a word, white space or none, and the opening
-// quotation mark, after which `rest` begins; for a plural form, "msgstr" and its bracket, at
-// which `rest` begins. None for a line of another shape.
+// The keyword of a line as gettext reads it: a word, then white space or none, and its string
+// at which `rest` begins, or nothing when the string stands on a line after it; for a plural
+// form, "msgstr" and its bracket, at which `rest` begins. None for a line of another shape.
 Keyword keywordof(std::wstring_view line, std::wstring_view& rest) {
     size_t end = 0;
     while (end < line.length() && iskeywordchar(line[end]))
@@ -145,9 +146,8 @@ Keyword keywordof(std::wstring_view line, std::wstring_view& rest) {
     rest = withoutleadingblanks(line.substr(end));
     if (word == L"msgstr" && rest.starts_with(L'['))
         return Keyword::pluralForm;
-    if (!rest.starts_with(L'"'))
+    if (!rest.empty() && !rest.starts_with(L'"'))
         return Keyword::none;
-    rest.remove_prefix(1);
     if (word == L"msgctxt")
         return Keyword::context;
     if (word == L"msgid")
@@ -160,7 +160,8 @@ Keyword keywordof(std::wstring_view line, std::wstring_view& rest) {
 }
 
 // Reads "[", the number of a plural form (decimal digits) and "]", each after white space or
-// none, then the opening quotation mark; `rest` is what follows it. False for another shape.
+// none; `rest` is its string that follows, or nothing when the string stands on a line after
+// it. False for another shape.
 bool pluralformof(std::wstring_view text, std::wstring_view& number, std::wstring_view& rest) {
     text = withoutleadingblanks(text.substr(1));
     size_t digits = 0;
@@ -171,9 +172,9 @@ bool pluralformof(std::wstring_view text, std::wstring_view& number, std::wstrin
     if (number.empty() || !text.starts_with(L']'))
         return false;
     text = withoutleadingblanks(text.substr(1));
-    if (!text.starts_with(L'"'))
+    if (!text.empty() && !text.starts_with(L'"'))
         return false;
-    rest = text.substr(1);
+    rest = text;
     return true;
 }
 
@@ -237,6 +238,25 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
         return wxString::Format(_("Line %u of file '%s' holds a second header entry (an empty "
                                   "msgid without a msgctxt)."),
                                 error.line, file);
+    case Kind::invalidEscape:
+        return wxString::Format(_("Line %u of file '%s' holds the escape sequence %s in a string, "
+                                  "which a catalog does not know."),
+                                error.line, file, error.keyword);
+    case Kind::contextSeparator:
+        return wxString::Format(_("Line %u of file '%s' holds the control character EOT in a "
+                                  "string, which gettext takes for the end of a context."),
+                                error.line, file);
+    case Kind::textAfterString:
+        return wxString::Format(_("Line %u of file '%s' holds text after the end of a string. A "
+                                  "quotation mark inside a string is written \\\"."),
+                                error.line, file);
+    case Kind::noString:
+        return wxString::Format(_("Line %u of file '%s' holds a %s without its string."),
+                                error.line, file, error.keyword);
+    case Kind::duplicate:
+        return wxString::Format(_("Line %u of file '%s' holds an entry with the msgctxt and msgid "
+                                  "of the entry in line %u."),
+                                error.line, file, error.firstLine);
     }
     return {};
 }
@@ -350,9 +370,25 @@ unsigned CatalogParser::NoCatalogLine() const {
 }
 
 void CatalogParser::Take() {
-    if (!m_hasPending)
+    if (!m_hasPending) {
         m_pendingStart = m_cursor.Index();
+        m_pendingColumn = m_cursor.Column(m_line);
+    }
     m_hasPending = true;
+}
+
+void CatalogParser::NoteComment(std::wstring_view part) {
+    if (!m_headerRead)
+        m_comments.emplace_back(m_cursor.Index(), m_cursor.Column(part));
+}
+
+wxString CatalogParser::HeaderComment() const {
+    wxString comment;
+    std::wstring buffer;
+    for (const auto& [index, column] : m_comments) {
+        appendline(comment, withoutwriterblank(m_lines.Decode(index, buffer).substr(column)));
+    }
+    return comment;
 }
 
 bool CatalogParser::ParseLine() {
@@ -366,6 +402,9 @@ bool CatalogParser::ParseLine() {
 
 bool CatalogParser::ParseCommentLine() {
     std::wstring_view rest;
+    if (m_line.starts_with(L"#~"))
+        return ParseDeletedEntry();
+    NoteComment(m_line);
     if (isemptymark(m_line)) {
         Next();
     } else if (m_line.starts_with(L"#,")) {
@@ -376,7 +415,8 @@ bool CatalogParser::ParseCommentLine() {
         Next();
     } else if (m_line.starts_with(L"#.")) {
         Take();
-        appendview(m_pending.autoComments, extractedcomment(m_cursor.WithTrailingBlanks(m_line)));
+        appendview(m_pending.autoComments,
+                   extractedcomment(withoutwriterblank(m_cursor.WithTrailingBlanks(m_line))));
         Next();
     } else if (ReadParam(m_line, "#: ", rest)) {
         Take();
@@ -386,8 +426,6 @@ bool CatalogParser::ParseCommentLine() {
         Take();
         appendview(m_pending.oldMsgid, rest);
         Next();
-    } else if (m_line.starts_with(L"#~")) {
-        return ParseDeletedEntry();
     } else {
         return ParseCommentLines();
     }
@@ -412,8 +450,9 @@ bool CatalogParser::ParseKeywordLine() {
     }
     if (!m_line.starts_with(L'"'))
         return Fail(SyntaxError::Kind::unknownLine);
-    if (!endsstring(m_line.substr(1)))
-        return Fail(SyntaxError::Kind::unterminated);
+    size_t end = 0;
+    if (!ScanString(m_line, end))
+        return false;
     return Fail(SyntaxError::Kind::strayString);
 }
 
@@ -451,27 +490,74 @@ void CatalogParser::ParseReferences(std::wstring_view rest) {
     }
 }
 
-bool CatalogParser::TakeQuotedValue(std::wstring_view rest, wxString& value) {
-    if (!endsstring(rest))
+bool CatalogParser::FailDuplicate(unsigned line, unsigned firstLine) {
+    Fail(SyntaxError::Kind::duplicate, {}, {}, line);
+    m_error.firstLine = firstLine;
+    return false;
+}
+
+bool CatalogParser::ScanString(std::wstring_view text, size_t& end) {
+    using Problem = QuotedString::Problem;
+    const QuotedString scanned = scanquoted(text);
+    switch (scanned.problem) {
+    case Problem::none:
+        end = scanned.end;
+        return true;
+    case Problem::unterminated:
         return Fail(SyntaxError::Kind::unterminated);
-    const std::wstring_view first = rest.substr(0, rest.length() - 1);
+    case Problem::invalidEscape:
+        return Fail(SyntaxError::Kind::invalidEscape, textof(text.substr(scanned.end, 2)));
+    case Problem::contextSeparator:
+        return Fail(SyntaxError::Kind::contextSeparator);
+    }
+    return false;
+}
+
+bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view rest,
+                                    wxString& value) {
+    if (rest.empty()) {
+        // gettext takes the string of a keyword from the lines after it too.
+        const unsigned line = m_cursor.LineNumber();
+        Next();
+        if (!iscontinuation(m_line))
+            return Fail(SyntaxError::Kind::noString, keyword, {}, line);
+        rest = m_line;
+    }
+    size_t end = 0;
+    if (!ScanString(rest, end))
+        return false;
+    const std::wstring_view first = rest.substr(1, end - 2);
+    // What follows a string on its line is read on as gettext reads it: more strings, a keyword
+    // or a comment.
+    std::wstring_view after = withoutleadingblanks(rest.substr(end));
     const size_t continued = m_cursor.ContinuedLength();
-    if (continued == 0) {
+    if (after.empty() && continued == 0) {
         // A value on one line takes the characters of the line as they were decoded.
         std::wstring chars = m_cursor.TakeLine(first);
         movetotext(chars, value);
     } else {
         // The length first, so that a long value is copied once into a text of its size.
         value.clear();
-        value.reserve(first.length() + continued);
+        value.reserve(first.length() + after.length() + continued);
         value.append(first.data(), first.length());
     }
-    for (Next(); iscontinuation(m_line); Next()) {
-        const std::wstring_view text = m_line.substr(1);
-        if (!endsstring(text))
-            return Fail(SyntaxError::Kind::unterminated);
-        value.append(text.data(), text.length() - 1);
+    bool inLine = false;
+    while (true) {
+        inLine = !after.empty();
+        if (inLine)
+            m_line = after;
+        else
+            Next();
+        if (!iscontinuation(m_line))
+            break;
+        if (!ScanString(m_line, end))
+            return false;
+        value.append(m_line.data() + 1, end - 2);
+        after = withoutleadingblanks(m_line.substr(end));
     }
+    std::wstring_view next;
+    if (inLine && !m_line.starts_with(L'#') && keywordof(m_line, next) == Keyword::none)
+        return Fail(SyntaxError::Kind::textAfterString);
     return true;
 }
 
@@ -481,7 +567,7 @@ bool CatalogParser::ParseContext(std::wstring_view rest) {
     Take();
     m_pending.hasContext = true;
     m_contextLine = m_cursor.LineNumber();
-    return TakeQuotedValue(rest, m_pending.context);
+    return TakeQuotedValue("msgctxt", rest, m_pending.context);
 }
 
 bool CatalogParser::ParseMsgid(std::wstring_view rest) {
@@ -490,7 +576,7 @@ bool CatalogParser::ParseMsgid(std::wstring_view rest) {
     Take();
     m_pending.hasMsgid = true;
     m_pending.lineNumber = m_msgidLine = m_cursor.LineNumber();
-    return TakeQuotedValue(rest, m_pending.msgid);
+    return TakeQuotedValue("msgid", rest, m_pending.msgid);
 }
 
 bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
@@ -500,7 +586,7 @@ bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
         return NotFollowed();
     m_pending.lineNumber = m_cursor.LineNumber();
     m_pending.hasPlural = true;
-    return TakeQuotedValue(rest, m_pending.pluralMsgid);
+    return TakeQuotedValue("msgid_plural", rest, m_pending.pluralMsgid);
 }
 
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
@@ -510,7 +596,7 @@ bool CatalogParser::ParseTranslation(std::wstring_view rest) {
         wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
         return false;
     }
-    return TakeQuotedValue(rest, appendtext(m_pending.translations)) && Deliver(false);
+    return TakeQuotedValue("msgstr", rest, appendtext(m_pending.translations)) && Deliver(false);
 }
 
 bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
@@ -530,7 +616,7 @@ bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
         if (!isnumber(number, due))
             return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(number),
                         pluralkeyword(std::to_wstring(due)));
-        if (!TakeQuotedValue(value, appendtext(m_pending.translations)))
+        if (!TakeQuotedValue(pluralkeyword(number), value, appendtext(m_pending.translations)))
             return false;
     } while (keywordof(m_line, rest) == Keyword::pluralForm);
     return Deliver(false);
@@ -560,9 +646,14 @@ bool CatalogParser::ParseCommentLines() {
         return true;
     }
     Take();
-    while (m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~")) {
+    for (bool first = true;
+         m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~");
+         first = false) {
+        // The first line is noted already.
+        if (!first)
+            NoteComment(m_line);
         // Blanks at the end of a comment are the translator's, as gettext keeps them.
-        const std::wstring_view line = m_cursor.WithTrailingBlanks(m_line);
+        const std::wstring_view line = withoutwriterblank(m_cursor.WithTrailingBlanks(m_line));
         if (line.starts_with(L"# #")) {
             if (m_pending.markerComments.empty())
                 m_pending.plainComment = m_pending.fullComment;
@@ -587,7 +678,10 @@ bool CatalogParser::Deliver(bool deleted) {
         if (m_headerRead)
             return Fail(SyntaxError::Kind::secondHeader, {}, {}, m_msgidLine);
         m_headerRead = true;
+        m_pending.fullComment = HeaderComment();
     }
+    m_pending.msgidLine = m_msgidLine;
+    m_comments.clear();
     const bool goOn = deleted ? OnDeletedEntry(m_pending) : OnEntry(m_pending);
     m_pending = ParsedEntry();
     m_hasPending = false;
@@ -601,7 +695,11 @@ bool CatalogParser::DeliverUnfinished() {
     m_pending.lineNumber = static_cast<unsigned>(m_pendingStart + 1);
     std::wstring buffer;
     for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
-        const std::wstring_view line = trimmedview(m_lines.Decode(index, buffer));
+        std::wstring_view line = m_lines.Decode(index, buffer);
+        // An entry that begins after a string keeps only its part of that line.
+        if (index == m_pendingStart)
+            line.remove_prefix(std::min(m_pendingColumn, line.length()));
+        line = trimmedview(line);
         if (!line.empty())
             appendview(m_pending.deletedLines, line);
     }
@@ -651,11 +749,52 @@ void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
 
 } // namespace
 
+namespace {
+
+bool hasescapes(const wxString& text) {
+    return viewof(text).find(L'\\') != std::wstring_view::npos;
+}
+
+// The text as gettext reads it from a catalog in `charset`.
+wxString readtext(const wxString& text, const wxString& charset) {
+    return hasescapes(text) ? decodedstring(viewof(text), charset) : text;
+}
+
+bool sametext(const wxString& a, const wxString& b, const wxString& charset) {
+    if (!hasescapes(a) && !hasescapes(b))
+        return a == b;
+    return readtext(a, charset) == readtext(b, charset);
+}
+
+} // namespace
+
+size_t LoadParser::KeyHash::operator()(size_t entry) const {
+    const CatalogItem& item = (*catalog)[entry];
+    const wxString& charset = *this->charset;
+    const size_t msgid = decodedhash(viewof(item.GetString()), charset);
+    if (!item.HasContext())
+        return msgid;
+    return msgid ^ (decodedhash(viewof(item.GetContext()), charset) * 31 + 1);
+}
+
+bool LoadParser::KeyEqual::operator()(size_t a, size_t b) const {
+    const CatalogItem& first = (*catalog)[a];
+    const CatalogItem& second = (*catalog)[b];
+    const wxString& charset = *this->charset;
+    return first.HasContext() == second.HasContext() &&
+           sametext(first.GetString(), second.GetString(), charset) &&
+           (!first.HasContext() || sametext(first.GetContext(), second.GetContext(), charset));
+}
+
 LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
-    : CatalogParser(lines), m_catalog(catalog) {
+    : CatalogParser(lines), m_catalog(catalog), m_charset(catalog.Header().Charset),
+      m_keys(0, KeyHash{&catalog, &m_charset}, KeyEqual{&catalog, &m_charset}) {
     // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
     // more of each stands for a header that ends without one and for an unfinished entry.
-    m_catalog.Reserve(countlines(lines, "msgstr") + 1, countlines(lines, "#~") + 1);
+    const size_t entries = countlines(lines, "msgstr") + 1;
+    m_catalog.Reserve(entries, countlines(lines, "#~") + 1);
+    m_keys.reserve(entries);
+    m_msgidLines.reserve(entries);
 }
 
 bool LoadParser::OnEntry(ParsedEntry& entry) {
@@ -663,9 +802,9 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
         Catalog::HeaderData& header = m_catalog.Header();
         header.FromString(entry.translations.empty() ? wxString() : entry.translations[0]);
         header.Comment.swap(entry.fullComment);
-        movetoarray(entry.references, header.References);
         return true;
     }
+    const size_t index = m_catalog.GetCount();
     CatalogItem& item = m_catalog.AppendItem();
     if (!entry.flags.empty())
         item.SetFlags(entry.flags);
@@ -680,6 +819,9 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
     }
     item.TakeReadTranslations(std::move(entry.translations));
     takenotes(item, entry);
+    m_msgidLines.push_back(entry.msgidLine);
+    if (const auto [first, added] = m_keys.insert(index); !added)
+        return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);
     return true;
 }
 

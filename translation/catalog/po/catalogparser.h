@@ -3,9 +3,11 @@
 // header entry and keeps its charset.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/strconv.h>
@@ -23,6 +25,14 @@ public:
     size_t size() const { return m_lines.size(); }
     bool empty() const { return m_lines.empty(); }
     std::string_view Bytes(size_t index) const { return m_lines[index]; }
+    // The number in the file, counted from 1, of the first of the lines that make line `index`.
+    unsigned LineNumber(size_t index) const {
+        if (m_firstLines.empty())
+            return static_cast<unsigned>(index + 1);
+        if (index < m_firstLines.size())
+            return static_cast<unsigned>(m_firstLines[index] + 1);
+        return static_cast<unsigned>(m_firstLines.back() + 1 + index - m_firstLines.size() + 1);
+    }
     // Line `index` decoded into `buffer`, which the result views. A comment line whose bytes
     // cannot be decoded is read as ISO-8859-1; another such line is empty. The buffer has room
     // for one character more, so that a line feed can follow the line without moving it.
@@ -33,15 +43,24 @@ public:
     size_t DecodedLength(size_t index) const;
     // True when `bytes` can be decoded; found without decoding them.
     bool Decodes(std::string_view bytes) const;
-    // Takes the lines of `bytes`, split at LF, CR LF and CR.
+    // Takes the lines of `bytes`, split at LF, CR LF and CR. As gettext reads a catalog, a
+    // backslash before an LF joins the two lines it stands between and is left out with the LF.
     void Split(std::string_view bytes);
     // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
     const std::vector<size_t>& Latin1Comments() const { return m_latin1Comments; }
     void AddLatin1Comment(size_t index) { m_latin1Comments.push_back(index); }
 
 private:
+    // True when the last character of `bytes` is a backslash: its last byte, unless that is the
+    // second byte of a character of the charset.
+    bool EndsWithBackslash(std::string_view bytes) const;
+
     std::unique_ptr<wxMBConv> m_conv;
     std::vector<std::string_view> m_lines;
+    // The lines that backslashes joined, which the views of m_lines show.
+    std::deque<std::string> m_joined;
+    // The index of the first line in the file of each line, when some were joined.
+    std::vector<size_t> m_firstLines;
     std::vector<size_t> m_latin1Comments;
 };
 
@@ -85,8 +104,12 @@ public:
     // valid; the next line is read afresh. There is room for one character more.
     std::wstring TakeLine(std::wstring_view part);
     // The number of the current line, counted from 1.
-    unsigned LineNumber() const { return static_cast<unsigned>(m_current + 1); }
+    unsigned LineNumber() const { return m_lines.LineNumber(m_current); }
     size_t Index() const { return m_current; }
+    // Where `part`, a view of the current line, begins in it as decoded.
+    size_t Column(std::wstring_view part) const {
+        return static_cast<size_t>(part.data() - m_buffer.data());
+    }
 
 private:
     // The line `index`, decoded, white space removed at both ends.
@@ -128,6 +151,8 @@ struct ParsedEntry {
     // file.
     TextList deletedLines;
     unsigned lineNumber = 0;
+    // The line of the msgid, counted from 1.
+    unsigned msgidLine = 0;
 };
 
 // The header entry is the one with an empty msgid and no context.
@@ -153,12 +178,25 @@ struct SyntaxError {
         pluralForm,
         // A second header entry.
         secondHeader,
+        // A backslash in a string that begins no escape sequence (`keyword`: the backslash and
+        // the character after it).
+        invalidEscape,
+        // The character EOT in a string, raw or escaped.
+        contextSeparator,
+        // Text after the end of a string that is neither a string nor a keyword nor a comment:
+        // mostly a quotation mark inside a string that no backslash escapes.
+        textAfterString,
+        // `keyword` without a string after it.
+        noString,
+        // An entry with the msgctxt and msgid of the entry whose msgid stands in `firstLine`.
+        duplicate,
     };
     Kind kind = Kind::none;
     // Counted from 1.
     unsigned line = 0;
     wxString keyword;
     wxString expected;
+    unsigned firstLine = 0;
 };
 // The message that reports `error` in `file`; empty for none.
 wxString syntaxerrormessage(const SyntaxError& error, const wxString& file);
@@ -187,8 +225,12 @@ public:
 
 protected:
     // True to go on, false to stop. The entry is cleared afterwards: its texts may be taken.
+    // The header entry's full comment holds every comment line above it, as it stands.
     virtual bool OnEntry(ParsedEntry& entry) = 0;
     virtual bool OnDeletedEntry(ParsedEntry&) { return true; }
+    // Stops the reading at the entry whose msgid stands in `line`, which repeats the msgctxt and
+    // msgid of the entry whose msgid stands in `firstLine`; false.
+    bool FailDuplicate(unsigned line, unsigned firstLine);
 
 private:
     bool ParseLine();
@@ -203,9 +245,19 @@ private:
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);
-    // `value` becomes the value of a quoted line with its continuation lines; false for a
-    // string among them that does not end on its line.
-    bool TakeQuotedValue(std::wstring_view rest, wxString& value);
+    // `value` becomes the strings that follow `keyword`, joined: `rest` begins with the first
+    // one, or is empty when it stands on a line after the keyword's. The strings end at the
+    // first text that is no string; false for a string that gettext refuses, for a keyword
+    // without a string and for text after a string that is neither a keyword nor a comment.
+    bool TakeQuotedValue(const wxString& keyword, std::wstring_view rest, wxString& value);
+    // The end of the string at the start of `text`, a view of the current line; false for a
+    // string that gettext refuses.
+    bool ScanString(std::wstring_view text, size_t& end);
+    // The current line, or the part of it that `part` views, is a comment line above the header
+    // entry, while that can still come.
+    void NoteComment(std::wstring_view part);
+    // The comment lines above the header entry, as they stand, each followed by a line feed.
+    wxString HeaderComment() const;
     // Notes the current line, or `line`, as the one that stops the reading; false.
     bool Fail(SyntaxError::Kind kind, const wxString& keyword = {}, const wxString& expected = {},
               unsigned line = 0);
@@ -222,8 +274,13 @@ private:
     LineCursor m_cursor;
     std::wstring_view m_line;
     ParsedEntry m_pending;
-    // The index of the first line of the pending entry, while it has one.
+    // The index of the first line of the pending entry, while it has one, and where in that
+    // line the entry begins.
     size_t m_pendingStart = 0;
+    size_t m_pendingColumn = 0;
+    // The comment lines of the pending entry by index and column, while the header entry has
+    // not been read.
+    std::vector<std::pair<size_t, size_t>> m_comments;
     bool m_hasPending = false;
     // The lines of the pending entry's msgctxt and msgid.
     unsigned m_contextLine = 0;
@@ -233,7 +290,8 @@ private:
 };
 
 // Fills a catalog with the entries as read; their derived texts are left to
-// CatalogItem::DeriveTexts.
+// CatalogItem::DeriveTexts. An entry with the msgctxt and msgid of an earlier one stops the
+// reading, as gettext's tools refuse it.
 class LoadParser : public CatalogParser {
 public:
     LoadParser(Catalog& catalog, const CatalogLines& lines);
@@ -243,7 +301,25 @@ protected:
     bool OnDeletedEntry(ParsedEntry& entry) override;
 
 private:
+    // The entries of the catalog by the key gettext gives them: their msgctxt and msgid as
+    // read, escapes undone.
+    struct KeyHash {
+        const Catalog* catalog;
+        const wxString* charset;
+        size_t operator()(size_t entry) const;
+    };
+    struct KeyEqual {
+        const Catalog* catalog;
+        const wxString* charset;
+        bool operator()(size_t a, size_t b) const;
+    };
+
     Catalog& m_catalog;
+    // The charset the lines were decoded in.
+    const wxString m_charset;
+    std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;
+    // The line of each entry's msgid.
+    std::vector<unsigned> m_msgidLines;
 };
 
 // Reads up to the header entry and keeps the charset it names.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <wx/file.h>
@@ -109,21 +110,21 @@ bool asciicompatible(const wxMBConv& conv) {
            decoded == viewof(text);
 }
 
-// The lines of `all` without their line ends.
-void splitlines(std::string_view all, std::vector<std::string_view>& lines) {
-    lines.reserve(
-        std::count_if(all.begin(), all.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
-    size_t start = 0;
-    while (start < all.size()) {
-        const size_t end = all.find_first_of("\r\n", start);
-        if (end == all.npos) {
-            lines.push_back(all.substr(start));
-            return;
-        }
-        lines.push_back(all.substr(start, end - start));
-        const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
-    }
+// One line of a text and the line end after it.
+struct SplitLine {
+    std::string_view text;
+    // The line ends in an LF alone, not in CR LF, CR or the end of the text.
+    bool endsInLf = false;
+    // Where the next line begins.
+    size_t next = 0;
+};
+
+SplitLine splitline(std::string_view all, size_t start) {
+    const size_t end = all.find_first_of("\r\n", start);
+    if (end == all.npos)
+        return {all.substr(start), false, all.size()};
+    const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
+    return {all.substr(start, end - start), all[end] == '\n', end + (crlf ? 2 : 1)};
 }
 
 // The names under which ISO-8859-1 is decoded without a converter.
@@ -181,8 +182,8 @@ std::optional<EscapedByte> escapedbyte(std::wstring_view text, size_t at) {
     return EscapedByte{static_cast<unsigned char>(value & 0xFF), end};
 }
 
-// Appends the text of the escaped bytes gathered, which are then cleared.
-void appendbytes(wxString& text, std::string& bytes, const wxString& charset) {
+// Hands the text of the escaped bytes gathered to `put`; they are then cleared.
+template <class Put> void putbytes(std::string& bytes, const wxString& charset, Put& put) {
     if (bytes.empty())
         return;
     // ASCII is itself in every charset a catalog is read in.
@@ -194,8 +195,35 @@ void appendbytes(wxString& text, std::string& bytes, const wxString& charset) {
         decodelatin1(bytes, latin1);
         decoded = textof(latin1);
     }
-    text += *decoded;
+    put(viewof(*decoded));
     bytes.clear();
+}
+
+// Hands the pieces of the text that `quoted` stands for to `put`, in order (decodedstring).
+template <class Put> void decodequoted(std::wstring_view quoted, const wxString& charset, Put put) {
+    std::string bytes;
+    for (size_t at = 0; at < quoted.size();) {
+        const size_t backslash = std::min(quoted.find('\\', at), quoted.size());
+        if (backslash > at) {
+            putbytes(bytes, charset, put);
+            put(quoted.substr(at, backslash - at));
+            at = backslash;
+            continue;
+        }
+        if (const std::optional<EscapedByte> byte = escapedbyte(quoted, at + 1)) {
+            if (byte->value == 0)
+                break;
+            bytes += static_cast<char>(byte->value);
+            at = byte->end;
+            continue;
+        }
+        putbytes(bytes, charset, put);
+        const wchar_t letter = at + 1 < quoted.size() ? escapedletter(quoted[at + 1]) : 0;
+        const wchar_t c = letter != 0 ? letter : L'\\';
+        put(std::wstring_view(&c, 1));
+        at += letter != 0 ? 2 : 1;
+    }
+    putbytes(bytes, charset, put);
 }
 
 } // namespace
@@ -269,9 +297,52 @@ bool CatalogLines::DecodeBytes(std::string_view bytes, std::wstring& buffer) con
     return true;
 }
 
+bool CatalogLines::EndsWithBackslash(std::string_view bytes) const {
+    if (!bytes.ends_with('\\'))
+        return false;
+    // In ISO-8859-1 and UTF-8 a backslash byte is always the character.
+    if (!m_conv || dynamic_cast<const wxMBConvUTF8*>(m_conv.get()))
+        return true;
+    std::wstring text;
+    return !decodetext(*m_conv, bytes, text) || text.ends_with(L'\\');
+}
+
 void CatalogLines::Split(std::string_view bytes) {
     m_lines.clear();
-    splitlines(bytes, m_lines);
+    m_joined.clear();
+    m_firstLines.clear();
+    m_lines.reserve(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; }) +
+        1);
+    for (size_t start = 0, physical = 0; start < bytes.size(); ++physical) {
+        SplitLine line = splitline(bytes, start);
+        start = line.next;
+        if (!line.endsInLf || !EndsWithBackslash(line.text)) {
+            if (!m_firstLines.empty())
+                m_firstLines.push_back(physical);
+            m_lines.push_back(line.text);
+            continue;
+        }
+        if (m_firstLines.empty()) {
+            m_firstLines.resize(m_lines.size());
+            std::iota(m_firstLines.begin(), m_firstLines.end(), size_t{0});
+        }
+        m_firstLines.push_back(physical);
+        std::string& joined = m_joined.emplace_back();
+        while (true) {
+            joined.append(line.text.substr(0, line.text.size() - 1));
+            if (start >= bytes.size())
+                break;
+            line = splitline(bytes, start);
+            start = line.next;
+            ++physical;
+            if (!line.endsInLf || !EndsWithBackslash(line.text)) {
+                joined.append(line.text);
+                break;
+            }
+        }
+        m_lines.push_back(joined);
+    }
 }
 
 DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines) {
@@ -354,29 +425,52 @@ std::optional<wxString> decodebytes(std::string_view bytes, const wxString& char
 wxString decodedstring(std::wstring_view quoted, const wxString& charset) {
     wxString text;
     text.reserve(quoted.size());
-    std::string bytes;
-    for (size_t at = 0; at < quoted.size();) {
-        const size_t backslash = std::min(quoted.find('\\', at), quoted.size());
-        if (backslash > at) {
-            appendbytes(text, bytes, charset);
-            text.append(quoted.data() + at, backslash - at);
-            at = backslash;
-            continue;
-        }
-        if (const std::optional<EscapedByte> byte = escapedbyte(quoted, at + 1)) {
-            if (byte->value == 0)
-                break;
-            bytes += static_cast<char>(byte->value);
-            at = byte->end;
-            continue;
-        }
-        appendbytes(text, bytes, charset);
-        const wchar_t letter = at + 1 < quoted.size() ? escapedletter(quoted[at + 1]) : 0;
-        text += letter != 0 ? letter : L'\\';
-        at += letter != 0 ? 2 : 1;
-    }
-    appendbytes(text, bytes, charset);
+    decodequoted(quoted, charset,
+                 [&text](std::wstring_view piece) { text.append(piece.data(), piece.size()); });
     return text;
+}
+
+size_t decodedhash(std::wstring_view quoted, const wxString& charset) {
+    // FNV-1a over the characters.
+    size_t hash = 14695981039346656037u;
+    decodequoted(quoted, charset, [&hash](std::wstring_view piece) {
+        for (const wchar_t c : piece)
+            hash = (hash ^ static_cast<size_t>(c)) * 1099511628211u;
+    });
+    return hash;
+}
+
+std::optional<EscapeSequence> escapeat(std::wstring_view quoted, size_t at) {
+    if (at + 1 >= quoted.size() || quoted[at] != '\\')
+        return std::nullopt;
+    if (const std::optional<EscapedByte> byte = escapedbyte(quoted, at + 1))
+        return EscapeSequence{byte->end - at, byte->value};
+    if (const wchar_t letter = escapedletter(quoted[at + 1]))
+        return EscapeSequence{2, static_cast<unsigned>(letter)};
+    return std::nullopt;
+}
+
+QuotedString scanquoted(std::wstring_view text) {
+    using Problem = QuotedString::Problem;
+    constexpr wchar_t separator = 4;
+    constexpr wchar_t stops[] = {'\\', '"', separator, 0};
+    for (size_t at = 1; at < text.size();) {
+        const size_t found = text.find_first_of(stops, at);
+        if (found == std::wstring_view::npos)
+            break;
+        if (text[found] == '"')
+            return {Problem::none, found + 1};
+        if (text[found] == separator)
+            return {Problem::contextSeparator, found};
+        const std::optional<EscapeSequence> escape = escapeat(text, found);
+        if (!escape)
+            return {found + 1 < text.size() ? Problem::invalidEscape : Problem::unterminated,
+                    found};
+        if (escape->value == separator)
+            return {Problem::contextSeparator, found};
+        at = found + escape->length;
+    }
+    return {Problem::unterminated, text.size()};
 }
 
 wxString withescapedcontrols(const wxString& text) {
@@ -422,7 +516,7 @@ bool VerifyFileCharset(const CatalogLines& decoded, const wxString& fileName,
     for (size_t index = 0; index < decoded.size(); ++index) {
         if (decoded.DecodedLength(index) == 0 && !decoded.Bytes(index).empty()) {
             wxLogError(_("Line %u of file '%s' is corrupted (not valid %s data)."),
-                       static_cast<unsigned>(index + 1), fileName, charset);
+                       decoded.LineNumber(index), fileName, charset);
             ok = false;
         }
     }

@@ -71,6 +71,38 @@ std::optional<wxString> usuallineend(std::string_view bytes);
 // ISO-8859-1 where it is no text there. A byte 0 ends the text, as gettext gives it. Any other
 // backslash stays as it stands (msgfmt refuses such a catalog).
 wxString decodedstring(std::wstring_view quoted, const wxString& charset);
+// A hash of decodedstring(quoted, charset), found without holding that text.
+size_t decodedhash(std::wstring_view quoted, const wxString& charset);
+
+// An escape sequence of a quoted string of a catalog: the characters it takes, the backslash
+// included, and the character (for a letter) or the byte (for octal and hexadecimal digits) that
+// it stands for.
+struct EscapeSequence {
+    size_t length = 0;
+    unsigned value = 0;
+};
+// The escape sequence whose backslash stands at `at` in `quoted`, as gettext reads it; nothing
+// when gettext takes none there (a backslash before another character, or at the end).
+std::optional<EscapeSequence> escapeat(std::wstring_view quoted, size_t at);
+
+// How a string of a catalog that begins with the quotation mark `text[0]` ends, as gettext reads
+// it: at the first quotation mark that no backslash escapes.
+struct QuotedString {
+    enum class Problem {
+        none,
+        // No closing quotation mark on the line.
+        unterminated,
+        // A backslash that begins no escape sequence (at `end`).
+        invalidEscape,
+        // The character EOT, raw or escaped (at `end`), which gettext takes for the end of a
+        // context and refuses in a string.
+        contextSeparator,
+    };
+    Problem problem = Problem::none;
+    // Without a problem, the index after the closing quotation mark.
+    size_t end = 0;
+};
+QuotedString scanquoted(std::wstring_view text);
 
 // The text with the control characters that gettext's writer writes as escapes (BEL, BS, TAB,
 // LF, VT, FF and CR) so written: \a, \b, \t, \n, \v, \f and \r. Other characters stay as they

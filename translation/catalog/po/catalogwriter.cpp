@@ -102,8 +102,18 @@ public:
     }
 
 private:
-    void Append(std::wstring_view text) { m_ok = m_ok && m_encoder.Append(text, m_bytes); }
+    void Append(std::wstring_view text) {
+        if (const size_t kept = text.find_last_not_of(L' '); kept != std::wstring_view::npos)
+            m_endsInBackslash = text[kept] == '\\';
+        m_ok = m_ok && m_encoder.Append(text, m_bytes);
+    }
     void EndLine() {
+        // gettext joins a line that ends in a backslash with the next one: a blank keeps a
+        // comment or a flag that ends so apart from it, and a line that ends in a backslash and
+        // blanks gets one more, which the reader takes away again.
+        if (m_endsInBackslash)
+            Append(L" ");
+        m_endsInBackslash = false;
         m_bytes += m_lineEnd;
         ++m_lines;
         m_lineStart = m_bytes.size();
@@ -136,6 +146,8 @@ private:
     std::string m_bytes;
     size_t m_lines = 0;
     size_t m_lineStart = 0;
+    // The current line ends in a backslash, with or without blanks after it.
+    bool m_endsInBackslash = false;
 };
 
 // The lines above an entry's texts.
@@ -177,7 +189,6 @@ unsigned writeitem(PoWriter& lines, const CatalogItem& item) {
 // The header entry with its comment and references, and the empty line after it.
 void writeheader(PoWriter& lines, Catalog::HeaderData& header) {
     lines.SaveMultiLines(header.Comment);
-    lines.AddPrefixed(L"#: ", header.References);
     lines.Add(L"msgid \"\"");
     lines.Add(L"msgstr \"\"");
     header.UpdateDict();

@@ -97,6 +97,7 @@ InputFrame::InputFrame(TipsDocument* document, wxWindow* parent, wxWindowID id, 
                wxTRANSLATE("adds three columns for the quotes of an additional book-maker"));
     InstallCheckCells();
     m_pGrid->Bind(wxEVT_GRID_EDITOR_CREATED, &InputFrame::OnEditorCreated, this);
+    m_pGrid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &InputFrame::OnEditorHidden, this);
     AttachToDocument();
 }
 
@@ -240,6 +241,18 @@ void InputFrame::OnEditorText(wxCommandEvent& event) {
     m_pGrid->SetColSize(inputNameColumn, width + nameMargin);
     auto* editor = static_cast<wxWindow*>(event.GetEventObject());
     editor->SetSize(editor->GetSize() + wxSize(growth, 0));
+}
+
+// The grid sizes nothing while it hides its editor: the column is sized once it is hidden. An
+// entered name has sized it already, as a change of its cell.
+void InputFrame::OnEditorHidden(wxGridEvent& event) {
+    event.Skip();
+    if (event.GetCol() != inputNameColumn)
+        return;
+    CallAfter([this] {
+        if (!m_pGrid->IsCellEditControlShown())
+            SetColumnWidth(inputNameColumn);
+    });
 }
 
 void InputFrame::ColourCells() {

@@ -75,6 +75,8 @@ private:
     void OnEditorCreated(wxGridEditorCreatedEvent& event);
     // While a name is typed, its column and the editor grow with it.
     void OnEditorText(wxCommandEvent& event);
+    // A name given up with Escape leaves its column to the names the cells keep.
+    void OnEditorHidden(wxGridEvent& event);
 
     int m_iBookies;
     int m_iNotation;

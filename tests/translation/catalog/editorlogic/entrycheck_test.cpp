@@ -152,17 +152,10 @@ TEST(EntryChecker, AFailedBatchChecksTheEntriesAtTheNamedLinesAloneAndTheRestTog
         batches.push_back(run->entries);
         checker.Finish(catalog, *run, data.ExitCode, data.Stderr);
     }
-    // msgfmt names the duplicate first; the format and line-end faults only once the rest is
-    // free of it.
-    EXPECT_EQ(batches, (std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5, 6, 7, 8},
-                                                      {5},
-                                                      {6},
-                                                      {0, 1, 2, 3, 4, 7, 8},
-                                                      {1},
-                                                      {2},
-                                                      {3},
-                                                      {8},
-                                                      {0, 4, 7}}));
+    // msgfmt names the lines of the format and line-end faults, which are checked alone, and the
+    // rest together.
+    EXPECT_EQ(batches, (std::vector<std::vector<int>>{
+                           {0, 1, 2, 3, 4, 5, 6, 7, 8}, {1}, {2}, {3}, {8}, {0, 4, 5, 6, 7}}));
 }
 
 TEST(EntryChecker, AnEntryEditedDuringItsRunKeepsItsStateAndVanishedEntriesAreSkipped) {

@@ -21,11 +21,9 @@ namespace {
 using namespace catalogtesting;
 
 std::unique_ptr<Catalog> livecatalogof(const std::string& entries) {
-    auto catalog = std::make_unique<Catalog>();
-    EXPECT_TRUE(catalog->LoadFromBuffer("msgid \"\"\nmsgstr \"\"\n"
-                                        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" +
-                                        entries));
-    return catalog;
+    return catalogofentries("msgid \"\"\nmsgstr \"\"\n"
+                            "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n",
+                            entries);
 }
 
 // The answer of the index, after checking that the walk gives the same.
@@ -118,7 +116,7 @@ TEST(LiveTranslation, NoCatalogAnEmptyOneAndEntriesAddedAfterTheIndexAnswerRight
 
 TEST(LiveTranslation, TheIndexAnswersAsTheWalkForEveryMsgidOfALargeCatalog) {
     const auto catalog = std::make_unique<Catalog>();
-    ASSERT_TRUE(catalog->LoadFromBuffer(largecatalog::pofile(3000)));
+    ASSERT_TRUE(largecatalog::fill(*catalog, 3000));
     ASSERT_EQ(catalog->GetCount(), 3000u);
     (*catalog)[2].SetValidity(VALIDITY_VALID);
     LiveTranslation live;

@@ -20,9 +20,7 @@ const std::string catalogHeader = "msgid \"\"\nmsgstr \"\"\n"
 
 template <typename CatalogType = Catalog>
 std::unique_ptr<CatalogType> typedcatalogof(const std::string& entries) {
-    auto catalog = std::make_unique<CatalogType>();
-    EXPECT_TRUE(catalog->LoadFromBuffer(catalogHeader + entries)) << entries;
-    return catalog;
+    return catalogtesting::catalogofentries<CatalogType>(catalogHeader, entries);
 }
 
 // An entry: "fuzzy" in front of the msgid marks it fuzzy.
@@ -78,7 +76,14 @@ struct InclusionCase {
     std::vector<std::string> replacedTranslations;
 };
 
-TEST(Inclusion, TakesTranslationsByMsgidThenBySimilarText) {
+// Entries that stand twice, once with a context, as in the program's catalog.
+const std::string contexts =
+    "msgid \"Ticket\"\nmsgstr \"Tippschein\"\n\n"
+    "msgctxt \"file type\"\nmsgid \"Ticket\"\nmsgstr \"Pellaro-Dokument\"\n\n"
+    "#, fuzzy\nmsgctxt \"keyboard key\"\nmsgid \"End\"\nmsgstr \"Ende\"\n\n"
+    "msgid \"Quit\"\nmsgstr \"\"\n\n";
+
+TEST(Inclusion, TakesTranslationsByMsgctxtAndMsgidThenBySimilarText) {
     const InclusionCase cases[] = {
         {"equal translations confirm: a fuzzy entry loses its flag unless the other is fuzzy",
          po("Open", "Öffnen") + po("fuzzy Close", "Schließen") + po("fuzzy Quit", "Ende"),
@@ -130,6 +135,21 @@ TEST(Inclusion, TakesTranslationsByMsgidThenBySimilarText) {
          {"File %s saved=Datei %s gespeichert (fuzzy)", "%d="},
          {},
          {}},
+        {"entries match by their context and msgid: an identical catalog changes nothing",
+         contexts,
+         contexts,
+         {4, 0, 0, 3},
+         {"Ticket=Tippschein", "Ticket=Pellaro-Dokument", "End=Ende (fuzzy)", "Quit="},
+         {},
+         {}},
+        {"an entry with a context takes the translation of its own",
+         "msgid \"Ticket\"\nmsgstr \"\"\n\nmsgctxt \"file type\"\nmsgid \"Ticket\"\nmsgstr "
+         "\"Alt\"\n\n",
+         contexts,
+         {2, 1, 1, 0},
+         {"Ticket=Tippschein", "Ticket=Pellaro-Dokument"},
+         {"Ticket"},
+         {"Ticket"}},
         {"an untranslated entry of the other catalog counts as an equal message only",
          po("Open", "Öffnen"),
          po("Open", ""),

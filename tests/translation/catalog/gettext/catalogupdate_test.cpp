@@ -142,7 +142,8 @@ TEST_F(CatalogUpdate, WithTheSummarySwitchedOffTheMergeGoesAheadWithoutAsking) {
     EXPECT_EQ(catalog->GetDeletedCount(), 1u);
 }
 
-TEST_F(CatalogUpdate, TheSummaryListsAStringOfTwoEntriesTwiceAndComparesMsgidsOnly) {
+// Entries are the same string when their msgctxt and msgid are, as gettext keys them.
+TEST_F(CatalogUpdate, TheSummaryListsAStringOfTwoEntriesTwiceAndComparesMsgctxtAndMsgid) {
     auto catalog = WriteCatalog(poheader({}, "", "") +
                                 "msgctxt \"a\"\nmsgid \"Twice\"\nmsgstr \"\"\n\n"
                                 "msgctxt \"b\"\nmsgid \"Twice\"\nmsgstr \"\"\n\n"
@@ -154,8 +155,8 @@ TEST_F(CatalogUpdate, TheSummaryListsAStringOfTwoEntriesTwiceAndComparesMsgidsOn
     wxArrayString added = list({"before"});
     wxArrayString removed;
     catalog->GetMergeSummary(reference.get(), added, removed);
-    EXPECT_EQ(added, list({"before", "Fresh"}));
-    EXPECT_EQ(removed, list({"Twice", "Twice"}));
+    EXPECT_EQ(added, list({"before", "Same", "Fresh"}));
+    EXPECT_EQ(removed, list({"Twice", "Twice", "Same"}));
 }
 
 TEST_F(CatalogUpdate, FortyFilesGoToThreeRunsOfSixteenSixteenAndEight) {

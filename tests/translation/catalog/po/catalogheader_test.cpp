@@ -32,20 +32,22 @@ TEST(UnescapeCEscapes, UndoesTheThreeEscapesOnly) {
         EXPECT_EQ(UnescapeCEscapes(text), expected) << text;
 }
 
+// The escapes of the header's text are undone as gettext reads them, and control characters are
+// written as gettext writes them.
 TEST(HeaderData, FromStringAndToStringGiveTheSameLinesBack) {
     const wxString text = "Project-Id-Version: a \\\"b\\\" c\\\\d\\n"
                           "X-Path: C:\\\\x\\\\t: y\\n"
-                          "X-Tab: a\\tb\\n";
+                          "X-Tab: a\\tb\\r\\x41\\101\\n";
     Header header;
     header.FromString(text);
     EXPECT_EQ(header.GetHeader("Project-Id-Version"), "a \"b\" c\\d");
     EXPECT_EQ(header.GetHeader("X-Path"), "C:\\x\\t: y");
-    EXPECT_EQ(header.GetHeader("X-Tab"), "a\\tb");
+    EXPECT_EQ(header.GetHeader("X-Tab"), "a\tb\rAA");
     Header copy;
     copy.FromString(header.ToString());
     for (const char* key : {"Project-Id-Version", "X-Path", "X-Tab"})
         EXPECT_EQ(copy.GetHeader(key), header.GetHeader(key)) << key;
-    EXPECT_TRUE(header.ToString().Contains("X-Tab: a\\\\tb\\n"));
+    EXPECT_TRUE(header.ToString().Contains("X-Tab: a\\tb\\rAA\\n"));
 }
 
 TEST(HeaderData, KeysWithQuotesAndBackslashesComeBack) {

@@ -109,6 +109,79 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
     }
 }
 
+// The entries of msgcat's form of a catalog, without its header.
+std::string msgcatentries(const std::filesystem::path& file) {
+    const std::string form = msgcatform(file);
+    const size_t end = form.find("\n\n");
+    return end == std::string::npos ? std::string() : form.substr(end + 2);
+}
+
+// gettext's grammar reads tokens, not lines: a keyword's string may stand on a later line,
+// several keywords and strings on one line, a comment after them; a backslash before a line end
+// joins two lines wherever it stands. The program reads each as gettext does, and its save
+// keeps what gettext reads: msgcat gives the same entries for the file and for the saved one,
+// and msgfmt takes both.
+TEST(CatalogReader, KeywordsStringsAndLinesAsGettextReadsThem) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<const char*, const char*>> entries; // msgid, first translation
+    };
+    const Case cases[] = {
+        {"a keyword's string on the next line", "msgid \"a\"\nmsgstr\n\"b\"\n", {{"a", "b"}}},
+        {"a keyword's strings after a blank line",
+         "msgid\n\n\"a\"\n\"c\"\nmsgstr \"b\"\n",
+         {{"ac", "b"}}},
+        {"plural strings on the next lines",
+         "msgid \"a\"\nmsgid_plural\n\"as\"\nmsgstr[0]\n\"x\"\nmsgstr[1]\n\"y\"\n",
+         {{"a", "x"}}},
+        {"two keywords on one line", "msgid \"c\" msgstr \"d\"\n", {{"c", "d"}}},
+        {"an entry with its context on one line",
+         "msgctxt \"k\" msgid \"c\" msgstr \"d\"\nmsgid \"c\"msgstr\"e\"\n",
+         {{"c", "d"}, {"c", "e"}}},
+        {"two strings on one line",
+         "msgid \"a\" \"b\"\nmsgstr \"x\"\"y\"\n\"z\"\n",
+         {{"ab", "xyz"}}},
+        {"a plural entry on one line",
+         "msgid \"a\" msgid_plural \"as\" msgstr[0] \"x\" msgstr[1] \"y\"\n",
+         {{"a", "x"}}},
+        {"a comment after a string",
+         "msgid \"a\"\nmsgstr \"b\" # note\nmsgid \"c\"\nmsgstr \"d\" #, fuzzy\n",
+         {{"a", "b"}, {"c", "d"}}},
+        {"a backslash-newline inside a string", "msgid \"a\"\nmsgstr \"b\\\nc\"\n", {{"a", "bc"}}},
+        {"a backslash-newline inside a keyword", "msg\\\nid \"a\"\nmsgstr \"b\"\n", {{"a", "b"}}},
+        {"a backslash-newline after an escaped backslash",
+         "msgid \"a\\\\\n\\\\n\"\nmsgstr \"b\\n\"\n",
+         {{"a\\\\\\n", "b\\n"}}},
+        {"backslash-newlines in comments",
+         "# note \\\n# more\n#. auto\\\nmatic\nmsgid \"a\"\nmsgstr \"b\"\n",
+         {{"a", "b"}}},
+        {"a flags line with a backslash", "#,\\ fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", {{"a", "b"}}},
+    };
+    const std::string header = "msgid \"\"\nmsgstr \"\"\n"
+                               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                               "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = header + c.text;
+        Loaded result = loaded(text);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), c.entries.size());
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            EXPECT_EQ((*result.catalog)[i].GetString(), c.entries[i].first);
+            EXPECT_EQ((*result.catalog)[i].GetTranslation(0), c.entries[i].second);
+        }
+        const auto original = folder / "original.po";
+        writebytes(original, text);
+        expectmsgfmtpasses(original);
+        const auto saved = folder / "saved.po";
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        expectmsgfmtpasses(saved);
+        EXPECT_EQ(msgcatentries(saved), msgcatentries(original)) << readbytes(saved);
+    }
+}
+
 // gettext takes an extracted comment without the one blank after "#." and keeps every other
 // blank, and keeps the blanks at the end of a translator comment.
 TEST(CatalogReader, CommentsKeepTheirBlanks) {
@@ -128,6 +201,52 @@ TEST(CatalogReader, CommentsKeepTheirBlanks) {
                                             "x  ", "", "", "  ", " indented"}));
     EXPECT_EQ(item.GetFullComment(), "# note  \n");
     EXPECT_EQ(item.GetPlainComment(), "# note  \n");
+}
+
+// The comment lines above the header entry are the project's notes for its translators: a save
+// writes every one back in its order, as it stands.
+TEST(CatalogReader, TheCommentLinesAboveTheHeaderAreWrittenBackInTheirOrder) {
+    const std::string block = "# Translation of frobtools.\n"
+                              "#. %b\t<blk>\tblock number  \n"
+                              "#: frob.c:1  frob.c:2\n"
+                              "# more notes \n"
+                              "#.\n"
+                              "#, fuzzy\n"
+                              "#| msgid \"\"\n";
+    const Loaded result =
+        loaded("  " + block + utf8Header + "#. entry\nmsgid \"a\"\nmsgstr \"b\"\n");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.catalog->Header().Comment, block);
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    EXPECT_EQ((*result.catalog)[0].GetAutoComments(), list({"entry"}));
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->starts_with(block + "msgid \"\"\nmsgstr \"\"\n")) << *written;
+    Catalog reread;
+    ASSERT_TRUE(reread.LoadFromBuffer(*written));
+    EXPECT_EQ(reread.Header().Comment, block);
+}
+
+// Raw control characters in the header, the charset's name among them, are written escaped and
+// read back alike: the first reading, which finds the charset, undoes the escapes as the second.
+TEST(CatalogReader, AHeaderWithControlCharactersReadsBackAfterASave) {
+    const std::string text = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: P\tQ\x08R\\n\"\n"
+                             "\"Content-Type: text/plain; charset=UTF-8<\x08>\\n\"\n\n"
+                             "msgid \"a\"\nmsgstr \"\xC3\xA4\"\n";
+    const Loaded result = loaded(text);
+    ASSERT_TRUE(result.ok);
+    const wxString charset = result.catalog->Header().Charset;
+    EXPECT_EQ(result.catalog->Header().Project, "P\tQ\x08R");
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("Project-Id-Version: P\\tQ\\bR\\n"), std::string::npos) << *written;
+    Catalog reread;
+    ASSERT_TRUE(reread.LoadFromBuffer(*written));
+    EXPECT_EQ(reread.Header().Charset, result.catalog->Header().Charset);
+    EXPECT_EQ(reread.Header().Project, "P\tQ\x08R");
+    ASSERT_EQ(reread.GetCount(), 1u);
+    EXPECT_EQ(reread[0].GetTranslation(0), (*result.catalog)[0].GetTranslation(0));
+    EXPECT_EQ(reread.SaveToBuffer("\n", false), written);
 }
 
 // gettext takes only an empty msgid without a context for the header.
@@ -274,6 +393,14 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
     };
     const std::string noMsgid = " without a msgid before it.";
     const std::string unknown = "cannot be read: it is no comment, keyword or string of a catalog.";
+    const std::string textAfter =
+        "holds text after the end of a string. A quotation mark inside a string is written \\\".";
+    const std::string eot = "holds the control character EOT in a string, which gettext takes for "
+                            "the end of a context.";
+    const auto repeated = [](int line) {
+        return "holds an entry with the msgctxt and msgid of the entry in line " +
+               std::to_string(line) + ".";
+    };
     const Case cases[] = {
         {"a second msgstr", "msgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n", 3,
          "holds a msgstr" + noMsgid, "syntax error"},
@@ -330,6 +457,62 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
          "msgid \"\"\nmsgstr \"Language: de\\n\"\n\nmsgid \"\"\nmsgstr \"Language: fr\\n\"\n", 4,
          "holds a second header entry (an empty msgid without a msgctxt).",
          "duplicate message definition"},
+        // The slips of hand editing that msgfmt refuses in a string.
+        {"a quotation mark inside a string", "msgid \"a\"\nmsgstr \"say \"hi\" now\"\n", 2,
+         textAfter, "keyword \"hi\" unknown"},
+        {"a quotation mark inside a continued string",
+         "msgid \"a\"\nmsgstr \"\"\n\"say \"hi\"\n\"now\"\n", 3, textAfter, "syntax error"},
+        {"text after a string", "msgid \"a\"\nmsgstr \"b\" x\n", 2, textAfter,
+         "keyword \"x\" unknown"},
+        {"an unknown escape", "msgid \"a\"\nmsgstr \"x\\q\"\n", 2,
+         "holds the escape sequence \\q in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"an escaped apostrophe", "msgid \"a\"\nmsgstr \"\"\n\"it\\'s\"\n", 3,
+         "holds the escape sequence \\' in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"a hexadecimal escape without digits", "msgctxt \"\\xg\"\nmsgid \"a\"\nmsgstr \"x\"\n", 1,
+         "holds the escape sequence \\x in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"the character EOT in a msgid", "msgid \"a\x04\" \"b\"\nmsgstr \"x\"\n", 1, eot,
+         "context separator <EOT> within string"},
+        {"EOT escaped in a context", "msgctxt \"c\\004\"\nmsgid \"a\"\nmsgstr \"x\"\n", 1, eot,
+         "context separator <EOT> within string"},
+        {"EOT as the last byte of a hexadecimal escape", "msgid \"a\"\nmsgstr \"\"\n\"b\\x104\"\n",
+         3, eot, "context separator <EOT> within string"},
+        // An entry that repeats the msgctxt and msgid of another, whatever its state.
+        {"a repeated entry", "msgid \"a\"\nmsgstr \"x\"\n\nmsgid \"a\"\nmsgstr \"y\"\n", 4,
+         repeated(1), "duplicate message definition"},
+        {"a repeated fuzzy entry",
+         "msgid \"a\"\nmsgstr \"x\"\n\n#, fuzzy\nmsgid \"a\"\nmsgstr \"y\"\n", 5, repeated(1),
+         "duplicate message definition"},
+        {"a repeated untranslated entry",
+         "#: a.c:1\nmsgid \"a\"\nmsgstr \"\"\n\n#: a.c:2\nmsgid \"a\"\nmsgstr \"\"\n", 6,
+         repeated(2), "duplicate message definition"},
+        {"a repeated entry with its context",
+         "msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"x\"\n\nmsgctxt \"c\"\nmsgid \"a\"\nmsgstr \"y\"\n",
+         6, repeated(2), "duplicate message definition"},
+        {"a repeated plural entry, its msgid written otherwise",
+         "msgid \"ab\"\nmsgstr \"x\"\n\nmsgid \"\\x61\"\n\"\\142\"\nmsgid_plural \"as\"\nmsgstr[0] "
+         "\"y\"\n",
+         4, repeated(1), "duplicate message definition"},
+        // gettext reads a keyword's string from the lines after it, but no comment between.
+        {"a keyword without its string", "msgid \"a\"\nmsgstr\nmsgid \"b\"\nmsgstr \"c\"\n", 2,
+         "holds a msgstr without its string.", "syntax error"},
+        {"a keyword whose string follows a comment", "msgid \"a\"\nmsgstr\n# c\n\"b\"\n", 2,
+         "holds a msgstr without its string.", "syntax error"},
+        {"a plural form without its string at the end",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0]\n", 3,
+         "holds a msgstr[0] without its string.", "syntax error"},
+        // A backslash before a line end joins the lines, for gettext and for the program, which
+        // tells the line of the file where the joined line begins.
+        {"a comment that ends in a backslash takes the msgid",
+         "# note \\\nmsgid \"a\"\nmsgstr \"b\"\n", 3, "holds a msgstr" + noMsgid, "syntax error"},
+        {"a flags line that ends in a backslash takes the msgid",
+         "#, fuzzy, \\\nmsgid \"a\"\nmsgstr \"b\"\n", 3, "holds a msgstr" + noMsgid,
+         "syntax error"},
+        {"a line after joined lines", "msgid \"a\\\nb\\\nc\"\nmsgstr \"x\\q\"\n", 4,
+         "holds the escape sequence \\q in a string, which a catalog does not know.",
+         "invalid control sequence"},
     };
     TempFolder folder;
     for (const Case& c : cases) {

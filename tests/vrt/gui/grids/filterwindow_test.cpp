@@ -18,8 +18,11 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
+#include "tests/gui/keyboard.h"
+#include "tests/gui/outsideclipboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowmanager.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/filterframe.h"
 
@@ -45,6 +48,13 @@ std::vector<wxString> columntexts(const CmnGrid* grid, int column, int rows) {
 }
 
 using Texts = std::vector<wxString>;
+
+wxString clipboardtext() {
+    wxClipboardLocker locker;
+    wxTextDataObject data;
+    wxTheClipboard->GetData(data);
+    return data.GetText();
+}
 
 bool gridempty(const CmnGrid* grid) {
     for (int column = 0; column < grid->GetNumberCols(); ++column)
@@ -290,6 +300,13 @@ wxFrame* toolframe(const TipsDocument* doc, int window) {
     return dynamic_cast<wxFrame*>(doc->ToolWindow(window));
 }
 
+// Points the mouse, and so the keyboard, at the cell.
+void pointatcell(CmnGrid* grid, int row, int column) {
+    const wxRect cell = grid->CellToRect(row, column);
+    wxUIActionSimulator().MouseMove(grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2)));
+}
+
 // The grid window of the main frame's command, active as a window manager makes it, with the
 // keyboard on the cell.
 GridFrame* opengrid(TipsDocument* doc, int window, int row, int column) {
@@ -303,9 +320,7 @@ GridFrame* opengrid(TipsDocument* doc, int window, int row, int column) {
     CmnGrid* grid = frame->GetGrid();
     grid->ClearSelection();
     grid->SetGridCursor(row, column);
-    const wxRect cell = grid->CellToRect(row, column);
-    wxUIActionSimulator().MouseMove(grid->GetGridWindow()->ClientToScreen(
-        grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2)));
+    pointatcell(grid, row, column);
     grid->SetFocus();
     settle();
     return frame;
@@ -523,6 +538,129 @@ TEST(GridWindows, TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast) 
         windows().ActivateFrame(g_frame);
         EXPECT_EQ(getgridframe(), nullptr);
         EXPECT_FALSE(enabled(ID_GRID_APPLY));
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// A cell editor open when the main window's Data menu is opened with a click is closed by the
+// click, its text entered: the menu opened once shows the cell commands as they are then, not as
+// they were while the editor was open.
+void datamenufromacelleditor() {
+    hostilepaste::setclipboard("kept");
+    TipsDocument* doc = newdocument();
+    ASSERT_NE(doc, nullptr);
+    GridFrame* frame = opengrid(doc, idInputWindow, 2, 0);
+    ASSERT_NE(frame, nullptr);
+    CmnGrid* grid = frame->GetGrid();
+    wxMenuBar* bar = g_frame->GetMenuBar();
+    frame->Move(frame->GetPosition().x, bar->GetScreenRect().GetBottom() + 40);
+    settle();
+    pointatcell(grid, 2, 0);
+    settle();
+    Keyboard().Type("xyz");
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+
+    clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Data")));
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(grid->GetCellValue(2, 0), "xyz");
+    EXPECT_EQ(bar->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Input \"xyz\"");
+    const int cellCommands[] = {ID_GRID_CUT,         ID_GRID_COPY, ID_GRID_PASTE, ID_GRID_DELETE,
+                                ID_GRID_ADD_COLUMNS, wxID_UNDO,    ID_GRID_APPLY};
+    for (const int id : cellCommands)
+        EXPECT_TRUE(bar->IsEnabled(id)) << bar->FindItem(id)->GetItemLabelText();
+    clickmenuitem(bar->FindItem(ID_GRID_COPY));
+    EXPECT_EQ(clipboardtext(), "xyz\r");
+    closegrids(doc);
+    doc->Modify(false);
+}
+
+TEST(GridWindows, TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell) {
+    ConfigFolder folder;
+    runapplication({}, datamenufromacelleditor);
+}
+
+class UnderAWindowManager : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!manager.Running())
+            GTEST_SKIP() << "openbox is not installed";
+    }
+
+    WindowManager manager;
+    ConfigFolder folder;
+};
+
+TEST_F(UnderAWindowManager, TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox) {
+    runapplication({}, datamenufromacelleditor);
+}
+
+// Whether the window's own tool is enabled once its rule has run.
+bool toolenabled(wxFrame* frame, int id) {
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return frame->GetToolBar()->GetToolEnabled(id);
+}
+
+// Paste is enabled, in the Data menu and on the toolbar, and Ctrl+V pastes, as soon as a text is
+// copied inside a cell editor of the window: a note typed, selected and copied with the editor's
+// keys is pasted into the next row once the editor is closed.
+TEST(GridWindows, TextCopiedInACellEditorIsPastedIntoTheNextRow) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idInputWindow, 0, 9);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        ASSERT_EQ(grid->GetColLabelValue(9), "Notes");
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+
+        Keyboard keyboard;
+        keyboard.Type("abc");
+        ASSERT_NE(celleditor(grid), nullptr);
+        press('a', wxMOD_CONTROL);
+        press('c', wxMOD_CONTROL);
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+        keyboard.Key(WXK_RETURN);
+        EXPECT_EQ(grid->GetCellValue(0, 9), "abc");
+        ASSERT_EQ(grid->GetGridCursorRow(), 1);
+        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+        EXPECT_TRUE(enabled(ID_GRID_PASTE));
+        EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(grid->GetCellValue(1, 9), "abc");
+        EXPECT_EQ(frame->GetCommandProcessor()->GetCurrentCommand()->GetName(), "Paste");
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// Another program puts a text on the clipboard while the filter window stays active: Paste is
+// enabled and Ctrl+V pastes it; once that program has ended, nothing is left to paste.
+TEST(GridWindows, TextAnotherProgramCopiesIsPastedWhileTheWindowStaysActive) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+        EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
+
+        OutsideClipboard outside("1\nX\n");
+        ASSERT_TRUE(outside.Owns());
+        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+        EXPECT_EQ(windows().GetActiveFrame(), frame);
+        EXPECT_TRUE(enabled(ID_GRID_PASTE));
+        EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(columntexts(grid, 0, 3), (Texts{"1", "X", ""}));
+
+        outside.Release();
+        runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
+        EXPECT_FALSE(enabled(ID_GRID_PASTE));
+        EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
         closegrids(doc);
         doc->Modify(false);
     });

@@ -245,6 +245,54 @@ TEST(InputWindow, TheNamesColumnGrowsAsANameIsTyped) {
     });
 }
 
+// A name typed long, or a megabyte pasted into the cell editor, and given up with Escape leaves
+// the column as wide as the names it keeps need.
+TEST(InputWindow, ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        InputFrame* input = openinput(doc);
+        ASSERT_NE(input, nullptr);
+        CmnGrid* grid = input->GetGrid();
+        const int usual = grid->GetColSize(0);
+        const wxString name = "Borussia Moenchengladbach - Eintracht Braunschweig";
+
+        pointatcell(grid, 0, 0);
+        type(name);
+        settle();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        ASSERT_GT(grid->GetColSize(0), textwidth(grid, name));
+        key(WXK_ESCAPE);
+        settle();
+        EXPECT_FALSE(grid->IsCellEditControlShown());
+        EXPECT_EQ(grid->GetCellValue(0, 0), "");
+        EXPECT_EQ(grid->GetColSize(0), usual);
+
+        // A long name kept in another row keeps its width.
+        editcell(grid, 1, 0, "Ars-Che - " + name);
+        const int kept = grid->GetColSize(0);
+        ASSERT_GT(kept, usual);
+        setclipboard(wxString('x', 1 << 20));
+        selectcell(grid, 0, 0);
+        pointatcell(grid, 0, 0);
+        type("a");
+        settle();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        key('v', wxMOD_CONTROL);
+        runloopuntil([grid] { return grid->GetColSize(0) > 10000; }, 60);
+        EXPECT_GT(grid->GetColSize(0), 10000);
+        key(WXK_ESCAPE);
+        settle();
+        EXPECT_FALSE(grid->IsCellEditControlShown());
+        EXPECT_EQ(grid->GetCellValue(0, 0), "");
+        EXPECT_EQ(grid->GetColSize(0), kept);
+        savescreenshot(input, "inputescaped");
+        setclipboard("");
+        closeunapplied(input);
+        doc->Modify(false);
+    });
+}
+
 TEST(InputWindow, TypingTickingAndTheGridsKeysAreUndoneUnderTheirNames) {
     ConfigFolder folder;
     runapplication({}, [] {
