@@ -1,23 +1,18 @@
 #include "translation/catalog/editorlogic/toolkitcatalog.h"
 
-#include <unordered_map>
-
 #include "translation/catalog/editorlogic/entryindex.h"
 #include "translation/catalog/po/catalog.h"
 
 TakenTranslations takeinstalledtranslations(Catalog& catalog, const Catalog& installed) {
-    std::unordered_map<wxString, size_t> translated;
-    for (size_t i = 0; i < installed.GetCount(); ++i)
-        if (installed[i].IsTranslated())
-            translated.emplace(lookupkey(installed[i], installed.Header().Charset), i);
+    const EntryIndex index(installed);
     TakenTranslations taken;
     for (size_t i = 0; i < catalog.GetCount(); ++i) {
         CatalogItem& item = catalog[i];
-        const auto found = translated.find(lookupkey(item, catalog.Header().Charset));
-        if (found == translated.end())
+        const int found = index.Find(item, catalog.Header().Charset);
+        if (found < 0)
             continue;
-        const CatalogItem& source = installed[found->second];
-        if (source.HasPlural() != item.HasPlural())
+        const CatalogItem& source = installed[static_cast<size_t>(found)];
+        if (!source.IsTranslated() || source.HasPlural() != item.HasPlural())
             continue;
         if (source.GetTranslations() != item.GetTranslations())
             ++(item.IsTranslated() ? taken.replaced : taken.added);
