@@ -319,12 +319,13 @@ pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp 
     TheInstallationsIconsAnswerOnlyUnknownIds)
 pellaro_gui_test(lexaroapp_gui_test translation/editor/lexaroapp_test.cpp CASES
     AsksForTheTranslatorAndStoresTheAnswerWithTheDefaults
-    ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven
+    ACancelledQuestionIsAnsweredWithAnEmptyNameAndNotAskedAgain
     ThePreferencesTakeTheHeightTheirPagesNeed
     BrazilianPortugueseFallsBackToPortuguese
     TheFullNameComesFirstAndTheDefaultAddsNone
     TheDefaultSpeaksTheProgramsLanguage
     AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed
+    AnUnknownStoredNameOfAMillionCharactersIsToldCut
     AChosenLanguageIsStoredAndTakesEffectAtTheNextStart)
 pellaro_gui_test(lexaroprefs_gui_test translation/editor/prefsdlg_test.cpp CASES
     ShowEveryKeyAndStoreItBack
@@ -344,7 +345,10 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace
     AFullScreenWindowLeavesItsStoredPlaceAsItWas
     TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize
+    TheFindWindowOpensAtItsStoredPlaceAtTheEdgesToo
     TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored
+    TheSashStandsWhereItWasStoredWhereverItFits
+    TheSashStandsWhereItWasStoredUnderOpenbox
     AMenuResourceThatFailsToLoadOpensNoWindowAndKeepsTheProgram)
 target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
@@ -379,7 +383,9 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     TheExportProposesTheCatalogsNameWithHtmlInItsFolder
     FieldsShowTheHeaderAndOnlyOkWritesThemBack
     TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollow
-    TheSettingsAreSavedSoThatTheCatalogReadsBackAsEntered)
+    TheSettingsAreSavedSoThatTheCatalogReadsBackAsEntered
+    ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage
+    AStoredFolderThatIsGoneIsNotHandedToTheFileChooser)
 target_compile_definitions(lexarofiles_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
@@ -396,7 +402,8 @@ pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASE
     DeletingTheShownProjectShowsProjectZeroAndThenNothing
     CancellingANewProjectTakesItsIndexBack
     TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForByte
-    TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting)
+    TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting
+    TheSummaryOfAMassUpdateIsNotCoveredByItsProgress)
 pellaro_gui_test(toolkit_gui_test cmn/gui/tools/toolkit_test.cpp)
 
 # The program itself, through the toolkit's start-up.
@@ -481,7 +488,7 @@ pellaro_gui_test(translators_gui_test cmn/gui/translators/translators_test.cpp C
     ATypedTranslationShowsInLookupsAndInTheMenusAfterApplying
     FrBesideFrAndFrBakIsMadeAfterMovingFrToFr1Bak
     APlainFileNamedLikeTheCodeIsMovedWithTheFileWording
-    ExistingTranslationsAreTakenIntoTheProgramsCatalog
+    ExistingTranslationsAreTakenIntoTheirOwnCatalogs
     FailuresLeaveWhatTheyHadDone
     EachShowsItsWindowsAndChangesNothing
     ThePrintingTestOpensTheExampleOnceToo)

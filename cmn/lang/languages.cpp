@@ -1,7 +1,6 @@
 #include "cmn/lang/languages.h"
 
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/translation.h>
 
 #include "cmn/lang/cmnlang.h"
@@ -17,11 +16,6 @@ wxString systemlanguagename() {
 namespace {
 
 const wxString programCatalog = "vrt";
-
-void showrestartmessage(const wxString& message) {
-    if (!message.empty())
-        wxMessageBox(message, _("Message"), wxOK | wxCENTRE);
-}
 
 } // namespace
 
@@ -61,12 +55,4 @@ void Languages::InitLocale(const wxString& code) {
         return;
     m_locale = std::make_unique<wxLocale>();
     m_locale->Init(code, code, "", true);
-}
-
-void Languages::ApplyLanguageChoice(int previous, int chosen) {
-    showrestartmessage(ChooseLanguage(previous, chosen, translatetext));
-}
-
-void Languages::ApplyHelpLanguageChoice(int index, bool helpStarted) {
-    showrestartmessage(ChooseHelpLanguage(index, helpStarted, translatetext));
 }

@@ -17,13 +17,6 @@ public:
     // the system lacks is no message; the catalogs are used as far as the toolkit loads them.
     void InitLanguage(const wxString& dataDir, const wxString& language,
                       const wxString& helpLanguage);
-    // A program language chosen in a dialog that showed `previous` as current: tells, when due,
-    // that it takes effect at the next start.
-    void ApplyLanguageChoice(int previous, int chosen);
-    // A chosen help language; once the help has started it takes effect at the next start, which
-    // is told.
-    void ApplyHelpLanguageChoice(int index, bool helpStarted);
-
     // Adds the catalog of another part of the program (the translation tool's, by its path)
     // behind the program's own: a text asked for without a domain, as the program and the toolkit
     // ask for theirs, takes the program's translation first. False when it cannot be loaded.

@@ -20,23 +20,28 @@
 #include "tests/shownmessage.h"
 #include "vrt/gui/app/tipsapp.h"
 
-// Records the message boxes, answering each with OK, and lets `work` act inside every other
-// modal dialog; `work` ends the dialog. Without `work` such a dialog is cancelled.
+// Records the message boxes as they show on the screen, answering each with OK, and lets `work`
+// act inside every other modal dialog; `work` ends the dialog. Without `work` such a dialog is
+// cancelled.
 class DialogSteps : public wxModalDialogHook {
 public:
     DialogSteps() { Register(); }
     ~DialogSteps() override { Unregister(); }
 
     std::vector<wxString> messages;
+    // The titles of the message boxes on the screen.
+    std::vector<wxString> captions;
     std::function<void(wxDialog&)> work;
     int dialogs = 0;
 
 protected:
     int Enter(wxDialog* dialog) override {
-        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-            messages.push_back(message->GetMessage());
-            return wxID_OK;
-        }
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
+            return m_onScreen.Message(*message, [this](const ShownMessage& shown) {
+                messages.push_back(shown.text);
+                captions.push_back(shown.caption);
+                return wxID_OK;
+            });
         ++dialogs;
         if (!work)
             return wxID_CANCEL;

@@ -184,25 +184,57 @@ void LexaroFrame::CreateLayout() {
 }
 
 // The list keeps its heading and some rows, and the fields some lines, wherever the sash is
-// dragged and however small the window is made; the stored sash is bounded so, and written back
-// when it had to be.
+// dragged and however small the window is made. The sash stands where it was stored wherever
+// that leaves both their room in the window as shown, and is bounded where it does not. The
+// splitter takes the window's size before the sash is set, as the sash keeps the fields' height
+// while the splitter grows; a window opened to be maximised gets its stored sash while it grows
+// to its maximised size, until it is restored or the sash dragged.
 void LexaroFrame::SplitListAndFields() {
     const int row = m_list->GetCharHeight() + 8;
-    const int listHeight = 5 * row;
-    const int fieldsHeight = 4 * row;
-    m_list->SetMinSize(wxSize(-1, listHeight));
-    m_bottomSplitter->SetMinSize(wxSize(-1, fieldsHeight));
+    m_list->SetMinSize(wxSize(-1, 5 * row));
+    m_bottomSplitter->SetMinSize(wxSize(-1, 4 * row));
     m_splitter->SetMinimumPaneSize(40);
     SetMinClientSize(smallestEditorSize);
+    m_splitter->SetSize(GetClientSize());
     wxConfigBase& cfg = *wxConfigBase::Get();
-    const long stored = lexarokey::splitter.ReadNumber(cfg);
-    const long height = GetClientSize().y;
-    const long highest = height - fieldsHeight - m_splitter->GetSashSize();
-    const long position = std::clamp(stored < 0 ? height + stored : stored, long{listHeight},
-                                     std::max(long{listHeight}, highest));
-    if (position != stored)
+    m_storedSash = lexarokey::splitter.ReadNumber(cfg);
+    const int position = BoundedSash();
+    m_splitter->SplitHorizontally(m_list, m_bottomSplitter, position);
+    if (lexarokey::frameMaximized.ReadFlag(cfg)) {
+        Bind(wxEVT_SIZE, &LexaroFrame::OnSizeWhileMaximizing, this);
+        m_splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &LexaroFrame::OnSashDragged, this);
+    } else if (position != m_storedSash) {
         lexarokey::splitter.WriteNumber(cfg, position);
-    m_splitter->SplitHorizontally(m_list, m_bottomSplitter, int(position));
+    }
+}
+
+int LexaroFrame::BoundedSash() const {
+    const long height = m_splitter->GetClientSize().y;
+    const long lowest = m_list->GetMinSize().y;
+    const long highest = height - m_bottomSplitter->GetMinSize().y - m_splitter->GetSashSize();
+    return int(std::clamp(m_storedSash < 0 ? height + m_storedSash : m_storedSash, lowest,
+                          std::max(lowest, highest)));
+}
+
+void LexaroFrame::OnSizeWhileMaximizing(wxSizeEvent& event) {
+    event.Skip();
+    if (IsMaximized()) {
+        m_wasMaximized = true;
+        Layout();
+        m_splitter->SetSashPosition(BoundedSash());
+    } else if (m_wasMaximized) {
+        StopAwaitingMaximizing();
+    }
+}
+
+void LexaroFrame::OnSashDragged(wxSplitterEvent& event) {
+    event.Skip();
+    StopAwaitingMaximizing();
+}
+
+void LexaroFrame::StopAwaitingMaximizing() {
+    Unbind(wxEVT_SIZE, &LexaroFrame::OnSizeWhileMaximizing, this);
+    m_splitter->Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &LexaroFrame::OnSashDragged, this);
 }
 
 void LexaroFrame::CreateLeftPanel() {

@@ -27,6 +27,7 @@ class wxListEvent;
 class wxNotebook;
 class wxPanel;
 class wxSizer;
+class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
@@ -192,6 +193,13 @@ private:
     void CreateLayout();
     void CreateLeftPanel();
     void SplitListAndFields();
+    // The stored sash between the list and the fields, bounded to the splitter's height.
+    int BoundedSash() const;
+    // A window opened to be maximised takes its stored sash as it grows to its maximised size,
+    // until it is restored or the sash is dragged.
+    void OnSizeWhileMaximizing(wxSizeEvent& event);
+    void OnSashDragged(wxSplitterEvent& event);
+    void StopAwaitingMaximizing();
     void PlaceWindow();
     void StoreState();
     // Writes into a field without taking it as an edit. A field given a `cut` source shows a
@@ -297,6 +305,10 @@ private:
     wxNotebook* m_pluralNotebook = nullptr;
     wxSizer* m_origSizer = nullptr;
     wxSizer* m_transSizer = nullptr;
+    // The sash between the list and the fields as stored when the window opened.
+    long m_storedSash = 0;
+    // The window opened to be maximised has been maximised.
+    bool m_wasMaximized = false;
     std::vector<wxTextCtrl*> m_textTransPlural;
     // The fields that show a text cut.
     std::map<const wxTextCtrl*, CutField> m_cutFields;

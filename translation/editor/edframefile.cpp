@@ -63,7 +63,7 @@ bool LexaroFrame::AskSaveChanges() {
 
 wxString LexaroFrame::StartDirectory() const {
     const wxString directory = wxPathOnly(m_fileName);
-    return directory.empty() ? lexarokey::lastFilePath.ReadText(*wxConfigBase::Get()) : directory;
+    return directory.empty() ? lastcatalogfolder(*wxConfigBase::Get()) : directory;
 }
 
 void LexaroFrame::FocusAfterOpening() {
@@ -134,7 +134,7 @@ bool LexaroFrame::WriteCatalog(const wxString& fileName) {
 
 wxString LexaroFrame::GetSaveAsFilename(Catalog* catalog, const wxString& current) {
     const SaveAsStart start =
-        saveasstart(catalog, current, lexarokey::lastFilePath.ReadText(*wxConfigBase::Get()));
+        saveasstart(catalog, current, lastcatalogfolder(*wxConfigBase::Get()));
     const wxString name =
         wxFileSelector(_("Save as..."), start.directory, start.name, wxEmptyString,
                        catalogwildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, this);

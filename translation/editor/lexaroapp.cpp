@@ -76,7 +76,8 @@ public:
 };
 
 // On the very first run the translator is asked for the name and address that catalogs
-// carry in their headers. A cancelled dialog stores nothing, so the question comes again.
+// carry in their headers, once: a cancelled dialog stores an empty name, which counts as given,
+// and nothing of what was typed.
 void askforidentity(wxConfigBase* cfg) {
     if (cfg->Read(lexarokey::translatorName.path, "nothing") != "nothing")
         return;
@@ -90,6 +91,8 @@ void askforidentity(wxConfigBase* cfg) {
     dialog.TransferTo(cfg);
     if (dialog.ShowModal() == wxID_OK)
         dialog.TransferFrom(cfg);
+    else
+        lexarokey::translatorName.WriteText(*cfg, wxString());
 }
 
 } // namespace

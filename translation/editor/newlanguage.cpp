@@ -12,6 +12,7 @@
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnguitext.h"
 #include "cmn/gui/dialogs/messagebox.h"
+#include "translation/catalog/editorlogic/toolkitcatalog.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/uilanguage.h"
 #include "translation/editor/edframe.h"
@@ -130,22 +131,39 @@ bool NewLanguage::CopyTemplates() {
     return true;
 }
 
-// The translations of the translation tool's and the toolkit's texts that exist for the language.
-void NewLanguage::IncludeTranslations(Catalog& catalog) {
-    for (const wxString source : {"lexaro", "wxstd"}) {
-        const wxString path = m_templates + source + "/" + m_code + ".po";
-        if (!wxFileName::FileExists(path))
-            continue;
-        Catalog other(path);
-        unsigned equalMessages = 0;
-        unsigned replaced = 0;
-        unsigned added = 0;
-        unsigned equalTranslations = 0;
-        catalog.includetranslatedstrings(&other, equalMessages, replaced, added, equalTranslations);
-        m_report << wxString::Format(_("Included strings from '%s.po': %u translations replaced, "
-                                       "%u translations added.\n"),
-                                     source, replaced, added);
-    }
+wxString NewLanguage::ExistingTranslations(const wxString& source) const {
+    const wxString path = m_templates + source + "/" + m_code + ".po";
+    return wxFileName::FileExists(path) ? path : wxString();
+}
+
+void NewLanguage::ReportIncluded(const wxString& source, unsigned replaced, unsigned added) {
+    m_report << wxString::Format(_("Included strings from '%s.po': %u translations replaced, "
+                                   "%u translations added.\n"),
+                                 source, replaced, added);
+}
+
+// The translations of the translation tool's texts that exist for the language.
+void NewLanguage::IncludeToolTranslations(Catalog& catalog) {
+    const wxString path = ExistingTranslations("lexaro");
+    if (path.empty())
+        return;
+    Catalog other(path);
+    unsigned equalMessages = 0;
+    unsigned replaced = 0;
+    unsigned added = 0;
+    unsigned equalTranslations = 0;
+    catalog.includetranslatedstrings(&other, equalMessages, replaced, added, equalTranslations);
+    ReportIncluded("lexaro", replaced, added);
+}
+
+// The toolkit's own translations of its texts into the language, as the system installs them.
+void NewLanguage::IncludeToolkitTranslations(Catalog& catalog) {
+    const wxString path = ExistingTranslations("wxstd");
+    if (path.empty())
+        return;
+    const Catalog installed(path);
+    const TakenTranslations taken = takeinstalledtranslations(catalog, installed);
+    ReportIncluded("wxstd", taken.replaced, taken.added);
 }
 
 // A catalog that could not be read is not saved: it would replace the copy with an empty one.
@@ -155,12 +173,15 @@ void NewLanguage::MakeCatalogs() {
     Catalog program(m_dir + "/vrt.po");
     bool compiled = program.IsOk();
     if (compiled) {
-        IncludeTranslations(program);
+        IncludeToolTranslations(program);
         program.Header().FillLanguage(m_code);
         compiled = program.Save(m_dir + "/vrt.po", true, false) == 1;
     }
     Catalog toolkit(m_dir + "/wxstd.po");
-    toolkit.Header().FillLanguage(m_code);
+    if (toolkit.IsOk()) {
+        IncludeToolkitTranslations(toolkit);
+        toolkit.Header().FillLanguage(m_code);
+    }
     compiled = toolkit.IsOk() && toolkit.Save(m_dir + "/wxstd.po", true, false) == 1 && compiled;
     m_report << (compiled ? _("Created vrt.mo and wxstd.mo.\n")
                           : _("vrt.mo and wxstd.mo NOT created.\n"));

@@ -3,8 +3,9 @@
 // The translator chooses one of the uninstalled languages. Its directory D in the data directory
 // is made, after a file or directory of that name is moved aside to the first free backup name
 // (D.bak, D1.bak, D2.bak, ...), with copies of the templates "vrt.po" and "wxstd.po" of "locale".
-// Existing translations of the translation tool's and the toolkit's texts in "locale/lexaro" and
-// "locale/wxstd" are taken into the program's catalog; both catalogs are saved and compiled. The
+// Existing translations of the translation tool's texts in "locale/lexaro" are taken into the
+// program's catalog, and the toolkit's own translations of its texts in "locale/wxstd" (its
+// catalog as the system installs it) into the toolkit's; both catalogs are saved and compiled. The
 // language is then installed for the run and chosen for the next start, the translation window's
 // File menu is renewed and the new catalog opened in it. A report of the steps goes to the log and
 // to a message box. Every failure is told in a message box and ends the creation, keeping what was
@@ -31,7 +32,12 @@ private:
     bool MoveAside();
     bool MakeDirectory();
     bool CopyTemplates();
-    void IncludeTranslations(Catalog& catalog);
+    // The existing translations of the source ("lexaro" or "wxstd") into the language; empty
+    // when there are none.
+    wxString ExistingTranslations(const wxString& source) const;
+    void ReportIncluded(const wxString& source, unsigned replaced, unsigned added);
+    void IncludeToolTranslations(Catalog& catalog);
+    void IncludeToolkitTranslations(Catalog& catalog);
     void MakeCatalogs();
     void Install();
     void Finish();

@@ -47,7 +47,7 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
     Catalog& catalog = *GetCatalog();
     wxString startDir = wxFileName(GetFileName()).GetPath();
     if (startDir.empty())
-        startDir = lexarokey::lastFilePath.ReadText(*wxConfigBase::Get());
+        startDir = lastcatalogfolder(*wxConfigBase::Get());
     std::unique_ptr<TempDirectory> folder;
     if (merge) {
         folder = std::make_unique<TempDirectory>();

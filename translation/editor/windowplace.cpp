@@ -42,6 +42,11 @@ void movetostart(wxWindow& window, wxConfigBase& cfg, const Start& start, const 
     const wxSize size = window.GetSize();
     const wxPoint place(int(boundedplace(start.x, size.x, screen.x, screen.width)),
                         int(boundedplace(start.y, size.y, screen.y, screen.height)));
+    // The toolkit takes a move of a window not yet shown to where it already stands for none, and
+    // the system then places the window by itself (a dialog in the middle of its parent): it
+    // is moved away first, so that it takes its place.
+    if (!window.IsShown() && window.GetPosition() == place)
+        window.Move(place + wxPoint(1, 1));
     window.Move(place);
     if (start.takeX)
         writeifbounded(cfg, x, start.storedX, place.x);

@@ -55,6 +55,12 @@ wxString executablefolder() {
     return folder.empty() ? wxString(".") : folder;
 }
 
+// The message that a chosen language takes effect at the next start, when one is due.
+void showrestartmessage(const wxString& message) {
+    if (!message.empty())
+        showmessage(message);
+}
+
 } // namespace
 
 bool CmnApp::PrintWithoutDisplay(const wxArrayString& args) {
@@ -373,11 +379,11 @@ void CmnApp::InitLanguage(const wxString& language, const wxString& helpLanguage
 
 void CmnApp::ApplyLanguageChoice(int previous, int chosen) {
     if (!m_bTranslationTest)
-        m_languages.ApplyLanguageChoice(previous, chosen);
+        showrestartmessage(m_languages.ChooseLanguage(previous, chosen, translatetext));
 }
 
 void CmnApp::ApplyHelpLanguageChoice(int index) {
-    m_languages.ApplyHelpLanguageChoice(index, m_bHelpStarted);
+    showrestartmessage(m_languages.ChooseHelpLanguage(index, m_bHelpStarted, translatetext));
 }
 
 void CmnApp::ShowHelp(const wxString& topic) {

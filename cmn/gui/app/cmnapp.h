@@ -100,9 +100,11 @@ public:
 
     // The language start-up with the configured codes of the program and the help language.
     void InitLanguage(const wxString& language, const wxString& helpLanguage);
-    // A program language chosen in a dialog that showed `previous` as current; a translation
-    // test takes no choice.
+    // A program language chosen in a dialog that showed `previous` as current: tells, when due,
+    // that it takes effect at the next start; a translation test takes no choice.
     void ApplyLanguageChoice(int previous, int chosen);
+    // A chosen help language; once the help has started it takes effect at the next start, which
+    // is told.
     void ApplyHelpLanguageChoice(int index);
 
     // Shows the help on the topic, the contents for an empty topic. The first request starts

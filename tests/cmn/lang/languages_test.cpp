@@ -196,8 +196,9 @@ TEST(ProgramLanguage, TheDialogShowsTheLanguagesAndItsKeysMoveTheSelection) {
         });
         choose(ID_LANGUAGE);
         ASSERT_EQ(steps.messages.size(), 1u);
-        // Running untranslated, both languages speak English.
+        // Running untranslated, both languages speak English, and the box its title.
         EXPECT_EQ(steps.messages[0], restart);
+        EXPECT_EQ(steps.captions, std::vector<wxString>{"Message"});
         EXPECT_EQ(menutitles().front(), "File") << "the new language waits for the next start";
     });
     EXPECT_EQ(steps.dialogs, 2);

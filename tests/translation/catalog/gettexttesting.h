@@ -137,11 +137,19 @@ struct ProgressRecord {
     // Pressed once the gauge has reached this value.
     int cancelAt = -1;
     int displays = 0;
+    // The displays that exist now.
+    int shown = 0;
 };
 
 class RecordingProgress final : public ProgressInfo {
 public:
-    explicit RecordingProgress(ProgressRecord& record) : m_record(record) { ++m_record.displays; }
+    explicit RecordingProgress(ProgressRecord& record) : m_record(record) {
+        ++m_record.displays;
+        ++m_record.shown;
+    }
+    ~RecordingProgress() override { --m_record.shown; }
+    RecordingProgress(const RecordingProgress&) = delete;
+    RecordingProgress& operator=(const RecordingProgress&) = delete;
     void SetTitle(const wxString& title) override { m_record.titles.push_back(title); }
     void UpdateMessage(const wxString& message) override { m_record.messages.push_back(message); }
     void SetGaugeMax(int count) override { m_record.gaugeMax = count; }
@@ -179,6 +187,8 @@ public:
     bool Confirm(LexaroFrame*, MergeSummaryKind kind, const wxArrayString& newStrings,
                  const wxArrayString& obsoleteStrings) override {
         ++asked;
+        if (whenAsked)
+            whenAsked();
         shownKind = kind;
         added = newStrings;
         removed = obsoleteStrings;
@@ -186,6 +196,8 @@ public:
     }
 
     int asked = 0;
+    // Runs as the summary is asked.
+    std::function<void()> whenAsked;
     MergeSummaryKind shownKind = MergeSummaryKind::Inclusion;
     wxArrayString added;
     wxArrayString removed;

@@ -9,6 +9,7 @@
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/windowmanager.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
@@ -800,6 +801,34 @@ TEST(EditorWindow, TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize) {
     });
 }
 
+// The find window opens where it was stored, at the left or top edge of the screen too: only -1
+// leaves a coordinate to the system.
+TEST(EditorWindow, TheFindWindowOpensAtItsStoredPlaceAtTheEdgesToo) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        wxConfigBase& config = *wxConfigBase::Get();
+        for (const wxPoint stored : {wxPoint(0, 100), wxPoint(100, 0), wxPoint(0, 0)}) {
+            SCOPED_TRACE(testing::PrintToString(stored));
+            config.Write("lexaro/find_pos_x", stored.x);
+            config.Write("lexaro/find_pos_y", stored.y);
+            LexaroFrame* frame = LexaroFrame::Create(path);
+            ASSERT_TRUE(frame);
+            command(frame, "menu_find");
+            FindFrame* find = FindFrame::Of(frame);
+            ASSERT_TRUE(find);
+            settle();
+            EXPECT_EQ(find->GetPosition(), stored);
+            find->Close();
+            settle();
+            EXPECT_EQ(config.ReadLong("lexaro/find_pos_x", -1), stored.x);
+            EXPECT_EQ(config.ReadLong("lexaro/find_pos_y", -1), stored.y);
+            frame->Close();
+            settle();
+        }
+    });
+}
+
 wxSplitterWindow* listandfields(const LexaroFrame& frame) {
     return dynamic_cast<wxSplitterWindow*>(frame.GetList()->GetParent());
 }
@@ -864,6 +893,71 @@ TEST(EditorWindow, TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored) {
             settle();
             EXPECT_EQ(config.ReadLong("lexaro/splitter", 0), shown);
         }
+    });
+}
+
+// Without stored settings the editor opens in its default window with the sash at its default
+// height, so that the translation field shows several lines; a stored sash that fits the window
+// is shown where it was stored, and neither is written back before the window closes.
+void sashwhereitwasstored(const wxString& path) {
+    wxConfigBase& config = *wxConfigBase::Get();
+    struct Case {
+        long stored; // 0: none stored
+        int shown;
+    };
+    for (const Case& layout : {Case{0, 330}, Case{180, 180}, Case{420, 420}}) {
+        SCOPED_TRACE(layout.stored);
+        config.DeleteEntry("lexaro/splitter");
+        if (layout.stored)
+            config.Write("lexaro/splitter", layout.stored);
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame);
+        settle();
+        EXPECT_EQ(frame->GetClientSize(), wxSize(780, 570));
+        wxSplitterWindow* splitter = listandfields(*frame);
+        EXPECT_EQ(splitter->GetSashPosition(), layout.shown);
+        EXPECT_EQ(config.ReadLong("lexaro/splitter", 0), layout.stored);
+        expectroom(*frame);
+        const wxTextCtrl* field = frame->GetTranslationField();
+        if (!layout.stored) {
+            EXPECT_GE(field->GetSize().y, 5 * field->GetCharHeight());
+        }
+        frame->Close();
+        settle();
+        EXPECT_EQ(config.ReadLong("lexaro/splitter", 0), layout.shown);
+    }
+}
+
+TEST(EditorWindow, TheSashStandsWhereItWasStoredWhereverItFits) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] { sashwhereitwasstored(path); });
+}
+
+// Under a window manager, which tells the window its decorations only once it is shown; a window
+// opened maximised shows the sash where it was stored in the maximised window.
+TEST(EditorWindow, TheSashStandsWhereItWasStoredUnderOpenbox) {
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed";
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        sashwhereitwasstored(path);
+        wxConfigBase& config = *wxConfigBase::Get();
+        config.Write("lexaro/frame_maximized", 1);
+        // More than the default window leaves the list: the maximised window has the room.
+        config.Write("lexaro/splitter", 676);
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame);
+        runloopuntil([frame] { return frame->IsMaximized() && frame->GetClientSize().y > 800; });
+        settle();
+        EXPECT_TRUE(frame->IsMaximized());
+        EXPECT_EQ(listandfields(*frame)->GetSashPosition(), 676);
+        EXPECT_EQ(config.ReadLong("lexaro/splitter", 0), 676);
+        frame->Close();
+        settle();
+        EXPECT_EQ(config.ReadLong("lexaro/splitter", 0), 676);
     });
 }
 

@@ -879,6 +879,59 @@ TEST(FileCommands, TheCatalogSettingsMarkTheCatalogModifiedAndThePluralTabsFollo
     });
 }
 
+// The language or the country chosen in the settings renames the catalog's language in its
+// entry "Language", which gettext's tools read, beside the tool's own entries.
+TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
+    ConfigFolder folder;
+    const wxString path = folder.Path("de.po");
+    EXPECT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/editor.po", path));
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        ASSERT_TRUE(frame);
+        const auto choose = [&](const char* language, const char* country) {
+            answers.Then("Settings", [language, country](wxDialog& dialog) {
+                combo(dialog, "language")->SetValue(language);
+                combo(dialog, "country")->SetValue(country);
+                dialog.EndModal(wxID_OK);
+            });
+            command(frame, "menu_catsettings");
+            return frame->GetCatalog()->Header().GetHeader("Language");
+        };
+        EXPECT_EQ(choose("French", ""), "fr");
+        EXPECT_EQ(choose("French", "Canada"), "fr_CA");
+        EXPECT_EQ(choose("French", ""), "fr");
+        command(frame, wxID_SAVE);
+        const wxString written = filetext(path);
+        EXPECT_TRUE(written.Contains("\"Language: fr\\n\"")) << written;
+        EXPECT_TRUE(written.Contains("\"X-Lexaro-Language: French\\n\"")) << written;
+        EXPECT_EQ(msgfmtcheck(path), "");
+    });
+}
+
+// The folder of the last catalog is handed to the file choosers only while it exists: GTK's
+// chooser tells of a folder that is gone in a box as wide as its path.
+TEST(FileCommands, AStoredFolderThatIsGoneIsNotHandedToTheFileChooser) {
+    ConfigFolder folder;
+    const wxString gone = folder.Path(wxString(300, 'x'));
+    folder.Store("[lexaro]\nlast_file_path=" + gone + "\n");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create("");
+        ASSERT_TRUE(frame);
+        command(frame, wxID_OPEN);
+        command(frame, "menu_new_from_pot");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Open catalog||", "Open catalog template||"}));
+        EXPECT_EQ(stored(lexarokey::lastFilePath), gone);
+        wxFileName::Mkdir(folder.Path("po"));
+        lexarokey::lastFilePath.WriteText(*wxConfigBase::Get(), folder.Path("po"));
+        answers.shown.clear();
+        command(frame, wxID_OPEN);
+        EXPECT_EQ(answers.shown, std::vector<wxString>{"Open catalog|" + folder.Path("po") + "|"});
+    });
+}
+
 } // namespace
 
 #include "tests/translation/editor/toolmain.h"

@@ -82,19 +82,24 @@ TEST(FirstRun, AsksForTheTranslatorAndStoresTheAnswerWithTheDefaults) {
     EXPECT_EQ(parsers.GetCount(), 7u);
 }
 
-TEST(FirstRun, ACancelledQuestionStoresNothingAndAnEmptyNameCountsAsGiven) {
+// Cancel is an answer too: the question is asked once, also of a player who never translates;
+// what was typed is not stored, and the empty name counts as given at the next start.
+TEST(FirstRun, ACancelledQuestionIsAnsweredWithAnEmptyNameAndNotAskedAgain) {
     ConfigFolder folder;
     folder.StoreWithoutTranslator("Version=2170\n");
     DialogScript script;
     script.Then("Preferences", [](wxDialog& preferences) {
         xrc<wxTextCtrl>(preferences, "user_name")->ChangeValue("Not stored");
+        xrc<wxTextCtrl>(preferences, "user_email")->ChangeValue("not@stored.example");
         pressbutton(&preferences, wxID_CANCEL);
     });
     runapplication({}, [] {});
     EXPECT_EQ(script.shown, (std::vector<wxString>{firstRunMessage, "Preferences"}));
-    EXPECT_FALSE(writtenconfig(folder)->HasEntry("/lexaro/translator_name"));
+    const auto written = writtenconfig(folder);
+    EXPECT_TRUE(written->HasEntry("/lexaro/translator_name"));
+    EXPECT_EQ(written->Read("/lexaro/translator_name", "(none)"), "");
+    EXPECT_EQ(written->Read("/lexaro/translator_email", ""), "");
 
-    folder.StoreWithoutTranslator("[lexaro]\ntranslator_name=\n");
     DialogScript none;
     runapplication({}, [] {});
     EXPECT_EQ(none.shown, std::vector<wxString>{});
@@ -218,6 +223,24 @@ TEST(ToolLanguage, AnUnknownStoredNameIsReportedOnceAndTheDefaultUsed) {
         reported += shown.Contains(report) ? 1 : 0;
     EXPECT_EQ(reported, 1) << testing::PrintToString(script.shown);
     EXPECT_EQ(writtenconfig(folder)->Read("/lexaro/ui_language", ""), "xx_YY");
+}
+
+// A stored name of a million characters is told cut, so that the box fits on the screen.
+TEST(ToolLanguage, AnUnknownStoredNameOfAMillionCharactersIsToldCut) {
+    ConfigFolder folder;
+    const wxString name(1000000, 'x');
+    folder.Store("[lexaro]\nui_language=" + name + "\n");
+    DialogScript script;
+    runapplication({}, [] { wxTheApp->ProcessIdle(); });
+    const wxString report = "Unknown locale code '" + wxString(40, 'x') +
+                            wxString::FromUTF8("\u2026 (1000000 characters)' in registry.");
+    int reported = 0;
+    for (const wxString& shown : script.shown) {
+        EXPECT_LT(shown.length(), 200u);
+        reported += shown.Contains(report) ? 1 : 0;
+    }
+    EXPECT_EQ(reported, 1) << testing::PrintToString(script.shown);
+    EXPECT_EQ(writtenconfig(folder)->Read("/lexaro/ui_language", ""), name);
 }
 
 wxListBox* choicelist(wxDialog& dialog) {

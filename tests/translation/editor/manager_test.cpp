@@ -31,6 +31,7 @@
 #include "translation/catalog/po/catalog.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/managerframe.h"
+#include "translation/editor/progressdlg.h"
 
 namespace {
 
@@ -509,6 +510,45 @@ TEST(CatalogsManager, TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting
         messages.answers = {wxID_NO};
         editor->Close();
         settle();
+    });
+}
+
+// The progress windows that are shown.
+int shownprogress() {
+    int shown = 0;
+    for (const wxWindow* window : wxTopLevelWindows)
+        shown += dynamic_cast<const ProgressDlg*>(window) && window->IsShown() ? 1 : 0;
+    return shown;
+}
+
+// Each catalog's summary of a mass update comes once the progress window of its scan has gone,
+// so that nothing covers it or keeps it from the keyboard and the mouse.
+TEST(CatalogsManager, TheSummaryOfAMassUpdateIsNotCoveredByItsProgress) {
+    ConfigFolder folder;
+    const ProjectFolder demo(folder, "demo");
+    writebytes(demo.Path("po/de.po"), sourcecatalog);
+    writebytes(demo.Path("po/fr.po"), sourcecatalog);
+    folder.Store("[lexaro/Manager/project_0]\nName=Demo\nDirs=" + demo.Path("po") + "\n");
+    runapplication({}, [&] {
+        ManagerFrame* manager = ManagerFrame::Create();
+        DialogScript script;
+        script.messageAnswer = wxID_YES;
+        std::vector<int> progressAtSummary;
+        for (int catalog = 0; catalog < 2; ++catalog)
+            script.Then("Update summary", [&](wxDialog& summary) {
+                progressAtSummary.push_back(shownprogress());
+                EXPECT_TRUE(summary.IsEnabled());
+                EXPECT_EQ(XRCCTRL(summary, "new_strings", wxListBox)->GetStrings(),
+                          wxArrayString(1, "New one"));
+                summary.EndModal(wxID_OK);
+            });
+        command(manager, "prj_update");
+        EXPECT_EQ(progressAtSummary, (std::vector<int>{0, 0}));
+        EXPECT_EQ(shownprogress(), 0);
+        for (const char* file : {"po/de.po", "po/fr.po"}) {
+            const std::string updated = filebytes(demo.Path(file));
+            EXPECT_NE(updated.find("msgid \"New one\""), std::string::npos) << file << updated;
+        }
     });
 }
 

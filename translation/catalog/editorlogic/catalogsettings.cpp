@@ -60,6 +60,7 @@ CatalogSettings CatalogSettings::OnOneLine() const {
 }
 
 void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
+    const bool localeChanged = language != header.Language || country != header.Country;
     header.Language = language;
     header.Country = country;
     header.Charset = charset;
@@ -78,7 +79,11 @@ void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
         header.DeleteHeader(PLURAL_FORMS);
     else
         header.SetHeader(PLURAL_FORMS, pluralForms);
-    if (LookupLanguageCode(language))
+    if (!LookupLanguageCode(language))
+        return;
+    if (localeChanged)
+        header.SetHeader("Language", localecode(language, country));
+    else
         header.FillLanguage(localecode(language, country));
 }
 

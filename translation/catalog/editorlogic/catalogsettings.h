@@ -32,8 +32,9 @@ struct CatalogSettings {
     CatalogSettings OnOneLine() const;
     // Writes the settings into the header. A search path loses one trailing slash or
     // backslash; search paths under an empty base path set it to "."; an empty Plural-Forms
-    // text removes that entry; a known language fills an empty entry "Language" with its locale
-    // code (FillLanguage). Entries the settings do not name stay.
+    // text removes that entry; a known language gives the entry "Language" its locale code
+    // where the language or the country changed, else fills it only where it is empty
+    // (FillLanguage). Entries the settings do not name stay.
     void ApplyTo(Catalog::HeaderData& header) const;
 };
 

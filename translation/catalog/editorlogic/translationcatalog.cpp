@@ -7,6 +7,7 @@
 
 #include "translation/catalog/editorlogic/entryindex.h"
 #include "translation/catalog/gettext/mergesummary.h"
+#include "translation/catalog/po/catalogtext.h"
 
 #include <wx/translation.h>
 
@@ -28,6 +29,15 @@ std::unordered_map<wxString, std::vector<size_t>> translatedbystripped(const Cat
             found[catalog[i].GetStrippedString()].push_back(i);
     }
     return found;
+}
+
+// Whether the first translation of `source` takes the arguments of the msgid of `item`: a
+// translation of similar text may name others ("%d" for "%s"), which no entry may keep.
+bool takesarguments(const CatalogItem& item, const Catalog& catalog, const CatalogItem& source,
+                    const Catalog& sourceCatalog) {
+    return formatsmatch(
+        decodedstring(viewof(item.GetString()), catalog.Header().Charset),
+        decodedstring(viewof(source.GetTranslation(0)), sourceCatalog.Header().Charset));
 }
 
 } // namespace
@@ -75,6 +85,8 @@ void Catalog::includetranslatedstrings(Catalog* other, unsigned& equalMessages, 
         for (const size_t source : found->second) {
             if (item.IsTranslated())
                 break;
+            if (!takesarguments(item, *this, (*other)[source], *other))
+                continue;
             item.SetTranslation((*other)[source].GetTranslation(0), 0);
             item.SetFuzzy(true);
             ++added;

@@ -37,19 +37,25 @@ bool Catalog::Update(bool showSummary) {
         wxLogError(_("The catalog's base directory '%s' does not exist."), baseDir);
         return false;
     }
-    std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
+    const std::unique_ptr<Catalog> extracted = ExtractFromSources(baseDir);
+    if (!extracted)
+        return false;
+    if (showSummary && !ShowMergeSummary(extracted.get()))
+        return false;
+    const std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
+    progress->SetTitle(_("Updating catalog..."));
+    progress->UpdateMessage(_("Merging differences..."));
+    return Merge(extracted.get());
+}
+
+// The scan shows its progress until it ends, so that the summary that follows is not covered.
+std::unique_ptr<Catalog> Catalog::ExtractFromSources(const wxString& baseDir) const {
+    const std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
     progress->SetTitle(_("Updating catalog..."));
     const wxArrayString keywords =
         m_header.Keywords.empty() ? wxSplit("_;gettext;gettext_noop", ';') : m_header.Keywords;
     SourceDigger digger(progress.get(), baseDir);
-    const std::unique_ptr<Catalog> extracted =
-        digger.Dig(m_header.SearchPaths, keywords, m_header.SourceCodeCharset);
-    if (!extracted)
-        return false;
-    progress->UpdateMessage(_("Merging differences..."));
-    if (showSummary && !ShowMergeSummary(extracted.get()))
-        return false;
-    return Merge(extracted.get());
+    return digger.Dig(m_header.SearchPaths, keywords, m_header.SourceCodeCharset);
 }
 
 bool Catalog::UpdateFromPOT(const wxString& potFile, bool showSummary, bool replaceHeader) {

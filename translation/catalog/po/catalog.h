@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,11 +159,11 @@ public:
     void CreateNewHeader(const HeaderData& from);
 
     // Brings the catalog up to date with the program's sources: their strings are extracted
-    // under the progress display and merged in (Merge), after the summary when `showSummary` is
-    // set. The tools run in the base directory, the header's base path taken relative to the
-    // catalog's folder; the search paths and the references are relative to it. False, with the
-    // reason in the error log, when the base directory is missing, nothing was extracted, the
-    // summary was refused or the merge failed.
+    // under the progress display and merged in (Merge) under another, after the summary when
+    // `showSummary` is set, which no progress display covers. The tools run in the base directory,
+    // the header's base path taken relative to the catalog's folder; the search paths and the
+    // references are relative to it. False, with the reason in the error log, when the base
+    // directory is missing, nothing was extracted, the summary was refused or the merge failed.
     bool Update(bool showSummary);
     // The same from the template `potFile`; `replaceHeader` gives the catalog a new header made
     // from the template's.
@@ -197,7 +198,9 @@ public:
     // flag when the other entry has none; a different translation replaces this one's with the
     // other entry's fuzzy flag, unless it is fuzzy and this entry is translated. Then each entry
     // still untranslated takes, marked fuzzy, the translation of every translated entry of the
-    // other catalog with the same stripped text (the last one stays). The four counters are set.
+    // other catalog with the same stripped text whose translation takes the arguments of its
+    // msgid (formatsmatch: "%d" for "%s" is left out), until it counts as translated. The four
+    // counters are set.
     void includetranslatedstrings(Catalog* other, unsigned& equalMessages, unsigned& replaced,
                                   unsigned& added, unsigned& equalTranslations);
     // Empties the first translation of every entry marked obsolete ("# #obsolete"); their
@@ -265,6 +268,9 @@ private:
     void ReadSideFile();
     // The directory that the header's base path names, absolute.
     wxString BaseDirectory() const;
+    // The texts of the sources that the header names, below `baseDir`, with their progress shown
+    // while they are read; none when the scan failed or was cancelled.
+    std::unique_ptr<Catalog> ExtractFromSources(const wxString& baseDir) const;
     // Reads the catalog that msgmerge wrote in place of this one's entries and header; nothing
     // changes when it cannot be read.
     bool LoadMerged(const wxString& file);

@@ -1,6 +1,7 @@
 #include "translation/catalog/settings/lexarokeys.h"
 
 #include <wx/confbase.h>
+#include <wx/filefn.h>
 
 #include "cmn/core/cmnconfig.h"
 
@@ -22,4 +23,9 @@ void LexaroKey::WriteNumber(wxConfigBase& config, long value) const {
 
 void LexaroKey::WriteFlag(wxConfigBase& config, bool value) const {
     config.Write(path, value);
+}
+
+wxString lastcatalogfolder(const wxConfigBase& config) {
+    const wxString folder = lexarokey::lastFilePath.ReadText(config);
+    return !folder.empty() && wxDirExists(folder) ? folder : wxString();
 }

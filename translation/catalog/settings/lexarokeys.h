@@ -111,3 +111,8 @@ inline constexpr LexaroKey tmDatabasePath = textkey("lexaro/TM/database_path");
 inline constexpr LexaroKey tmSearchPaths = textkey("lexaro/TM/search_paths");
 
 } // namespace lexarokey
+
+// The folder of the catalog opened, saved or exported last ("lexaro/last_file_path") where it
+// exists; else empty, so that a file chooser starts where it starts by itself instead of telling
+// of a folder that is gone.
+wxString lastcatalogfolder(const wxConfigBase& config);

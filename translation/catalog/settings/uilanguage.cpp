@@ -5,7 +5,15 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "translation/catalog/editorlogic/entryedit.h"
 #include "translation/catalog/settings/lexarokeys.h"
+
+namespace {
+
+// The longest stored name shown whole in a message.
+constexpr size_t SHOWN_NAME_LIMIT = 40;
+
+} // namespace
 
 const std::array<UILanguageChoice, 68> uiLanguageChoices = {{
     {wxTRANSLATE("(Use default language)"), wxLANGUAGE_DEFAULT},
@@ -100,9 +108,11 @@ wxLanguage GetUILanguage() {
     const wxString name = lexarokey::uiLanguage.ReadText(*wxConfigBase::Get());
     if (name.empty() || name == "default")
         return wxLANGUAGE_DEFAULT;
-    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
+    // No canonical name is that long: a longer one is not looked up, and shown cut.
+    const wxLanguageInfo* info =
+        name.length() <= SHOWN_NAME_LIMIT ? wxLocale::FindLanguageInfo(name) : nullptr;
     if (!info) {
-        wxLogError(_("Unknown locale code '%s' in registry."), name);
+        wxLogError(_("Unknown locale code '%s' in registry."), cuttext(name, SHOWN_NAME_LIMIT));
         return wxLANGUAGE_DEFAULT;
     }
     return static_cast<wxLanguage>(info->Language);

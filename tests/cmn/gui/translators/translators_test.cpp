@@ -26,8 +26,10 @@
 #include "cmn/lang/languagedialog.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/languagesteps.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/toolrun.h"
+#include "translation/catalog/po/catalog.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/newlanguage.h"
@@ -383,37 +385,87 @@ TEST(NewLanguage, APlainFileNamedLikeTheCodeIsMovedWithTheFileWording) {
     EXPECT_TRUE(wxFileName::FileExists(folder.Path("fr/vrt.mo")));
 }
 
-// The existing translations of the translation tool's and the toolkit's texts go into the
-// program's catalog, each source with its report line; the toolkit's catalog stays the template.
-TEST(NewLanguage, ExistingTranslationsAreTakenIntoTheProgramsCatalog) {
+// The entries of a compiled catalog as msgunfmt writes them, without the header.
+std::string compiledentries(const wxString& mo) {
+    const ToolResult result = runtool({"msgunfmt", mo.ToStdString()});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const size_t header = result.output.find("\n\n");
+    return header == std::string::npos ? std::string() : result.output.substr(header + 2);
+}
+
+// The toolkit's own translations of a new language, as the system installs its catalog, go into
+// the toolkit's catalog of the language, entry by entry as gettext keys them (the Ukrainian
+// catalog translates some texts differently in the context "keyboard key") with its plural forms;
+// the translation tool's existing translations go into the program's catalog, a translation of
+// similar text only where it takes the msgid's arguments. The translation window then opens the
+// new catalog without a bad entry.
+TEST(NewLanguage, ExistingTranslationsAreTakenIntoTheirOwnCatalogs) {
     NewLanguageData folder;
     folder.data.Copy("locale/wxstd/fr.po");
+    folder.data.Copy("locale/wxstd/uk.po");
     folder.Directory("locale/lexaro");
     folder.File("locale/lexaro/fr.po",
-                "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
-                "charset=UTF-8\\n\"\n\nmsgid \"Language\"\nmsgstr \"Langue\"\n");
-    wxString report;
+                wxString::FromUTF8("msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                   "charset=UTF-8\\n\"\n\nmsgid \"Language\"\nmsgstr "
+                                   "\"Langue\"\n\nmsgid \"File %d saved\"\nmsgstr \"Fichier "
+                                   "%d enregistré\"\n\nmsgid \"file: %s saved\"\nmsgstr "
+                                   "\"Fichier %s enregistré\"\n"));
+    std::vector<wxString> reports;
     runapplication(
         {},
         [&] {
+            choose(7501);
+            TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
+            ASSERT_TRUE(frame);
             DialogWatcher watcher;
-            watcher.choose = labelstarting("fr: ");
-            NewLanguage(app(), nullptr, nullptr).Run();
-            ASSERT_FALSE(watcher.messages.empty());
-            report = watcher.messages.back();
+            for (const char* code : {"fr", "uk"}) {
+                SCOPED_TRACE(code);
+                watcher.choose = labelstarting(wxString(code) + ": ");
+                watcher.messages.clear();
+                wxCommandEvent event(wxEVT_MENU, XRCID("menu_createlanguage"));
+                frame->GetEventHandler()->ProcessEvent(event);
+                settle();
+                ASSERT_FALSE(watcher.messages.empty());
+                reports.push_back(watcher.messages.back());
+                EXPECT_EQ(frame->GetFileName(), folder.Path(wxString(code) + "/vrt.po"));
+                runloopuntil([frame] { return !frame->IsChecking(); });
+                const Catalog& catalog = *frame->GetCatalog();
+                for (size_t i = 0; i < catalog.GetCount(); ++i)
+                    EXPECT_NE(catalog[i].GetValidity(), VALIDITY_INVALID)
+                        << catalog[i].GetString() << ": " << catalog[i].GetErrorString();
+            }
+            frame->Close();
+            settle();
         },
         usedata(folder.data));
+    ASSERT_EQ(reports.size(), 2u);
     const size_t lexaro =
-        report.find("Included strings from 'lexaro.po': 0 translations replaced, ");
-    const size_t wxstd = report.find("Included strings from 'wxstd.po': 0 translations replaced, ");
-    EXPECT_NE(lexaro, wxString::npos) << report;
-    EXPECT_NE(wxstd, wxString::npos) << report;
+        reports[0].find("Included strings from 'lexaro.po': 0 translations replaced, ");
+    const size_t wxstd =
+        reports[0].find("Included strings from 'wxstd.po': 0 translations replaced, ");
+    EXPECT_NE(lexaro, wxString::npos) << reports[0];
+    EXPECT_NE(wxstd, wxString::npos) << reports[0];
     EXPECT_LT(lexaro, wxstd);
-    EXPECT_TRUE(report.Contains("Created vrt.mo and wxstd.mo.\n")) << report;
-    const ToolResult program = runtool({"msgunfmt", folder.Path("fr/vrt.mo").ToStdString()});
-    EXPECT_NE(program.output.find("msgid \"Language\"\nmsgstr \"Langue\""), std::string::npos);
-    EXPECT_NE(program.output.find("msgid \"Error\"\nmsgstr \"Erreur\""), std::string::npos);
-    EXPECT_EQ(folder.Text("fr/wxstd.po").Find("Erreur"), wxNOT_FOUND);
+    EXPECT_FALSE(reports[1].Contains("'lexaro.po'")) << reports[1];
+    for (const wxString& report : reports)
+        EXPECT_TRUE(report.Contains("Created vrt.mo and wxstd.mo.\n")) << report;
+    for (const char* code : {"fr", "uk"}) {
+        SCOPED_TRACE(code);
+        const wxString installed =
+            wxString("/usr/share/locale/") + code + "/LC_MESSAGES/wxstd-3.2.mo";
+        EXPECT_EQ(compiledentries(folder.Path(wxString(code) + "/wxstd.mo")),
+                  compiledentries(installed));
+        const ToolResult checked = checkcatalog(folder.Path(wxString(code) + "/wxstd.po"));
+        EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    }
+    // The program's compiled catalog holds the tool's translation alone: the toolkit's stay in
+    // its own, and the similar text is taken fuzzy where its arguments are the msgid's.
+    EXPECT_EQ(compiledentries(folder.Path("fr/vrt.mo")), "msgid \"Language\"\nmsgstr \"Langue\"\n");
+    EXPECT_TRUE(folder.Text("fr/vrt.po")
+                    .Contains(wxString::FromUTF8("#, fuzzy, c-format\nmsgid \"File %s saved\"\n"
+                                                 "msgstr \"Fichier %s enregistré\"\n")))
+        << folder.Text("fr/vrt.po");
+    EXPECT_EQ(compiledentries(folder.Path("uk/vrt.mo")), "");
 }
 
 // Each failure ends the creation with its message and leaves what was done before it.

@@ -74,7 +74,10 @@ TEST(CatalogSettings, ShowTheHeaderAndWriteItBackWithTheRulesForPathsAndPluralFo
 
 // gettext's tools read a catalog's language from the entry "Language", which msginit fills with
 // the locale code and templates leave empty.
-TEST(CatalogSettings, AKnownLanguageFillsAnEmptyLanguageEntry) {
+// A language or country chosen anew names its code in the entry "Language", as msginit writes
+// it; settings left as they were only fill an empty entry, and a language without a code leaves
+// the entry as it is.
+TEST(CatalogSettings, AKnownLanguageNamesItsCodeInTheLanguageEntry) {
     struct Case {
         const char* header;
         const char* language;
@@ -85,7 +88,14 @@ TEST(CatalogSettings, AKnownLanguageFillsAnEmptyLanguageEntry) {
         {"Language: \\n", "German", "", "de"},
         {"Language: \\n", "German", "Austria", "de_AT"},
         {"", "Polish", "", "pl"},
-        {"Language: fr\\n", "German", "", "fr"},
+        {"Language: fr\\n", "German", "", "de"},
+        {"Language: de\\nX-Lexaro-Language: German\\n", "French", "", "fr"},
+        {"Language: de\\nX-Lexaro-Language: German\\n", "German", "Austria", "de_AT"},
+        {"Language: de_AT\\nX-Lexaro-Language: German\\nX-Lexaro-Country: Austria\\n", "German", "",
+         "de"},
+        {"Language: de_CH\\nX-Lexaro-Language: German\\n", "German", "", "de_CH"},
+        {"Language: \\nX-Lexaro-Language: German\\n", "German", "", "de"},
+        {"Language: de\\nX-Lexaro-Language: German\\n", "Klingon", "", "de"},
         {"Language: \\n", "Klingon", "", ""},
         {"", "", "", "(none)"},
     };

@@ -85,11 +85,17 @@ TEST_F(CatalogUpdate, FromTheSourcesAddsNewStringsKeepsTranslationsAndMakesVanis
     AddSource("src/a.c", {"Kept", "New one"});
     AddSource("src/sub/b.c", {"New two", "New three"});
     auto catalog = WriteCatalog(poheader({"src"}, "", "") + translatedEntries);
-    const AnsweringSummary summary(true);
+    AnsweringSummary summary(true);
+    int progressAtSummary = -1;
+    summary.whenAsked = [&] { progressAtSummary = progress.record.shown; };
     LoggedLines log;
     ASSERT_TRUE(catalog->Update(true));
     EXPECT_EQ(log.errors(), std::vector<wxString>());
     EXPECT_EQ(summary.asked, 1);
+    // The progress of the scan is gone before the summary asks, and the merge shows its own.
+    EXPECT_EQ(progressAtSummary, 0);
+    EXPECT_EQ(progress.record.displays, 2);
+    EXPECT_EQ(progress.record.shown, 0);
     EXPECT_EQ(summary.shownKind, MergeSummaryKind::Update);
     EXPECT_EQ(summary.added, list({"New one", "New two", "New three"}));
     EXPECT_EQ(summary.removed, list({"Vanished"}));
@@ -102,7 +108,8 @@ TEST_F(CatalogUpdate, FromTheSourcesAddsNewStringsKeepsTranslationsAndMakesVanis
     EXPECT_EQ(Obsolete(*catalog), "#~ msgid \"Vanished\"|#~ msgstr \"Weg\"\n");
     EXPECT_EQ(catalog->Header().Project, "Pellaro");
     EXPECT_EQ(catalog->Header().SearchPaths, list({"src"}));
-    EXPECT_EQ(progress.record.titles, std::vector<wxString>{"Updating catalog..."});
+    EXPECT_EQ(progress.record.titles,
+              (std::vector<wxString>{"Updating catalog...", "Updating catalog..."}));
     EXPECT_EQ(progress.record.messages,
               (std::vector<wxString>{"Scanning files...", "Parsing C/C++ files...",
                                      "Merging differences..."}));
