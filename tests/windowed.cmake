@@ -336,6 +336,7 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     ATranslatorStepsThroughTheCatalogAndTypesTranslations
     ALongTextShowsCutStaysWholeAndCanBeReplaced
     QuotesLineNumbersShadingAndTheCommentPane
+    AStringWithoutReferencesIsToldInABoxTitledMessage
     TheBackgroundCheckMarksBadEntriesAndItsQueueDrains
     FindStepsBothWaysAndMarksTheHit
     ClosingAsksOnlyForChangesAndAFailedWriteKeepsTheWindow

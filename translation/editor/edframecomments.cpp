@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/gui/dialogs/messagebox.h"
 #include "translation/catalog/editorlogic/translatorcomment.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/lexarokeys.h"
@@ -141,7 +142,7 @@ void LexaroFrame::OnReferencesMenu(wxCommandEvent&) {
     if (references.size() == 1) {
         ShowReference(0);
     } else if (references.empty()) {
-        wxMessageBox(_("No references to this string found."), _("Message"), wxOK | wxCENTRE);
+        messagebox(_("No references to this string found."), _("Message"), wxOK | wxCENTRE, this);
     } else {
         wxSingleChoiceDialog dialog(nullptr, _("Please choose the reference you want to show:"),
                                     _("References"), references);

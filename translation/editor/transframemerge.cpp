@@ -7,8 +7,8 @@
 #include <wx/confbase.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
+#include "cmn/gui/dialogs/messagebox.h"
 #include "translation/catalog/editorlogic/translationcatalog.h"
 #include "translation/catalog/gettext/mergesummary.h"
 #include "translation/catalog/gettext/tempfiles.h"
@@ -93,7 +93,7 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
     ShowChangedCatalog();
     UpdateTitle();
     RestartItemsValidation();
-    wxMessageBox(report, _("Message"), wxOK);
+    messagebox(report, _("Message"), wxOK, this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/keyboard.h"
+#include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/windowmanager.h"
@@ -414,6 +415,25 @@ TEST(EditorWindow, QuotesLineNumbersShadingAndTheCommentPane) {
     EXPECT_EQ(storedkey(folder, "lexaro/display_lines"), "1");
     EXPECT_EQ(storedkey(folder, "lexaro/shaded_list"), "0");
     EXPECT_EQ(filetext(path), filetext(wxString(CATALOG_FIXTURES) + "/editor.po"));
+}
+
+// GTK leaves the toolkit's default caption out of a box's title: the tool's boxes keep theirs.
+TEST(EditorWindow, AStringWithoutReferencesIsToldInABoxTitledMessage) {
+    ConfigFolder folder;
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        LexaroListCtrl& list = *frame->GetList();
+        list.SelectRow(list.GetItemIndex(3));
+        settle();
+        ASSERT_EQ(frame->GetCurrentItem()->GetString(), "Quit");
+        DialogSteps steps;
+        command(frame, "menu_references");
+        EXPECT_EQ(steps.messages, std::vector<wxString>{"No references to this string found."});
+        EXPECT_EQ(steps.captions, std::vector<wxString>{"Message"});
+        frame->Close();
+        settle();
+    });
 }
 
 TEST(EditorWindow, TheBackgroundCheckMarksBadEntriesAndItsQueueDrains) {
