@@ -175,6 +175,7 @@ add_test(NAME windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings
 set_tests_properties(windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings PROPERTIES TIMEOUT 300)
 pellaro_gui_test(messageboxes_gui_test vrt/gui/app/messageboxes_test.cpp CASES
     AMessageShowsItsCaptionAndSelectableText
+    AnErrorOfOpeningShowsItsCaptionAndSelectableText
     AnErrorOfAnEntryShowsItsCaptionAndSelectableText
     AQuestionShowsItsCaptionAndSelectableText
     AnErrorOfTheToolkitsLogShowsItsCaptionAndSelectableText)
@@ -398,8 +399,10 @@ pellaro_gui_test(vrtfile_gui_test vrt/gui/document/vrtfile_test.cpp CASES
     OpensAgainAndSavesTheSameBytes
     TenThousandLinesAreReadAndWrittenInBlocks
     ShowsAndLogsWhatIsWrong
+    AMissingFileIsNamedWithItsReason
     AWrongPasswordIsToldAndTheGivingUpLogged
-    SaveAsWritesThroughALinkAndAFullDiskReplacesNothing)
+    SaveAsWritesThroughALinkAndAFullDiskReplacesNothing
+    AWriteProtectedFolderIsToldAsTheReason)
 pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
     AnExistingFileOfAnotherTypeShowsTheCommandLine
@@ -495,6 +498,7 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters
     TheWindowsOfTheFileAndHelpMenusHaveNoClashingLettersInEnglish
     TheCommandsOfTheDataAndViewMenusShowNoEnglish
+    TheErrorsOfSavingAndOpeningSayWhatHappened
     TheFormatEditorsSideSpacesDialogShowsNoEnglish
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish

@@ -10,6 +10,7 @@
 #include "tests/wxprint.h"
 
 #include <set>
+#include <sys/stat.h>
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -29,6 +30,7 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/windowtexts.h"
+#include "tests/obeyedpermissions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/formats/formateditorframe.h"
 #include "vrt/gui/formats/formatids.h"
@@ -161,6 +163,8 @@ public:
     int answer = wxID_OK;
     int entered = 0;
     std::vector<wxString> files;
+    // The message boxes shown, each its text and title.
+    std::vector<std::pair<wxString, wxString>> messages;
     // The titles of the dialogs other than message boxes, file dialogs by their message.
     std::vector<wxString> titles;
 
@@ -170,6 +174,7 @@ protected:
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             m_findings.Texts("message", {{"message", message->GetMessage()},
                                          {"message title", dialog->GetTitle()}});
+            messages.emplace_back(message->GetMessage(), dialog->GetTitle());
             return answer;
         }
         if (auto* file = dynamic_cast<wxFileDialog*>(dialog)) {
@@ -481,6 +486,49 @@ TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
         // The changed document closes without being saved.
         dialogs.answer = wxID_NO;
         g_frame->Close();
+        EXPECT_EQ(findings.lines, std::vector<wxString>{});
+    });
+}
+
+// A save into a write-protected folder and files that cannot be opened or read are told in German,
+// each naming the file and the reason; the errors of opening are titled as errors. The superuser
+// obeys the folder's permissions too.
+TEST(German, TheErrorsOfSavingAndOpeningSayWhatHappened) {
+    ConfigFolder folder;
+    const wxString locked = folder.Path("gesperrt");
+    ASSERT_TRUE(wxMkdir(locked));
+    folder.Write("kurz.vrt", "Vintr");
+    folder.Write("fremd.vrt", "Wintrex\x7c\x08");
+    runapplication({"-l=de"}, [&folder, &locked] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        Findings findings(*doc, german);
+        CheckedDialogs dialogs(findings);
+        dialogs.files = {locked + "/runde.vrt"};
+        chmod(locked.fn_str(), 0555);
+        {
+            const ObeyedPermissions obeyed;
+            choose(wxID_SAVEAS);
+        }
+        chmod(locked.fn_str(), 0755);
+        doc->Modify(false);
+        for (const char* name : {"fehlt.vrt", "kurz.vrt", "fremd.vrt"})
+            manager()->CreateDocument(folder.Path(name), wxDOC_SILENT);
+        const std::vector<std::pair<wxString, wxString>> told{
+            {wxString::FromUTF8("Die Datei konnte leider nicht zum Speichern geöffnet "
+                                "werden.\n\nDatei: ") +
+                 locked + wxString::FromUTF8("/runde.vrt\nGrund: Der Ordner ist schreibgeschützt."),
+             "Pellaro"},
+            {"Die Datei " + folder.Path("fehlt.vrt") +
+                 wxString::FromUTF8(" konnte leider nicht geöffnet werden.\n\nGrund: Die Datei "
+                                    "wurde nicht gefunden."),
+             "Fehler"},
+            {"Fehler beim Lesen der Datei\n\nDatei: " + folder.Path("kurz.vrt") +
+                 wxString::FromUTF8("\nGrund: Die Datei ist beschädigt oder unvollständig."),
+             "Fehler"},
+            {"Die Datei " + folder.Path("fremd.vrt") + " ist kein Pellaro-Dokument!", "Fehler"},
+        };
+        EXPECT_EQ(dialogs.messages, told);
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
 }
