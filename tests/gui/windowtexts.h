@@ -421,7 +421,7 @@ private:
             "all",         "should",     "please",     "select", "default",  "show",
             "reset",       "decimate",   "statistics", "equals", "charts",   "correct",
             "each",        "which",      "your",       "you",    "home",     "end",
-            "pgdn",        "pgup",       "encryption"};
+            "pgdn",        "pgup",       "encryption", "or"};
         return words;
     }
 

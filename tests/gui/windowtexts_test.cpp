@@ -68,6 +68,8 @@ TEST(WindowTexts, OriginalsWithAnotherGermanAndEnglishWordsAreEnglish) {
         {"Tipps und Reihen", false},
         {"eines zusätzlichen Filters", false},
         {"zeigt ihn (Strg+PgDn, End)", true},
+        {"-f=xxx or \"-f=xxx\"", true},
+        {"-f=xxx oder \"-f=xxx\"", false},
     };
     for (const auto& [text, isEnglish] : cases) {
         const wxString why = english.Why(wxString::FromUTF8(text));

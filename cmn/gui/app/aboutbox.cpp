@@ -91,7 +91,7 @@ AboutAddresses buildaddresses() {
 AboutDialog::AboutDialog(wxWindow* parent, const wxString& title, const AboutAddresses& addresses)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
-    auto* name = new wxStaticText(this, wxID_ANY, "Pellaro 2 for Translators");
+    auto* name = new wxStaticText(this, wxID_ANY, _("Pellaro 2 for Translators"));
     name->SetFont(wxFont(14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     auto* version = new wxStaticText(
         this, wxID_ANY, wxString::Format(_("v. %s for Linux (64-bit)"), PELLARO_VERSION));

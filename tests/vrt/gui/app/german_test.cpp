@@ -18,7 +18,6 @@
 #include <wx/panel.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "cmn/gui/pdfsettings/pdfformatdialog.h"
@@ -63,7 +62,7 @@ public:
             m_english.Allow(match.strName);
     }
 
-    // Texts shown alike in every language: names, versions and the dedication.
+    // Texts shown alike in every language: names and versions.
     void Allow(const wxString& text) { m_english.Allow(text); }
 
     void Texts(const wxString& window, const std::vector<ShownText>& texts) {
@@ -190,9 +189,6 @@ protected:
             files.erase(files.begin());
             return m_onScreen.File(*file, path);
         }
-        // The About box speaks the user's language; only the program's name stays as it is.
-        if (dynamic_cast<AboutDialog*>(dialog))
-            m_findings.Allow("Pellaro 2 for Translators");
         titles.push_back(dialog->GetTitle());
         return m_onScreen.Run(*dialog, [this, dialog] {
             m_findings.Window(dialog, picturename(dialog->GetTitle()));
@@ -401,10 +397,6 @@ void fileandhelpwindows(const Language& language) {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         Findings findings(*doc, language);
-        // The dedication is the same in every language.
-        findings.Allow("Special Compilation for\nall translators\npresented with best "
-                       "wishes\nby Orvellan");
-        findings.Allow("Dedication");
         // The PDF settings name the program and the PDF writer with their versions.
         findings.Allow(_("Application") + ": " + wxGetApp().GetVersionText());
         findings.Allow(_("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
