@@ -193,14 +193,16 @@ std::vector<wxString> missingpaths(const wxMenuBar& bar, const wxString& text) {
 }
 
 // The translators' page names every test of the Translation menu by the name in its label
-// ("Test 'start with argument -c' (6)").
+// ("Test 'start with argument -c' (6)", in German quotation marks "Test „Start mit Argument -c“
+// (6)").
 void expecttranslationtests(const wxMenuBar& bar, const wxString& book) {
     const wxString page = pagetexts(book).at("translators.html");
     wxMenu* translation = nullptr;
     ASSERT_NE(bar.FindItem(7503, &translation), nullptr);
     int tests = 0;
     for (const wxMenuItem* item : translation->GetMenuItems()) {
-        const auto name = matches("^Test '(.*)' \\([0-9]+\\)$", item->GetItemLabelText());
+        const auto name = matches(wxString::FromUTF8("^Test ['„](.*)['“] \\([0-9]+\\)$"),
+                                  item->GetItemLabelText());
         if (name.empty())
             continue;
         ++tests;

@@ -251,17 +251,24 @@ void gridcommand(wxWindow* window, int id) {
 }
 
 // What the user does in the windows of the Edit menu to meet their dialogs and messages: an
-// invalid entry in the options, an invalid chance in the input grid, the count of new filters.
-// False for a window without such a step.
+// invalid count of lines and of rounds in the options, an invalid chance in the input grid, the
+// count of new filters. False for a window without such a step.
 bool meetdialogs(int item, wxWindow* window) {
+    constexpr int linesEntry = 7597;
     constexpr int roundsEntry = 7602;
     constexpr int applyButton = 7593;
     switch (item) {
-    case ID_OPTIONS:
+    case ID_OPTIONS: {
+        auto* lines = dynamic_cast<wxTextCtrl*>(window->FindWindow(linesEntry));
+        const wxString count = lines ? lines->GetValue() : wxString();
+        type(window, linesEntry, "0");
+        pressbutton(window, applyButton);
+        type(window, linesEntry, count);
         type(window, roundsEntry, "1001");
         pressbutton(window, applyButton);
         type(window, roundsEntry, "100");
         return true;
+    }
     case ID_INPUT:
         if (auto* input = dynamic_cast<GridFrame*>(window)) {
             CmnGrid* grid = input->GetGrid();
@@ -322,6 +329,13 @@ void editmenuwindows(const Language& language) {
                 if (meetdialogs(item->GetId(), window)) {
                     settle();
                     EXPECT_GT(dialogs.entered, entered) << name;
+                }
+                // A wrong entry names its field by the field's label.
+                if (item->GetId() == ID_OPTIONS && language.checkTexts) {
+                    ASSERT_FALSE(dialogs.messages.empty());
+                    EXPECT_TRUE(dialogs.messages.front().first.StartsWith(
+                        wxString::FromUTF8("Die Eingabe für „Anzahl der Reihen“ ist ungültig!")))
+                        << dialogs.messages.front().first;
                 }
                 dialogs.answer = wxID_NO;
                 window->Close();
