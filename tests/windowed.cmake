@@ -278,6 +278,10 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers
     F1OpensTheOwnPageOfEveryWindowOfADocument
     F1OpensTheOwnPageOfEveryOtherWindow
+    TheKeysTheEnglishPagesNameForTheEditorAndTheLanguageDialogsWork
+    TheKeysTheGermanPagesNameForTheEditorAndTheLanguageDialogsWork
+    TheFileTypesTheEnglishPagesNameAreOfferedByTheFileDialogs
+    TheFileTypesTheGermanPagesNameAreOfferedByTheFileDialogs
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
