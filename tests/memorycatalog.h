@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <wx/arrstr.h>
 #include <wx/translation.h>
 
 using CatalogEntries = std::vector<std::pair<std::string, std::string>>;

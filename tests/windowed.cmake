@@ -177,6 +177,7 @@ add_test(NAME windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings
 set_tests_properties(windowmanager_gui_test.ToolWindowsOpenWithoutToolkitWarnings PROPERTIES TIMEOUT 300)
 pellaro_gui_test(messageboxes_gui_test vrt/gui/app/messageboxes_test.cpp CASES
     AMessageShowsItsCaptionAndSelectableText
+    AnErrorOfOpeningShowsItsCaptionAndSelectableText
     AnErrorOfAnEntryShowsItsCaptionAndSelectableText
     AQuestionShowsItsCaptionAndSelectableText
     AnErrorOfTheToolkitsLogShowsItsCaptionAndSelectableText)
@@ -284,6 +285,10 @@ pellaro_gui_test(help_gui_test cmn/gui/help/help_test.cpp CASES
     F1InAModalDialogOpensTheHelpBesideTheDialogWhichAnswers
     F1OpensTheOwnPageOfEveryWindowOfADocument
     F1OpensTheOwnPageOfEveryOtherWindow
+    TheKeysTheEnglishPagesNameForTheEditorAndTheLanguageDialogsWork
+    TheKeysTheGermanPagesNameForTheEditorAndTheLanguageDialogsWork
+    TheFileTypesTheEnglishPagesNameAreOfferedByTheFileDialogs
+    TheFileTypesTheGermanPagesNameAreOfferedByTheFileDialogs
     TheCommandsStandInTheHelpMenuWhileTheHelpIsActive
     ClosingTheHelpTakesItsEntryAndItsItem
     AMissingBookIsToldOnEveryRequest
@@ -417,8 +422,10 @@ pellaro_gui_test(vrtfile_gui_test vrt/gui/document/vrtfile_test.cpp CASES
     OpensAgainAndSavesTheSameBytes
     TenThousandLinesAreReadAndWrittenInBlocks
     ShowsAndLogsWhatIsWrong
+    AMissingFileIsNamedWithItsReason
     AWrongPasswordIsToldAndTheGivingUpLogged
-    SaveAsWritesThroughALinkAndAFullDiskReplacesNothing)
+    SaveAsWritesThroughALinkAndAFullDiskReplacesNothing
+    AWriteProtectedFolderIsToldAsTheReason)
 pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
     AnExistingFileOfAnotherTypeShowsTheCommandLine
@@ -516,6 +523,7 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheWindowsOfTheFileAndHelpMenusShowNoEnglishAndNoClashingLetters
     TheWindowsOfTheFileAndHelpMenusHaveNoClashingLettersInEnglish
     TheCommandsOfTheDataAndViewMenusShowNoEnglish
+    TheErrorsOfSavingAndOpeningSayWhatHappened
     TheFormatEditorsSideSpacesDialogShowsNoEnglish
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish

@@ -111,8 +111,8 @@ wxString getusagetext(const wxString& programName, int kind) {
          << (kind == 2 ? _("Delete entries in the registry and quit the application.")
                        : _("Delete config file and quit the application."))
          << "\n";
-    text << "-f=xxx or \"-f=xxx\"  " << wxString::Format(_("File xxx.%s is opened."), strDocFileExt)
-         << "\n";
+    text << _("-f=xxx or \"-f=xxx\"") << "  "
+         << wxString::Format(_("File xxx.%s is opened."), strDocFileExt) << "\n";
     text << "-l=xx\t" << _("Language (en, de, ...)") << "\n";
     text << "-d/-n\t" << _("Dark mode / Normal mode") << "\n";
     return text;

@@ -256,6 +256,13 @@ wxString fitwithellipsis(const wxString& text, int maxWidth,
     return fitted + ellipsis;
 }
 
+wxString formatdate(const wxDateTime& date) {
+    // The form of a date, as wxDateTime::Format takes it; its parts are no printf arguments.
+    // xgettext:no-c-format
+    static const char* const form = wxTRANSLATE_IN_CONTEXT("date", "%Y-%m-%d");
+    return date.Format(translateincontext(form, "date"));
+}
+
 wxString findextension(const wchar_t* path) {
     wxString extension;
     wxFileName::SplitPath(path ? path : L"", nullptr, nullptr, &extension);

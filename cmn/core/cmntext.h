@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <wx/arrstr.h>
+#include <wx/datetime.h>
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -68,6 +69,10 @@ wxString fittowidth(const wxString& text, int maxWidth,
 // sees that it was cut.
 wxString fitwithellipsis(const wxString& text, int maxWidth,
                          const std::function<int(const wxString&)>& measure);
+
+// The date as the user's language writes it, "2026-12-17" in English and "17.12.2026" in German:
+// its form is a text of the catalogs.
+wxString formatdate(const wxDateTime& date);
 
 // The extension of a path without its dot, and its file name without directory and extension.
 // A null path counts as empty.

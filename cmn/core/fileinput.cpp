@@ -1,5 +1,8 @@
 #include "cmn/core/fileinput.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 
@@ -21,9 +24,14 @@ bool endedwell(const wxStreamBase& stream) {
     return error == wxSTREAM_NO_ERROR || error == wxSTREAM_EOF;
 }
 
+// The toolkit keeps no error number of a failed opening: the system is asked again.
 FileInput::FileInput(const wxString& path) : m_stream(openfile(m_file, path)) {
     if (m_file.IsOpened())
         m_buffered = std::make_unique<wxBufferedInputStream>(m_stream, bufferSize);
+    else if (wxDirExists(path))
+        m_openError = EISDIR;
+    else
+        m_openError = faccessat(AT_FDCWD, path.fn_str(), R_OK, AT_EACCESS) == 0 ? EIO : errno;
 }
 
 bool FileInput::EndedWell() const {

@@ -24,8 +24,11 @@ public:
     // Whether the reads met nothing worse than the end of the file. The buffer reports a failed
     // read of the file below it as the end, so the file is asked as well.
     bool EndedWell() const;
+    // The system's error number (errno) of a file that could not be opened or read; 0 for none.
+    int Error() const { return m_openError != 0 ? m_openError : m_file.GetLastError(); }
 
 private:
+    int m_openError = 0;
     wxFile m_file;
     wxFileInputStream m_stream;
     std::unique_ptr<wxBufferedInputStream> m_buffered;

@@ -123,7 +123,7 @@ void removestale(const wxString& target) {
 } // namespace savetemporary
 
 bool maywritetarget(const wxString& target) {
-    return access(target.fn_str(), W_OK) == 0 || errno == ENOENT;
+    return faccessat(AT_FDCWD, target.fn_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
 }
 
 size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
@@ -138,14 +138,29 @@ size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
     return written;
 }
 
+// A link that leads nowhere or round in a circle is refused with the error the system gives
+// when it follows it.
 ReplacingFile::ReplacingFile(const wxString& target) {
     const std::optional<wxString> file = linkedfile(target);
-    if (!file || wxDirExists(*file) || !maywritetarget(*file))
+    struct stat status;
+    if (!file) {
+        Failed(stat(target.fn_str(), &status) == 0 ? ELOOP : errno);
         return;
+    }
+    if (wxDirExists(*file)) {
+        Failed(EISDIR);
+        return;
+    }
+    if (!maywritetarget(*file)) {
+        Failed(errno);
+        return;
+    }
     m_target = *file;
     savetemporary::removestale(m_target);
-    if (!CreateTemporary())
+    if (!CreateTemporary()) {
+        Failed(errno);
         return;
+    }
     m_stream = std::make_unique<CompleteFileOutputStream>(m_file);
     m_buffered = std::make_unique<wxBufferedOutputStream>(*m_stream, copyBufferSize);
 }
@@ -176,12 +191,24 @@ bool ReplacingFile::CreateTemporary() {
 bool ReplacingFile::Commit() {
     if (m_buffered)
         m_buffered->Sync();
-    if (!IsOk() || !m_file.Flush() || !m_file.Close() || !TakeTargetMode())
-        return false;
-    if (std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)
-        return false;
+    if (!IsOk() || !m_file.Flush() || !m_file.Close())
+        return Failed(m_file.GetLastError());
+    if (!TakeTargetMode() || std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)
+        return Failed(errno);
     m_temporary.clear();
     return true;
+}
+
+int ReplacingFile::Error() const {
+    if (m_error == 0 && m_buffered && !IsOk())
+        return m_file.GetLastError();
+    return m_error;
+}
+
+bool ReplacingFile::Failed(int error) {
+    if (m_error == 0)
+        m_error = error;
+    return false;
 }
 
 bool ReplacingFile::TakeTargetMode() const {
@@ -197,7 +224,11 @@ bool ReplacingFile::TakeTargetMode() const {
     return chmod(m_temporary.fn_str(), mode) == 0;
 }
 
-bool replacefile(const wxString& target, std::string_view bytes) {
+bool replacefile(const wxString& target, std::string_view bytes, int* error) {
     ReplacingFile file(target);
-    return file.IsOk() && file.Stream().WriteAll(bytes.data(), bytes.size()) && file.Commit();
+    if (file.IsOk() && file.Stream().WriteAll(bytes.data(), bytes.size()) && file.Commit())
+        return true;
+    if (error)
+        *error = file.Error();
+    return false;
 }

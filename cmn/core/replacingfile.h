@@ -61,14 +61,20 @@ public:
     bool IsOk() const { return m_buffered && m_buffered->IsOk() && m_stream->IsOk(); }
     wxOutputStream& Stream() { return *m_buffered; }
     bool Commit();
+    // The system's error number (errno) of what failed: the opening, a write or the commit; 0
+    // while nothing failed, or when the system named no error.
+    int Error() const;
 
 private:
     // Creates the temporary file and locks it; false when it cannot be created.
     bool CreateTemporary();
     // The new file gets the old one's permissions, or those of a newly created file.
     bool TakeTargetMode() const;
+    // Keeps the system's error number of the first failure; false, for the caller to return.
+    bool Failed(int error);
 
     wxLogNull m_quiet;
+    int m_error = 0;
     wxString m_target;
     wxString m_temporary;
     wxFile m_file;
@@ -76,5 +82,6 @@ private:
     std::unique_ptr<wxBufferedOutputStream> m_buffered;
 };
 
-// Replaces `target` by a file that holds `bytes`, through a ReplacingFile; false when it could not.
-bool replacefile(const wxString& target, std::string_view bytes);
+// Replaces `target` by a file that holds `bytes`, through a ReplacingFile; false when it could not,
+// and then the system's error number in `error` when one is given.
+bool replacefile(const wxString& target, std::string_view bytes, int* error = nullptr);

@@ -89,7 +89,7 @@ void LanguageChoiceDialog::OnCharHook(wxKeyEvent& event) {
         MoveSelection(-1);
     else if (plain && onRadio && (key == WXK_DOWN || key == WXK_PAGEDOWN))
         MoveSelection(1);
-    else if (key == 'W' && event.GetModifiers() == wxMOD_CONTROL)
+    else if ((plain && key == WXK_ESCAPE) || (key == 'W' && event.GetModifiers() == wxMOD_CONTROL))
         EndModal(wxID_CANCEL);
     else
         event.Skip();

@@ -2,8 +2,9 @@
 //
 // Each shows a text, the languages as radio buttons in a titled box and an OK button. Return,
 // the keypad's Enter and the OK button take the selected language; Up, Down, Page Up and Page
-// Down move the selection by one while a radio button has the focus; Ctrl+W and the close box end
-// the dialog without a choice. The caller takes the choice after ShowModal returns wxID_OK.
+// Down move the selection by one while a radio button has the focus; Escape, Ctrl+W and the close
+// box end the dialog without a choice. The caller takes the choice after ShowModal returns
+// wxID_OK.
 //
 // The radio buttons are controls of their own, not the toolkit's radio box: GTK's radio box moves
 // the focus on Up and Down, round from the last button to the first, without selecting.

@@ -173,7 +173,8 @@ TEST_F(DocumentFlow, CancellingThePasswordLeavesTheFileAsItWas) {
     EXPECT_FALSE(document->SaveAs());
     EXPECT_EQ(script.passwordTitles, std::vector<wxString>({"Encryption"}));
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0].text, "Sorry, could not save this file.");
+    EXPECT_EQ(script.messages[0].text,
+              "Sorry, could not save this file.\n\nFile: " + Path("kept.vrt"));
     EXPECT_EQ(script.messages[0].caption, wxTheApp->GetAppName());
     EXPECT_TRUE(script.messages[0].style & wxICON_EXCLAMATION);
     EXPECT_FALSE(log.Mentions("Error saving")) << "the message alone";
@@ -184,12 +185,13 @@ TEST_F(DocumentFlow, CancellingThePasswordLeavesTheFileAsItWas) {
     EXPECT_EQ(document->iEncryptionMethod, 1) << "the chosen type stays";
 }
 
-// One message and one log line naming the file that was to be written; the toolkit's own error
-// lines of a full disk stay out of both.
+// One message, naming the file that was to be written and the system's reason where it gave one,
+// and one log line naming the file; the toolkit's own error lines of a full disk stay out of both.
 TEST_F(DocumentFlow, AFailedSaveSaysSoOnceAndLeavesTheOldFile) {
     ASSERT_TRUE(std::filesystem::create_directory(Path("folder.vrt")));
     const std::string openError = "Sorry, could not open this file for saving.";
     const std::string saveError = "Sorry, could not save this file.";
+    const std::string full = "The file is larger than the system allows.";
     const auto nothing = [](TestDocumentSetup&) {};
     const struct {
         const char* what;
@@ -197,22 +199,26 @@ TEST_F(DocumentFlow, AFailedSaveSaysSoOnceAndLeavesTheOldFile) {
         int type;
         std::string target;
         std::string message;
+        std::string reason;
         bool diskFull = false;
     } cases[] = {
         {"header refused", [](TestDocumentSetup& s) { s.failHeader = true; }, 0, "target.vrt",
-         saveError},
+         saveError, ""},
         {"header refused, encrypted", [](TestDocumentSetup& s) { s.failHeader = true; }, 3,
-         "target.vrt", saveError},
-        {"body breaks", [](TestDocumentSetup& s) { s.failBody = true; }, 0, "target.vrt",
-         saveError},
+         "target.vrt", saveError, ""},
+        {"body breaks", [](TestDocumentSetup& s) { s.failBody = true; }, 0, "target.vrt", saveError,
+         ""},
         {"body breaks, compressed", [](TestDocumentSetup& s) { s.failBody = true; }, 1,
-         "target.vrt", saveError},
-        {"no such folder", nothing, 0, "missing/target.vrt", openError},
-        {"no such folder, compressed", nothing, 1, "missing/target.vrt", openError},
-        {"a folder in the way", nothing, 0, "folder.vrt", openError},
-        {"disk full", nothing, 0, "target.vrt", saveError, true},
-        {"disk full, compressed", nothing, 1, "target.vrt", saveError, true},
-        {"disk full, encrypted", nothing, 2, "target.vrt", saveError, true},
+         "target.vrt", saveError, ""},
+        {"no such folder", nothing, 0, "missing/target.vrt", openError,
+         "The folder was not found."},
+        {"no such folder, compressed", nothing, 1, "missing/target.vrt", openError,
+         "The folder was not found."},
+        {"a folder in the way", nothing, 0, "folder.vrt", openError,
+         "The name is that of a folder."},
+        {"disk full", nothing, 0, "target.vrt", saveError, full, true},
+        {"disk full, compressed", nothing, 1, "target.vrt", saveError, full, true},
+        {"disk full, encrypted", nothing, 2, "target.vrt", saveError, full, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,7 +241,8 @@ TEST_F(DocumentFlow, AFailedSaveSaysSoOnceAndLeavesTheOldFile) {
             EXPECT_FALSE(document->SaveAs());
         }
         ASSERT_EQ(script.messages.size(), 1u);
-        EXPECT_EQ(script.messages[0].text, c.message);
+        EXPECT_EQ(script.messages[0].text, c.message + "\n\nFile: " + Path(c.target) +
+                                               (c.reason.empty() ? "" : "\nReason: " + c.reason));
         EXPECT_TRUE(log.Contains("Error saving the file " + Path(c.target)));
         EXPECT_FALSE(log.Mentions("earlier.vrt"));
         EXPECT_FALSE(log.Mentions(" saved"));
@@ -273,7 +280,7 @@ TEST_F(DocumentFlow, AWrongPasswordIsToldAndAskedAgain) {
     EXPECT_EQ(script.passwordTitles, std::vector<wxString>({"Decryption", "Decryption"}));
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "Wrong password");
-    EXPECT_EQ(script.messages[0].caption, "Message");
+    EXPECT_EQ(script.messages[0].caption, "Error");
 }
 
 TEST_F(DocumentFlow, CancelAfterAWrongPasswordEndsTheOpeningQuietly) {
@@ -303,11 +310,14 @@ TEST_F(DocumentFlow, AFailedLoadKeepsTheDocumentOnlyInMultiDocumentMode) {
     EXPECT_EQ(document->iLoadFailed, 1);
 }
 
-// Every damage gives its own message, and none opens.
+// Every damage gives its own message, an error that names the file and says it is damaged, and
+// none opens.
 TEST_F(DocumentFlow, DamagedFilesGiveTheirMessages) {
     const Bytes body = calculatedbody(2000, 10);
-    const std::string readError = "Error reading the file";
-    const std::string failed = "Failed to read document from the file \"%s\".";
+    const std::string damaged = "The file is damaged or incomplete.";
+    const std::string readError = "Error reading the file\n\nFile: %s\nReason: " + damaged;
+    const std::string failed =
+        "Failed to read document from the file \"%s\".\n\nReason: " + damaged;
     const struct {
         const char* what;
         ContainerForm form;
@@ -375,19 +385,23 @@ TEST_F(DocumentFlow, DamagedFilesGiveTheirMessages) {
                 wxString::Format(wxString(c.message), wxString(Path("damaged.vrt"))));
         EXPECT_EQ(script.Texts(), expected);
         for (const ShownMessage& message : script.messages)
-            EXPECT_EQ(message.caption, "Message");
+            EXPECT_EQ(message.caption, "Error");
         EXPECT_EQ(document->iLoadFailed, c.loadFailed);
     }
 }
 
-TEST_F(DocumentFlow, AFileThatCannotBeOpenedIsNamed) {
+TEST_F(DocumentFlow, AFileThatCannotBeOpenedIsNamedWithTheReason) {
     ASSERT_TRUE(std::filesystem::create_directory(Path("folder.vrt")));
-    for (const char* name : {"missing.vrt", "folder.vrt"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.vrt", "The file was not found."},
+        {"folder.vrt", "The name is that of a folder."},
+    };
+    for (const auto& [name, reason] : cases) {
         script.messages.clear();
         auto document = Loose();
         EXPECT_FALSE(document->OnOpenDocument(Path(name)));
-        EXPECT_EQ(script.Texts(),
-                  std::vector<wxString>({"Sorry, could not open the file " + Path(name) + "."}))
+        EXPECT_EQ(script.Texts(), std::vector<wxString>({"Sorry, could not open the file " +
+                                                         Path(name) + ".\n\nReason: " + reason}))
             << name;
         EXPECT_EQ(document->iLoadFailed, 0);
     }
@@ -417,10 +431,12 @@ TEST_F(DocumentFlow, AFailedOpeningIsLoggedWithItsMessage) {
         std::string reason; // %s: the path
         bool kept;          // by multi-document mode, marked to close
     } cases[] = {
-        {"missing.vrt", false, ": Sorry, could not open the file %s.", false},
+        {"missing.vrt", false, ": Sorry, could not open the file %s. The file was not found.",
+         false},
         {"foreign.vrt", false, ": Not a test document", true},
         {"locked.vrt", true, "", true},
-        {"cut.vrt", false, "", true}, // "Error reading the file" is not said twice
+        // "Error reading the file" is not said twice.
+        {"cut.vrt", false, ": The file is damaged or incomplete.", true},
     };
     for (const bool multi : {false, true}) {
         getcmnapp()->Shell().bMultiDocAtStart = multi;
@@ -477,7 +493,8 @@ TEST_F(DocumentFlow, ThePasswordIsKeptForSavingAndForgottenOnClosing) {
     script.passwords.push_back({"", "", true});
     EXPECT_FALSE(document->Save());
     EXPECT_EQ(script.passwordTitles.size(), 2u) << "the password was forgotten";
-    EXPECT_EQ(script.Texts(), std::vector<wxString>({"Sorry, could not save this file."}));
+    EXPECT_EQ(script.Texts(), std::vector<wxString>({"Sorry, could not save this file.\n\nFile: " +
+                                                     Path("kept.vrt")}));
 }
 
 TEST_F(DocumentFlow, SaveAsAsksForTheNewPasswordTwice) {

@@ -34,7 +34,9 @@ TEST_F(DocumentFlow, ALibraryFailureIsReportedOnOpeningAndSaving) {
     auto document = Loose();
     script.passwords = {{wxString::FromUTF8(PASSWORD), ""}};
     EXPECT_FALSE(document->OnOpenDocument(Path("locked.vrt")));
-    EXPECT_EQ(script.Texts(), std::vector<wxString>({"Error reading the file"}));
+    EXPECT_EQ(script.Texts(),
+              std::vector<wxString>({"Error reading the file\n\nFile: " + Path("locked.vrt") +
+                                     "\nReason: The file is damaged or incomplete."}));
     EXPECT_EQ(document->iLoadFailed, 0);
 
     script.messages.clear();
@@ -43,7 +45,8 @@ TEST_F(DocumentFlow, ALibraryFailureIsReportedOnOpeningAndSaving) {
     writer->saveAsAnswers.push_back({Path("new.vrt"), 2});
     script.passwords = {{"p", "p"}};
     EXPECT_FALSE(writer->SaveAs());
-    EXPECT_EQ(script.Texts(), std::vector<wxString>({"Sorry, could not save this file."}));
+    EXPECT_EQ(script.Texts(), std::vector<wxString>({"Sorry, could not save this file.\n\nFile: " +
+                                                     Path("new.vrt")}));
     EXPECT_TRUE(log.Mentions("Error saving the file"));
     EXPECT_FALSE(wxFileExists(Path("new.vrt")));
 }

@@ -421,7 +421,7 @@ private:
             "all",         "should",     "please",     "select", "default",  "show",
             "reset",       "decimate",   "statistics", "equals", "charts",   "correct",
             "each",        "which",      "your",       "you",    "home",     "end",
-            "pgdn",        "pgup",       "encryption"};
+            "pgdn",        "pgup",       "encryption", "or"};
         return words;
     }
 
@@ -595,7 +595,7 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^(hoch|runter)$", L"directions are \"nach oben\" and \"nach unten\""},
             {L"^Zoomen$", L"the window's size is toggled: \"Größe umschalten\""},
             {L"! [a-zäöüß]", L"a sentence after \"!\" begins with a capital"},
-            {L"^Int\\.$|'Int\\.'", L"an interim result is \"Zw.\""},
+            {L"^Int\\.$|['„]Int\\.['“]", L"an interim result is \"Zw.\""},
             {L"^Quoten \\S+$", L"a column holds one \"Quote\""},
             {L"^Pool$", L"a pooled match is \"gepoolt\", beside \"fest\""},
             {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
@@ -603,7 +603,7 @@ inline wxString germanwording(const ShownText& shown) {
              L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\")"},
             {L"\\bnicht ein(e[mnrs]?)? ([a-zäöüß]+ )*[A-ZÄÖÜ]",
              L"a noun is negated with \"kein\": \"keine Textdatei\""},
-            {L"'Gleiche[nr]?'|\\bGleiche[nr]\\b(?! [A-ZÄÖÜ])",
+            {L"['„]Gleiche[nr]?['“]|\\bGleiche[nr]\\b(?! [A-ZÄÖÜ])",
              L"the equal tips of two lines are \"gleiche Tipps\", not 'Gleichen' or \"Gleicher\""},
             {L"charakterisiert", L"a value \"steht für\" what it means"},
             {L"Änderungen nach ", L"changes are saved \"an\" a file, not \"nach\""},
@@ -628,6 +628,30 @@ inline wxString germanwording(const ShownText& shown) {
             {L"[^\\s+]\\+\\+\\+$", L"a word with the marks \"+++\" stuck to it"},
             {L"Textdatei (Windows|Unix|Mac)\\b",
              L"a text file's line ends come first: \"Windows-Textdatei\""},
+            {L"(^|[^\\w])'[^']*'(?!\\w)|\"(?!-)[^\"]*\"",
+             L"German quotes with „…“ (but a command line's \"-f=xxx\")"},
+            {L"\\b\\d{4}-\\d\\d-\\d\\d\\b|JJJJ-MM-TT",
+             L"a date is written as German writes it: \"17.12.2026\""},
+            {L"\\dmm\\b|in Millimeter\\b",
+             L"a unit stands apart from its number, \"2,00 mm\", and lengths are \"in "
+             L"Millimetern\""},
+            {L"(^|[\\s(„])\\d{4,}(?=[\\s,.)!?:“]|$)",
+             L"a number of four digits or more groups its thousands, as the windows write it: "
+             L"\"1.000\""},
+            {L"\\S+-(, \\S+-)* und \\S+tipp\\b",
+             L"the kinds of tips of a list are plural: \"Favoriten-, Neutral- und "
+             L"Außenseitertipps\""},
+            {L"\\.vrt (Start|Ende) der",
+             L"a document's log line names it with a colon: \"example.vrt: Start der "
+             L"Berechnung\""},
+            {L"^Ausrichtung$",
+             L"two things are aligned: the page (\"Seitenausrichtung\") and the ticket in the "
+             L"printer (\"Lage im Einzug\")"},
+            {L"Pellaro-Datei",
+             L"a document of the program is a \"Pellaro-Dokument\", as its file type"},
+            {L"Eingabe für \\W?Reihen\\W", L"a field is named by its label: \"Anzahl der Reihen\""},
+            {L"vorwärts zur zuvor",
+             L"forward goes to the page that going back left: \"geht wieder vorwärts\""},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

@@ -68,6 +68,8 @@ TEST(WindowTexts, OriginalsWithAnotherGermanAndEnglishWordsAreEnglish) {
         {"Tipps und Reihen", false},
         {"eines zusätzlichen Filters", false},
         {"zeigt ihn (Strg+PgDn, End)", true},
+        {"-f=xxx or \"-f=xxx\"", true},
+        {"-f=xxx oder \"-f=xxx\"", false},
     };
     for (const auto& [text, isEnglish] : cases) {
         const wxString why = english.Why(wxString::FromUTF8(text));
@@ -140,7 +142,7 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"title", "Hilfe zu den Browser-Einstellungen"}, true},
         {{"title", "Optionen des Hilfe-Fensters"}, false},
         {{"menu", wxString::FromUTF8("&Rückgängig: 'Int.' wählen\tStrg+Z")}, true},
-        {{"menu", wxString::FromUTF8("&Rückgängig: 'Zw.' wählen\tStrg+Z")}, false},
+        {{"menu", wxString::FromUTF8("&Rückgängig: „Zw.“ wählen\tStrg+Z")}, false},
         {{"menu help", "Tippschein-Nummern bearbeiten (Strg+J"}, true},
         {{"menu help", "Tippschein-Nummern bearbeiten (Strg+J)"}, false},
         {{"menu help", "zeigt die Druckvorschau (Alt+Strg+P)"}, true},
@@ -173,13 +175,47 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
                                         "'B' und 'C' für Favoriten-, Neutral- und "
                                         "Außenseitertipp.")},
          true},
-        {{"message", wxString::FromUTF8("Der Wert 'a' ist ungültig!\nGültig sind 1, X und 2\nfür "
-                                        "Heimsieg, Unentschieden und Auswärtssieg\nsowie 'A', "
-                                        "'B' und 'C'\nfür Favoriten-, Neutral- und "
-                                        "Außenseitertipp.")},
+        {{"message", wxString::FromUTF8("Der Wert „a“ ist ungültig!\nGültig sind 1, X und 2\nfür "
+                                        "Heimsieg, Unentschieden und Auswärtssieg\nsowie „A“, "
+                                        "„B“ und „C“\nfür Favoriten-, Neutral- und "
+                                        "Außenseitertipps.")},
          false},
         {{"help", wxString::FromUTF8("die Skala von 22,9% bis 49,9 %")}, true},
         {{"help", wxString::FromUTF8("die Skala von 22,9% bis 49,9%")}, false},
+        {{"wxRadioButton", "Stil 'Sommer'"}, true},
+        {{"message", "Test \"Start des Programms\" (4)"}, true},
+        {{"wxRadioButton", wxString::FromUTF8("Stil „Sommer“")}, false},
+        {{"message",
+          wxString::FromUTF8("-f=xxx oder \"-f=xxx\"  Die Datei xxx.vrt wird geöffnet.")},
+         false},
+        {{"message", "Zeile 3 von ... geht's"}, false},
+        {{"wxStaticText", "example.vrt (2026-12-17, 13:02)"}, true},
+        {{"wxStaticText", "Erstellungsdatum: 2023-08-15"}, true},
+        {{"wxStaticText", "Pfad/Dateiname.vrt (JJJJ-MM-TT, HH:MM)"}, true},
+        {{"wxStaticText", "example.vrt (17.12.2026, 13:02)"}, false},
+        {{"wxStaticText", "Pfad/Dateiname.vrt (TT.MM.JJJJ, HH:MM)"}, false},
+        {{"format view", wxString::FromUTF8("Kreuzgröße: 2,00mm")}, true},
+        {{"format view", wxString::FromUTF8("Kreuzgröße: 2,00 mm")}, false},
+        {{"wxStaticText", "Geben Sie die Werte an\n(in Millimeter, 1,00 - 10,00):"}, true},
+        {{"wxStaticText", "Geben Sie die Werte an\n(in Millimetern, 1,00 - 10,00):"}, false},
+        {{"wxStaticText", "Bitte geben Sie eine Zahl\nzwischen 1 und 1000 ein."}, true},
+        {{"wxStaticText", "Bitte geben Sie eine Zahl\nzwischen 1 und 1.000 ein."}, false},
+        {{"message", "Die Datei ist kein ISO-8859-1-Text vom 17.12.2026."}, false},
+        {{"log", "example.vrt Start der Berechnung der Verteilung"}, true},
+        {{"log", "example.vrt: Start der Berechnung der Verteilung"}, false},
+        {{"wxStaticText", "Ausrichtung"}, true},
+        {{"menu", "A&usrichtung..."}, true},
+        {{"wxStaticText", "Seitenausrichtung"}, false},
+        {{"menu", "Lage im Ein&zug..."}, false},
+        {{"message", "Die Datei a.vrt ist keine Pellaro-Datei!"}, true},
+        {{"message", "Die Datei a.vrt ist kein Pellaro-Dokument!"}, false},
+        {{"message", wxString::FromUTF8("Die Eingabe für „Reihen“ ist ungültig!")}, true},
+        {{"message", wxString::FromUTF8("Die Eingabe für „Anzahl der Reihen“ ist ungültig!")},
+         false},
+        {{"wxToolBar help", wxString::FromUTF8("geht vorwärts zur zuvor gezeigten Seite")}, true},
+        {{"wxToolBar help",
+          wxString::FromUTF8("geht wieder vorwärts zur Seite, von der Sie zurückgegangen sind")},
+         false},
     };
     for (const auto& [shown, wrong] : cases)
         EXPECT_EQ(!germanwording(shown).empty(), wrong) << shown.text.utf8_string();

@@ -21,7 +21,7 @@ wxLanguage ChangeUILanguage(wxWindow* parent) {
         return language;
     SaveUILanguage(language);
     wxString text = _("You must restart Lexaro for this change to take effect.");
-    text.Replace("Lexaro", "Pellaro 2 for Translators");
+    text.Replace("Lexaro", _("Pellaro 2 for Translators"));
     wxMessageBox(text, "Lexaro", wxOK | wxCENTRE | wxICON_INFORMATION);
     return language;
 }

@@ -388,7 +388,7 @@ void LexaroFrame::OnManager(wxCommandEvent&) {
 }
 
 void LexaroFrame::OnHelp(wxCommandEvent&) {
-    getcmnapp()->ShowHelp("Wanted: Translators");
+    getcmnapp()->ShowHelp("Translation Editor");
 }
 
 // The toolkit's generic box, titled "About Lexaro" through the toolkit's catalog: in German "Über

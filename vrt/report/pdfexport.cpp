@@ -5,6 +5,7 @@
 #include "cmn/core/cmncmdline.h"
 #include "cmn/core/cmnprogress.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
 #include "vrt/model/document/tipsdocmodel.h"
 
@@ -203,7 +204,8 @@ PdfExportOutcome exportpdf(const PdfReportSource& source, const wxString& fileNa
     ReplacingFile file(fileName);
     if (!file.IsOk())
         return failure(PdfExportOutcome::Result::NotSaved,
-                       _("Sorry, could not open this file for saving."));
+                       fileerrormessage(_("Sorry, could not open this file for saving."), fileName,
+                                        file.Error(), FileAccess::writing));
     source.doc->Progress().BeginBusy();
     TipsPdfDocument report(source);
     wxString error;
@@ -220,6 +222,8 @@ PdfExportOutcome exportpdf(const PdfReportSource& source, const wxString& fileNa
     if (!drawn || report.m_bStopped)
         return stoppedortoosmall(report);
     if (!saved)
-        return failure(PdfExportOutcome::Result::NotSaved, _("Sorry, could not save this file."));
+        return failure(PdfExportOutcome::Result::NotSaved,
+                       fileerrormessage(_("Sorry, could not save this file."), fileName,
+                                        file.Error(), FileAccess::writing));
     return success(report, fileName, contentWritten);
 }

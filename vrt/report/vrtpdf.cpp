@@ -401,7 +401,7 @@ void TipsPdfDocument::BuildFooterText() {
     }
     if (details[1] != 0 || details[3] != 0) {
         footer += details[0] != 0 || details[2] != 0 ? " (" : "(";
-        footer += source.dtNow.Format("%Y-%m-%d");
+        footer += formatdate(source.dtNow);
         if (details[3] != 0)
             footer += ", " + source.dtNow.Format("%H:%M");
         footer += ")";

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/tools/numberentry.h"
@@ -91,12 +92,12 @@ AboutAddresses buildaddresses() {
 AboutDialog::AboutDialog(wxWindow* parent, const wxString& title, const AboutAddresses& addresses)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
-    auto* name = new wxStaticText(this, wxID_ANY, "Pellaro 2 for Translators");
+    auto* name = new wxStaticText(this, wxID_ANY, _("Pellaro 2 for Translators"));
     name->SetFont(wxFont(14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     auto* version = new wxStaticText(
         this, wxID_ANY, wxString::Format(_("v. %s for Linux (64-bit)"), PELLARO_VERSION));
     auto* buildDate = new wxStaticText(
-        this, wxID_ANY, wxString::Format(_("Build Date: %s"), dtBuildDate.Format("%Y-%m-%d")));
+        this, wxID_ANY, wxString::Format(_("Build Date: %s"), formatdate(dtBuildDate)));
     auto* headingColumn = new wxBoxSizer(wxVERTICAL);
     for (wxStaticText* text : {name, version, buildDate})
         headingColumn->Add(text, 0, 0, 0);

@@ -362,9 +362,9 @@ void CmnParentFrame::OnDedication(wxCommandEvent&) {
     if (IsBusy())
         return;
     RunBusy([this] {
-        wxMessageBox("Special Compilation for\nall translators\npresented with best wishes\nby "
-                     "Orvellan",
-                     "Dedication", wxOK | wxICON_INFORMATION | wxCENTRE, this);
+        wxMessageBox(_("Special Compilation for\nall translators\npresented with best wishes\nby "
+                       "Orvellan"),
+                     _("Dedication"), wxOK | wxICON_INFORMATION | wxCENTRE, this);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+#include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
@@ -66,9 +67,11 @@ void LogFrame::SetFixedPitch(bool on) {
 }
 
 void LogFrame::WriteToFile(const wxString& path) {
-    if (!replacefile(path, m_text->GetValue().utf8_string()))
-        wxMessageBox(wxString::Format(_("Error saving the file %s"), path), _("Error"),
-                     wxOK | wxICON_ERROR, this);
+    int error = 0;
+    if (!replacefile(path, m_text->GetValue().utf8_string(), &error))
+        wxMessageBox(fileerrormessage(wxString::Format(_("Error saving the file %s"), path), path,
+                                      error, FileAccess::writing),
+                     _("Error"), wxOK | wxICON_ERROR, this);
 }
 
 void LogFrame::OnActivate(wxActivateEvent& event) {

@@ -38,6 +38,15 @@ void replacekeyname(wxString& text, const wxString& name, const wxString& shown)
     }
 }
 
+// A key that is a character stands in the quotation marks of the user's language: "+" in
+// English, „+“ in German.
+void quotekeys(wxString& suffix) {
+    static const char* const quoted = wxTRANSLATE_IN_CONTEXT("keyboard key", "\"%s\"");
+    for (const char* key : {"+", "-", ".", ","})
+        suffix.Replace(wxString::Format("\"%s\"", key),
+                       wxString::Format(translateincontext(quoted, "keyboard key"), key));
+}
+
 } // namespace
 
 void settipnotationsource(std::function<int()> source) {
@@ -86,6 +95,7 @@ wxString shownmenuhelp(const MenuTexts& texts) {
     wxString suffix = texts.helpSuffix;
     if (texts.keyNames)
         translatemodifiersextra(suffix);
+    quotekeys(suffix);
     wxString help = texts.translate(texts.help);
     replace102(help, gettipnotation(), false);
     help << suffix;

@@ -46,8 +46,8 @@ void translatemodifiersextra(wxString& text);
 
 // The label as shown: translated, tip markers replaced, the shortcut behind a tab.
 wxString shownmenulabel(const MenuTexts& texts);
-// The help text as shown: translated, tip markers replaced, the suffix with its keys named in
-// the user's language, on one line.
+// The help text as shown: translated, tip markers replaced, the suffix with its keys named and
+// quoted in the user's language, on one line.
 wxString shownmenuhelp(const MenuTexts& texts);
 
 // ---- Nesting count of the lock ------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
 #include "cmn/gui/app/cmnapp.h"
@@ -212,11 +213,13 @@ bool CmnDocument::DoSaveDocument(const wxString& file) {
 CmnDocument::WriteResult CmnDocument::WritePlain(const wxString& file) {
     ReplacingFile target(file);
     if (!target.IsOk())
-        return WriteResult::NotOpened;
+        return {WriteStep::NotOpened, target.Error()};
     if (WriteHeader(target.Stream()) != 0)
-        return WriteResult::Failed;
+        return {WriteStep::Failed, target.Error()};
     SaveObject(target.Stream());
-    return target.Commit() ? WriteResult::Written : WriteResult::Failed;
+    if (!target.Commit())
+        return {WriteStep::Failed, target.Error()};
+    return {WriteStep::Written};
 }
 
 // The whole body is built, compressed and encrypted in memory; the file is opened only then.
@@ -224,13 +227,13 @@ bool CmnDocument::SaveContainer(const wxString& file) {
     ByteOutputStream memory;
     SaveObject(memory);
     if (!memory.IsOk()) {
-        ReportSaveError(file, true);
+        ReportSaveError(file, true, 0);
         return false;
     }
     ContainerPacker packer(Form(), iCompressionLevel);
     const PackStatus packed = packer.Pack(memory.TakeBytes(), [this] { return GetPassword(true); });
     if (packed != PackStatus::Ok) {
-        ReportSaveError(file, packed != PackStatus::NoPassword);
+        ReportSaveError(file, packed != PackStatus::NoPassword, 0);
         return false;
     }
     return Reported(file, WriteContainer(file, packer));
@@ -240,26 +243,36 @@ CmnDocument::WriteResult CmnDocument::WriteContainer(const wxString& file,
                                                      const ContainerPacker& packer) {
     ReplacingFile target(file);
     if (!target.IsOk())
-        return WriteResult::NotOpened;
-    if (WriteHeader(target.Stream()) != 0 || packer.Write(target.Stream()) != 0)
-        return WriteResult::Failed;
-    return target.Commit() ? WriteResult::Written : WriteResult::Failed;
+        return {WriteStep::NotOpened, target.Error()};
+    if (WriteHeader(target.Stream()) != 0 || packer.Write(target.Stream()) != 0 || !target.Commit())
+        return {WriteStep::Failed, target.Error()};
+    return {WriteStep::Written};
 }
 
 bool CmnDocument::Reported(const wxString& file, WriteResult result) {
-    if (result == WriteResult::NotOpened)
-        ReportOpenForSavingError(file);
-    else if (result == WriteResult::Failed)
-        ReportSaveError(file, true);
-    return result == WriteResult::Written;
+    if (result.step == WriteStep::NotOpened)
+        ReportOpenForSavingError(file, result.error);
+    else if (result.step == WriteStep::Failed)
+        ReportSaveError(file, true, result.error);
+    return result.step == WriteStep::Written;
 }
 
 bool CmnDocument::DoOpenDocument(const wxString& file) {
-    if (file == strDocExampleRecognizeName)
+    if (file == strDocExampleRecognizeName) {
+        m_openingPath = strDocExampleFilename;
         return OpenExample();
+    }
+    m_openingPath = file;
     FileInput input(file);
+    m_input = &input;
+    const bool opened = ReadFile(input, file);
+    m_input = nullptr;
+    return opened;
+}
+
+bool CmnDocument::ReadFile(FileInput& input, const wxString& file) {
     if (!input.IsOpened()) {
-        ShowOpenMessage(wxString::Format(_("Sorry, could not open the file %s."), file));
+        ShowReadError(wxString::Format(_("Sorry, could not open the file %s."), file));
         return false;
     }
     wxInputStream& stream = input.Stream();
@@ -280,13 +293,13 @@ bool CmnDocument::OpenContainer(wxInputStream& stream, const wxString& file) {
     ContainerReader reader(Form());
     if (reader.Read(stream) != UnpackStatus::Ok) {
         iLoadFailed = 1;
-        ShowOpenMessage(translatetext(strLogReadErr));
+        ShowReadError(translatetext(strLogReadErr));
         return false;
     }
     if (Form().encrypted && !DecryptWithPassword(reader))
         return false;
     if (Form().compressed && reader.Inflate() != UnpackStatus::Ok) {
-        ShowOpenMessage(failedtoread(file));
+        ShowReadError(failedtoread(file));
         return false;
     }
     return LoadFromContainer(reader.Body(), file);
@@ -304,7 +317,7 @@ bool CmnDocument::DecryptWithPassword(ContainerReader& reader) {
         if (status == UnpackStatus::Ok)
             return true;
         if (status != UnpackStatus::WrongPassword) {
-            ShowOpenMessage(translatetext(strLogReadErr));
+            ShowReadError(translatetext(strLogReadErr));
             return false;
         }
         ShowOpenMessage(_("Wrong password"));
@@ -317,7 +330,7 @@ bool CmnDocument::LoadFromContainer(const Bytes& body, const wxString& file) {
     if (endedwell(stream))
         return true;
     iLoadFailed = 1;
-    ShowOpenMessage(failedtoread(file));
+    ShowReadError(failedtoread(file));
     return false;
 }
 
@@ -341,7 +354,18 @@ bool CmnDocument::OpenExample() {
 
 void CmnDocument::ShowOpenMessage(const wxString& text) {
     m_openMessage = text;
-    showmessage(text);
+    messagebox(text, _("Error"), wxOK | wxICON_ERROR | wxCENTRE);
+}
+
+// The log line names the file already: it takes the reason, after the text when that says more
+// than that the file could not be read.
+void CmnDocument::ShowReadError(const wxString& text) {
+    const int error = m_input ? m_input->Error() : 0;
+    const wxString reason = error != 0 ? fileerrorreason(error, m_openingPath, FileAccess::reading)
+                                       : damagedfilereason();
+    messagebox(fileerrormessage(text, m_openingPath, reason), _("Error"),
+               wxOK | wxICON_ERROR | wxCENTRE);
+    m_openMessage = text == translatetext(strLogReadErr) ? reason : text + " " + reason;
 }
 
 // The log tells of a document only once it was read; a text import logs its own line.
@@ -507,17 +531,19 @@ void CmnDocument::TakeFileType(int fileType) {
     iEncryptionMethod = fileType == FILE_TYPE_ENCRYPTED || fileType == FILE_TYPE_BOTH ? 1 : 0;
 }
 
-void CmnDocument::ReportOpenForSavingError(const wxString& file) {
+void CmnDocument::ReportOpenForSavingError(const wxString& file, int error) {
     logmessage(translatetext(strLogSavedErr), file);
-    wxMessageBox(_("Sorry, could not open this file for saving."), savecaption(),
-                 wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+    wxMessageBox(fileerrormessage(_("Sorry, could not open this file for saving."), file, error,
+                                  FileAccess::writing),
+                 savecaption(), wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
 }
 
-void CmnDocument::ReportSaveError(const wxString& file, bool log) {
+void CmnDocument::ReportSaveError(const wxString& file, bool log, int error) {
     if (log)
         logmessage(translatetext(strLogSavedErr), file);
-    wxMessageBox(_("Sorry, could not save this file."), savecaption(), wxOK | wxICON_EXCLAMATION,
-                 GetDocumentWindow());
+    wxMessageBox(
+        fileerrormessage(_("Sorry, could not save this file."), file, error, FileAccess::writing),
+        savecaption(), wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
 }
 
 bool CmnDocument::Close() {

@@ -20,6 +20,7 @@
 #include "cmn/gui/tools/toolwindowdoc.h"
 
 class wxInputStream;
+class FileInput;
 class PdfFormatDialog;
 class PreviewFrame;
 class wxOutputStream;
@@ -86,11 +87,16 @@ public:
     PasswordText GetPassword(bool encrypting);
     // Loads the stored example into this document.
     bool OpenExample();
-    // The reports of a failed save, naming the file that was to be written.
-    void ReportOpenForSavingError(const wxString& file);
-    void ReportSaveError(const wxString& file, bool log);
-    // A message while the document is opened; the log line of a failed opening repeats it.
+    // The reports of a failed save, naming the file that was to be written and the system's
+    // reason, from its error number (errno; 0 where the system named none).
+    void ReportOpenForSavingError(const wxString& file, int error);
+    void ReportSaveError(const wxString& file, bool log, int error);
+    // An error while the document is opened, in a box titled "Error"; the log line of a failed
+    // opening repeats it.
     void ShowOpenMessage(const wxString& text);
+    // The error of a file that could not be opened or read: `text`, then the file and the reason,
+    // the system's error of the file or, where the system had none, that the file is damaged.
+    void ShowReadError(const wxString& text);
 
     int iFileVersion = 0;
     // Set when opening failed after the file itself could be opened.
@@ -143,14 +149,20 @@ protected:
     virtual bool AskSaveAsFile(const SaveAsQuestion& question, SaveAsAnswer& answer);
 
 private:
-    // How writing the file ended; a failure is reported once the file is closed.
-    enum class WriteResult { Written, NotOpened, Failed };
+    // How writing the file ended, with the system's error number of a failure; a failure is
+    // reported once the file is closed.
+    enum class WriteStep { Written, NotOpened, Failed };
+    struct WriteResult {
+        WriteStep step;
+        int error = 0;
+    };
 
     ContainerForm Form() const { return {bCompressed, iEncryptionMethod > 0}; }
     WriteResult WritePlain(const wxString& file);
     bool SaveContainer(const wxString& file);
     WriteResult WriteContainer(const wxString& file, const ContainerPacker& packer);
     bool Reported(const wxString& file, WriteResult result);
+    bool ReadFile(FileInput& input, const wxString& file);
     bool OpenContainer(wxInputStream& stream, const wxString& file);
     bool DecryptWithPassword(ContainerReader& reader);
     bool LoadFromContainer(const std::vector<unsigned char>& body, const wxString& file);
@@ -164,6 +176,9 @@ private:
     void ForgetPassword();
 
     wxString strPassword;
+    // The file being opened and its input, while it is read.
+    wxString m_openingPath;
+    const FileInput* m_input = nullptr;
     // The last message shown while opening, and whether the opening failed.
     wxString m_openMessage;
     bool m_openFailed = false;

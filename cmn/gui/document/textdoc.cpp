@@ -1,6 +1,7 @@
 #include "cmn/gui/document/textdoc.h"
 
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/windowmenu.h"
@@ -47,8 +48,10 @@ bool TextDocument::OnSaveDocument(const wxString& file) {
     if (manager)
         manager->SetPendingDocument(this);
     const TextViewCtrl* control = Control();
-    if (!control || !replacefile(file, control->GetValue().utf8_string())) {
-        wxLogError(_("The text couldn't be saved."));
+    int error = 0;
+    if (!control || !replacefile(file, control->GetValue().utf8_string(), &error)) {
+        wxLogError("%s", fileerrormessage(_("The text couldn't be saved."), file, error,
+                                          FileAccess::writing));
         if (manager)
             manager->SetPendingDocument(nullptr);
         return false;

@@ -10,6 +10,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnstream.h"
+#include "cmn/core/cmntext.h"
 #include "cmn/gui/app/clipboardwatch.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/grid/gridcommand.h"
@@ -170,10 +171,13 @@ bool GridFrame::ReadCheckCells(CellTable& cells, int top, int left) {
     return true;
 }
 
+// The prompt writes the largest count as the entry's message of a wrong count does.
 void GridFrame::AddColumnsByCount() {
-    NumberEntry entry(10, "", 1, 1000, 1, 10, 0, 1, false, "", wxSP_ARROW_KEYS);
+    constexpr int mostColumns = 1000;
+    NumberEntry entry(10, "", 1, mostColumns, 1, 10, 0, 1, false, "", wxSP_ARROW_KEYS);
     NumberEntry* const entries[] = {&entry};
-    NumberEntryDialog dialog(wxString::Format(translatetext(m_strCountPrompt), 1000),
+    NumberEntryDialog dialog(wxString::Format(translatetext(m_strCountPrompt),
+                                              int2groupedstring(mostColumns, 1, 0, decimalcomma())),
                              strDocProgramName, entries, this);
     const int changed = dialog.ShowModal();
     if (changed < 0)

@@ -100,7 +100,7 @@ FooterParts footerparts(const CmnDocument* doc, bool& hasPath) {
     hasPath = !folder.empty();
     const wxDateTime now = wxDateTime::Now();
     return {hasPath ? folder + wxFileName::GetPathSeparator() : wxString(), file.GetFullName(),
-            now.FormatISODate(), ", " + now.Format("%H:%M")};
+            formatdate(now), ", " + now.Format("%H:%M")};
 }
 
 } // namespace

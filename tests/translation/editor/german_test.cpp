@@ -28,6 +28,7 @@
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/core/languagetable.h"
 #include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/translators/translationtests.h"
 #include "translation/catalog/po/catalog.h"
@@ -55,6 +56,14 @@ const EnglishTexts& english() {
             english.Allow(code.name);
         for (const IsoCode& code : isoCountries)
             english.Allow(code.name);
+        // A new language is chosen by its code and names: "or: ଓଡ଼ିଆ (Oriya)".
+        for (const LanguageInfo& row : languagetable()) {
+            const wxString native = row.NativeName();
+            if (native.empty() || native == row.EnglishName())
+                english.Allow(row.Code() + ": " + row.EnglishName());
+            else
+                english.Allow(row.Code() + ": " + native + " (" + row.EnglishName() + ")");
+        }
         english.Allow("nedit -line %l %f");
         for (const char* original : {"Hello", "New", "Old", "Quit", "%d line"})
             english.Allow(original);

@@ -9,6 +9,7 @@
 #include "cmn/core/cmntext.h"
 #include "tests/filesizelimit.h"
 #include "tests/memorycatalog.h"
+#include "tests/obeyedpermissions.h"
 #include "vrt/model/filters/filtervalue.h"
 
 namespace reporttest {
@@ -236,22 +237,27 @@ TEST_F(PdfExport, TooSmallOrStoppedKeepsTheEarlierFile) {
     EXPECT_EQ(readfile(path), "earlier file");
 }
 
+// The message names the file and the reason; the superuser obeys the folder's permissions too.
 TEST_F(PdfExport, UnwritableTargetIsReported) {
     const std::string locked = Path("locked");
     std::filesystem::create_directory(locked);
     std::ofstream(locked + "/old.pdf") << "earlier file";
     chmod(locked.c_str(), 0555);
-    const PdfExportOutcome outcome = exportpdf(source, locked + "/old.pdf", "");
-    chmod(locked.c_str(), 0755);
-    // The superuser writes into any folder.
-    if (geteuid() != 0) {
-        EXPECT_EQ(outcome.result, PdfExportOutcome::Result::NotSaved);
-        EXPECT_EQ(outcome.strMessage, "Sorry, could not open this file for saving.");
-        EXPECT_EQ(readfile(locked + "/old.pdf"), "earlier file");
+    PdfExportOutcome outcome;
+    {
+        const ObeyedPermissions obeyed;
+        outcome = exportpdf(source, locked + "/old.pdf", "");
     }
+    chmod(locked.c_str(), 0755);
+    EXPECT_EQ(outcome.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_EQ(outcome.strMessage, "Sorry, could not open this file for saving.\n\nFile: " + locked +
+                                      "/old.pdf\nReason: The folder is write-protected.");
+    EXPECT_EQ(readfile(locked + "/old.pdf"), "earlier file");
     const PdfExportOutcome missing = exportpdf(source, Path("no/such/folder.pdf"), "");
     EXPECT_EQ(missing.result, PdfExportOutcome::Result::NotSaved);
-    EXPECT_EQ(missing.strMessage, "Sorry, could not open this file for saving.");
+    EXPECT_EQ(missing.strMessage,
+              "Sorry, could not open this file for saving.\n\nFile: " + Path("no/such/folder.pdf") +
+                  "\nReason: The folder was not found.");
 }
 
 // The page header names the program and its version; the maker's web address, with a link to it
@@ -299,7 +305,9 @@ TEST_F(PdfExport, ALinkIsWrittenThroughAndALinkToNothingIsReported) {
     std::filesystem::create_symlink("reports/missing.pdf", Path("dangling.pdf"));
     const PdfExportOutcome dangling = Write("dangling.pdf");
     EXPECT_EQ(dangling.result, PdfExportOutcome::Result::NotSaved);
-    EXPECT_EQ(dangling.strMessage, "Sorry, could not open this file for saving.");
+    EXPECT_EQ(dangling.strMessage,
+              "Sorry, could not open this file for saving.\n\nFile: " + Path("dangling.pdf") +
+                  "\nReason: The link leads to no file.");
     EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.pdf")));
     EXPECT_FALSE(std::filesystem::exists(Path("reports/missing.pdf")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("reports")), {}), 1);
@@ -325,7 +333,8 @@ TEST_F(PdfExport, AWriteProtectedEarlierFileIsNotReplaced) {
             _exit(static_cast<int>(outcome.result));
         },
         testing::ExitedWithCode(static_cast<int>(PdfExportOutcome::Result::NotSaved)),
-        "^Sorry, could not open this file for saving\\.$");
+        "^Sorry, could not open this file for saving\\.\n\nFile: .*/shared/earlier\\.pdf\nReason: "
+        "The file is write-protected\\.$");
     EXPECT_EQ(readfile(earlier), "earlier file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
 }
@@ -341,7 +350,8 @@ TEST_F(PdfExport, ADiskFullWhileSavingKeepsTheEarlierFile) {
     }
     EXPECT_EQ(outcome.result, PdfExportOutcome::Result::NotSaved);
     EXPECT_TRUE(outcome.bWarning);
-    EXPECT_EQ(outcome.strMessage, "Sorry, could not save this file.");
+    EXPECT_EQ(outcome.strMessage, "Sorry, could not save this file.\n\nFile: " + path +
+                                      "\nReason: The file is larger than the system allows.");
     EXPECT_TRUE(outcome.strLog.empty());
     EXPECT_EQ(readfile(path), "earlier file");
     EXPECT_EQ(host.progress.busy, 0);

@@ -199,6 +199,18 @@ TEST_F(ReportDocument, BuildsTheFooterText) {
     }
 }
 
+// The footer writes the date as the user's language does: its form is a text of the catalogs.
+TEST_F(ReportDocument, TheFootersDateIsWrittenInTheUsersLanguage) {
+    source.strPath = "/home/player/round 12.vrt";
+    const std::array<uint8_t, 4> details{1, 1, 0, 1};
+    std::copy(details.begin(), details.end(), format.abFooterDetails);
+    format.uiFooter = 1;
+    EXPECT_EQ(TipsPdfDocument(source).m_strFooter, "round 12.vrt (2023-08-15, 14:05)");
+    GermanCatalog german;
+    ASSERT_TRUE(german.loaded);
+    EXPECT_EQ(TipsPdfDocument(source).m_strFooter, "round 12.vrt (15.08.2023, 14:05)");
+}
+
 // The dialog opens from ten expected pages; saving moves it only for the pages expected.
 TEST_F(ReportDocument, ShowsProgressForLongReports) {
     RecordingProgress& progress = host.progress;

@@ -60,7 +60,7 @@ int TipsDocument::ReadHeader(wxInputStream& stream) {
     case VrtHeaderStatus::Ok:
         break;
     case VrtHeaderStatus::ReadError:
-        ShowOpenMessage(translatetext(strLogReadErr));
+        ShowReadError(translatetext(strLogReadErr));
         return 1;
     case VrtHeaderStatus::NotOurs:
         ShowOpenMessage(wxString::Format(_("File %s is not a Pellaro-File!"), GetFilename()));
@@ -111,8 +111,10 @@ int TipsDocument::LoadBody(wxInputStream& stream) {
 void TipsDocument::ReportLoadError(int result) {
     wxString message;
     if (result == importReadError) {
-        message = translatetext(strLogReadErr);
-    } else if (result == importNotSuitable) {
+        ShowReadError(translatetext(strLogReadErr));
+        return;
+    }
+    if (result == importNotSuitable) {
         const wxString format =
             iImportType == importTotocalcio ? _("File %s is not a Totocalcio-File.")
             : iImportType % 2 == 1          ? _("File %s is not a suitable text file.")

@@ -10,6 +10,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
 #include "cmn/gui/app/cmnguitext.h"
 #include "vrt/gui/app/tipsapp.h"
@@ -100,17 +101,22 @@ bool writeexport(wxOutputStream& out, const TipsDocumentModel& doc, int type,
     return writetextfile(out, doc, type, view);
 }
 
-enum class ExportResult { NotOpened, Failed, Written };
+enum class ExportStep { NotOpened, Failed, Written };
+// How the export ended, with the system's error number of a failure.
+struct ExportResult {
+    ExportStep step;
+    int error = 0;
+};
 
 // The file is closed, and the toolkit's log is open again, when this returns.
 ExportResult writeexportfile(const wxString& name, const TipsDocumentModel& doc, int type,
                              const ExportView& view, const ChampionJokers& jokers) {
     ReplacingFile out(name);
     if (!out.IsOk())
-        return ExportResult::NotOpened;
-    return writeexport(out.Stream(), doc, type, view, jokers) && out.Commit()
-               ? ExportResult::Written
-               : ExportResult::Failed;
+        return {ExportStep::NotOpened, out.Error()};
+    if (!writeexport(out.Stream(), doc, type, view, jokers) || !out.Commit())
+        return {ExportStep::Failed, out.Error()};
+    return {ExportStep::Written};
 }
 
 } // namespace
@@ -196,15 +202,17 @@ void TipsView::SaveTextFile(const wxString& file, int type) {
         return;
     const ExportView view{bHideRemoved, wxGetApp().Calculator().settings.bExportSorted};
     const ExportResult result = writeexportfile(name, *doc, type, view, jokers);
-    if (result == ExportResult::NotOpened) {
-        wxMessageBox(_("Sorry, could not open this file for saving."), strDocProgramName,
-                     wxOK | wxICON_EXCLAMATION, GetFrame());
+    if (result.step == ExportStep::NotOpened) {
+        wxMessageBox(fileerrormessage(_("Sorry, could not open this file for saving."), name,
+                                      result.error, FileAccess::writing),
+                     strDocProgramName, wxOK | wxICON_EXCLAMATION, GetFrame());
         return;
     }
-    const bool written = result == ExportResult::Written;
+    const bool written = result.step == ExportStep::Written;
     if (!written)
-        wxMessageBox(_("Sorry, could not save this file."), strDocProgramName,
-                     wxOK | wxICON_EXCLAMATION, GetFrame());
+        wxMessageBox(fileerrormessage(_("Sorry, could not save this file."), name, result.error,
+                                      FileAccess::writing),
+                     strDocProgramName, wxOK | wxICON_EXCLAMATION, GetFrame());
     const wxString saved = translatetext(written ? strLogSavedOk : strLogSavedErr);
     logmessage(_("Text File for %s: %s"), exporttypename(type), wxString::Format(saved, name));
     wxGetApp().Shell().strTextFileFormat = exporttypekey(type);

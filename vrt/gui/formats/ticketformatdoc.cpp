@@ -6,6 +6,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
 #include "cmn/gui/document/cmndocmanager.h"
@@ -53,21 +54,24 @@ bool TicketFormatDocument::OnNewDocument() {
 // file, which holds back the toolkit's log, is gone.
 bool TicketFormatDocument::DoSaveDocument(const wxString& file) {
     bool saved = false;
+    int error = 0;
     {
         ReplacingFile target(file);
         saved = target.IsOk() && Write(target.Stream()) == 0 && target.Commit();
+        error = target.Error();
     }
-    FinishSave(file, saved);
+    FinishSave(file, saved, error);
     return saved;
 }
 
-void TicketFormatDocument::FinishSave(const wxString& file, bool saved) {
+void TicketFormatDocument::FinishSave(const wxString& file, bool saved, int error) {
     if (saved) {
         TakeSavedState();
         logmessage(translatetext(strLogSavedOk), file);
     } else {
-        logmessage(translatetext(strLogSavedErr), file);
-        wxLogError(translatetext(strLogSavedErr), file);
+        const wxString failed = wxString::Format(translatetext(strLogSavedErr), file);
+        logmessage(failed);
+        wxLogError("%s", fileerrormessage(failed, file, error, FileAccess::writing));
     }
     TipsApp& app = wxGetApp();
     if (app.printFormat.get() != this && !file.empty() && file == app.Calculator().strTicketFormat)
@@ -79,7 +83,8 @@ bool TicketFormatDocument::DoOpenDocument(const wxString& file) {
     SetFilename(file, false);
     FileInput input(file);
     if (!input.IsOpened()) {
-        wxLogError("%s", translatetext(strLogReadErr));
+        wxLogError("%s", fileerrormessage(translatetext(strLogReadErr), file, input.Error(),
+                                          FileAccess::reading));
         loadFailed = true;
         return false;
     }
@@ -107,7 +112,7 @@ wxInputStream& TicketFormatDocument::LoadObject(wxInputStream& stream) {
                    file);
         break;
     default:
-        wxLogError("%s", translatetext(strLogReadErr));
+        wxLogError("%s", fileerrormessage(translatetext(strLogReadErr), file, damagedfilereason()));
         break;
     }
     loadFailed = true;

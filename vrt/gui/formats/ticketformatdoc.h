@@ -59,8 +59,9 @@ private:
 
     DocumentFormatEditor editor{*this};
 
-    // The log line of a save, and a loaded print format of the same file discarded.
-    void FinishSave(const wxString& file, bool saved);
+    // The log line of a save, the message of a failed one with the system's reason (`error`,
+    // its errno), and a loaded print format of the same file discarded.
+    void FinishSave(const wxString& file, bool saved, int error);
 
     wxDECLARE_DYNAMIC_CLASS(TicketFormatDocument);
 };

@@ -36,7 +36,7 @@ StandardFilterFrame::StandardFilterFrame(TipsDocument* document, FilterSet& filt
     m_strCountLabel = wxTRANSLATE("Add &more Filters...");
     m_strCountHelp = wxTRANSLATE("adds a user defined amount of filters");
     m_strCountPrompt =
-        wxTRANSLATE("How many filters\nshall be added?\nPlease enter a number\nbetween 1 and %d.");
+        wxTRANSLATE("How many filters\nshall be added?\nPlease enter a number\nbetween 1 and %s.");
     m_strCountNamePlural = wxTRANSLATE("Add %d Filters");
     m_strCountNameSingular = wxTRANSLATE("Add 1 Filter");
     const int columns =

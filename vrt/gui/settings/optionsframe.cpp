@@ -48,9 +48,10 @@ struct EntryStepping {
 // ticket.
 constexpr std::array<EntryStepping, OptionsPanel::entryCount> steppings{
     {{12, 1}, {25, 5}, {25, 5}, {1, 1}, {25, 5}}};
-constexpr std::array<const char*, OptionsPanel::entryCount> entryNames{
-    wxTRANSLATE("Lines"), wxTRANSLATE("Rounds"), wxTRANSLATE("Unsuccessful Tries"),
-    wxTRANSLATE("Difference"), wxTRANSLATE("Extra Tries")};
+// The labels of the entries, which also name them in the message of a wrong entry.
+constexpr std::array<const char*, OptionsPanel::entryCount> entryLabels{
+    wxTRANSLATE("Number of &Lines"), wxTRANSLATE("&Rounds"), wxTRANSLATE("&Unsuccessful Tries"),
+    wxTRANSLATE("Up to Diff&erence"), wxTRANSLATE("E&xtra Tries")};
 
 wxArrayString numberchoices(int from, int to) {
     wxArrayString entries;
@@ -203,7 +204,7 @@ wxSizer* OptionsPanel::CreateGeneralBox() {
     addrow(_("&Number of Matches"), wrap(m_matches), translatetext(strZlSpiele));
     const wxString linesTip = _("Specify the number of lines you want to bet.");
     addrow(
-        _("Number of &Lines"),
+        translatetext(entryLabels[entryLines]),
         CreateNumberEntry(entryLines, parent, textIds[entryLines], spinIds[entryLines], linesTip),
         linesTip);
     addrow(_("L&ines per Ticket"), wrap(m_linesPerTicket), translatetext(strTipsProSeite));
@@ -252,12 +253,8 @@ wxSizer* OptionsPanel::CreateCalculateBox() {
     wxWindow* parent = box->GetStaticBox();
     parent->SetToolTip(_("This box contains options for advanced users."));
     auto* grid = new wxFlexGridSizer(2, 16, 10);
-    const std::array<std::pair<Entry, wxString>, 4> rows{{
-        {entryRounds, _("&Rounds")},
-        {entryUnsuccessfulTries, _("&Unsuccessful Tries")},
-        {entryExtraTries, _("E&xtra Tries")},
-        {entryDifference, _("Up to Diff&erence")},
-    }};
+    const std::array<Entry, 4> rows{entryRounds, entryUnsuccessfulTries, entryExtraTries,
+                                    entryDifference};
     const std::array<wxString, entryCount> tips{
         wxString(),
         _("Every round produces a complete distribution of the tips, and the best distribution "
@@ -266,8 +263,8 @@ wxSizer* OptionsPanel::CreateCalculateBox() {
         _("Difference to the best distribution so far that leads to extra tries yet."),
         _("A round with a distribution (almost) as good as the best so far gets a number of "
           "extra tries.")};
-    for (const auto& [entry, label] : rows) {
-        auto* text = new wxStaticText(parent, wxID_ANY, label);
+    for (const Entry entry : rows) {
+        auto* text = new wxStaticText(parent, wxID_ANY, translatetext(entryLabels[entry]));
         text->SetToolTip(tips[entry]);
         grid->Add(text, 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(CreateNumberEntry(entry, parent, textIds[entry], spinIds[entry], tips[entry]), 0,
@@ -455,8 +452,10 @@ bool OptionsPanel::CheckEntry(Entry entry, bool silent) {
     }
     if (!silent) {
         field.text->SetFocus();
-        wxMessageBox(InvalidEntryMessage(translatetext(entryNames[entry]), range, decimalcomma()),
-                     strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
+        wxMessageBox(
+            InvalidEntryMessage(wxControl::RemoveMnemonics(translatetext(entryLabels[entry])),
+                                range, decimalcomma()),
+            strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
     }
     return false;
 }

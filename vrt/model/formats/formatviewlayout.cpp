@@ -368,10 +368,11 @@ void FormatViewLayout::drawIhoriz(int x, int y, int length, int tick, HitRect& r
     rect = {labelLeft, labelTop, size.iWidth, size.iHeight};
 }
 
+// How the unit follows the number is the language's: "3.80mm", in German "3,80 mm".
 wxString FormatViewLayout::Millimetres(int value, bool withUnit) const {
     wxString text;
-    return int2stringwithunit(&text, value, withUnit ? translatetext("mm") : wxString(), 2, 100,
-                              !options.decimalComma);
+    int2stringwithunit(&text, value, wxString(), 2, 100, !options.decimalComma);
+    return withUnit ? wxString::Format(_("%smm"), text) : text;
 }
 
 // An X of half size `half` about a centre in 1/100 mm, each corner converted on its own.

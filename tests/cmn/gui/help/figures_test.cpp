@@ -833,6 +833,8 @@ ButtonLabels shownbuttons(TipsDocument* doc, FormatEditorFrame* editor, const wx
         {"preview", windowof(wxID_PREVIEW)},
         {"pdf", dialogof(hook, [] { choose(ID_EXPORT_PDF); })},
         {"password", dialogof(hook, password)},
+        // The language dialogs have no changed state.
+        {"language", dialogof(hook, [] { choose(ID_LANGUAGE); }), [](wxWindow*) {}},
         {"printextramarks", dialogof(hook, printtickets)},
         {"extramarks", dialogof(hook, editorcommand(idEditExtraMarks))},
         {"ticketnumbers", dialogof(hook, editorcommand(idTicketNumbers))},

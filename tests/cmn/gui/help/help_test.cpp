@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/eventfilter.h>
@@ -99,7 +100,8 @@ const std::vector<Topic> topics{
     {"Print and Print Preview", "Drucken und Druckvorschau"},
     {"Log", "Protokoll"},
     {"Password", "Passwort"},
-    {"Text Import and Export", "Textdateien importieren und exportieren"}};
+    {"Text Import and Export", "Textdateien importieren und exportieren"},
+    {"Translation Editor", "Übersetzungseditor"}};
 
 const wxString restart = "Please restart the application\nto apply the selected language.";
 // The help-language dialog's question: from the menu it only asks; at the help's start-up, when
@@ -194,14 +196,16 @@ std::vector<wxString> missingpaths(const wxMenuBar& bar, const wxString& text) {
 }
 
 // The translators' page names every test of the Translation menu by the name in its label
-// ("Test 'start with argument -c' (6)").
+// ("Test 'start with argument -c' (6)", in German quotation marks "Test „Start mit Argument -c“
+// (6)").
 void expecttranslationtests(const wxMenuBar& bar, const wxString& book) {
     const wxString page = pagetexts(book).at("translators.html");
     wxMenu* translation = nullptr;
     ASSERT_NE(bar.FindItem(7503, &translation), nullptr);
     int tests = 0;
     for (const wxMenuItem* item : translation->GetMenuItems()) {
-        const auto name = matches("^Test '(.*)' \\([0-9]+\\)$", item->GetItemLabelText());
+        const auto name = matches(wxString::FromUTF8("^Test ['„](.*)['“] \\([0-9]+\\)$"),
+                                  item->GetItemLabelText());
         if (name.empty())
             continue;
         ++tests;
@@ -255,7 +259,7 @@ TEST(Help, TheGermanBookNamesEveryPageByItsTitleAndQuotesInGerman) {
         for (const auto& [name, html] : files)
             for (const auto& title : matches("<title>([^<]*)</title>", html))
                 titles[name] = title[0];
-        ASSERT_EQ(titles.size(), 39u);
+        ASSERT_EQ(titles.size(), 40u);
         for (const auto& [name, html] : files) {
             for (const auto& heading : matches("<h2>([^<]*)</h2>", html))
                 EXPECT_EQ(heading[0], titles.at(name)) << name;
@@ -383,6 +387,80 @@ TEST(Help, F1InAWindowOfTheGermanProgramOpensItsGermanPage) {
             settle();
         }
         EXPECT_EQ(steps.dialogs, 0);
+    });
+}
+
+// The file types that a page names ("the file type "Ticket"", "den Dateityp „verschlüsselt“ oder
+// „komprimiert+verschlüsselt“"), each as "page: type".
+std::vector<wxString> quotedfiletypes(const wxString& book, const wxString& pattern,
+                                      const wxString& quote) {
+    std::vector<wxString> types;
+    for (const auto& [name, text] : pagetexts(book))
+        for (const auto& named : matches(pattern, text))
+            for (const auto& type : matches(quote, named[0]))
+                types.push_back(name + ": " + type[0]);
+    return types;
+}
+
+// Notes the file types of every file dialog and cancels it.
+class FileDialogTypes : public wxModalDialogHook {
+public:
+    FileDialogTypes() { Register(); }
+    ~FileDialogTypes() override { Unregister(); }
+
+    std::vector<wxString> wildcards;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files)
+            return wxID_NONE;
+        wildcards.push_back(files->GetWildcard());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The names of the file types that the file dialogs of the File menu offer.
+std::set<wxString> offeredfiletypes() {
+    std::set<wxString> offered;
+    FileDialogTypes dialogs;
+    for (const int command :
+         {int{wxID_OPEN}, int{wxID_SAVEAS}, ID_EXPORT_TEXT, ID_IMPORT_TEXT, ID_EXPORT_PDF})
+        choose(command);
+    for (const wxString& wildcard : dialogs.wildcards) {
+        const wxArrayString parts = wxSplit(wildcard, '|', 0);
+        for (size_t part = 0; part < parts.size(); part += 2)
+            offered.insert(parts[part].BeforeLast('(').Trim());
+    }
+    return offered;
+}
+
+// Every file type that the pages tell the user to choose is a type of the file dialogs.
+void expectofferedfiletypes(const wxString& book, const wxString& pattern, const wxString& quote) {
+    ASSERT_NE(openexample(), nullptr);
+    const std::set<wxString> offered = offeredfiletypes();
+    const std::vector<wxString> quoted = quotedfiletypes(book, pattern, quote);
+    EXPECT_GE(quoted.size(), 4u);
+    for (const wxString& type : quoted)
+        EXPECT_EQ(offered.count(type.AfterFirst(' ')), 1u) << type;
+}
+
+TEST(Help, TheFileTypesTheEnglishPagesNameAreOfferedByTheFileDialogs) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] {
+        expectofferedfiletypes("vrthelp.htb", "file types? (\"[^\"]+\"(,? (or|and) \"[^\"]+\")*)",
+                               "\"([^\"]+)\"");
+    });
+}
+
+TEST(Help, TheFileTypesTheGermanPagesNameAreOfferedByTheFileDialogs) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        expectofferedfiletypes("de/vrthelp.htb",
+                               wxString::FromUTF8("Dateityp („[^“]+“(,? (oder|und) „[^“]+“)*)"),
+                               wxString::FromUTF8("„([^“]+)“"));
     });
 }
 
@@ -742,7 +820,7 @@ std::vector<WindowHelp> helpwindows(TipsDocument* doc, DialogSteps& steps, const
         {"extra marks", "Extra Marks", modal(steps, editorcommand(idEditExtraMarks))},
         {"default extra marks", "Default Extra Marks",
          modal(steps, editorcommand(idDefaultExtraMarks))},
-        {"translation editor", "Wanted: Translators",
+        {"translation editor", "Translation Editor",
          openedby(ID_RUN_LEXARO, [] { return topwindow<LexaroFrame>(); })},
     };
 }
@@ -781,6 +859,64 @@ TEST(Help, F1OpensTheOwnPageOfEveryWindowOfADocument) {
 
 TEST(Help, F1OpensTheOwnPageOfEveryOtherWindow) {
     expectownpages(false);
+}
+
+// What the pages say of the keys of the translation editor and the language dialogs holds in the
+// windows: F1 in the editor opens the editor's page, which says so; Escape closes each language
+// dialog without a choice, as the page of the Preferences menu says.
+void expectpagedkeys(const wxString& book, const wxString& editorPage, const wxString& escape) {
+    const std::map<wxString, wxString> pages = pagetexts(book);
+    EXPECT_TRUE(pages.at("translationeditor.html").Contains("F1"));
+    EXPECT_TRUE(pages.at("preferences.html").Contains(escape)) << escape;
+
+    choose(ID_RUN_LEXARO);
+    auto* editor = topwindow<LexaroFrame>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(pressf1(editor), editorPage);
+    editor->Close();
+    settle();
+
+    DialogSteps steps;
+    for (const int command : {ID_LANGUAGE, ID_HELP_LANGUAGE}) {
+        const wxString language = wxGetApp().GetLanguages().LanguageCode();
+        const wxString helpLanguage = wxGetApp().GetLanguages().ChosenHelpLanguageCode();
+        bool ended = false;
+        steps.work = [&ended](wxDialog& dialog) {
+            auto* choice = dynamic_cast<LanguageChoiceDialog*>(&dialog);
+            ASSERT_NE(choice, nullptr);
+            choice->SetSelection(choice->GetSelection() == 0 ? 1 : 0);
+            pointat(choice);
+            choice->Buttons()[static_cast<size_t>(choice->GetSelection())]->SetFocus();
+            settle();
+            press(WXK_ESCAPE);
+            ended = !choice->IsModal();
+            if (!ended)
+                choice->EndModal(wxID_CANCEL);
+        };
+        choose(command);
+        EXPECT_TRUE(ended) << command;
+        EXPECT_TRUE(steps.messages.empty()) << command;
+        EXPECT_EQ(wxGetApp().GetLanguages().LanguageCode(), language) << command;
+        EXPECT_EQ(wxGetApp().GetLanguages().ChosenHelpLanguageCode(), helpLanguage) << command;
+    }
+    EXPECT_EQ(steps.dialogs, 2);
+}
+
+TEST(Help, TheKeysTheEnglishPagesNameForTheEditorAndTheLanguageDialogsWork) {
+    ConfigFolder folder;
+    folder.Store("Language=en\n");
+    runapplication({}, [] { expectpagedkeys("vrthelp.htb", "Translation Editor", "Escape"); });
+    EXPECT_EQ(folder.Keys().at("Language"), "en");
+    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
+}
+
+TEST(Help, TheKeysTheGermanPagesNameForTheEditorAndTheLanguageDialogsWork) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        expectpagedkeys("de/vrthelp.htb", wxString::FromUTF8("Übersetzungseditor"), "Esc schließt");
+    });
+    EXPECT_EQ(folder.Keys().at("Language"), "de");
+    EXPECT_EQ(folder.Keys().at("HelpLanguage"), "de");
 }
 
 wxMenu* helpmenu() {

@@ -340,8 +340,8 @@ TEST(PdfSettings, TheRefusedOkWithoutPasswordIsToldInGerman) {
                         EXPECT_EQ(
                             answers.messages.back(),
                             wxString::FromUTF8("Bitte geben Sie ein Passwort ein\noder wählen Sie "
-                                               "\"Keine Verschlüsselung\"\nfür \"Passwort zum "
-                                               "Öffnen des Dokuments\""));
+                                               "„Keine Verschlüsselung“\nfür „Passwort zum "
+                                               "Öffnen des Dokuments“"));
                         dialog.EndModal(-1);
                     });
                     choose(ID_EXPORT_PDF);

@@ -163,22 +163,16 @@ INSTANTIATE_TEST_SUITE_P(Catalogs, CompiledCatalog,
                              return casename(info.param.stem().string());
                          });
 
-// The message that the program's test of a saved ticket format shows, with the quotation marks
-// of its translation as gettext gives them.
-TEST(LiveTranslation, TheGermanMessageOfAChangedTicketFormatShowsItsQuotationMarks) {
+// The command line's option that the program's usage text shows, with the quotation marks of its
+// translation as gettext gives them.
+TEST(LiveTranslation, TheGermanUsageTextShowsItsQuotationMarks) {
     Catalog catalog(pathtext(std::filesystem::path(GERMAN_CATALOGS) / "vrt.po"));
     ASSERT_TRUE(catalog.IsOk());
     for (size_t i = 0; i < catalog.GetCount(); ++i)
         catalog[i].SetValidity(VALIDITY_VALID);
     LiveTranslation live;
     live.Index(&catalog);
-    EXPECT_EQ(live.Find("\"%s\" was changed with the Format Editor.\n"
-                        "The changes are applied only after saving the file.\n"
-                        "Shall \"%s\" be saved now?"),
-              wxString::FromUTF8("\"%s\" wurde mit dem Format-Editor ge\xC3\xA4ndert.\n"
-                                 "Die \xC3\x84nderungen gelten erst nach dem Speichern der "
-                                 "Datei.\n"
-                                 "Soll \"%s\" jetzt gespeichert werden?"));
+    EXPECT_EQ(live.Find("-f=xxx or \"-f=xxx\""), "-f=xxx oder \"-f=xxx\"");
 }
 
 } // namespace

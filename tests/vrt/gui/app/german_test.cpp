@@ -10,6 +10,7 @@
 #include "tests/wxprint.h"
 
 #include <set>
+#include <sys/stat.h>
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -17,7 +18,6 @@
 #include <wx/panel.h>
 
 #include "cmn/core/cmnids.h"
-#include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "cmn/gui/pdfsettings/pdfformatdialog.h"
@@ -29,6 +29,7 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/windowtexts.h"
+#include "tests/obeyedpermissions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/formats/formateditorframe.h"
 #include "vrt/gui/formats/formatids.h"
@@ -61,7 +62,7 @@ public:
             m_english.Allow(match.strName);
     }
 
-    // Texts shown alike in every language: names, versions and the dedication.
+    // Texts shown alike in every language: names and versions.
     void Allow(const wxString& text) { m_english.Allow(text); }
 
     void Texts(const wxString& window, const std::vector<ShownText>& texts) {
@@ -161,6 +162,8 @@ public:
     int answer = wxID_OK;
     int entered = 0;
     std::vector<wxString> files;
+    // The message boxes shown, each its text and title.
+    std::vector<std::pair<wxString, wxString>> messages;
     // The titles of the dialogs other than message boxes, file dialogs by their message.
     std::vector<wxString> titles;
 
@@ -170,6 +173,7 @@ protected:
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             m_findings.Texts("message", {{"message", message->GetMessage()},
                                          {"message title", dialog->GetTitle()}});
+            messages.emplace_back(message->GetMessage(), dialog->GetTitle());
             return answer;
         }
         if (auto* file = dynamic_cast<wxFileDialog*>(dialog)) {
@@ -185,9 +189,6 @@ protected:
             files.erase(files.begin());
             return m_onScreen.File(*file, path);
         }
-        // The About box speaks the user's language; only the program's name stays as it is.
-        if (dynamic_cast<AboutDialog*>(dialog))
-            m_findings.Allow("Pellaro 2 for Translators");
         titles.push_back(dialog->GetTitle());
         return m_onScreen.Run(*dialog, [this, dialog] {
             m_findings.Window(dialog, picturename(dialog->GetTitle()));
@@ -250,17 +251,24 @@ void gridcommand(wxWindow* window, int id) {
 }
 
 // What the user does in the windows of the Edit menu to meet their dialogs and messages: an
-// invalid entry in the options, an invalid chance in the input grid, the count of new filters.
-// False for a window without such a step.
+// invalid count of lines and of rounds in the options, an invalid chance in the input grid, the
+// count of new filters. False for a window without such a step.
 bool meetdialogs(int item, wxWindow* window) {
+    constexpr int linesEntry = 7597;
     constexpr int roundsEntry = 7602;
     constexpr int applyButton = 7593;
     switch (item) {
-    case ID_OPTIONS:
+    case ID_OPTIONS: {
+        auto* lines = dynamic_cast<wxTextCtrl*>(window->FindWindow(linesEntry));
+        const wxString count = lines ? lines->GetValue() : wxString();
+        type(window, linesEntry, "0");
+        pressbutton(window, applyButton);
+        type(window, linesEntry, count);
         type(window, roundsEntry, "1001");
         pressbutton(window, applyButton);
         type(window, roundsEntry, "100");
         return true;
+    }
     case ID_INPUT:
         if (auto* input = dynamic_cast<GridFrame*>(window)) {
             CmnGrid* grid = input->GetGrid();
@@ -321,6 +329,13 @@ void editmenuwindows(const Language& language) {
                 if (meetdialogs(item->GetId(), window)) {
                     settle();
                     EXPECT_GT(dialogs.entered, entered) << name;
+                }
+                // A wrong entry names its field by the field's label.
+                if (item->GetId() == ID_OPTIONS && language.checkTexts) {
+                    ASSERT_FALSE(dialogs.messages.empty());
+                    EXPECT_TRUE(dialogs.messages.front().first.StartsWith(
+                        wxString::FromUTF8("Die Eingabe für „Anzahl der Reihen“ ist ungültig!")))
+                        << dialogs.messages.front().first;
                 }
                 dialogs.answer = wxID_NO;
                 window->Close();
@@ -396,10 +411,6 @@ void fileandhelpwindows(const Language& language) {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         Findings findings(*doc, language);
-        // The dedication is the same in every language.
-        findings.Allow("Special Compilation for\nall translators\npresented with best "
-                       "wishes\nby Orvellan");
-        findings.Allow("Dedication");
         // The PDF settings name the program and the PDF writer with their versions.
         findings.Allow(_("Application") + ": " + wxGetApp().GetVersionText());
         findings.Allow(_("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
@@ -481,6 +492,49 @@ TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
         // The changed document closes without being saved.
         dialogs.answer = wxID_NO;
         g_frame->Close();
+        EXPECT_EQ(findings.lines, std::vector<wxString>{});
+    });
+}
+
+// A save into a write-protected folder and files that cannot be opened or read are told in German,
+// each naming the file and the reason; the errors of opening are titled as errors. The superuser
+// obeys the folder's permissions too.
+TEST(German, TheErrorsOfSavingAndOpeningSayWhatHappened) {
+    ConfigFolder folder;
+    const wxString locked = folder.Path("gesperrt");
+    ASSERT_TRUE(wxMkdir(locked));
+    folder.Write("kurz.vrt", "Vintr");
+    folder.Write("fremd.vrt", "Wintrex\x7c\x08");
+    runapplication({"-l=de"}, [&folder, &locked] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        Findings findings(*doc, german);
+        CheckedDialogs dialogs(findings);
+        dialogs.files = {locked + "/runde.vrt"};
+        chmod(locked.fn_str(), 0555);
+        {
+            const ObeyedPermissions obeyed;
+            choose(wxID_SAVEAS);
+        }
+        chmod(locked.fn_str(), 0755);
+        doc->Modify(false);
+        for (const char* name : {"fehlt.vrt", "kurz.vrt", "fremd.vrt"})
+            manager()->CreateDocument(folder.Path(name), wxDOC_SILENT);
+        const std::vector<std::pair<wxString, wxString>> told{
+            {wxString::FromUTF8("Die Datei konnte leider nicht zum Speichern geöffnet "
+                                "werden.\n\nDatei: ") +
+                 locked + wxString::FromUTF8("/runde.vrt\nGrund: Der Ordner ist schreibgeschützt."),
+             "Pellaro"},
+            {"Die Datei " + folder.Path("fehlt.vrt") +
+                 wxString::FromUTF8(" konnte leider nicht geöffnet werden.\n\nGrund: Die Datei "
+                                    "wurde nicht gefunden."),
+             "Fehler"},
+            {"Fehler beim Lesen der Datei\n\nDatei: " + folder.Path("kurz.vrt") +
+                 wxString::FromUTF8("\nGrund: Die Datei ist beschädigt oder unvollständig."),
+             "Fehler"},
+            {"Die Datei " + folder.Path("fremd.vrt") + " ist kein Pellaro-Dokument!", "Fehler"},
+        };
+        EXPECT_EQ(dialogs.messages, told);
         EXPECT_EQ(findings.lines, std::vector<wxString>{});
     });
 }

@@ -1,13 +1,15 @@
 // Every kind of message the program shows comes in the same box, GTK's own, read here as the
 // user sees it: its caption is the window's title, its text stands in labels that can be
-// selected and copied. The kinds: a message ("Message"), an error of an entry, a question, and
-// an error of the toolkit's log. A picture of each goes to $PELLARO_SCREENSHOT.
+// selected and copied. The kinds: a message ("Message"), an error of opening a file, an error of
+// an entry, a question, and an error of the toolkit's log. A picture of each goes to
+// $PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <wx/file.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
 #include "tests/gui/apprunner.h"
@@ -131,15 +133,38 @@ void expectbox(const std::vector<ScreenBox>& boxes, const wxString& title, const
     EXPECT_TRUE(box.selectable) << text;
 }
 
+// Quitting while a calculation runs is refused with a message; the calculation is then stopped.
 TEST(MessageBoxes, AMessageShowsItsCaptionAndSelectableText) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        doc->iRounds = 1000;
+        BoxReader reader("message");
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [doc, &timer](wxTimerEvent&) {
+            if (!doc->bCalculating)
+                return;
+            timer.Stop();
+            g_frame->Close();
+            choose(7616);
+        });
+        timer.Start(50);
+        choose(7510);
+        expectbox(reader.boxes, "Message",
+                  "Please stop the calculation\nbefore you quit the application!");
+        doc->Modify(false);
+    });
+}
+
+TEST(MessageBoxes, AnErrorOfOpeningShowsItsCaptionAndSelectableText) {
     ConfigFolder folder;
     runapplication({}, [&folder] {
         const wxString path = folder.Path("foreign.vrt");
         wxFile(path, wxFile::write).Write("Wintrex\x7c\x08", 9);
-        BoxReader reader("message");
+        BoxReader reader("opening");
         manager()->CreateDocument(path, wxDOC_SILENT);
-        expectbox(reader.boxes, "Message",
-                  wxString::Format("File %s is not a Pellaro-File!", path));
+        expectbox(reader.boxes, "Error", wxString::Format("File %s is not a Pellaro-File!", path));
     });
 }
 

@@ -205,7 +205,7 @@ TEST(Startup, HelpPrintsTheUsageInTheLanguageOfTheStart) {
     EXPECT_EQ(out, "pellaro [-h] [-f=xxx] ...\n\n"
                    "-h\tHilfe = diese Meldung\n"
                    "-c\tKonfigurationsdatei löschen und das Programm beenden.\n"
-                   "-f=xxx or \"-f=xxx\"  Die Datei xxx.vrt wird geöffnet.\n"
+                   "-f=xxx oder \"-f=xxx\"  Die Datei xxx.vrt wird geöffnet.\n"
                    "-l=xx\tSprache (en, de, ...)\n"
                    "-d/-n\tDunkler Modus / Normaler Modus\n");
     EXPECT_EQ(folder.Text(), ConfigFolder::translator);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <wx/dir.h>
@@ -17,10 +18,12 @@
 #include <wx/msgdlg.h>
 
 #include "cmn/core/cmnstream.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/passworddlg.h"
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
+#include "tests/obeyedpermissions.h"
 #include "tests/vrt/doclines.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -219,8 +222,9 @@ TEST(SavedDocument, TenThousandLinesAreReadAndWrittenInBlocks) {
     });
 }
 
-// Each damage is told in a box with the caption "Message", and the log names the file with the
-// error; it never says that such a file was opened or closed.
+// Each damage is told in a box with the caption "Error", which names the file and why it could
+// not be read, and the log names the file with the error; it never says that such a file was
+// opened or closed.
 TEST(DamagedFile, ShowsAndLogsWhatIsWrong) {
     ConfigFolder folder;
     runapplication({}, [&folder] {
@@ -229,33 +233,54 @@ TEST(DamagedFile, ShowsAndLogsWhatIsWrong) {
             const char* bytes;
             std::size_t size;
             wxString message; // %s: the path
+            wxString logged;  // after the path in the log, %s: the path
         };
+        const wxString damaged = "Error reading the file\n\nFile: %s\nReason: The file is damaged "
+                                 "or incomplete.";
+        const wxString foreign = "File %s is not a Pellaro-File!";
+        const wxString newer = "The file %s appears to use a new format that this version of "
+                               "Pellaro does not support.";
         const Case cases[] = {
-            {"short.vrt", "Vintr", 5, "Error reading the file"},
-            {"cut.vrt", "Vintrex\x98\x08\x00\x01\x00", 12, "Error reading the file"},
-            {"foreign.vrt", "Wintrex\x7c\x08", 9, "File %s is not a Pellaro-File!"},
-            {"newer.vrt", "Vintrex\x7c\x08", 9,
-             "The file %s appears to use a new format that this version of Pellaro does not "
-             "support."},
+            {"short.vrt", "Vintr", 5, damaged, ": The file is damaged or incomplete."},
+            {"cut.vrt", "Vintrex\x98\x08\x00\x01\x00", 12, damaged,
+             ": The file is damaged or incomplete."},
+            {"foreign.vrt", "Wintrex\x7c\x08", 9, foreign, ": " + foreign},
+            {"newer.vrt", "Vintrex\x7c\x08", 9, newer, ": " + newer},
         };
         for (const Case& c : cases) {
             const wxString path = folder.Path(c.name);
             wxFile(path, wxFile::write).Write(c.bytes, c.size);
-            const wxString message = wxString::Format(c.message, path);
             ScreenUser user;
             manager()->CreateDocument(path, wxDOC_SILENT);
             ASSERT_EQ(user.messages.size(), 1u) << c.name;
-            EXPECT_EQ(user.messages[0].text, message);
-            EXPECT_EQ(user.messages[0].caption, "Message") << c.name;
-            const wxString reason = message == "Error reading the file" ? "" : ": " + message;
+            EXPECT_EQ(user.messages[0].text, wxString::Format(c.message, path));
+            EXPECT_EQ(user.messages[0].caption, "Error") << c.name;
             EXPECT_EQ(loglinesabout(path),
-                      std::vector<wxString>({"Error reading the file " + path + reason}));
+                      std::vector<wxString>(
+                          {"Error reading the file " + path + wxString::Format(c.logged, path)}));
             EXPECT_TRUE(manager()->GetDocumentsVector().empty());
         }
     });
 }
 
-// A wrong password is told in a box with the caption "Message" and asked again; giving up then
+// A file that cannot be opened, as one that is not there, is named with the system's reason.
+TEST(DamagedFile, AMissingFileIsNamedWithItsReason) {
+    ConfigFolder folder;
+    runapplication({}, [&folder] {
+        const wxString path = folder.Path("missing.vrt");
+        ScreenUser user;
+        manager()->CreateDocument(path, wxDOC_SILENT);
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_EQ(user.messages[0].text, "Sorry, could not open the file " + path +
+                                             ".\n\nReason: The file was not found.");
+        EXPECT_EQ(user.messages[0].caption, "Error");
+        EXPECT_EQ(loglinesabout(path), std::vector<wxString>({"Error reading the file " + path +
+                                                              ": Sorry, could not open the file " +
+                                                              path + ". The file was not found."}));
+    });
+}
+
+// A wrong password is told in a box with the caption "Error" and asked again; giving up then
 // leaves the error in the log.
 TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
     ConfigFolder folder;
@@ -275,7 +300,7 @@ TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
         EXPECT_TRUE(user.passwords.empty());
         ASSERT_EQ(user.messages.size(), 1u);
         EXPECT_EQ(user.messages[0].text, "Wrong password");
-        EXPECT_EQ(user.messages[0].caption, "Message");
+        EXPECT_EQ(user.messages[0].caption, "Error");
         EXPECT_TRUE(manager()->GetDocumentsVector().empty());
         EXPECT_EQ(loglinesabout(path), std::vector<wxString>({
                                            "File " + path + " saved (encrypted)",
@@ -314,7 +339,9 @@ TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
         user.path = folder.Path("dangling.vrt");
         choose(wxID_SAVEAS);
         ASSERT_EQ(user.messages.size(), 1u);
-        EXPECT_EQ(user.messages[0].text, "Sorry, could not open this file for saving.");
+        EXPECT_EQ(user.messages[0].text, "Sorry, could not open this file for saving.\n\nFile: " +
+                                             folder.Path("dangling.vrt") +
+                                             "\nReason: The link leads to no file.");
         EXPECT_FALSE(wxFileExists(folder.Path("rounds/missing.vrt")));
         ASSERT_TRUE(doc->OnSaveDocument(first));
 
@@ -327,7 +354,9 @@ TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
             wxLog::FlushActive();
         }
         ASSERT_EQ(user.messages.size(), 1u);
-        EXPECT_EQ(user.messages[0].text, "Sorry, could not save this file.");
+        EXPECT_EQ(user.messages[0].text,
+                  "Sorry, could not save this file.\n\nFile: " + target +
+                      "\nReason: The file is larger than the system allows.");
         EXPECT_EQ(user.messages[0].caption, "Pellaro");
         EXPECT_EQ(user.others, 0);
         EXPECT_EQ(loglinesabout(target),
@@ -340,6 +369,49 @@ TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
         EXPECT_EQ(left.size(), 1u) << "no temporary file is left";
         EXPECT_EQ(doc->GetFilename(), first);
         EXPECT_TRUE(doc->IsModified());
+        doc->Modify(false);
+    });
+}
+
+// Saving into a write-protected folder names the file and the reason, for the document, its
+// text export and the log, and writes nothing there. The superuser obeys the folder's permissions
+// too.
+TEST(SavedDocument, AWriteProtectedFolderIsToldAsTheReason) {
+    ConfigFolder folder;
+    const wxString locked = folder.Path("locked");
+    ASSERT_TRUE(wxMkdir(locked));
+    runapplication({}, [&locked] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        chmod(locked.fn_str(), 0555);
+        const ObeyedPermissions obeyed;
+        const wxString reason = "\nReason: The folder is write-protected.";
+        ScreenUser user;
+        user.path = locked + "/round.vrt";
+        choose(wxID_SAVEAS);
+        user.path = locked + "/lines.txt";
+        choose(ID_EXPORT_TEXT);
+        user.path = locked + "/log.txt";
+        choose(ID_SAVE_LOG);
+        chmod(locked.fn_str(), 0755);
+        ASSERT_EQ(user.messages.size(), 3u);
+        const std::pair<wxString, wxString> told[] = {
+            {"Sorry, could not open this file for saving.\n\nFile: " + locked + "/round.vrt" +
+                 reason,
+             "Pellaro"},
+            {"Sorry, could not open this file for saving.\n\nFile: " + locked + "/lines.txt" +
+                 reason,
+             "Pellaro"},
+            {"Error saving the file " + locked + "/log.txt\n" + reason, "Error"},
+        };
+        for (size_t i = 0; i < user.messages.size(); ++i) {
+            EXPECT_EQ(user.messages[i].text, told[i].first);
+            EXPECT_EQ(user.messages[i].caption, told[i].second);
+        }
+        EXPECT_EQ(loglinesabout(locked + "/round.vrt"),
+                  std::vector<wxString>({"Error saving the file " + locked + "/round.vrt"}));
+        wxArrayString written;
+        EXPECT_EQ(wxDir::GetAllFiles(locked, &written), 0u);
         doc->Modify(false);
     });
 }

@@ -765,7 +765,10 @@ TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
         EXPECT_TRUE(doc->IsModified());
         EXPECT_TRUE(logtext().Contains(wxString::Format("Error saving the file %s", path)));
         EXPECT_EQ(answers.messages,
-                  std::vector<wxString>{wxString::Format("Error saving the file %s", path)});
+                  std::vector<wxString>{wxString::Format(
+                      "Error saving the file %s\n\nReason: The file is larger than the system "
+                      "allows.",
+                      path)});
 
         wxGetApp().Calculator().strTicketFormat = path;
         wxGetApp().printFormat = std::make_unique<TicketFormatDocument>();
@@ -793,7 +796,8 @@ TEST(TicketFormatDocument, ReportsEachLoadErrorAndKeepsNothing) {
             {"Vrx\x98\x08", 5,
              "The file %s appears to use a new format that this version of Pellaro does not "
              "support."},
-            {"Vrx\x4b\x08\x00", 7, "Error reading the file"},
+            {"Vrx\x4b\x08\x00", 7,
+             "Error reading the file\n\nFile: %s\nReason: The file is damaged or incomplete."},
         };
         for (const LoadCase& c : cases) {
             const wxString path = folder.Path("load.vrx");
@@ -828,7 +832,9 @@ TEST(TicketFormatDocument, ReportsEachLoadErrorAndKeepsNothing) {
         TicketFormatDocument missing;
         EXPECT_FALSE(missing.OnOpenDocument(folder.Path("missing.vrx")));
         wxLog::FlushActive();
-        EXPECT_EQ(answers.messages, std::vector<wxString>{"Error reading the file"});
+        EXPECT_EQ(answers.messages, std::vector<wxString>{"Error reading the file\n\nFile: " +
+                                                          folder.Path("missing.vrx") +
+                                                          "\nReason: The file was not found."});
     });
 }
 

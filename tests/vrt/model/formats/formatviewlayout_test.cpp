@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/casename.h"
+#include "tests/memorycatalog.h"
 #include "tests/wxprint.h"
 #include "vrt/model/formats/formatviewlayout.h"
 
@@ -191,6 +192,17 @@ TEST(FormatViewLayout, TheDefaultFormatsTotalsAre144By108Millimetres) {
     ASSERT_TRUE(darkDrawing.Text("Output Ratio: 100,0%"));
     EXPECT_EQ(darkDrawing.Text("Output Ratio: 100,0%")->colour, FormatInk::Context);
     ASSERT_TRUE(darkDrawing.Text("Total Height: 108,00mm"));
+}
+
+// How the unit follows a length is the language's: in German it stands apart, "144,00 mm".
+TEST(FormatViewLayout, AGermanLengthStandsApartFromItsUnit) {
+    const MemoryTranslations german({{"%smm", "%s mm"}, {"Total Length", "Gesamtlänge"}});
+    const TicketFormatModel format;
+    FormatViewOptions comma = options();
+    comma.decimalComma = true;
+    const Drawing drawing = draw(format, comma);
+    EXPECT_TRUE(drawing.Text(wxString::FromUTF8("Gesamtlänge: 144,00 mm")));
+    EXPECT_FALSE(drawing.Text(wxString::FromUTF8("Gesamtlänge: 144,00mm")));
 }
 
 TEST(FormatViewLayout, TheTicketAndTheBoxOfItsXStandWhereTheFormatPutsThem) {
