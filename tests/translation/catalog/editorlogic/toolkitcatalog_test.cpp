@@ -41,7 +41,8 @@ const std::string installedText = "msgid \"\"\nmsgstr \"\"\n"
                                   "msgstr[2] \"Gemischte\"\n\n"
                                   "#, fuzzy\nmsgid \"Unsure\"\nmsgstr \"Unsicher\"\n";
 
-std::vector<std::string> shown(const Catalog& catalog) {
+// Each entry as "context|msgid=form/form...", with " (fuzzy)" when it is fuzzy.
+std::vector<std::string> everyform(const Catalog& catalog) {
     std::vector<std::string> entries;
     for (size_t i = 0; i < catalog.GetCount(); ++i) {
         const CatalogItem& item = catalog[i];
@@ -65,7 +66,7 @@ TEST(ToolkitCatalog, TakesEveryFormOfTheInstalledTranslationKeyedByContextAndMsg
     const TakenTranslations taken = takeinstalledtranslations(catalog, installed);
     EXPECT_EQ(taken.added, 4u);
     EXPECT_EQ(taken.replaced, 0u);
-    EXPECT_EQ(shown(catalog), (std::vector<std::string>{
+    EXPECT_EQ(everyform(catalog), (std::vector<std::string>{
                                   "|Home=Startseite",
                                   "keyboard key|Home=Pos1",
                                   "keyboard key|Left=",
