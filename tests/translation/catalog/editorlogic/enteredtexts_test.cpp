@@ -27,19 +27,7 @@ const wxString typedInLine = "Say \"hi\" to C:\\dir\\q \\x,\tab\a\b\f\v\x01\x1b 
 
 // The header text that msgfmt compiles from the catalog, as Python's gettext module reads it.
 std::string compiledheader(const std::filesystem::path& po) {
-    TempFolder folder;
-    const auto mo = folder / "header.mo";
-    const ProgramResult compiled = runprogram({"msgfmt", "-o", mo.string(), po.string()});
-    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
-    const ProgramResult python =
-        runprogram({PYTHON3, "-c",
-                    "import gettext, sys\n"
-                    "t = gettext.GNUTranslations(open(sys.argv[1], 'rb'))\n"
-                    "sys.stdout.write(t._catalog[''])\n",
-                    mo.string()},
-                   {{"PYTHONIOENCODING", "utf-8"}});
-    EXPECT_EQ(python.exitCode, 0) << python.err;
-    return python.out;
+    return readcompiled(po, "sys.stdout.write(t._catalog[''])\n");
 }
 
 TEST(EnteredTexts, ReadBackAsEnteredInTheProgramAndInGettext) {
