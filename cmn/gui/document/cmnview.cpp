@@ -8,6 +8,7 @@
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/cmnguitext.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocument.h"
 #include "cmn/gui/document/previewframe.h"
@@ -169,6 +170,12 @@ void CmnView::OnExportPdf(wxCommandEvent&) {
     if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty()) {
         app.iPdfFileType = dialog.GetFilterIndex();
         const wxString fileName = pdffilename(dialog.GetPath());
+        // The dialog asked about the name as typed; the extension added names another file.
+        if (fileName != dialog.GetPath() && wxFileExists(fileName) &&
+            !confirmreplacing(fileName, _("Confirmation"), GetFrame())) {
+            m_pdfBusy = false;
+            return;
+        }
         // A report that did not fit the page goes back to the settings dialog, whose cancel
         // ends the command, and so does the close of the main frame.
         bool done = doc->ShowPdfFormatDialog(fileName, app.iPdfFileType);

@@ -39,21 +39,27 @@ bool TextDocument::OnOpenDocument(const wxString& file) {
     return true;
 }
 
-// The text is written in UTF-8, as the text control writes it, but through a temporary file that
-// replaces the old one only once it is complete. The document is pending with the document
-// manager for the rest of the save, so that the recent-files list takes the new name that the
-// toolkit's "Save As" adds next.
-bool TextDocument::OnSaveDocument(const wxString& file) {
+// The document is pending with the document manager while Save As runs, so that the
+// recent-files list takes the new name that the toolkit's Save As adds at its end; never after,
+// when the document may be closed before the next file is opened.
+bool TextDocument::SaveAs() {
     auto* manager = dynamic_cast<CmnDocManager*>(GetDocumentManager());
     if (manager)
         manager->SetPendingDocument(this);
+    const bool saved = wxDocument::SaveAs();
+    if (manager)
+        manager->SetPendingDocument(nullptr);
+    return saved;
+}
+
+// The text is written in UTF-8, as the text control writes it, but through a temporary file that
+// replaces the old one only once it is complete.
+bool TextDocument::OnSaveDocument(const wxString& file) {
     const TextViewCtrl* control = Control();
     int error = 0;
     if (!control || !replacefile(file, control->GetValue().utf8_string(), &error)) {
         wxLogError("%s", fileerrormessage(_("The text couldn't be saved."), file, error,
                                           FileAccess::writing));
-        if (manager)
-            manager->SetPendingDocument(nullptr);
         return false;
     }
     Modify(false);

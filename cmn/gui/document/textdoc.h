@@ -11,6 +11,7 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& file) override;
     bool OnSaveDocument(const wxString& file) override;
+    bool SaveAs() override;
     bool IsModified() const override;
     void Modify(bool modified) override;
     bool Close() override;

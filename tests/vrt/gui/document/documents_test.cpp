@@ -263,7 +263,11 @@ TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) 
     ASSERT_TRUE(wxFileName(folder.Path("notes.txt.pellaro-a1B2c3.tmp"))
                     .SetTimes(nullptr, &earlier, nullptr));
     const wxString path = folder.Path("notes.txt");
-    runapplication({}, [path] {
+    // The header of a document and a body cut short.
+    folder.Write("damaged.vrt", std::string("Vintrex\x98\x08\x00\x02\x00", 12));
+    const wxString renamed = folder.Path("renamed.txt");
+    const wxString damaged = folder.Path("damaged.vrt");
+    runapplication({}, [path, renamed, damaged] {
         ASSERT_TRUE(wxGetApp().Shell().bMultiDocAtStart);
         ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
         auto* doc = dynamic_cast<TextDocument*>(manager()->GetCurrentDocument());
@@ -297,6 +301,27 @@ TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) 
         EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
         EXPECT_FALSE(windows().Find(frame));
         EXPECT_TRUE(logtext().Contains("File " + path + " closed"));
+
+        // The saved and closed text leaves nothing behind that the next opening touches, and
+        // Save As gives the recent files the new name.
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        auto* again = dynamic_cast<TextDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(manager()->GetHistoryFile(0), path);
+        MessageRecorder dialogs;
+        dialogs.path = renamed;
+        EXPECT_TRUE(again->SaveAs());
+        EXPECT_EQ(manager()->GetHistoryFile(0), renamed);
+        // After a plain save a document that cannot be read stays out of the recent files.
+        windows().ActivateFrame(dynamic_cast<wxFrame*>(again->GetFirstView()->GetFrame()));
+        auto* edited = dynamic_cast<TextView*>(again->GetFirstView())->GetControl();
+        edited->AppendText("third line\n");
+        edited->MarkDirty();
+        choose(wxID_SAVE);
+        dialogs.path.clear();
+        wxGetApp().OpenDocumentFile(damaged);
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(manager()->GetHistoryFile(0), renamed);
     });
 }
 

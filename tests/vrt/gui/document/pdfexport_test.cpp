@@ -4,9 +4,11 @@
 
 #include "tests/wxprint.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/tokenzr.h>
+#include <wx/wfstream.h>
 
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/document/cmndocmanager.h"
@@ -15,6 +17,13 @@
 #include "vrt/gui/document/tipsdoc.h"
 
 namespace {
+
+std::string filebytes(const wxString& path) {
+    wxFileInputStream in(path);
+    std::string bytes(in.GetLength(), '\0');
+    in.Read(bytes.data(), bytes.size());
+    return bytes;
+}
 
 TEST(PdfExportCommand, WritesTheExampleWithTheDefaultSettings) {
     ConfigFolder folder;
@@ -59,6 +68,22 @@ TEST(PdfExportCommand, WritesTheExampleWithTheDefaultSettings) {
         EXPECT_GT(page.GetRed(61, 52), 150);
         EXPECT_LT(page.GetGreen(61, 52), 80);
         EXPECT_EQ(page.GetRed(300, 400), page.GetGreen(300, 400));
+
+        // The name typed again names the report written, which is replaced only when the
+        // player says so.
+        ASSERT_TRUE(wxFile(written, wxFile::write).Write("an earlier report"));
+        const wxString question =
+            "The file " + written + " already exists.\nDo you want to replace it?";
+        answerer.messages.clear();
+        answerer.answers = {wxID_NO};
+        choose(ID_EXPORT_PDF);
+        EXPECT_EQ(answerer.messages, std::vector<wxString>{question});
+        EXPECT_EQ(filebytes(written), "an earlier report");
+        answerer.messages.clear();
+        answerer.answers = {wxID_YES};
+        choose(ID_EXPORT_PDF);
+        EXPECT_EQ(answerer.messages, (std::vector<wxString>{question, success + "\n"}));
+        EXPECT_EQ(filebytes(written).substr(0, 5), "%PDF-");
     });
 }
 
