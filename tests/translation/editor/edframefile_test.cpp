@@ -376,7 +376,7 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         const wxString log = logtext();
         const size_t warning = log.find("Entries in the catalog are probably incorrect.");
         const size_t error =
-            log.find("Updating the catalog failed. Click on 'More>>' for details.");
+            log.find("Updating the catalog failed. Click on 'Details' for details.");
         ASSERT_NE(warning, wxString::npos) << log;
         ASSERT_NE(error, wxString::npos) << log;
         EXPECT_LT(warning, error);
