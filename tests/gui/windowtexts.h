@@ -657,7 +657,9 @@ inline wxString germanwording(const ShownText& shown) {
              L"a move is \"nach oben verschieben\" or \"nach unten verschieben\""},
             {L"^Kann nicht ", L"a sentence without its subject: \"Rückgängig nicht möglich\""},
             {L"\\bFont\\b", L"a font is a \"Schrift\""},
-            {L"Browser", L"the help's window is the \"Hilfe-Fenster\", no browser"},
+            {L"Browser|Hilfefenster",
+             L"the help's window is the \"Hilfe-Fenster\", as the title of its options names it, "
+             L"no browser"},
             {L"\\([^)]*$", L"a bracket that opens closes"},
             {L"Alt\\+Strg\\+|Strg\\+Umschalt\\+",
              L"the menus write a shortcut's keys in the order \"Umschalt+Strg+Alt+\""},

@@ -212,6 +212,8 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"message", wxString::FromUTF8("Die Eingabe für „Reihen“ ist ungültig!")}, true},
         {{"message", wxString::FromUTF8("Die Eingabe für „Anzahl der Reihen“ ist ungültig!")},
          false},
+        {{"help", "Solange das Hilfefenster das aktive Fenster ist"}, true},
+        {{"help", "Solange das Hilfe-Fenster das aktive Fenster ist"}, false},
         {{"wxToolBar help", wxString::FromUTF8("geht vorwärts zur zuvor gezeigten Seite")}, true},
         {{"wxToolBar help",
           wxString::FromUTF8("geht wieder vorwärts zur Seite, von der Sie zurückgegangen sind")},
