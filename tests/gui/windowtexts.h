@@ -578,6 +578,51 @@ private:
     }
 };
 
+namespace shownwindowtexts {
+
+// Every item of the menu and its submenus that gives a command, with the title of its menu.
+inline void commanditems(const wxMenu* menu, const wxString& title,
+                         std::vector<std::pair<wxString, const wxMenuItem*>>& items) {
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->GetSubMenu())
+            commanditems(item->GetSubMenu(), wxMenuItem::GetLabelText(item->GetItemLabel()), items);
+        else if (!item->IsSeparator())
+            items.emplace_back(title, item);
+    }
+}
+
+} // namespace shownwindowtexts
+
+// The labels that items of different commands share in the bar's menus, so that the user cannot
+// tell them apart by name ("Einstellungen" for the preferences and for the catalog's settings),
+// each as "label: Menu / Menu". Labels are compared as `EnglishTexts::Plain` compares them.
+inline std::vector<wxString> menulabelclashes(const wxMenuBar* bar) {
+    std::vector<std::pair<wxString, const wxMenuItem*>> items;
+    for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
+        shownwindowtexts::commanditems(bar->GetMenu(menu),
+                                       wxMenuItem::GetLabelText(bar->GetMenuLabel(menu)), items);
+    std::map<wxString, std::vector<std::pair<wxString, int>>> byLabel;
+    for (const auto& [title, item] : items) {
+        const wxString label = EnglishTexts::Plain(item->GetItemLabel());
+        auto& sharing = byLabel[label];
+        const bool same = std::any_of(sharing.begin(), sharing.end(), [&](const auto& other) {
+            return other.second == item->GetId();
+        });
+        if (!label.empty() && !same)
+            sharing.emplace_back(title, item->GetId());
+    }
+    std::vector<wxString> found;
+    for (const auto& [label, sharing] : byLabel) {
+        if (sharing.size() < 2)
+            continue;
+        wxString line = label + ":";
+        for (const auto& [title, id] : sharing)
+            line << (line.EndsWith(":") ? " " : " / ") << title;
+        found.push_back(line);
+    }
+    return found;
+}
+
 // Why the shown text reads wrong to a German player, "" when it reads right: the wordings that the
 // glossary of the German catalogs rules out, and a button's label that begins in lower case.
 inline wxString germanwording(const ShownText& shown) {
@@ -612,7 +657,9 @@ inline wxString germanwording(const ShownText& shown) {
              L"a move is \"nach oben verschieben\" or \"nach unten verschieben\""},
             {L"^Kann nicht ", L"a sentence without its subject: \"Rückgängig nicht möglich\""},
             {L"\\bFont\\b", L"a font is a \"Schrift\""},
-            {L"Browser", L"the help's window is the \"Hilfe-Fenster\", no browser"},
+            {L"Browser|Hilfefenster",
+             L"the help's window is the \"Hilfe-Fenster\", as the title of its options names it, "
+             L"no browser"},
             {L"\\([^)]*$", L"a bracket that opens closes"},
             {L"Alt\\+Strg\\+|Strg\\+Umschalt\\+",
              L"the menus write a shortcut's keys in the order \"Umschalt+Strg+Alt+\""},

@@ -212,6 +212,8 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
         {{"message", wxString::FromUTF8("Die Eingabe für „Reihen“ ist ungültig!")}, true},
         {{"message", wxString::FromUTF8("Die Eingabe für „Anzahl der Reihen“ ist ungültig!")},
          false},
+        {{"help", "Solange das Hilfefenster das aktive Fenster ist"}, true},
+        {{"help", "Solange das Hilfe-Fenster das aktive Fenster ist"}, false},
         {{"wxToolBar help", wxString::FromUTF8("geht vorwärts zur zuvor gezeigten Seite")}, true},
         {{"wxToolBar help",
           wxString::FromUTF8("geht wieder vorwärts zur Seite, von der Sie zurückgegangen sind")},
@@ -361,6 +363,31 @@ TEST(WindowTexts, MenuTitlesAndTheItemsOfEachMenuClash) {
     EXPECT_EQ(menumnemonicclashes(frame->GetMenuBar()),
               (std::vector<wxString>{"bar f: &File / &Fenster", "File o: &Open / &Optionen",
                                      "Mehr e: &Eins / &Erst"}));
+    frame->Destroy();
+}
+
+// Two commands of one label cannot be told apart, wherever their menus stand: the translation
+// tool's German "Einstellungen" of the preferences and of the catalog. One command in two menus,
+// and labels that differ beyond mnemonics and dots, are no clash.
+TEST(WindowTexts, ItemsOfDifferentCommandsWithOneLabelClash) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Menus");
+    auto* bar = new wxMenuBar;
+    auto* edit = new wxMenu;
+    edit->Append(wxID_PREFERENCES, "&Einstellungen");
+    edit->Append(wxID_FIND, "&Suchen...\tCtrl+F");
+    auto* catalog = new wxMenu;
+    catalog->Append(wxID_HIGHEST + 1, "&Einstellungen...");
+    catalog->Append(wxID_FIND, "Such&en...");
+    auto* more = new wxMenu;
+    more->Append(wxID_HIGHEST + 2, "Katalog&einstellungen...");
+    more->Append(wxID_HIGHEST + 3, "&Suchen und ersetzen...");
+    catalog->AppendSubMenu(more, "&Mehr");
+    bar->Append(edit, "&Bearbeiten");
+    bar->Append(catalog, "&Katalog");
+    frame->SetMenuBar(bar);
+    EXPECT_EQ(menulabelclashes(bar), std::vector<wxString>{"Einstellungen: Bearbeiten / Katalog"});
+    catalog->SetLabel(wxID_HIGHEST + 1, "&Katalogeinstellungen...");
+    EXPECT_EQ(menulabelclashes(bar), std::vector<wxString>{"Katalogeinstellungen: Katalog / Mehr"});
     frame->Destroy();
 }
 

@@ -17,6 +17,8 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "translation/catalog/editorlogic/entryedit.h"
 #include "translation/catalog/editorlogic/translatorcomment.h"
 #include "translation/catalog/po/catalog.h"
@@ -358,8 +360,12 @@ void LexaroFrame::RefreshSelectedItem() {
     m_rowsToRedraw.insert(SelectedRow());
 }
 
+// The Window menus name the editor by its title, which names its catalog.
 void LexaroFrame::UpdateTitle() {
     SetTitle(editortitle(m_fileName, m_modified));
+    WindowMenuManager& windows = windowlist();
+    if (const int index = windows.IndexOf(this); index >= 0)
+        windows.RelabelItems(static_cast<size_t>(index));
 }
 
 void LexaroFrame::UpdateStatusBar() {

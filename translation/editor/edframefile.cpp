@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 #include <wx/xrc/xmlres.h>
@@ -317,7 +318,9 @@ void LexaroFrame::UpdateCatalog(const wxString& potFile) {
         return;
     }
     wxLogWarning(_("Entries in the catalog are probably incorrect."));
-    wxLogError(_("Updating the catalog failed. Click on 'More>>' for details."));
+    // The log's dialog lists the messages under the toolkit's expander, named in its language.
+    wxLogError(_("Updating the catalog failed. Click on '%s' for details."),
+               wxStripMenuCodes(wxGetTranslation("&Details")));
 }
 
 // The purge changes the catalog: it counts as modified, so that closing asks before the

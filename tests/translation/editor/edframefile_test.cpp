@@ -31,6 +31,8 @@
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "translation/catalog/gettext/gexecute.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/lexarokeys.h"
@@ -376,7 +378,7 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         const wxString log = logtext();
         const size_t warning = log.find("Entries in the catalog are probably incorrect.");
         const size_t error =
-            log.find("Updating the catalog failed. Click on 'More>>' for details.");
+            log.find("Updating the catalog failed. Click on 'Details' for details.");
         ASSERT_NE(warning, wxString::npos) << log;
         ASSERT_NE(error, wxString::npos) << log;
         EXPECT_LT(warning, error);
@@ -450,6 +452,13 @@ TEST(FileCommands, PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified)
     EXPECT_TRUE(written.Contains("msgid \"Old\"")) << written;
 }
 
+// The label of the frame's item in its own Window menu.
+wxString windowitem(LexaroFrame* frame) {
+    const int index = windowlist().IndexOf(frame);
+    const wxMenuItem* item = frame->GetMenuBar()->FindItem(ID_WINDOW_FIRST + index);
+    return item ? item->GetItemLabelText() : wxString();
+}
+
 TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
     ConfigFolder folder;
     folder.Store("[lexaro]\ntranslator_email=tester@example.org\n");
@@ -470,8 +479,10 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
         EXPECT_EQ(frame->GetFileName(), first);
         EXPECT_EQ(stored(lexarokey::lastFilePath), dir);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first);
+        EXPECT_EQ(windowitem(frame), frame->GetTitle());
         frame->GetTranslationField()->SetValue("Hallo!");
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first + " (modified)");
+        EXPECT_EQ(windowitem(frame), frame->GetTitle());
 
         // A modified catalog: Cancel in the save question ends the command before its dialog.
         answers.shown.clear();
@@ -499,6 +510,7 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
         EXPECT_EQ(answers.shown, (std::vector<wxString>{"Save as...|" + dir + "|first.po"}));
         EXPECT_EQ(frame->GetFileName(), second);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + second);
+        EXPECT_EQ(windowitem(frame), frame->GetTitle());
         EXPECT_TRUE(filetext(second).Contains("msgstr \"Hallo!\"\n"));
         EXPECT_TRUE(wxFileExists(folder.Path("second.mo")));
         const wxFileHistory& history = frame->GetHistory();

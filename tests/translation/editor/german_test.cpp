@@ -121,9 +121,9 @@ const ToolLanguage inGerman{{"-l=de"}, true};
 const ToolLanguage inEnglish{{}, false};
 
 // The mnemonics of the window's controls are distinct on every page of its notebooks; in German
-// what the user sees of it is German, the letters of its menus are distinct and its labels are
-// whole. (The tool's English menus keep the letters they share, as "E&xport..." and "E&xit".)
-// Each page is photographed as `name`.
+// what the user sees of it is German, the letters and the labels of its menus are distinct and its
+// labels are whole. (The tool's English menus keep the letters they share, as "E&xport..." and
+// "E&xit".) Each page is photographed as `name`.
 void expectshown(wxWindow* window, const wxString& name, bool german) {
     settle();
     if (german) {
@@ -133,6 +133,7 @@ void expectshown(wxWindow* window, const wxString& name, bool german) {
     EXPECT_EQ(mnemonicclashes(window), std::vector<wxString>{}) << name;
     if (auto* frame = dynamic_cast<wxFrame*>(window); german && frame && frame->GetMenuBar()) {
         EXPECT_EQ(menumnemonicclashes(frame->GetMenuBar()), std::vector<wxString>{}) << name;
+        EXPECT_EQ(menulabelclashes(frame->GetMenuBar()), std::vector<wxString>{}) << name;
     }
     const wxString picture = (german ? "de-" : "en-") + filename(name);
     const std::vector<wxNotebook*> books = notebooks(window);

@@ -2,9 +2,10 @@
 // window of the Edit menu with the dialogs of its buttons, the windows and dialogs of the File
 // and Help menus, the commands of the Data and View menus, and the menus show no English text,
 // no wording that reads wrong to a German player, no key named in a menu's help otherwise than in
-// the menu and no two controls or items reached with the same letter; in English the same windows
-// and the menus of the menu bar have distinct letters too. In German each menu item's window is
-// named as the item. Each window is written to PELLARO_SCREENSHOT.
+// the menu, no two controls or items reached with the same letter and no two menu commands of one
+// label; in English the same windows and the menus of the menu bar have distinct letters too. In
+// German each menu item's window is named as the item. Each window is written to
+// PELLARO_SCREENSHOT.
 #include <gtest/gtest.h>
 
 #include "tests/wxprint.h"
@@ -90,8 +91,12 @@ public:
     void Window(wxWindow* window, const wxString& name) {
         Texts(name, windowtexts(window));
         Clashes(name, mnemonicclashes(window));
-        if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar())
+        if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar()) {
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
+            if (m_checkTexts)
+                for (const wxString& clash : menulabelclashes(frame->GetMenuBar()))
+                    lines.push_back(name + " menu label " + clash);
+        }
         Clipped(window, name);
         // The names begin with "de-"; in English the pictures are named "en-".
         if (getenv("PELLARO_SCREENSHOT"))
