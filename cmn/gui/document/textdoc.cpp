@@ -1,8 +1,12 @@
 #include "cmn/gui/document/textdoc.h"
 
+#include <wx/ffile.h>
+
+#include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
+#include "cmn/core/translate.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
@@ -22,14 +26,27 @@ bool TextDocument::OnNewDocument() {
     return created;
 }
 
-// The toolkit tells why a text cannot be read; the log names the file.
+// The toolkit tells why a text cannot be read; the log names the file. A text window shows a
+// text only up to a NUL character, so a file holding one is not opened: a save would replace it
+// with what the window showed.
 bool TextDocument::OnOpenDocument(const wxString& file) {
     TextViewCtrl* control = Control();
-    if (!control || !control->LoadFile(file)) {
+    wxFFile input(file);
+    wxString text;
+    if (!control || !input.IsOpened() || !input.ReadAll(&text)) {
         m_openFailed = true;
         logopenfailure(file, wxString());
         return false;
     }
+    if (text.find(wxUniChar(0)) != wxString::npos) {
+        m_openFailed = true;
+        const wxString reason =
+            _("The file holds a NUL character, which a text window cannot show.");
+        wxLogError("%s", fileerrormessage(translatetext(strLogReadErr), file, reason));
+        logopenfailure(file, reason);
+        return false;
+    }
+    control->SetValue(text);
     logmessage(_("File %s opened"), file);
     SetFilename(file, true);
     Modify(false);

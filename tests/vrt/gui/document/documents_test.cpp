@@ -267,7 +267,9 @@ TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) 
     folder.Write("damaged.vrt", std::string("Vintrex\x98\x08\x00\x02\x00", 12));
     const wxString renamed = folder.Path("renamed.txt");
     const wxString damaged = folder.Path("damaged.vrt");
-    runapplication({}, [path, renamed, damaged] {
+    folder.Write("nul.txt", std::string("a\0b\n", 4));
+    const wxString withnul = folder.Path("nul.txt");
+    runapplication({}, [path, renamed, damaged, withnul] {
         ASSERT_TRUE(wxGetApp().Shell().bMultiDocAtStart);
         ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
         auto* doc = dynamic_cast<TextDocument*>(manager()->GetCurrentDocument());
@@ -321,6 +323,18 @@ TEST(MultiDocument, TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow) 
         dialogs.path.clear();
         wxGetApp().OpenDocumentFile(damaged);
         EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(manager()->GetHistoryFile(0), renamed);
+
+        // A text window shows a text only up to a NUL character: such a file is not opened, so
+        // that no save replaces it with what the window would have shown.
+        const size_t open = manager()->GetDocumentsVector().size();
+        wxGetApp().OpenDocumentFile(withnul);
+        wxLog::FlushActive();
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), open);
+        ASSERT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_EQ(dialogs.messages[1],
+                  "Error reading the file\n\nFile: " + withnul +
+                      "\nReason: The file holds a NUL character, which a text window cannot show.");
         EXPECT_EQ(manager()->GetHistoryFile(0), renamed);
     });
 }
