@@ -15,8 +15,14 @@ template <typename Change> wxString eachline(const wxString& text, Change line) 
 
 } // namespace
 
+// A line that begins with "#" loses it and one blank after it, as gettext reads a translator's
+// comment; any other line stays whole.
 wxString RemoveStartHash(const wxString& comment) {
-    return eachline(comment, [](const wxString& line) { return line.Mid(2); });
+    return eachline(comment, [](const wxString& line) {
+        if (!line.StartsWith("#"))
+            return line;
+        return line.Mid(line.StartsWith("# ") ? 2 : 1);
+    });
 }
 
 wxString AddStartHash(const wxString& text) {
