@@ -1,5 +1,7 @@
 #include "translation/catalog/editorlogic/translatorcomment.h"
 
+#include "translation/catalog/editorlogic/entryedit.h"
+
 #include <wx/tokenzr.h>
 
 namespace {
@@ -27,4 +29,12 @@ wxString RemoveStartHash(const wxString& comment) {
 
 wxString AddStartHash(const wxString& text) {
     return eachline(text, [](const wxString& line) { return "# " + line; });
+}
+
+// A backslash and "n" in a comment are text, not a line break: the window shows the comment's
+// lines as they are, so that an edit in it stores them as they were.
+wxString commentform(const wxString& comment) {
+    if (!istoolongforfield(comment))
+        return RemoveStartHash(comment);
+    return RemoveStartHash(comment.Left(FIELD_TEXT_LIMIT)) + "\n" + lengthmark(comment.length());
 }

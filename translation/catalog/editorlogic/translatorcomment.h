@@ -9,3 +9,6 @@
 wxString RemoveStartHash(const wxString& comment);
 // Every non-empty line as "# " + the line + LF; CR and LF both end a line.
 wxString AddStartHash(const wxString& text);
+// The comment as the comment window shows it: RemoveStartHash of its lines, cut when it is too
+// long for a field.
+wxString commentform(const wxString& comment);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/translation/catalog/catalogtesting.h"
+#include "translation/catalog/editorlogic/entryedit.h"
 #include "translation/catalog/editorlogic/translatorcomment.h"
 #include "translation/catalog/po/catalog.h"
 
@@ -49,6 +50,18 @@ TEST(CommentConversion, TypedTextGetsHashesAndLosesItsEmptyLines) {
     EXPECT_EQ(AddStartHash("one\r\ntwo\r\n"), "# one\n# two\n");
     EXPECT_EQ(AddStartHash("\n\n"), "");
     EXPECT_EQ(AddStartHash("# already\n"), "# # already\n");
+}
+
+// The comment window shows the lines as they stand, also where one holds "\\n" or is cut, and
+// what it shows is stored back as it was.
+TEST(CommentConversion, TheCommentWindowShowsTheLinesThatAnEditStoresBack) {
+    const wxString stored = "# keep \\n at the end\n# \\n\n# second\n";
+    EXPECT_EQ(commentform(stored), "keep \\n at the end\n\\n\nsecond\n");
+    EXPECT_EQ(AddStartHash(commentform(stored)), stored);
+    const wxString longComment = "# a\\nb " + wxString(L'x', FIELD_TEXT_LIMIT) + "\n";
+    const wxString shown = commentform(longComment);
+    EXPECT_TRUE(shown.StartsWith("a\\nb xxx")) << shown.Left(20);
+    EXPECT_TRUE(shown.EndsWith(lengthmark(longComment.length()))) << shown.Right(30);
 }
 
 // The comment dialog closed with OK, its text unchanged: gettext's tools read the same comment
