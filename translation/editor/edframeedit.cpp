@@ -37,14 +37,6 @@ wxString joinedautocomments(const CatalogItem& item) {
     return cuttext(withlinebreaks(text), FIELD_TEXT_LIMIT);
 }
 
-// The comment as its window shows it: without the "# " of its lines, cut when it is too long.
-wxString commentform(const wxString& comment) {
-    if (!istoolongforfield(comment))
-        return RemoveStartHash(withlinebreaks(comment));
-    return RemoveStartHash(withlinebreaks(comment.Left(FIELD_TEXT_LIMIT))) + "\n" +
-           lengthmark(comment.length());
-}
-
 const wxString& translationof(const CatalogItem& item, size_t form) {
     static const wxString none;
     return form < item.GetTranslationsCount() ? item.GetTranslations()[form] : none;
