@@ -14,7 +14,7 @@
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/uiactions.h"
-#include "tests/gui/windowmanager.h"
+#include "tests/gui/underwindowmanager.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/inputframe.h"
 #include "vrt/gui/settings/optionsframe.h"
@@ -181,17 +181,6 @@ TEST(EditingKeys, TheEditingKeysEditACellEditor) {
     ConfigFolder folder;
     runapplication({}, editingkeysinacelleditor);
 }
-
-class UnderAWindowManager : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!manager.Running())
-            GTEST_SKIP() << "openbox is not installed";
-    }
-
-    WindowManager manager;
-    ConfigFolder folder;
-};
 
 TEST(EditingKeys, AfterAShortcutTheGridHasTheKeyboardAndTheWindowsGoRound) {
     ConfigFolder folder;

@@ -22,7 +22,7 @@
 #include "tests/gui/outsideclipboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
-#include "tests/gui/windowmanager.h"
+#include "tests/gui/underwindowmanager.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/filterframe.h"
 
@@ -579,17 +579,6 @@ TEST(GridWindows, TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCe
     ConfigFolder folder;
     runapplication({}, datamenufromacelleditor);
 }
-
-class UnderAWindowManager : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!manager.Running())
-            GTEST_SKIP() << "openbox is not installed";
-    }
-
-    WindowManager manager;
-    ConfigFolder folder;
-};
 
 TEST_F(UnderAWindowManager, TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox) {
     runapplication({}, datamenufromacelleditor);
