@@ -9,12 +9,17 @@
 CommentDialog::CommentDialog(wxWindow* parent, const wxString& comment) {
     wxXmlResource::Get()->LoadDialog(this, parent, "comment_dlg");
     m_text = XRCCTRL(*this, "comment", wxTextCtrl);
-    m_text->SetValue(RemoveStartHash(comment));
+    m_shown = RemoveStartHash(comment);
+    m_text->SetValue(m_shown);
     Bind(wxEVT_BUTTON, &CommentDialog::OnClear, this, XRCID("clear"));
 }
 
 wxString CommentDialog::GetComment() const {
     return AddStartHash(m_text->GetValue());
+}
+
+bool CommentDialog::IsChanged() const {
+    return m_text->GetValue() != m_shown;
 }
 
 void CommentDialog::OnClear(wxCommandEvent&) {

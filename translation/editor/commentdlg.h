@@ -12,9 +12,12 @@ public:
     CommentDialog(wxWindow* parent, const wxString& comment);
     // The field's text in the catalog's form; read after OK.
     wxString GetComment() const;
+    // True when the field no longer shows the comment it was opened with.
+    bool IsChanged() const;
 
 private:
     void OnClear(wxCommandEvent& event);
 
     wxTextCtrl* m_text = nullptr;
+    wxString m_shown;
 };

@@ -120,7 +120,7 @@ void LexaroFrame::OnEditComment(wxCommandEvent&) {
     const bool plainOnly = m_list->m_showCommentRows &&
                            m_list->Rows().GetRowKind(SelectedRow()) == ROW_WITH_COMMENT_ROWS;
     CommentDialog dialog(this, plainOnly ? item->GetPlainComment() : item->GetComment());
-    if (dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK || !dialog.IsChanged())
         return;
     m_modified = true;
     UpdateTitle();

@@ -383,6 +383,16 @@ TEST(EditorWindow, QuotesLineNumbersShadingAndTheCommentPane) {
         EXPECT_EQ(frame->GetTranslationField()->GetValue(), "Öffnen");
         EXPECT_EQ(frame->GetCommentWindow()->GetValue(), "Keep it short.\n");
         EXPECT_FALSE(frame->IsModified());
+        {
+            // A click on OK of the comment dialog that changed nothing changes nothing.
+            DialogScript unchanged;
+            unchanged.Then("Edit comment",
+                           [](wxDialog& dialog) { click(dialog.FindWindow(wxID_OK)); });
+            command(frame, "menu_comment");
+            EXPECT_EQ(unchanged.shown, std::vector<wxString>{"Edit comment"});
+        }
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
         command(frame, "menu_quotes", true);
         EXPECT_EQ(frame->GetTranslationField()->GetValue(), "\"Öffnen\"");
         command(frame, "menu_lines", true);
