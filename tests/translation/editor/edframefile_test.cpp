@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"
+#include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/translation/editor/dialogscript.h"
@@ -763,6 +764,15 @@ TEST(SettingsDialogTable, FieldsShowTheHeaderAndOnlyOkWritesThemBack) {
           {"X-Lexaro-SearchPath-1", "lib/"},
           {"X-Lexaro-SearchPath-2", "win"}},
          "(default)"},
+        {"a header that names its language by the locale code alone shows it",
+         "\"Language: pt_BR\\n\"\n",
+         [](SettingsDialog& dialog) {
+             EXPECT_EQ(combo(dialog, "language")->GetValue(), "Portuguese");
+             EXPECT_EQ(combo(dialog, "country")->GetValue(), "BRAZIL");
+         },
+         wxID_OK,
+         {{"Language", "pt_BR"}, {"X-Lexaro-Language", "(none)"}, {"X-Lexaro-Country", "(none)"}},
+         "(default)"},
         {"an emptied Plural-Forms field removes the entry",
          filled,
          settext("plural_forms", ""),
@@ -901,6 +911,25 @@ TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
         Answers answers;
         LexaroFrame* frame = LexaroFrame::Create(path);
         ASSERT_TRUE(frame);
+        // The catalog names its language by the locale code "de" alone, as gettext's tools
+        // write it: the settings show the language, and OK keeps the header as it was.
+        answers.Then("Settings", [](wxDialog& dialog) {
+            EXPECT_EQ(combo(dialog, "language")->GetValue(), "German");
+            EXPECT_EQ(combo(dialog, "country")->GetValue(), "");
+            click(dialog.FindWindow(wxID_OK));
+        });
+        command(frame, "menu_catsettings");
+        command(frame, wxID_SAVE);
+        EXPECT_TRUE(filetext(path).Contains("\"Language: de\\n\"")) << filetext(path);
+        EXPECT_FALSE(filetext(path).Contains("X-Lexaro-")) << filetext(path);
+        // A country typed in is taken with the language shown.
+        answers.Then("Settings", [](wxDialog& dialog) {
+            click(combo(dialog, "country"));
+            Keyboard().Type("Austria");
+            click(dialog.FindWindow(wxID_OK));
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(frame->GetCatalog()->Header().GetHeader("Language"), "de_AT");
         const auto choose = [&](const char* language, const char* country) {
             answers.Then("Settings", [language, country](wxDialog& dialog) {
                 combo(dialog, "language")->SetValue(language);

@@ -36,6 +36,13 @@ CatalogSettings CatalogSettings::Of(const Catalog::HeaderData& header) {
     settings.teamEmail = header.TeamEmail;
     settings.language = header.Language;
     settings.country = header.Country;
+    // A catalog written by gettext's tools names its language by its locale code alone.
+    if (settings.language.empty()) {
+        const LocaleNames named = localenames(header.GetHeader("Language"));
+        settings.language = named.language;
+        if (settings.country.empty())
+            settings.country = named.country;
+    }
     settings.charset = header.Charset;
     settings.sourceCodeCharset = header.SourceCodeCharset;
     settings.pluralForms = header.GetHeader(PLURAL_FORMS);
@@ -60,9 +67,12 @@ CatalogSettings CatalogSettings::OnOneLine() const {
 }
 
 void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
-    const bool localeChanged = language != header.Language || country != header.Country;
-    header.Language = language;
-    header.Country = country;
+    const CatalogSettings shown = Of(header);
+    const bool localeChanged = language != shown.language || country != shown.country;
+    if (localeChanged) {
+        header.Language = language;
+        header.Country = country;
+    }
     header.Charset = charset;
     header.Team = team;
     header.TeamEmail = teamEmail;

@@ -23,6 +23,8 @@ struct CatalogSettings {
     wxArrayString searchPaths;
     wxArrayString keywords;
 
+    // The header's settings; without a language of the tool's own entries, the language and
+    // the country that the entry "Language" names by its locale code.
     static CatalogSettings Of(const Catalog::HeaderData& header);
     // True when a text holds a line break (CR or LF) or the character EOT, which a header entry
     // cannot hold.
@@ -32,9 +34,11 @@ struct CatalogSettings {
     CatalogSettings OnOneLine() const;
     // Writes the settings into the header. A search path loses one trailing slash or
     // backslash; search paths under an empty base path set it to "."; an empty Plural-Forms
-    // text removes that entry; a known language gives the entry "Language" its locale code
-    // where the language or the country changed, else fills it only where it is empty
-    // (FillLanguage). Entries the settings do not name stay.
+    // text removes that entry. The language and the country are written where they differ
+    // from those the header shows (Of), so that a header naming its language by the entry
+    // "Language" alone keeps it so; a known language gives that entry its locale code where the
+    // language or the country changed, else fills it only where it is empty (FillLanguage).
+    // Entries the settings do not name stay.
     void ApplyTo(Catalog::HeaderData& header) const;
 };
 

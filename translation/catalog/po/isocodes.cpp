@@ -463,6 +463,16 @@ bool IsKnownCountryCode(const wxString& code) {
     return findrow(isoCountries, code, &IsoCode::code) != nullptr;
 }
 
+LocaleNames localenames(const wxString& code) {
+    const wxString locale = code.BeforeFirst('.').BeforeFirst('@');
+    const IsoCode* language = findrow(isoLanguages, locale.BeforeFirst('_'), &IsoCode::code);
+    const IsoCode* country = locale.Contains("_")
+                                 ? findrow(isoCountries, locale.AfterFirst('_'), &IsoCode::code)
+                                 : nullptr;
+    return {language ? wxString(language->name) : wxString(),
+            country ? wxString(country->name) : wxString()};
+}
+
 wxString localecode(const wxString& language, const wxString& country) {
     wxString code;
     if (!language.empty()) {

@@ -19,6 +19,13 @@ const char* LookupLanguageCode(const wxString& name);
 const char* LookupCountryCode(const wxString& name);
 bool IsKnownLanguageCode(const wxString& code);
 bool IsKnownCountryCode(const wxString& code);
+// The English names of the language and the country that a locale code such as "de", "pt_BR" or
+// "sr_RS@latin" names, as the tables hold them; empty for a part that they do not hold.
+struct LocaleNames {
+    wxString language;
+    wxString country;
+};
+LocaleNames localenames(const wxString& code);
 // The locale code of a language and a country given by their names, as a catalog's header
 // holds them: the language's code, "_" and the country's code when a country is given; empty
 // for no language.

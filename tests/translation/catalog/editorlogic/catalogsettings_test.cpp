@@ -98,6 +98,10 @@ TEST(CatalogSettings, AKnownLanguageNamesItsCodeInTheLanguageEntry) {
         {"Language: de\\nX-Lexaro-Language: German\\n", "Klingon", "", "de"},
         {"Language: \\n", "Klingon", "", ""},
         {"", "", "", "(none)"},
+        {"Language: de_AT\\n", "German", "AUSTRIA", "de_AT"},
+        {"Language: sr@latin\\n", "Serbian", "", "sr@latin"},
+        {"Language: sr@latin\\n", "Croatian", "", "hr"},
+        {"Language: de_AT\\n", "German", "", "de"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.header << c.language << c.country);
@@ -108,6 +112,37 @@ TEST(CatalogSettings, AKnownLanguageNamesItsCodeInTheLanguageEntry) {
         edited.ApplyTo(written);
         EXPECT_EQ(written.HasHeader("Language") ? written.GetHeader("Language") : "(none)",
                   c.entry);
+    }
+}
+
+// A catalog that gettext's tools wrote names its language by its locale code alone: the settings
+// show the language and the country it names, and leave the header as it was while they stay.
+TEST(CatalogSettings, ALanguageNamedByItsLocaleCodeAloneShowsAndStaysAsItWas) {
+    struct Case {
+        const char* header;
+        const char* language;
+        const char* country;
+    };
+    const Case cases[] = {
+        {"Language: de\\n", "German", ""},
+        {"Language: de_AT\\n", "German", "AUSTRIA"},
+        {"Language: pt_BR.UTF-8\\n", "Portuguese", "BRAZIL"},
+        {"Language: sr_RS@latin\\n", "Serbian", ""},
+        {"Language: xx_AT\\n", "", "AUSTRIA"},
+        {"Language: de\\nX-Lexaro-Country: Austria\\n", "German", "Austria"},
+        {"Language: de\\nX-Lexaro-Language: French\\n", "French", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        Catalog::HeaderData header = headerdata(c.header);
+        const CatalogSettings settings = CatalogSettings::Of(header);
+        EXPECT_EQ(settings.language, c.language);
+        EXPECT_EQ(settings.country, c.country);
+        header.UpdateDict();
+        const wxString before = header.ToString("\n");
+        settings.ApplyTo(header);
+        header.UpdateDict();
+        EXPECT_EQ(header.ToString("\n"), before);
     }
 }
 
