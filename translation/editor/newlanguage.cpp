@@ -1,5 +1,6 @@
 #include "translation/editor/newlanguage.h"
 
+#include <memory>
 #include <vector>
 #include <wx/choicdlg.h>
 #include <wx/filefn.h>
@@ -157,29 +158,33 @@ void NewLanguage::IncludeToolTranslations(Catalog& catalog) {
 }
 
 // The toolkit's own translations of its texts into the language, as the system installs them.
-void NewLanguage::IncludeToolkitTranslations(Catalog& catalog) {
-    const wxString path = ExistingTranslations("wxstd");
-    if (path.empty())
+void NewLanguage::IncludeToolkitTranslations(Catalog& catalog, const Catalog* installed) {
+    if (!installed)
         return;
-    const Catalog installed(path);
-    const TakenTranslations taken = takeinstalledtranslations(catalog, installed);
+    const TakenTranslations taken = takeinstalledtranslations(catalog, *installed);
     ReportIncluded("wxstd", taken.replaced, taken.added);
 }
 
 // A catalog that could not be read is not saved: it would replace the copy with an empty one.
-// Both name their language in the entry "Language", as msginit writes it.
+// Both name their language in the entry "Language", as msginit writes it, and take its plural
+// rule from the toolkit's installed catalog of it, which has gettext's.
 void NewLanguage::MakeCatalogs() {
     const wxLogNull quiet;
+    const wxString installedPath = ExistingTranslations("wxstd");
+    const auto installed =
+        installedPath.empty() ? nullptr : std::make_unique<const Catalog>(installedPath);
     Catalog program(m_dir + "/vrt.po");
     bool compiled = program.IsOk();
     if (compiled) {
         IncludeToolTranslations(program);
+        if (installed)
+            takepluralforms(program, *installed);
         program.Header().FillLanguage(m_code);
         compiled = program.Save(m_dir + "/vrt.po", true, false) == 1;
     }
     Catalog toolkit(m_dir + "/wxstd.po");
     if (toolkit.IsOk()) {
-        IncludeToolkitTranslations(toolkit);
+        IncludeToolkitTranslations(toolkit, installed.get());
         toolkit.Header().FillLanguage(m_code);
     }
     compiled = toolkit.IsOk() && toolkit.Save(m_dir + "/wxstd.po", true, false) == 1 && compiled;

@@ -5,7 +5,8 @@
 // (D.bak, D1.bak, D2.bak, ...), with copies of the templates "vrt.po" and "wxstd.po" of "locale".
 // Existing translations of the translation tool's texts in "locale/lexaro" are taken into the
 // program's catalog, and the toolkit's own translations of its texts in "locale/wxstd" (its
-// catalog as the system installs it) into the toolkit's; both catalogs are saved and compiled. The
+// catalog as the system installs it) into the toolkit's; both catalogs take the plural rule of that
+// installed catalog, which is gettext's rule of the language, and are saved and compiled. The
 // language is then installed for the run and chosen for the next start, the translation window's
 // File menu is renewed and the new catalog opened in it. A report of the steps goes to the log and
 // to a message box. Every failure is told in a message box and ends the creation, keeping what was
@@ -37,7 +38,8 @@ private:
     wxString ExistingTranslations(const wxString& source) const;
     void ReportIncluded(const wxString& source, unsigned replaced, unsigned added);
     void IncludeToolTranslations(Catalog& catalog);
-    void IncludeToolkitTranslations(Catalog& catalog);
+    // `installed` is the toolkit's catalog of the language as the system installs it, or null.
+    void IncludeToolkitTranslations(Catalog& catalog, const Catalog* installed);
     void MakeCatalogs();
     void Install();
     void Finish();

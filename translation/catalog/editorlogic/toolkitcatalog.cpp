@@ -19,8 +19,12 @@ TakenTranslations takeinstalledtranslations(Catalog& catalog, const Catalog& ins
         item.SetTranslations(source.GetTranslations());
         item.SetFuzzy(source.IsFuzzy());
     }
+    takepluralforms(catalog, installed);
+    return taken;
+}
+
+void takepluralforms(Catalog& catalog, const Catalog& installed) {
     const wxString pluralForms = installed.Header().GetHeader("Plural-Forms");
     if (!pluralForms.empty())
         catalog.Header().SetHeader("Plural-Forms", pluralForms);
-    return taken;
 }

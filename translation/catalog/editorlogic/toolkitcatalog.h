@@ -1,5 +1,5 @@
 // The toolkit's catalog of a new language, filled from the toolkit's own catalog of that language
-// as the system installs it.
+// as the system installs it, whose plural rule, gettext's, every catalog of the language takes.
 #pragma once
 
 class Catalog;
@@ -14,3 +14,5 @@ struct TakenTranslations {
 // its fuzzy flag. The catalog takes the Plural-Forms of `installed`, which its forms follow. The
 // entries whose translation was replaced or added are counted.
 TakenTranslations takeinstalledtranslations(Catalog& catalog, const Catalog& installed);
+// The catalog takes the Plural-Forms of `installed`, where that names one.
+void takepluralforms(Catalog& catalog, const Catalog& installed);

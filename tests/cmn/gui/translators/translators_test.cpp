@@ -466,6 +466,16 @@ TEST(NewLanguage, ExistingTranslationsAreTakenIntoTheirOwnCatalogs) {
                                                  "msgstr \"Fichier %s enregistré\"\n")))
         << folder.Text("fr/vrt.po");
     EXPECT_EQ(compiledentries(folder.Path("uk/vrt.mo")), "");
+    // Both catalogs of a language count as gettext counts in it, by the plural rule of the
+    // toolkit's installed catalog, not by the template's English one: French takes 0 as one.
+    EXPECT_EQ(Catalog(folder.Path("fr/vrt.po")).Header().GetHeader("Plural-Forms"),
+              "nplurals=2; plural=(n > 1);");
+    for (const char* code : {"fr", "uk"}) {
+        SCOPED_TRACE(code);
+        const wxString directory = folder.Path(code) + "/";
+        EXPECT_EQ(Catalog(directory + "vrt.po").Header().GetHeader("Plural-Forms"),
+                  Catalog(directory + "wxstd.po").Header().GetHeader("Plural-Forms"));
+    }
 }
 
 // Each failure ends the creation with its message and leaves what was done before it.
