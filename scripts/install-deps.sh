@@ -7,7 +7,7 @@ packages=(
     g++ lld cmake make ninja-build ccache python3 python3-pycryptodome
     libwxgtk3.2-dev wx-common libtomcrypt-dev zlib1g-dev gettext wx3.2-i18n locales
     libqpdf-dev libharfbuzz-dev libgif-dev fonts-urw-base35 unicode-data fonts-dejavu-core
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev iso-codes
     xvfb xauth libx11-dev openbox
     desktop-file-utils libxml2-utils shared-mime-info ghostscript poppler-utils qpdf
     clang libclang-rt-dev

@@ -398,6 +398,7 @@ pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
     TheFirstStartTheEditorTheManagerAndTheirDialogsSpeakGerman
     TheEditorTheManagerAndTheirDialogsHaveNoClashingLettersInEnglish
     TheTranslationWindowAndItsDialogsSpeakGerman
+    TheListsOfLanguagesAndCountriesNameThemInGerman
     TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish
     TheTranslationTestsShowTheirMessagesInGerman)
 pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASES

@@ -4,6 +4,7 @@
 #include <wx/artprov.h>
 #include <wx/confbase.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imaggif.h>
 #include <wx/imagpng.h>
@@ -66,6 +67,17 @@ wxString addtoolcatalog(Languages& languages, const wxString& localeDir) {
     return languages.AddCatalogBehindProgram(language) ? language : wxString();
 }
 
+wxString& interfacelanguage() {
+    static wxString language;
+    return language;
+}
+
+// The language of the tool's catalog: the name of the folder that holds its "LC_MESSAGES".
+wxString cataloglanguage(const wxString& domain) {
+    const wxArrayString dirs = wxFileName(domain).GetDirs();
+    return dirs.size() >= 2 ? dirs[dirs.size() - 2] : wxString();
+}
+
 // A catalog saved in UTF-8 in place of the charset its header names is told in a box of its own
 // while the save runs, before msgfmt's messages on the same save reach the log.
 class CharsetWarningBox : public CharsetWarning {
@@ -109,6 +121,7 @@ bool LexaroApp::OnInit() {
     // The tool's windows, their dialog resources as well, ask the tool's catalog first.
     const wxString domain = addtoolcatalog(getcmnapp()->GetLanguages(), localeDir);
     settooldomain(domain);
+    interfacelanguage() = cataloglanguage(domain);
     wxXmlResource::Get()->SetDomain(domain);
     ProgressInfo::SetMaker([] { return std::make_unique<ProgressWindow>(); });
     MergeSummary::Set(&MergeSummaryWindow::Get());
@@ -122,6 +135,10 @@ bool LexaroApp::OnExit() {
     if (ManagerFrame::ms_instance)
         ManagerFrame::ms_instance->Close(true);
     return true;
+}
+
+const wxString& LexaroApp::InterfaceLanguage() {
+    return interfacelanguage();
 }
 
 wxString LexaroApp::GetLexaroAppVersion() {

@@ -20,6 +20,9 @@ public:
     // Ends the tool when the main frame closes: the catalogs manager closes. Always true.
     bool OnExit();
     static wxString GetLexaroAppVersion();
+    // The language of the tool's interface as its catalog names it, such as "de" or "pt_BR";
+    // empty while the tool has no catalog and speaks English.
+    static const wxString& InterfaceLanguage();
     // The main frame's "&Run Lexaro": OpenNewFile.
     void OpenEditorWindow();
     // The catalogs manager when "lexaro/manager_startup" is set, else an empty editor window.

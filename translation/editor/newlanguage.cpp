@@ -15,16 +15,24 @@
 #include "cmn/gui/dialogs/messagebox.h"
 #include "translation/catalog/editorlogic/toolkitcatalog.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/isonames.h"
 #include "translation/catalog/settings/uilanguage.h"
 #include "translation/editor/edframe.h"
+#include "translation/editor/lexaroapp.h"
 
 namespace {
 
-// "fr: Français (French)", or "cu: Church Slavic" where the English name adds nothing.
-wxString otherlabel(const LanguageEntry& entry) {
-    if (!entry.englishName.empty() && entry.englishName != entry.displayName)
-        return wxString::Format("%s: %s (%s)", entry.code, entry.displayName, entry.englishName);
-    return wxString::Format("%s: %s", entry.code, entry.displayName);
+// "fr: Français (French)", or "cu: Church Slavic" where the English name adds nothing; the
+// English name in the tool's interface language where iso-codes translates it, so that in German
+// "fr: Français (Französisch)" and "cu: Kirchenslawisch".
+wxString otherlabel(const LanguageEntry& entry, const IsoTranslations& names) {
+    const wxString english = entry.englishName.empty() ? entry.displayName : entry.englishName;
+    const wxString translated = names.Name(entry.code, english);
+    const wxString name = translated.empty() ? english : translated;
+    const wxString display = entry.englishName.empty() ? name : entry.displayName;
+    if (name != display)
+        return wxString::Format("%s: %s (%s)", entry.code, display, name);
+    return wxString::Format("%s: %s", entry.code, display);
 }
 
 bool exists(const wxString& path) {
@@ -71,9 +79,10 @@ int NewLanguage::Show(const wxString& text, const wxString& caption, long style)
 
 bool NewLanguage::ChooseLanguage() {
     const ArrayOfLang& others = m_app.GetLanguages().Lists().OtherLanguages();
+    const IsoTranslations names = IsoTranslations::Languages(LexaroApp::InterfaceLanguage());
     std::vector<wxString> labels;
     for (const LanguageEntry* entry : others)
-        labels.push_back(otherlabel(*entry));
+        labels.push_back(otherlabel(*entry, names));
     const int chosen =
         labels.empty()
             ? -1

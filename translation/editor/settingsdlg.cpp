@@ -9,20 +9,29 @@
 
 #include "translation/catalog/editorlogic/catalogsettings.h"
 #include "translation/catalog/po/catalog.h"
-#include "translation/catalog/po/isocodes.h"
 #include "translation/catalog/settings/lexarokeys.h"
+#include "translation/editor/lexaroapp.h"
 
 namespace {
 
-template <size_t N> void fillnames(wxComboBox* box, const std::array<IsoCode, N>& table) {
+void fillnames(wxComboBox* box, const IsoNameList& names) {
     box->Append(wxString());
-    for (const IsoCode& row : table)
-        box->Append(row.name);
+    for (const wxString& name : names.Names())
+        box->Append(name);
+}
+
+// The English name the header keeps for the text of the box: the header's own while the box
+// shows it unchanged.
+wxString entered(const wxComboBox* box, const IsoNameList& names, const wxString& header) {
+    const wxString text = box->GetValue();
+    return text == names.Shown(header) ? header : names.English(text);
 }
 
 } // namespace
 
-SettingsDialog::SettingsDialog(wxWindow* parent) {
+SettingsDialog::SettingsDialog(wxWindow* parent)
+    : m_languages(isoLanguages, IsoTranslations::Languages(LexaroApp::InterfaceLanguage())),
+      m_countries(isoCountries, IsoTranslations::Countries(LexaroApp::InterfaceLanguage())) {
     wxXmlResource::Get()->LoadDialog(this, parent, "settings");
     m_team = XRCCTRL(*this, "team_name", wxTextCtrl);
     m_teamEmail = XRCCTRL(*this, "team_email", wxTextCtrl);
@@ -33,8 +42,8 @@ SettingsDialog::SettingsDialog(wxWindow* parent) {
     m_sourceCodeCharset = XRCCTRL(*this, "source_code_charset", wxComboBox);
     m_pluralForms = XRCCTRL(*this, "plural_forms", wxTextCtrl);
     m_basePath = XRCCTRL(*this, "basepath", wxTextCtrl);
-    fillnames(m_language, isoLanguages);
-    fillnames(m_country, isoCountries);
+    fillnames(m_language, m_languages);
+    fillnames(m_country, m_countries);
     m_keywords = AttachList("keywords", _("Keywords"));
     m_paths = AttachList("paths", _("Paths"));
     SetSize(GetSize() + wxSize(1, 1));
@@ -56,8 +65,10 @@ void SettingsDialog::TransferTo(Catalog* catalog) {
     m_teamEmail->SetValue(settings.teamEmail);
     m_project->SetValue(settings.project);
     m_basePath->SetValue(settings.basePath);
-    m_language->SetValue(settings.language);
-    m_country->SetValue(settings.country);
+    m_headerLanguage = settings.language;
+    m_headerCountry = settings.country;
+    m_language->SetValue(m_languages.Shown(settings.language));
+    m_country->SetValue(m_countries.Shown(settings.country));
     m_charset->SetValue(settings.charset);
     m_sourceCodeCharset->SetValue(settings.sourceCodeCharset);
     m_pluralForms->SetValue(settings.pluralForms);
@@ -67,8 +78,8 @@ void SettingsDialog::TransferTo(Catalog* catalog) {
 
 void SettingsDialog::TransferFrom(Catalog* catalog) {
     CatalogSettings settings;
-    settings.language = m_language->GetValue();
-    settings.country = m_country->GetValue();
+    settings.language = entered(m_language, m_languages, m_headerLanguage);
+    settings.country = entered(m_country, m_countries, m_headerCountry);
     settings.charset = m_charset->GetValue();
     settings.team = m_team->GetValue();
     settings.teamEmail = m_teamEmail->GetValue();

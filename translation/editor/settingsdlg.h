@@ -3,10 +3,15 @@
 // only in TransferFrom, which the caller runs after OK; that also puts a charset not used
 // before in front of the configuration's list of used charsets.
 //
+// The lists of languages and countries name them in the tool's interface language where
+// iso-codes translates them; the header keeps their English names.
+//
 // Use: construct, TransferTo, show modally, TransferFrom after OK.
 #pragma once
 
 #include <wx/dialog.h>
+
+#include "translation/catalog/po/isonames.h"
 
 class Catalog;
 class wxComboBox;
@@ -41,4 +46,9 @@ private:
     wxTextCtrl* m_basePath = nullptr;
     wxEditableListBox* m_paths = nullptr;
     wxEditableListBox* m_keywords = nullptr;
+    IsoNameList m_languages;
+    IsoNameList m_countries;
+    // The header's language and country as TransferTo found them.
+    wxString m_headerLanguage;
+    wxString m_headerCountry;
 };

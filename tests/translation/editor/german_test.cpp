@@ -9,6 +9,7 @@
 
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/windowtexts.h"
@@ -18,11 +19,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <wx/choicdlg.h>
+#include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
+#include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -33,6 +37,7 @@
 #include "cmn/gui/translators/translationtests.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/isocodes.h"
+#include "translation/catalog/po/isonames.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/fileviewer.h"
@@ -69,6 +74,30 @@ const EnglishTexts& english() {
             english.Allow(original);
         return english;
     }();
+    return texts;
+}
+
+// The window's texts without the names of languages and countries, which are iso-codes' German
+// wording, years included ("Neugriechisch (ab 1453)"), not the program's: a name alone, or in a
+// new language's label after its code ("el: Ελληνικά (Neugriechisch (ab 1453))").
+std::vector<ShownText> withoutisonames(std::vector<ShownText> texts) {
+    static const std::set<wxString> names = [] {
+        std::set<wxString> found;
+        const IsoTranslations languages = IsoTranslations::Languages("de");
+        const IsoTranslations countries = IsoTranslations::Countries("de");
+        for (const LanguageInfo& row : languagetable())
+            found.insert(languages.Name(row.Code(), row.EnglishName()));
+        for (const IsoCode& row : isoLanguages)
+            found.insert(languages.Name(row.code, row.name));
+        for (const IsoCode& row : isoCountries)
+            found.insert(countries.Name(row.code, row.name));
+        found.erase(wxString());
+        return found;
+    }();
+    std::erase_if(texts, [](const ShownText& shown) {
+        return names.count(shown.text) || names.count(shown.text.AfterFirst(' ')) ||
+               names.count(shown.text.AfterFirst('(').BeforeLast(')'));
+    });
     return texts;
 }
 
@@ -128,7 +157,8 @@ void expectshown(wxWindow* window, const wxString& name, bool german) {
     settle();
     if (german) {
         EXPECT_EQ(english().English(windowtexts(window)), std::vector<wxString>{}) << name;
-        EXPECT_EQ(germanwordings(windowtexts(window)), std::vector<wxString>{}) << name;
+        EXPECT_EQ(germanwordings(withoutisonames(windowtexts(window))), std::vector<wxString>{})
+            << name;
     }
     EXPECT_EQ(mnemonicclashes(window), std::vector<wxString>{}) << name;
     if (auto* frame = dynamic_cast<wxFrame*>(window); german && frame && frame->GetMenuBar()) {
@@ -474,6 +504,70 @@ TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
 
 TEST(GermanTool, TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish) {
     translationwindows(inEnglish);
+}
+
+// The strings of the dialog's list.
+wxArrayString liststrings(wxDialog& dialog) {
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            return list->GetStrings();
+    return {};
+}
+
+// The lists of languages and countries name them in German, the catalog settings sorted as German
+// sorts and taking a German name typed in, the choice of a new language after the language's own
+// name. The German catalog names its language by the locale code alone, which the settings show.
+TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncompile_mo=0\n");
+    writeproject(folder);
+    GermanDialogs dialogs("lists-");
+    wxArrayString newLanguages;
+    runapplication(inGerman.arguments, [&] {
+        choose(ID_TRANSLATE_PROGRAM);
+        TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
+        ASSERT_TRUE(frame);
+        frame->doopenlexarofile(folder.Path("po/de.po"));
+        waitforchecks(frame);
+        dialogs.On("Katalogeinstellungen", [](wxDialog& settings) {
+            auto* language = XRCCTRL(settings, "language", wxComboBox);
+            auto* country = XRCCTRL(settings, "country", wxComboBox);
+            EXPECT_EQ(language->GetValue(), "Deutsch");
+            EXPECT_NE(language->FindString(wxString::FromUTF8("Niederländisch; Flämisch")),
+                      wxNOT_FOUND);
+            EXPECT_EQ(language->FindString("Dutch"), wxNOT_FOUND);
+            const int austria = country->FindString(wxString::FromUTF8("Österreich"));
+            EXPECT_LT(country->FindString("Oman"), austria);
+            EXPECT_LT(austria, country->FindString("Pakistan"));
+            click(country);
+            Keyboard().Type("Schweiz");
+            click(settings.FindWindow(wxID_OK));
+        });
+        command(frame, "menu_catsettings");
+        const Catalog::HeaderData& header = frame->GetCatalog()->Header();
+        EXPECT_EQ(header.Language, "German");
+        EXPECT_EQ(header.Country, "SWITZERLAND");
+        EXPECT_EQ(header.GetHeader("Language"), "de_CH");
+        dialogs.On("Neue Sprache", [&newLanguages](wxDialog& choice) {
+            newLanguages = liststrings(choice);
+            click(choice.FindWindow(wxID_CANCEL));
+        });
+        command(frame, "menu_createlanguage");
+        dialogs.answer = wxID_NO;
+        frame->Close();
+        settle();
+    });
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<wxString>{"Katalogeinstellungen", "Neue Sprache",
+                                     wxString::FromUTF8("Änderungen speichern|Lexaro:\n") +
+                                         folder.Path("po/de.po") +
+                                         wxString::FromUTF8("\nDer Katalog wurde geändert. "
+                                                            "Möchten Sie die Änderungen "
+                                                            "speichern?")}));
+    EXPECT_NE(newLanguages.Index(wxString::FromUTF8("fr: français (Französisch)")), wxNOT_FOUND)
+        << wxJoin(newLanguages, '|');
+    EXPECT_NE(newLanguages.Index("cu: Kirchenslawisch; Altslawisch"), wxNOT_FOUND);
+    EXPECT_EQ(newLanguages.Index(wxString::FromUTF8("fr: français (French)")), wxNOT_FOUND);
 }
 
 // The tests of the Translation menu show the program's messages as the translator checks them,

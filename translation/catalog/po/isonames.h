@@ -1,0 +1,72 @@
+// The names of languages and countries in the language of the user interface, as Debian's
+// iso-codes package translates them: its tables name every code in English, and its message
+// catalogs translate those names. Without the package, or for a language that it does not
+// translate, the names stay English.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+#include <wx/string.h>
+
+#include "translation/catalog/po/isocodes.h"
+
+class wxTranslations;
+
+// Where the package keeps its tables and its message catalogs.
+struct IsoCodesFiles {
+    wxString tables = "/usr/share/iso-codes/json";
+    wxString catalogs = "/usr/share/locale";
+};
+
+// The translations into one language of the names of languages (ISO 639) or of countries
+// (ISO 3166-1).
+class IsoTranslations {
+public:
+    // `language` is a canonical name such as "de" or "pt_BR": the catalogs of "pt_BR", else
+    // those of "pt". Empty for none; "en" needs none.
+    static IsoTranslations Languages(const wxString& language, const IsoCodesFiles& files = {});
+    static IsoTranslations Countries(const wxString& language, const IsoCodesFiles& files = {});
+    IsoTranslations(IsoTranslations&&) noexcept;
+    ~IsoTranslations();
+
+    // The name of the code in the language: the translation of the package's English name of
+    // the code, else of `english`; empty when neither is translated.
+    wxString Name(const wxString& code, const wxString& english) const;
+    // The language the names are in, empty when the package translates nothing into it.
+    const wxString& Language() const { return m_language; }
+
+private:
+    IsoTranslations() = default;
+    void Load(const wxString& language, const IsoCodesFiles& files,
+              std::initializer_list<const char*> domains);
+    const wxString* Find(const wxString& english) const;
+
+    wxString m_language;
+    std::map<wxString, wxString> m_english; // the package's English name of each code
+    std::unique_ptr<wxTranslations> m_translations;
+    std::vector<wxString> m_domains; // those of the package's catalogs that were found
+};
+
+// The names of the rows of isoLanguages or isoCountries as a list shows them: translated where
+// a translation exists and sorted as the language sorts; the English names in the table's order
+// when nothing is translated.
+class IsoNameList {
+public:
+    IsoNameList(std::span<const IsoCode> table, const IsoTranslations& translations);
+
+    std::vector<wxString> Names() const;
+    // The shown name of the row that a header's English name names (ASCII letters in any
+    // case); the text itself where it names no row.
+    wxString Shown(const wxString& english) const;
+    // The English name of the row shown as `shown`; the text itself where none is.
+    wxString English(const wxString& shown) const;
+
+private:
+    struct Row {
+        wxString shown;
+        const IsoCode* iso;
+    };
+    std::vector<Row> m_rows;
+};
