@@ -11,7 +11,7 @@
 
 namespace {
 
-// The package's tables are some hundred kilobytes; a larger file is no table of it.
+// The package's tables are tens of kilobytes; a file far larger is no table of it.
 constexpr wxFileOffset MAX_TABLE_BYTES = 4 * 1024 * 1024;
 
 // The entries of a table of the package, a JSON object that holds one array of flat objects of
@@ -114,6 +114,21 @@ std::map<wxString, wxString> englishnames(const wxString& path) {
     return names;
 }
 
+// The package's catalogs as its folder of message catalogs holds them.
+class IsoCodesLoader : public wxTranslationsLoader {
+public:
+    explicit IsoCodesLoader(const wxString& folder) : m_folder(folder) {}
+
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
+        const wxString path = m_folder + "/" + language + "/LC_MESSAGES/" + domain + ".mo";
+        return wxFileName::FileExists(path) ? wxMsgCatalog::CreateFromFile(path, domain) : nullptr;
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return {}; }
+
+private:
+    wxString m_folder;
+};
+
 } // namespace
 
 IsoTranslations::IsoTranslations(IsoTranslations&&) noexcept = default;
@@ -132,25 +147,6 @@ IsoTranslations IsoTranslations::Countries(const wxString& language, const IsoCo
     translations.Load(language, files, {"iso_3166-1"});
     return translations;
 }
-
-namespace {
-
-// The package's catalogs as its folder of message catalogs holds them.
-class IsoCodesLoader : public wxTranslationsLoader {
-public:
-    explicit IsoCodesLoader(const wxString& folder) : m_folder(folder) {}
-
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
-        const wxString path = m_folder + "/" + language + "/LC_MESSAGES/" + domain + ".mo";
-        return wxFileName::FileExists(path) ? wxMsgCatalog::CreateFromFile(path, domain) : nullptr;
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override { return {}; }
-
-private:
-    wxString m_folder;
-};
-
-} // namespace
 
 // The toolkit's translations look for the catalogs of the language's full name, then for those
 // of its first part.
