@@ -67,6 +67,7 @@ wxString addtoolcatalog(Languages& languages, const wxString& localeDir) {
     return languages.AddCatalogBehindProgram(language) ? language : wxString();
 }
 
+// The language of the tool's interface, known once its catalog is added.
 wxString& interfacelanguage() {
     static wxString language;
     return language;
