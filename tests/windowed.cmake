@@ -432,6 +432,8 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AnExistingFileOfAnotherTypeShowsTheCommandLine
     AMissingFileNamedAloneShowsTheCommandLine
     ALanguageThatIsNotInstalledIsRefused
+    TheMeaningsOfTheOptionsStartAtOnePlaceInEnglish
+    TheMeaningsOfTheOptionsStartAtOnePlaceInGerman
     YesDeletesTheFileAndNothingIsWrittenAtExit
     NoKeepsEverySettingAndTheProgramRuns
     DedicationShowsItsMessage
