@@ -167,7 +167,8 @@ pellaro_gui_test(toolwindowopener_gui_test vrt/gui/app/toolwindowopener_test.cpp
     IsIgnoredWhileAnotherWindowCommandOrSaveRuns)
 pellaro_gui_test(windowmanager_gui_test vrt/gui/app/windowmanager_test.cpp CASES
     StartCalculationsAndPreviewShowNoToolkitWarnings
-    ThePreviewOpensAtItsFullSizeAfterTwoCalculations)
+    ThePreviewOpensAtItsFullSizeAfterTwoCalculations
+    TheFormatEditorsStatusBarTellsOnlyOfItsOwnCommands)
 # Under a window manager on a server with GLX a frame shows only once the window manager told its
 # decorations, which is when a notebook laid out meanwhile made GTK complain.
 pellaro_xvfb(xvfb GLX)
@@ -432,6 +433,8 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AnExistingFileOfAnotherTypeShowsTheCommandLine
     AMissingFileNamedAloneShowsTheCommandLine
     ALanguageThatIsNotInstalledIsRefused
+    TheMeaningsOfTheOptionsStartAtOnePlaceInEnglish
+    TheMeaningsOfTheOptionsStartAtOnePlaceInGerman
     YesDeletesTheFileAndNothingIsWrittenAtExit
     NoKeepsEverySettingAndTheProgramRuns
     DedicationShowsItsMessage

@@ -104,17 +104,26 @@ wxString collectcommandline(const wxArrayString& args) {
     return collected;
 }
 
+wxString usageline(const wxString& programName) {
+    return programName + " [-h] [-f=xxx] ...";
+}
+
+std::vector<UsageOption> usageoptions(int kind) {
+    return {
+        {"-h", _("Help = this message")},
+        {"-c", kind == 2 ? _("Delete entries in the registry and quit the application.")
+                         : _("Delete config file and quit the application.")},
+        {_("-f=xxx or \"-f=xxx\""), wxString::Format(_("File xxx.%s is opened."), strDocFileExt)},
+        {"-l=xx", _("Language (en, de, ...)")},
+        {"-d/-n", _("Dark mode / Normal mode")}};
+}
+
 wxString getusagetext(const wxString& programName, int kind) {
-    wxString text = programName + " [-h] [-f=xxx] ...\n\n";
-    text << "-h\t" << _("Help = this message") << "\n";
-    text << "-c\t"
-         << (kind == 2 ? _("Delete entries in the registry and quit the application.")
-                       : _("Delete config file and quit the application."))
-         << "\n";
-    text << _("-f=xxx or \"-f=xxx\"") << "  "
-         << wxString::Format(_("File xxx.%s is opened."), strDocFileExt) << "\n";
-    text << "-l=xx\t" << _("Language (en, de, ...)") << "\n";
-    text << "-d/-n\t" << _("Dark mode / Normal mode") << "\n";
+    constexpr size_t tabStop = 8;
+    wxString text = usageline(programName) + "\n\n";
+    for (const UsageOption& option : usageoptions(kind))
+        text << option.option << (option.option.length() < tabStop ? "\t" : "  ") << option.meaning
+             << "\n";
     return text;
 }
 

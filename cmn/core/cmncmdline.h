@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -36,8 +37,19 @@ parsecommandline(const wxArrayString& args, const std::function<bool(const wxStr
 // path first, each followed by a blank.
 wxString collectcommandline(const wxArrayString& args);
 
-// The options and what they do, as the usage box shows them before the command line and
-// "--help" prints them: kind 2 names the registry in place of the configuration file.
+// One option of the usage text and what it does.
+struct UsageOption {
+    wxString option;
+    wxString meaning;
+};
+// The first line of the usage text: "pellaro [-h] [-f=xxx] ...".
+wxString usageline(const wxString& programName);
+// The options in their order, translated: kind 2 names the registry in place of the
+// configuration file.
+std::vector<UsageOption> usageoptions(int kind);
+// The first line and the options, as the usage box shows them before the command line and
+// "--help" prints them: an option shorter than a tab stop is followed by a tab, a longer one by
+// two blanks.
 wxString getusagetext(const wxString& programName, int kind);
 // Writes the usage text to standard output.
 void printusage(const wxString& programName);

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -85,6 +86,23 @@ inline wxRect widgetscreenrect(void* widget) {
     int y = 0;
     origin(window(widget), &x, &y);
     return {x + place.x, y + place.y, place.width, place.height};
+}
+
+// Where the toolbar shows the tool of the id: GTK's item at the tool's position, separators
+// counted as the toolkit counts them.
+inline wxRect toolscreenrect(wxToolBar* tools, int id) {
+    using NthItem = void* (*)(void*, int);
+    static const auto item =
+        reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    return widgetscreenrect(item(tools->GTKGetToolbar(), tools->GetToolPos(id)));
+}
+
+// Moves the pointer onto the middle of the place, as a user does on the way to a click.
+inline void hover(const wxRect& place) {
+    wxUIActionSimulator input;
+    input.MouseMove(place.GetPosition() + wxPoint(place.width / 2, place.height / 2));
+    deliverinput();
+    settle();
 }
 
 inline void clickat(const wxRect& place) {

@@ -699,6 +699,8 @@ inline wxString germanwording(const ShownText& shown) {
             {L"Eingabe für \\W?Reihen\\W", L"a field is named by its label: \"Anzahl der Reihen\""},
             {L"vorwärts zur zuvor",
              L"forward goes to the page that going back left: \"geht wieder vorwärts\""},
+            {L"Hauptseite",
+             L"the main window is the \"Hauptfenster\", as the View page and the help name it"},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)

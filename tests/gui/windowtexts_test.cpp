@@ -214,6 +214,16 @@ TEST(WindowTexts, GermanWordingsThatReadWrongAreTold) {
          false},
         {{"help", "Solange das Hilfefenster das aktive Fenster ist"}, true},
         {{"help", "Solange das Hilfe-Fenster das aktive Fenster ist"}, false},
+        {{"wxStaticText", "Inhalt der Hauptseite:"}, true},
+        {{"wxStaticText", "Inhalt des Hauptfensters:"}, false},
+        {{"message", wxString::FromUTF8("Der Wert „a“ ist ungültig!\nGültig sind '1', 'X' ('0', "
+                                        "'N') und '2'\nfür Heimsieg, Unentschieden und "
+                                        "Auswärtssieg\nsowie „A“, „B“ und „C“")},
+         true},
+        {{"message", wxString::FromUTF8("Der Wert „a“ ist ungültig!\nGültig sind „1“, „X“ („0“, "
+                                        "„N“) und „2“\nfür Heimsieg, Unentschieden und "
+                                        "Auswärtssieg\nsowie „A“, „B“ und „C“")},
+         false},
         {{"wxToolBar help", wxString::FromUTF8("geht vorwärts zur zuvor gezeigten Seite")}, true},
         {{"wxToolBar help",
           wxString::FromUTF8("geht wieder vorwärts zur Seite, von der Sie zurückgegangen sind")},

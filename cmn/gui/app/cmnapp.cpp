@@ -26,6 +26,7 @@
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
+#include "cmn/gui/dialogs/usagebox.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/cmnview.h"
 #include "cmn/gui/document/textdoc.h"
@@ -464,9 +465,9 @@ void CmnApp::MacOpenFile(const wxString& path) {
 }
 
 void CmnApp::ShowUsage(int kind) {
-    const wxString text = getusagetext(findfilename(GetExecutablePath().wc_str()), kind) + "\n\n" +
-                          m_options.strCollected;
-    wxMessageBox(text, _("Usage"), wxOK | wxICON_INFORMATION, g_frame_cmn);
+    UsageBox box(g_frame_cmn, findfilename(GetExecutablePath().wc_str()), kind,
+                 m_options.strCollected);
+    box.ShowModal();
 }
 
 // The program is named as it was started, as when the text is printed without a display, before

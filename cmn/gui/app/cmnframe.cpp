@@ -472,12 +472,18 @@ void CmnParentFrame::applytranslatorchanges() {
     }
 }
 
-// The help text of a highlighted item shows in the status bar of the window the user works in.
+// The help text of a highlighted item also shows in the status bar of the window the user works
+// in, when that window works with this frame's menus and tools; a window with menus of its own
+// (the format editor) has other commands, and its status bar tells only of them.
 void CmnParentFrame::DoGiveHelp(const wxString& text, bool show) {
-    wxFrame* active = GetActiveFrame();
-    if (active && active != this)
+    if (wxFrame* active = HelpedFrame())
         active->DoGiveHelp(text, show);
     wxDocParentFrame::DoGiveHelp(text, show);
+}
+
+wxFrame* CmnParentFrame::HelpedFrame() const {
+    wxFrame* active = GetActiveFrame();
+    return active && active != this && !active->GetMenuBar() ? active : nullptr;
 }
 
 // The menu's items are updated after this, for the window they act on.
@@ -494,8 +500,7 @@ void CmnParentFrame::UpdateOpenMenus() {
 
 // The command of the chosen item comes after the menu closed.
 void CmnParentFrame::OnMenuClose(wxMenuEvent& event) {
-    wxFrame* active = GetActiveFrame();
-    if (active && active != this)
+    if (wxFrame* active = HelpedFrame())
         active->DoGiveHelp("", false);
     CallAfter([this] { m_openMenus = std::max(m_openMenus - 1, 0); });
     event.Skip();

@@ -151,6 +151,8 @@ protected:
     void OpenMoreOptions(const std::function<void(MoreOptionsNotebook&)>& addPages);
 
 private:
+    // The window that shows the help of this frame's menus and tools beside this frame, or null.
+    wxFrame* HelpedFrame() const;
     void ForwardToDocument(wxCommandEvent& event);
     void ForwardToView(wxCommandEvent& event);
     PreviewFrame* TargetPreview() const;

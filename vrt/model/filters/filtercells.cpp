@@ -23,13 +23,19 @@ const wxString& professionalletters(int notation) {
                                      : strProFilterValues;
 }
 
+// A cell's value as the messages quote it: '1' in English, „1“ in German.
+wxString quoted(const wxString& value) {
+    static const char* const form = wxTRANSLATE_IN_CONTEXT("cell value", "'%s'");
+    return wxString::Format(translateincontext(form, "cell value"), value);
+}
+
 // The names of home win, draw and away win in the messages.
 std::array<wxString, 3> tipnames(int notation) {
     if (notation == notationChina)
-        return {"'3'", "'1'", "'0'"};
+        return {quoted("3"), quoted("1"), quoted("0")};
     if (notation == notationZA)
-        return {"'1'", "'2'", "'3'"};
-    return {"'1'", "'X' ('0', 'N')", "'2'"};
+        return {quoted("1"), quoted("2"), quoted("3")};
+    return {quoted("1"), quoted("X") + " (" + quoted("0") + ", " + quoted("N") + ")", quoted("2")};
 }
 
 wxString unreadable(const wxString& text, int notation, bool professional) {

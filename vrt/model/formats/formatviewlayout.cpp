@@ -19,6 +19,9 @@ constexpr int headerGap = 11;
 constexpr int rowGap = 6;
 // The room between the last X of the tips' order and the mark of the X's size, with the pens.
 constexpr int sizeMarkClearance = 8;
+// The room between a label and the end of the mark or the edge beside it: the pen's half width
+// and two clear pixels.
+constexpr int labelGap = 4;
 
 const char* const directionPictograms[] = {"wupgreen", "wforwardgreen", "wdowngreen", "wbackgreen"};
 const char* const justificationPictograms[] = {"insertleft", "insertcentre", "insertright"};
@@ -249,15 +252,21 @@ void FormatViewLayout::DrawDimensions() {
     DrawTotals(half);
 }
 
-// A space narrower than the font gets its label in a font of as many points as it has pixels.
+// A space lower than the font's text gets its label in the largest font whose text fits in it,
+// so that the labels of neighbouring spaces stand apart.
 void FormatViewLayout::DrawMatchSpaces(int half) {
     int y = g.firstY;
     for (int i = 0; i < format.maxMatches - 1; ++i) {
         const int space = format.matchSpaces[static_cast<std::size_t>(i)];
-        pointSize = std::min(space / unit, options.fontSize);
+        const wxString label = wxString::Format("%d - %d", i + 1, i + 2);
+        pointSize = options.fontSize;
+        while (pointSize > 1 &&
+               measure.Measure(label + ": " + Millimetres(space, true), pointSize).iHeight >
+                   space / unit)
+            --pointSize;
         HitRect& rect = rects[static_cast<std::size_t>(hitFirstMatchSpace + i)];
-        drawIvert((format.xSize + g.rightEdge) / unit + 2, y / unit, space, half, rect,
-                  wxString::Format("%d - %d", i + 1, i + 2), 2, 0);
+        drawIvert((format.xSize + g.rightEdge) / unit + 2, y / unit, space, half, rect, label, 2,
+                  0);
         matchLabelsRight = std::max(matchLabelsRight, rect.left + rect.width);
         y += space;
     }
@@ -335,7 +344,7 @@ void FormatViewLayout::drawIvert(int x, int y, int length, int tick, HitRect& re
     int labelLeft = labelX == -1  ? x - tick
                     : labelX == 1 ? x + tick - size.iWidth
                     : labelX == 0 ? x - size.iWidth / 2
-                                  : x + tick + 2;
+                                  : x + tick + labelGap;
     const int low = std::min(y, y2);
     const int high = std::max(y, y2);
     const int labelTop = labelY == 1    ? high + 2
@@ -360,8 +369,8 @@ void FormatViewLayout::drawIhoriz(int x, int y, int length, int tick, HitRect& r
     const int low = std::min(x, x2);
     const int high = std::max(x, x2);
     const int centred = (low + high - size.iWidth) / 2;
-    int labelLeft = labelX == -1 && centred < low                 ? low
-                    : labelX == 1 && centred + size.iWidth > high ? high - size.iWidth
+    int labelLeft = labelX == -1 && centred < low                 ? low + labelGap
+                    : labelX == 1 && centred + size.iWidth > high ? high - labelGap - size.iWidth
                                                                   : centred;
     labelLeft = std::max(labelLeft, 0);
     Text(text, labelLeft, labelTop);

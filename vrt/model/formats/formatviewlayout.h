@@ -163,12 +163,13 @@ public:
     void drawfeitems(wxString& text, HitRect& rect, const HitRect& previous);
     // A dimension line from (x, y) over `length` (1/100 mm, signed) with end bars of `tick`
     // pixels and its label "label: 3.80mm" (`value`, or |length| when 0). labelX -1 left of the
-    // line, 1 right aligned to it, 0 centred on it, else right of it; labelY 1 below, -1 above,
-    // else centred.
+    // line, 1 right aligned to it, 0 centred on it, else right of it, clear of its bars; labelY 1
+    // below, -1 above, else centred.
     void drawIvert(int x, int y, int length, int tick, HitRect& rect, const wxString& label,
                    int labelX, int labelY, int value = 0);
     // The same across: the label above a line of positive length, below a negative one; labelX -1
-    // keeps it from starting left of the line, 1 from ending right of it.
+    // keeps it from starting left of the line, 1 from ending right of it, and either then keeps
+    // it clear of the line's end, where the ticket's edge may stand.
     void drawIhoriz(int x, int y, int length, int tick, HitRect& rect, const wxString& label,
                     int labelX, bool withUnit, int value = 0);
 

@@ -9,12 +9,14 @@
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 
+#include "cmn/core/cmncmdline.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/core/cmnlog.h"
 #include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/tools/numberentry.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/screengrab.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
         if (!message)
             return wxID_NONE;
         messages.push_back(
@@ -165,6 +167,73 @@ TEST(Usage, ALanguageThatIsNotInstalledIsRefused) {
         EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro -L=../../tmp "));
     });
     EXPECT_EQ(folder.Keys().at("Language"), "en");
+}
+
+// Where the usage box shows each option and its meaning, read while the box is on the screen.
+class UsageReader : public wxModalDialogHook {
+public:
+    UsageReader() { Register(); }
+    ~UsageReader() override { Unregister(); }
+    // The screen rectangles of each option's text and of its meaning's.
+    std::vector<std::pair<wxRect, wxRect>> rows;
+    int boxes = 0;
+    // The name of the box's picture.
+    wxString picture;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        if (!box)
+            return wxID_NONE;
+        return m_onScreen.Run(*box, [this, box] {
+            ++boxes;
+            for (const UsageOption& option : usageoptions(0))
+                rows.emplace_back(Shown(*box, option.option), Shown(*box, option.meaning));
+            savescreenshot(box, picture);
+            onscreen::end(*box, wxID_OK);
+        });
+    }
+    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+
+private:
+    // Where the box shows the text; an empty rectangle where it does not show it as a text of
+    // its own.
+    static wxRect Shown(const wxWindow& box, const wxString& text) {
+        for (const wxWindow* child : box.GetChildren())
+            if (const auto* label = dynamic_cast<const wxStaticText*>(child);
+                label && label->GetLabel() == text)
+                return label->GetScreenRect();
+        return wxRect();
+    }
+    OnScreenAnswers m_onScreen;
+};
+
+// The usage box sets the options as a table: every meaning starts at one place, right of the
+// widest option, in any language.
+void usagetable(const std::string& language) {
+    ConfigFolder folder;
+    UsageReader reader;
+    reader.picture = "usage-" + language;
+    runapplication({"-l=" + language, "-q"}, [&reader] {
+        ASSERT_EQ(reader.boxes, 1);
+        ASSERT_EQ(reader.rows.size(), 5u);
+        const int meanings = reader.rows.front().second.x;
+        for (const auto& [option, meaning] : reader.rows) {
+            EXPECT_FALSE(option.IsEmpty());
+            EXPECT_FALSE(meaning.IsEmpty());
+            EXPECT_EQ(meaning.x, meanings);
+            EXPECT_EQ(option.x, reader.rows.front().first.x);
+            EXPECT_LT(option.GetRight(), meanings);
+        }
+    });
+}
+
+TEST(Usage, TheMeaningsOfTheOptionsStartAtOnePlaceInEnglish) {
+    usagetable("en");
+}
+
+TEST(Usage, TheMeaningsOfTheOptionsStartAtOnePlaceInGerman) {
+    usagetable("de");
 }
 
 TEST(DeleteConfig, YesDeletesTheFileAndNothingIsWrittenAtExit) {

@@ -255,9 +255,24 @@ void gridcommand(wxWindow* window, int id) {
     choose(id);
 }
 
+// Types the text into a cell of the grid window and applies it, as Ctrl+H does.
+void applycell(wxWindow* window, int row, int column, const wxString& text) {
+    auto* frame = dynamic_cast<GridFrame*>(window);
+    if (!frame)
+        return;
+    CmnGrid* grid = frame->GetGrid();
+    grid->SetGridCursor(row, column);
+    grid->EnableCellEditControl();
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(row, column));
+    dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
+    grid->DisableCellEditControl();
+    gridcommand(frame, ID_GRID_APPLY);
+}
+
 // What the user does in the windows of the Edit menu to meet their dialogs and messages: an
 // invalid count of lines and of rounds in the options, an invalid chance in the input grid, the
-// count of new filters. False for a window without such a step.
+// count of new filters and a cell of a filter that no tip reads. False for a window without such
+// a step.
 bool meetdialogs(int item, wxWindow* window) {
     constexpr int linesEntry = 7597;
     constexpr int roundsEntry = 7602;
@@ -275,19 +290,12 @@ bool meetdialogs(int item, wxWindow* window) {
         return true;
     }
     case ID_INPUT:
-        if (auto* input = dynamic_cast<GridFrame*>(window)) {
-            CmnGrid* grid = input->GetGrid();
-            grid->SetGridCursor(0, 3);
-            grid->EnableCellEditControl();
-            const wxGridCellEditorPtr editor(grid->GetCellEditor(0, 3));
-            dynamic_cast<wxTextCtrl*>(editor->GetControl())->SetValue("abc");
-            grid->DisableCellEditControl();
-            gridcommand(input, ID_GRID_APPLY);
-        }
+        applycell(window, 0, 3, "abc");
         return true;
     case ID_STANDARD_FILTER:
     case ID_PROFESSIONAL_FILTER:
         gridcommand(window, ID_GRID_ADD_COLUMN_COUNT);
+        applycell(window, 0, 0, "Z");
         return true;
     default:
         return false;

@@ -1,10 +1,13 @@
 // The program under a window manager, which tells the toolkit the size of a frame's decorations
 // only after the frame is shown, and takes them from a frame that is hidden: openbox runs on the
-// test's display. Start, calculations and the print preview show no toolkit warnings, and the
-// preview opens at its full size. Without openbox the tests are skipped.
+// test's display. Start, calculations and the print preview show no toolkit warnings, the
+// preview opens at its full size, and the format editor's status bar tells only of its own
+// commands while the pointer passes the main frame's tools. Without openbox the tests are
+// skipped.
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
@@ -16,6 +19,9 @@
 #include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/document/tipsdoc.h"
+#include "vrt/gui/formats/formatcanvas.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
 
 namespace {
 
@@ -111,6 +117,35 @@ TEST_F(UnderAWindowManager, ToolWindowsOpenWithoutToolkitWarnings) {
             EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << command;
         }
         doc->Modify(false);
+    });
+}
+
+// The format editor has menus and tools of its own: while the user works in it, the pointer on
+// the main frame's tools tells of them in the main frame's status bar only, and on the editor's
+// own tools in the editor's.
+TEST_F(UnderAWindowManager, TheFormatEditorsStatusBarTellsOnlyOfItsOwnCommands) {
+    folder.Store("");
+    runapplication({}, [] {
+        constexpr int translateTool = 7501;
+        settledpicture(g_frame);
+        choose(idFormatEditor);
+        FormatEditorFrame* editor = g_frame->formatEditor;
+        ASSERT_NE(editor, nullptr);
+        editor->Move(g_frame->GetScreenRect().GetBottomLeft() + wxPoint(0, 40));
+        settledpicture(editor);
+        clickcorner(editor->canvas);
+        ASSERT_EQ(wxGetApp().GetWindowMenuManager()->GetActiveFrame(), editor);
+
+        hover(toolscreenrect(g_frame->GetToolBar(), translateTool));
+        const wxString mainHelp = g_frame->GetToolBar()->GetToolLongHelp(translateTool);
+        ASSERT_FALSE(mainHelp.empty());
+        EXPECT_EQ(g_frame->GetStatusBar()->GetStatusText(0), mainHelp);
+        EXPECT_NE(editor->GetStatusBar()->GetStatusText(0), mainHelp);
+        EXPECT_EQ(wxGetApp().GetWindowMenuManager()->GetActiveFrame(), editor);
+
+        hover(toolscreenrect(editor->GetToolBar(), idOpenFormat));
+        EXPECT_EQ(editor->GetStatusBar()->GetStatusText(0),
+                  editor->GetToolBar()->GetToolLongHelp(idOpenFormat));
     });
 }
 

@@ -194,7 +194,8 @@ TEST(FormatView, TheEditorShowsTheDefaultFormatWithItsTotals) {
         }
         // The labels of the values in red, the X boxes of the three tips.
         EXPECT_GT(pixelsin(picture, canvas->hitRects[hitFirstSide], *wxRED), 30);
-        EXPECT_GT(pixelsin(picture, canvas->hitRects[hitFirstMatchSpace + 10], *wxRED), 30);
+        // A match space's label stands in the smaller font that fits the space.
+        EXPECT_GT(pixelsin(picture, canvas->hitRects[hitFirstMatchSpace + 10], *wxRED), 20);
         const HitRect field{1120 / 35 - 5, (place.iTopOfTicket + 2079) / 35 - 5, 13300 / 35 + 10,
                             4301 / 35 + 10};
         for (const wxColour& tip : {*wxBLACK, *wxBLUE, *wxGREEN})

@@ -1,19 +1,29 @@
 // The format editor's drawing of a format as numbers: the header and its rectangles, the ticket's
 // place, the X boxes by tip, the extra marks by display mode, the dimension lines with their
 // labels, and the ticket number. Texts are measured at 6 pixels a character and 14 pixels high
-// at 10 points, so every position below is worked out by hand from the default format.
+// at 10 points, so every position below is worked out by hand from the default format. The
+// example format, measured as the toolkit's font measures it, shows every text apart from the
+// others, the ticket's edges and the marks, in English and in German.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <wx/mstream.h>
 
 #include "tests/casename.h"
 #include "tests/memorycatalog.h"
 #include "tests/wxprint.h"
+#include "vrt/model/document/docdefaults.h"
+#include "vrt/model/document/tipsdocmodel.h"
+#include "vrt/model/files/exampledoc.h"
+#include "vrt/model/files/vrtfile.h"
+#include "vrt/model/formats/formatedit.h"
 #include "vrt/model/formats/formatviewlayout.h"
+#include "vrt/model/formats/vrxexample.h"
 
 void PrintTo(const HitRect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << ")";
@@ -114,6 +124,7 @@ struct RectCase {
     int index;
     HitRect rect;
     const char* text; // the text drawn at the rectangle's corner
+    int points = 10;
 };
 
 // The default format: 12 matches and lines, X 2.00 mm, spaces 3.80 mm and 3.91 mm, sides 20.79,
@@ -127,20 +138,22 @@ const RectCase defaultRects[] = {
     {"lines", 4, {480, 20, 54, 14}, "Lines: 12"},
     {"tips order with the sample X", 5, {272, 42, 114 + 32, 14}, "Tips Order: 12X -> "},
     {"top", 6, {24, 80, 126, 14}, "Space to Top: 20.79mm"},
-    {"right", 7, {296, 131, 132, 14}, "Space to Right: 5.80mm"},
+    {"right", 7, {292, 131, 132, 14}, "Space to Right: 5.80mm"},
     {"bottom", 8, {276, 406, 144, 14}, "Space to Bottom: 44.20mm"},
-    {"left", 9, {18, 288, 126, 14}, "Space to Left: 5.20mm"},
-    {"matches 1 - 2", 10, {440, 153, 78, 14}, "1 - 2: 3.91mm"},
-    {"matches 2 - 3", 11, {440, 164, 78, 14}, "2 - 3: 3.91mm"},
-    {"matches 11 - 12", 20, {440, 265, 90, 14}, "11 - 12: 3.91mm"},
+    {"left", 9, {22, 288, 126, 14}, "Space to Left: 5.20mm"},
+    // The labels of the match spaces of 11 pixels are 7 points small.
+    {"matches 1 - 2", 10, {442, 155, 54, 11}, "1 - 2: 3.91mm", 7},
+    {"matches 2 - 3", 11, {442, 166, 54, 11}, "2 - 3: 3.91mm", 7},
+    {"matches 11 - 12", 20, {442, 267, 63, 11}, "11 - 12: 3.91mm", 7},
     {"lines 1 - 2 without unit", 29, {47, 321, 24, 14}, "3.80"},
     {"lines 2 - 3 without unit", 30, {80, 321, 24, 14}, "3.80"},
-    // Its mark stands 12 right of the last sample X's centre, 8 clear of that X.
-    {"size of an X", 42, {429, 42, 114, 14}, "Size of 'X': 2.00mm"},
+    // Its mark stands 12 right of the last sample X's centre, 8 clear of that X; the label 4 right
+    // of the mark's bars.
+    {"size of an X", 42, {431, 42, 114, 14}, "Size of 'X': 2.00mm"},
     {"space between the X", 43, {319, 59, 156, 14}, "Space between 'X's: 3.80mm"},
-    // Right of the widest label of the match spaces, which ends at 440 + 90.
-    {"total length", 44, {541, 160, 132, 14}, "Total Length: 144.00mm"},
-    {"total height", 45, {545, 187, 132, 14}, "Total Height: 108.00mm"},
+    // Right of the widest label of the match spaces, which ends at 442 + 63.
+    {"total length", 44, {516, 160, 132, 14}, "Total Length: 144.00mm"},
+    {"total height", 45, {522, 187, 132, 14}, "Total Height: 108.00mm"},
 };
 
 class DefaultFormatRects : public testing::TestWithParam<RectCase> {};
@@ -156,7 +169,7 @@ TEST_P(DefaultFormatRects, CoverTheirValuesText) {
     });
     ASSERT_NE(text, texts.end());
     EXPECT_EQ(text->text, c.text);
-    EXPECT_EQ(text->pointSize, 10);
+    EXPECT_EQ(text->pointSize, c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DefaultFormatRects, testing::ValuesIn(defaultRects),
@@ -176,11 +189,11 @@ TEST(FormatViewLayout, TheDefaultFormatsTotalsAre144By108Millimetres) {
     // The length's line is exactly as long as its label, which sits above it.
     const std::vector<FormatLine> lines = drawing.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        FormatLine{541 + 132, 178, 541, 178, 2, FormatInk::Black}),
+                        FormatLine{516 + 132, 178, 516, 178, 2, FormatInk::Black}),
               lines.end());
     // The height's line runs 4 x 2.00 mm down from below it.
     EXPECT_NE(
-        std::find(lines.begin(), lines.end(), FormatLine{541, 205, 541, 183, 2, FormatInk::Black}),
+        std::find(lines.begin(), lines.end(), FormatLine{516, 205, 516, 183, 2, FormatInk::Black}),
         lines.end());
 
     FormatViewOptions dark = options();
@@ -338,17 +351,23 @@ TEST(FormatViewLayout, ALowTopMovesTheTicketDownToItsLeastPlace) {
     EXPECT_EQ(drawing.Crosses(FormatInk::Blue).at(1).y1, (least + 100 - 100) / 35);
 }
 
+// A label's text is 4 pixels higher than its points: a space of 8 pixels takes 4 points, one of
+// 17 pixels the font's 10 points, and the default spaces of 11 pixels take 7.
 TEST(FormatViewLayout, ANarrowMatchSpaceShrinksItsLabelAndTheNextRestoresTheFont) {
     TicketFormatModel format;
-    format.matchSpaces[3] = 300; // 8 pixels, below 10 points
+    format.matchSpaces[3] = 300;
+    format.matchSpaces[4] = 600;
     const Drawing drawing = draw(format);
     const std::optional<FormatText> narrow = drawing.Text("4 - 5: 3.00mm");
-    const std::optional<FormatText> next = drawing.Text("5 - 6: 3.91mm");
+    const std::optional<FormatText> next = drawing.Text("5 - 6: 6.00mm");
+    const std::optional<FormatText> usual = drawing.Text("6 - 7: 3.91mm");
     ASSERT_TRUE(narrow);
     ASSERT_TRUE(next);
-    EXPECT_EQ(narrow->pointSize, 8);
+    ASSERT_TRUE(usual);
+    EXPECT_EQ(narrow->pointSize, 4);
     EXPECT_EQ(next->pointSize, 10);
-    EXPECT_EQ(drawing.rects[13].height, 12);
+    EXPECT_EQ(usual->pointSize, 7);
+    EXPECT_EQ(drawing.rects[13].height, 8);
     ASSERT_TRUE(drawing.Text("Total Length: 144.00mm"));
     EXPECT_EQ(drawing.Text("Total Length: 144.00mm")->pointSize, 10);
 }
@@ -360,7 +379,7 @@ TEST(FormatViewLayout, TheMatchLabelsRunFromOneTwoToTheLastPair) {
     for (int i = 0; i < 19; ++i) {
         const wxString label = wxString::Format("%d - %d: 3.91mm", i + 1, i + 2);
         ASSERT_TRUE(drawing.Text(label)) << label;
-        EXPECT_EQ(drawing.rects[static_cast<std::size_t>(10 + i)].left, 440);
+        EXPECT_EQ(drawing.rects[static_cast<std::size_t>(10 + i)].left, 442);
     }
     EXPECT_EQ(drawing.rects[28].top, drawing.Text("19 - 20: 3.91mm")->y);
 }
@@ -563,8 +582,7 @@ struct OverlapCase {
 class ValueTexts : public testing::TestWithParam<OverlapCase> {};
 
 // A click decides by the first rectangle that holds it, so overlapping texts would change the
-// wrong value. The labels of neighbouring match spaces may touch where the font is higher than
-// the space; a click there still changes a space between those matches.
+// wrong value.
 TEST_P(ValueTexts, NeverOverlap) {
     TicketFormatModel format;
     format.maxMatches = GetParam().matches;
@@ -577,8 +595,7 @@ TEST_P(ValueTexts, NeverOverlap) {
         used.push_back(static_cast<std::size_t>(29 + j));
     for (const std::size_t a : used) {
         for (const std::size_t b : used) {
-            const bool matchSpaces = a >= 10 && a < 29 && b >= 10 && b < 29;
-            if (a < b && !matchSpaces) {
+            if (a < b) {
                 EXPECT_FALSE(overlap(drawing.rects[a], drawing.rects[b])) << a << " and " << b;
             }
         }
@@ -590,6 +607,162 @@ INSTANTIATE_TEST_SUITE_P(Formats, ValueTexts,
                                          OverlapCase{"most", 20, 14}, OverlapCase{"fewest", 2, 2}),
                          [](const testing::TestParamInfo<OverlapCase>& info) {
                              return casename(info.param.name);
+                         });
+
+// The widths of DejaVu Sans, the font the toolkit draws with on Debian, in 1/2048 of its size:
+// the printable ASCII characters from the blank on, then "ä", "ö", "ü" and "ß".
+constexpr int sansWidths[] = {
+    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,
+    690,  1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716,
+    1716, 1087, 2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141,
+    1767, 1532, 1612, 1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,
+    690,  799,  1716, 1024, 1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 569,  1298, 569,
+    569,  1186, 569,  1995, 1298, 1253, 1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212,
+    1212, 1075, 1303, 690,  1303, 1716, 1255, 1253, 1298, 1290};
+
+// Texts as the toolkit measures them in DejaVu Sans at 96 pixels an inch: a line is 1.164 times
+// the font's size high.
+class SansMeasure : public FormatTextMeasure {
+public:
+    TextSize Measure(const wxString& text, int pointSize) const override {
+        long units = 0;
+        for (const wxUniChar c : text)
+            units += Width(c.GetValue());
+        const double size = pointSize * 96.0 / 72.0;
+        return {static_cast<int>(units * size / 2048 + 0.5),
+                static_cast<int>(size * (1901 + 483) / 2048 + 0.5)};
+    }
+
+private:
+    static int Width(wxUniChar::value_type c) {
+        if (c >= ' ' && c <= '~')
+            return sansWidths[c - ' '];
+        switch (c) {
+        case 0xE4:
+            return sansWidths[95];
+        case 0xF6:
+            return sansWidths[96];
+        case 0xFC:
+            return sansWidths[97];
+        default:
+            return sansWidths[98];
+        }
+    }
+};
+
+// The example format that the program brings: the one kept in the program, fitted to the example
+// document.
+void readexampleformat(TicketFormatModel& format) {
+    wxMemoryInputStream stream(vrxexample, sizeofvrxexample);
+    EXPECT_EQ(format.Read(stream), vrxReadOk);
+    wxMemoryInputStream document(example, sizeofexample);
+    TipsDocumentModel doc{DocumentDefaults{}};
+    VrtHeader header;
+    EXPECT_EQ(readvrtheader(document, header), VrtHeaderStatus::Ok);
+    EXPECT_EQ(readvrtbody(document, doc, header.iVersion), 0);
+    fitformat(format, doc.iMatches, doc.iLinesPerTicket);
+}
+
+// The German catalog's texts of the drawing.
+const CatalogEntries germanTexts = {
+    {"In&sert Direction", "Ein&zugsrichtung"},
+    {"&Justification", "&Lage im Einzug"},
+    {"Output R&atio", "Ausgabe&verhältnis"},
+    {"&Matches", "&Spiele"},
+    {"&Lines", "Rei&hen"},
+    {"Tips Ord&er", "Tipp&folge"},
+    {"Size of '&X'", "Kre&uzgröße"},
+    {"Space &between 'X's", "Abstand d&er Kreuze"},
+    {"Space to &Top", "Abstand o&ben"},
+    {"Space to &Right", "Abstand &rechts"},
+    {"Space to &Bottom", "Abstand &unten"},
+    {"Space to &Left", "Abstand &links"},
+    {"Total Length", "Gesamtlänge"},
+    {"Total Height", "Gesamthöhe"},
+    {"%smm", "%s mm"},
+};
+
+struct DrawnText {
+    wxString text;
+    HitRect rect;
+};
+
+// Whether the line from (x1, y1) to (x2, y2) touches the text's rectangle: a pen of width 2 inks
+// the pixel before the line's too, and a text keeps two pixels clear of a mark beside it (the
+// height of its line keeps it clear above and below). The drawing's lines run across, down or at
+// 45 degrees, so the points of the line in pixel steps tell.
+bool touches(const FormatLine& line, const HitRect& text) {
+    const HitRect near{text.left - 3, text.top - 1, text.width + 6, text.height + 2};
+    const int steps = std::max(std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
+    for (int step = 0; step <= steps; ++step) {
+        const int x = line.x1 + (steps == 0 ? 0 : (line.x2 - line.x1) * step / steps);
+        const int y = line.y1 + (steps == 0 ? 0 : (line.y2 - line.y1) * step / steps);
+        if (near.Contains(x, y))
+            return true;
+    }
+    return false;
+}
+
+// The four edges of the box as the context draws them, its width and height counting both
+// edges.
+std::vector<FormatLine> edges(const FormatBox& box) {
+    const int right = box.x + box.width - 1;
+    const int bottom = box.y + box.height - 1;
+    return {{box.x, box.y, right, box.y, 1, FormatInk::Context},
+            {right, box.y, right, bottom, 1, FormatInk::Context},
+            {box.x, bottom, right, bottom, 1, FormatInk::Context},
+            {box.x, box.y, box.x, bottom, 1, FormatInk::Context}};
+}
+
+struct LanguageCase {
+    const char* name;
+    bool german;
+};
+
+class ExampleFormatTexts : public testing::TestWithParam<LanguageCase> {};
+
+// The example format as the editor shows it at its font's size: every text stands apart from
+// the others, from the ticket's edges and from the dimension lines and their marks.
+TEST_P(ExampleFormatTexts, StandApartFromEachOtherTheTicketsEdgesAndTheMarks) {
+    std::optional<MemoryTranslations> german;
+    if (GetParam().german)
+        german.emplace(germanTexts);
+    TicketFormatModel format;
+    readexampleformat(format);
+    FormatViewOptions shown = options();
+    shown.decimalComma = GetParam().german;
+    Drawing drawing;
+    drawing.rects.fill(unwritten);
+    FormatViewPlace place;
+    const SansMeasure measure;
+    FormatViewLayout layout(format, shown, measure, place, drawing.rects);
+    drawing.picture = layout.Draw();
+
+    std::vector<DrawnText> texts;
+    for (const FormatText& text : drawing.Texts()) {
+        const TextSize size = measure.Measure(text.text, text.pointSize);
+        texts.push_back({text.text, {text.x, text.y, size.iWidth, size.iHeight}});
+    }
+    ASSERT_GT(texts.size(), 20u);
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(overlap(texts[a].rect, texts[b].rect))
+                << texts[a].text << " and " << texts[b].text;
+    std::vector<FormatLine> lines = edges(drawing.Boxes().at(0));
+    for (const FormatLine& line : drawing.Lines())
+        if (line.colour == FormatInk::Red)
+            lines.push_back(line);
+    for (const DrawnText& text : texts)
+        for (const FormatLine& line : lines)
+            EXPECT_FALSE(touches(line, text.rect)) << text.text << " under " << line.x1 << ","
+                                                   << line.y1 << " - " << line.x2 << "," << line.y2;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExampleFormatTexts,
+                         testing::Values(LanguageCase{"English", false},
+                                         LanguageCase{"German", true}),
+                         [](const testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 } // namespace
