@@ -3,11 +3,14 @@
 // process of its own.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <functional>
 #include <set>
 
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/generic/printps.h>
+#include <wx/gtk/print.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -117,6 +120,212 @@ wxString filetext(const wxString& file) {
 }
 
 // Two tickets of twelve matches fit an A4 page: five tickets print on three pages.
+// The GTK functions that answer the toolkit's print dialog, looked up in the loaded library.
+template <typename Function> Function gtkfunction(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// Prints go through the toolkit's GTK printing to a PDF file: its print dialog opens with the
+// printer "Print to File", the file and the paper given, and is answered with Print once it
+// shows the printer chosen.
+class GtkPrintToFile : public wxModalDialogHook {
+public:
+    GtkPrintToFile() { Register(); }
+    ~GtkPrintToFile() override { Unregister(); }
+
+    wxString folder;
+    wxString name;
+    wxPaperSize paper = wxPAPER_A4;
+    wxPrintOrientation orientation = wxPORTRAIT;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog);
+        if (!print)
+            return wxID_NONE;
+        wxPrintData& data = print->GetPrintDialogData().GetPrintData();
+        data.SetPaperId(paper);
+        data.SetOrientation(orientation);
+        data.SetPrinterName("Print to File");
+        data.ConvertToNative();
+        GtkPrintSettings* settings =
+            dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+        using Set = void (*)(GtkPrintSettings*, const char*, const char*);
+        const auto set = gtkfunction<Set>("gtk_print_settings_set");
+        set(settings, "output-file-format", "pdf");
+        set(settings, "output-dir", ("file://" + folder).utf8_str().data());
+        set(settings, "output-basename", name.utf8_str().data());
+        set(settings, "output-uri", ("file://" + folder + "/" + name + ".pdf").utf8_str().data());
+        using Timeout = unsigned (*)(unsigned, int (*)(void*), void*);
+        gtkfunction<Timeout>("g_timeout_add")(50, &GtkPrintToFile::Answer, this);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    static int Answer(void*) {
+        const auto toplevels = gtkfunction<List* (*)()>("gtk_window_list_toplevels");
+        const auto name = gtkfunction<const char* (*)(void*)>("gtk_widget_get_name");
+        const auto selected =
+            gtkfunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        const auto printerName = gtkfunction<const char* (*)(void*)>("gtk_printer_get_name");
+        const auto respond = gtkfunction<void (*)(void*, int)>("gtk_dialog_response");
+        List* windows = toplevels();
+        bool answered = false;
+        for (List* w = windows; w && !answered; w = w->next) {
+            if (std::string(name(w->data)) != "GtkPrintUnixDialog")
+                continue;
+            void* printer = selected(w->data);
+            if (printer && std::string(printerName(printer)) == "Print to File") {
+                respond(w->data, -5); // GTK_RESPONSE_OK
+                answered = true;
+            }
+        }
+        gtkfunction<void (*)(List*)>("g_list_free")(windows);
+        return answered ? 0 : 1;
+    }
+};
+
+// Where the ink of a page lies, as shares of the page's width and height.
+struct InkShare {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    // The ink's width over its height, measured on the paper.
+    double aspect = 0;
+};
+
+bool inked(const unsigned char* rgb) {
+    return std::max({rgb[0], rgb[1], rgb[2]}) < 128;
+}
+
+bool white(const unsigned char* rgb) {
+    return std::min({rgb[0], rgb[1], rgb[2]}) >= 250;
+}
+
+// The bounds of the pixels inside `within` that `test` picks.
+wxRect pixelbounds(const wxImage& image, const wxRect& within,
+                   const std::function<bool(const unsigned char*)>& test) {
+    int left = within.GetRight() + 1, top = within.GetBottom() + 1, right = -1, bottom = -1;
+    for (int y = within.GetTop(); y <= within.GetBottom(); ++y)
+        for (int x = within.GetLeft(); x <= within.GetRight(); ++x)
+            if (test(image.GetData() + 3 * (y * image.GetWidth() + x))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+InkShare inkshare(const wxImage& image, const wxRect& page) {
+    const wxRect ink = pixelbounds(image, wxRect(page).Deflate(3), inked);
+    const double width = page.width, height = page.height;
+    return {(ink.x - page.x) / width, (ink.y - page.y) / height,
+            (ink.GetRight() + 1 - page.x) / width, (ink.GetBottom() + 1 - page.y) / height,
+            double(ink.width) / ink.height};
+}
+
+// The first page of the printed PDF, as poppler draws it at 50 pixels an inch.
+InkShare printedshare(const wxString& pdf, const wxString& name) {
+    const wxString png = pdf.BeforeLast('.');
+    const std::string command = "pdftoppm -r 50 -f 1 -l 1 -singlefile -png '" + pdf.ToStdString() +
+                                "' '" + png.ToStdString() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxImage page(png + ".png", wxBITMAP_TYPE_PNG);
+    savepicture(page, name);
+    return inkshare(page, wxRect(page.GetSize()));
+}
+
+// The first page as the preview shows it: the white page on the preview's canvas.
+InkShare previewshare(PreviewFrame* frame, const wxString& name) {
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    frame->SetSize(wxRect(0, 0, 900, 960));
+    preview->SetCurrentPage(1);
+    const wxImage shown = settledpicture(preview->GetCanvas());
+    savepicture(settledpicture(frame), name);
+    return inkshare(shown, pixelbounds(shown, wxRect(shown.GetSize()), white));
+}
+
+wxString pdftext(const wxString& pdf) {
+    const std::string text = pdf.ToStdString() + ".txt";
+    EXPECT_EQ(std::system(("pdftotext '" + pdf.ToStdString() + "' '" + text + "'").c_str()), 0);
+    wxString read;
+    wxFFile(text).ReadAll(&read);
+    return read;
+}
+
+// Every paper and orientation prints the tickets whole and legible, at one scale in both
+// directions, and the preview shows the page as it is printed: through the toolkit's own print
+// dialog to a PDF file, which poppler reads.
+TEST(TicketView, EveryPaperPrintsTheTicketsAsThePreviewShowsThem) {
+    ConfigFolder folder;
+    // The test's printers are the PDF file alone.
+    wxFileName::Mkdir(folder.Path("gtk-3.0"));
+    folder.Write("gtk-3.0/settings.ini", "[Settings]\ngtk-print-backends=file\n");
+    struct Paper {
+        wxPaperSize id;
+        wxPrintOrientation orientation;
+        const char* name;
+    };
+    const Paper papers[] = {{wxPAPER_A4, wxPORTRAIT, "a4portrait"},
+                            {wxPAPER_A4, wxLANDSCAPE, "a4landscape"},
+                            {wxPAPER_A5, wxPORTRAIT, "a5portrait"},
+                            {wxPAPER_A5, wxLANDSCAPE, "a5landscape"}};
+    runapplication({}, [&] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        GtkPrintToFile print;
+        print.folder = folder.Path("").BeforeLast('/');
+        double aspect = 0;
+        for (const Paper& paper : papers) {
+            SCOPED_TRACE(paper.name);
+            print.name = paper.name;
+            print.paper = paper.id;
+            print.orientation = paper.orientation;
+            choose(wxID_PRINT);
+            // Previews follow a change of paper once the print is done.
+            settle();
+            const wxString pdf = folder.Path(print.name + ".pdf");
+            ASSERT_TRUE(wxFileExists(pdf));
+            wxString text = pdftext(pdf);
+            while (text.Replace("  ", " ") != 0) {
+            }
+            for (int ticket = 0; ticket < 5; ++ticket)
+                EXPECT_NE(text.find(wxString::Format("Ticket No. %d of 5 (Line %d to %d of 50)",
+                                                     ticket + 1, 12 * ticket + 1,
+                                                     std::min(12 * ticket + 12, 50))),
+                          wxString::npos)
+                    << ticket + 1;
+            const InkShare printed = printedshare(pdf, wxString("printed_") + paper.name);
+            EXPECT_LT(printed.right, 0.98) << "the tickets end inside the paper";
+            EXPECT_LT(printed.bottom, 0.98);
+            if (aspect == 0)
+                aspect = printed.aspect;
+            EXPECT_NEAR(printed.aspect, aspect, 0.03 * aspect);
+
+            choose(wxID_PREVIEW);
+            ASSERT_NE(doc->pPreviewFrame, nullptr);
+            const InkShare shown =
+                previewshare(doc->pPreviewFrame, wxString("preview_") + paper.name);
+            // The preview measures its texts in the screen's fonts at its own size, and the
+            // toolkit places a printed page by the printer's margins: a few hundredths apart.
+            EXPECT_NEAR(shown.left, printed.left, 0.04);
+            EXPECT_NEAR(shown.top, printed.top, 0.04);
+            EXPECT_NEAR(shown.right, printed.right, 0.04);
+            EXPECT_NEAR(shown.bottom, printed.bottom, 0.04);
+            EXPECT_NEAR(shown.aspect, aspect, 0.06 * aspect);
+            doc->pPreviewFrame->Close(true);
+            settle();
+        }
+    });
+}
+
 TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     ConfigFolder folder;
     const wxString file = folder.Path("tickets.ps");
