@@ -115,6 +115,7 @@ pellaro_gui_test(ticketprint_gui_test vrt/gui/formats/ticketprint_test.cpp CASES
     KeepsOneMarkOfAGroupPerTicket
     OneTicketHasOneBoxPerMark
     TheTestPageIsOnePageWithEveryBoxCrossed
+    EitherOrientationPrintsTheFormatAtItsSizeAsThePreviewShowsIt
     SavesCompleteFilesOnly
     ReportsEachLoadErrorAndKeepsNothing
     LogsItsCloseFromTheSecondOn)

@@ -3,14 +3,12 @@
 // process of its own.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <functional>
 #include <set>
 
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/generic/printps.h>
-#include <wx/gtk/print.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -20,6 +18,8 @@
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/gtkprint.h"
+#include "tests/gui/pageink.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"
 #include "tests/gui/uiactions.h"
@@ -119,139 +119,6 @@ wxString filetext(const wxString& file) {
     return text;
 }
 
-// Two tickets of twelve matches fit an A4 page: five tickets print on three pages.
-// The GTK functions that answer the toolkit's print dialog, looked up in the loaded library.
-template <typename Function> Function gtkfunction(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
-// Prints go through the toolkit's GTK printing to a PDF file: its print dialog opens with the
-// printer "Print to File", the file and the paper given, and is answered with Print once it
-// shows the printer chosen.
-class GtkPrintToFile : public wxModalDialogHook {
-public:
-    GtkPrintToFile() { Register(); }
-    ~GtkPrintToFile() override { Unregister(); }
-
-    wxString folder;
-    wxString name;
-    wxPaperSize paper = wxPAPER_A4;
-    wxPrintOrientation orientation = wxPORTRAIT;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog);
-        if (!print)
-            return wxID_NONE;
-        wxPrintData& data = print->GetPrintDialogData().GetPrintData();
-        data.SetPaperId(paper);
-        data.SetOrientation(orientation);
-        data.SetPrinterName("Print to File");
-        data.ConvertToNative();
-        GtkPrintSettings* settings =
-            dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
-        using Set = void (*)(GtkPrintSettings*, const char*, const char*);
-        const auto set = gtkfunction<Set>("gtk_print_settings_set");
-        set(settings, "output-file-format", "pdf");
-        set(settings, "output-dir", ("file://" + folder).utf8_str().data());
-        set(settings, "output-basename", name.utf8_str().data());
-        set(settings, "output-uri", ("file://" + folder + "/" + name + ".pdf").utf8_str().data());
-        using Timeout = unsigned (*)(unsigned, int (*)(void*), void*);
-        gtkfunction<Timeout>("g_timeout_add")(50, &GtkPrintToFile::Answer, this);
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    struct List {
-        void* data;
-        List* next;
-        List* prev;
-    };
-    static int Answer(void*) {
-        const auto toplevels = gtkfunction<List* (*)()>("gtk_window_list_toplevels");
-        const auto name = gtkfunction<const char* (*)(void*)>("gtk_widget_get_name");
-        const auto selected =
-            gtkfunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-        const auto printerName = gtkfunction<const char* (*)(void*)>("gtk_printer_get_name");
-        const auto respond = gtkfunction<void (*)(void*, int)>("gtk_dialog_response");
-        List* windows = toplevels();
-        bool answered = false;
-        for (List* w = windows; w && !answered; w = w->next) {
-            if (std::string(name(w->data)) != "GtkPrintUnixDialog")
-                continue;
-            void* printer = selected(w->data);
-            if (printer && std::string(printerName(printer)) == "Print to File") {
-                respond(w->data, -5); // GTK_RESPONSE_OK
-                answered = true;
-            }
-        }
-        gtkfunction<void (*)(List*)>("g_list_free")(windows);
-        return answered ? 0 : 1;
-    }
-};
-
-// Where the ink of a page lies, as shares of the page's width and height.
-struct InkShare {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    // The ink's width over its height, measured on the paper.
-    double aspect = 0;
-};
-
-bool inked(const unsigned char* rgb) {
-    return std::max({rgb[0], rgb[1], rgb[2]}) < 128;
-}
-
-bool white(const unsigned char* rgb) {
-    return std::min({rgb[0], rgb[1], rgb[2]}) >= 250;
-}
-
-// The bounds of the pixels inside `within` that `test` picks.
-wxRect pixelbounds(const wxImage& image, const wxRect& within,
-                   const std::function<bool(const unsigned char*)>& test) {
-    int left = within.GetRight() + 1, top = within.GetBottom() + 1, right = -1, bottom = -1;
-    for (int y = within.GetTop(); y <= within.GetBottom(); ++y)
-        for (int x = within.GetLeft(); x <= within.GetRight(); ++x)
-            if (test(image.GetData() + 3 * (y * image.GetWidth() + x))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
-}
-
-InkShare inkshare(const wxImage& image, const wxRect& page) {
-    const wxRect ink = pixelbounds(image, wxRect(page).Deflate(3), inked);
-    const double width = page.width, height = page.height;
-    return {(ink.x - page.x) / width, (ink.y - page.y) / height,
-            (ink.GetRight() + 1 - page.x) / width, (ink.GetBottom() + 1 - page.y) / height,
-            double(ink.width) / ink.height};
-}
-
-// The first page of the printed PDF, as poppler draws it at 50 pixels an inch.
-InkShare printedshare(const wxString& pdf, const wxString& name) {
-    const wxString png = pdf.BeforeLast('.');
-    const std::string command = "pdftoppm -r 50 -f 1 -l 1 -singlefile -png '" + pdf.ToStdString() +
-                                "' '" + png.ToStdString() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    const wxImage page(png + ".png", wxBITMAP_TYPE_PNG);
-    savepicture(page, name);
-    return inkshare(page, wxRect(page.GetSize()));
-}
-
-// The first page as the preview shows it: the white page on the preview's canvas.
-InkShare previewshare(PreviewFrame* frame, const wxString& name) {
-    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
-    frame->SetSize(wxRect(0, 0, 900, 960));
-    preview->SetCurrentPage(1);
-    const wxImage shown = settledpicture(preview->GetCanvas());
-    savepicture(settledpicture(frame), name);
-    return inkshare(shown, pixelbounds(shown, wxRect(shown.GetSize()), white));
-}
-
 wxString pdftext(const wxString& pdf) {
     const std::string text = pdf.ToStdString() + ".txt";
     EXPECT_EQ(std::system(("pdftotext '" + pdf.ToStdString() + "' '" + text + "'").c_str()), 0);
@@ -265,9 +132,7 @@ wxString pdftext(const wxString& pdf) {
 // dialog to a PDF file, which poppler reads.
 TEST(TicketView, EveryPaperPrintsTheTicketsAsThePreviewShowsThem) {
     ConfigFolder folder;
-    // The test's printers are the PDF file alone.
-    wxFileName::Mkdir(folder.Path("gtk-3.0"));
-    folder.Write("gtk-3.0/settings.ini", "[Settings]\ngtk-print-backends=file\n");
+    GtkPrintToFile::PrintToFileOnly(folder);
     struct Paper {
         wxPaperSize id;
         wxPrintOrientation orientation;
@@ -280,8 +145,7 @@ TEST(TicketView, EveryPaperPrintsTheTicketsAsThePreviewShowsThem) {
     runapplication({}, [&] {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        GtkPrintToFile print;
-        print.folder = folder.Path("").BeforeLast('/');
+        GtkPrintToFile print(folder);
         double aspect = 0;
         for (const Paper& paper : papers) {
             SCOPED_TRACE(paper.name);
@@ -293,9 +157,7 @@ TEST(TicketView, EveryPaperPrintsTheTicketsAsThePreviewShowsThem) {
             settle();
             const wxString pdf = folder.Path(print.name + ".pdf");
             ASSERT_TRUE(wxFileExists(pdf));
-            wxString text = pdftext(pdf);
-            while (text.Replace("  ", " ") != 0) {
-            }
+            const wxString text = pdftext(pdf);
             for (int ticket = 0; ticket < 5; ++ticket)
                 EXPECT_NE(text.find(wxString::Format("Ticket No. %d of 5 (Line %d to %d of 50)",
                                                      ticket + 1, 12 * ticket + 1,
@@ -326,6 +188,7 @@ TEST(TicketView, EveryPaperPrintsTheTicketsAsThePreviewShowsThem) {
     });
 }
 
+// Two tickets of twelve matches fit an A4 page: five tickets print on three pages.
 TEST(TicketView, PrintingToAPostScriptFileGivesOnePagePerTwoTickets) {
     ConfigFolder folder;
     const wxString file = folder.Path("tickets.ps");
