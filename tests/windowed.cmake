@@ -94,6 +94,7 @@ pellaro_gui_test(calculate_gui_test vrt/gui/calculation/calculate_test.cpp CASES
 target_sources(calculate_gui_test PRIVATE allocationfault.cpp)
 pellaro_gui_test(ticketview_gui_test vrt/gui/document/ticketview_test.cpp CASES
     TheExampleShowsItsTicketsAndPagesThroughThem
+    EveryPaperPrintsTheTicketsAsThePreviewShowsThem
     PrintingToAPostScriptFileGivesOnePagePerTwoTickets
     PrintedTicketsShowTheCorrectTipsLabelsWhole
     ThePrintoutCountsItsPagesByTheTicketsPerPage
@@ -114,6 +115,7 @@ pellaro_gui_test(ticketprint_gui_test vrt/gui/formats/ticketprint_test.cpp CASES
     KeepsOneMarkOfAGroupPerTicket
     OneTicketHasOneBoxPerMark
     TheTestPageIsOnePageWithEveryBoxCrossed
+    EitherOrientationPrintsTheFormatAtItsSizeAsThePreviewShowsIt
     SavesCompleteFilesOnly
     ReportsEachLoadErrorAndKeepsNothing
     LogsItsCloseFromTheSecondOn)

@@ -220,14 +220,19 @@ void ViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* p
 }
 
 bool ViewPrintout::OnPrintPage(int page) {
-    if (!ScaleToScreen())
+    if (!ScalePage())
         return false;
     if (auto* view = dynamic_cast<CmnView*>(GetView()))
         view->DrawTicket(GetDC(), true, page - 1);
     return true;
 }
 
-// Pages wider than high are drawn at half the height, and at half the width in a preview.
+bool ViewPrintout::ScalePage() {
+    return ScaleToScreen();
+}
+
+// The device context of a preview is the page made smaller: one scale, taken across the page,
+// serves both directions, in any orientation.
 bool ViewPrintout::ScaleToScreen() {
     wxDC* dc = GetDC();
     if (!dc || !dc->IsOk())
@@ -240,15 +245,17 @@ bool ViewPrintout::ScaleToScreen() {
     GetPPIScreen(&screenPpiX, &screenPpiY);
     if (pageWidth <= 0 || screenPpiX <= 0)
         return false;
-    const float f = (static_cast<float>(dcWidth) / static_cast<float>(pageWidth)) *
-                    (static_cast<float>(printerPpiX) / static_cast<float>(screenPpiX));
-    float scaleX = f;
-    float scaleY = f;
-    if (pageWidth > pageHeight) {
-        scaleY = f / 2;
-        scaleX = IsPreview() ? f / 2 : f;
-    }
-    dc->SetUserScale(scaleX, scaleY);
+    const double scale = (static_cast<double>(dcWidth) / pageWidth) *
+                         (static_cast<double>(printerPpiX) / screenPpiX);
+    dc->SetUserScale(scale, scale);
+    return true;
+}
+
+bool ViewPrintout::FitToPage(const wxSize& size) {
+    wxDC* dc = GetDC();
+    if (!dc || !dc->IsOk())
+        return false;
+    FitThisSizeToPage(size);
     return true;
 }
 

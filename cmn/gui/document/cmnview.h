@@ -87,9 +87,14 @@ public:
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
 
 protected:
-    // Scales the device context so that a unit is a pixel of the screen; false without a
-    // device context to draw on.
+    // Scales the device context for a page; false without a device context to draw on.
+    virtual bool ScalePage();
+    // Scales the device context so that a unit is a pixel of the screen, on paper and in the
+    // preview of that paper alike.
     bool ScaleToScreen();
+    // Scales the device context alike in both directions, so that `size` fills the page as far
+    // as it can.
+    bool FitToPage(const wxSize& size);
 };
 
 // The frame of one view in multi-document mode: 7466 for a pools document, 7467 for text.

@@ -2,6 +2,7 @@
 
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/document/tipsview.h"
+#include "vrt/model/view/ticketdrawing.h"
 
 TipsPrintout::TipsPrintout(TipsView* view) : ViewPrintout(view) {}
 
@@ -13,6 +14,14 @@ int TipsPrintout::PageCount() {
         return 1;
     return printpagecount(view->position, view->layout.iTicketsPerPage,
                           wxGetApp().printingTickets != 0);
+}
+
+// The tickets fill any paper as they fill an A4 page upright; a ticket format is printed at its
+// own size.
+bool TipsPrintout::ScalePage() {
+    if (wxGetApp().printingTickets != 0)
+        return ScaleToScreen();
+    return FitToPage(wxSize(printedPageWidth, printedPageHeight));
 }
 
 void TipsPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {

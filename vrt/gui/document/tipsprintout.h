@@ -12,6 +12,9 @@ public:
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
     bool HasPage(int page) override;
 
+protected:
+    bool ScalePage() override;
+
 private:
     int PageCount();
 };

@@ -91,6 +91,12 @@ TicketRows ticketrows(const TipsDocumentModel& doc, long display);
 int printedticketheight(int matches, const TicketRows& rows);
 int ticketsperpage(int height);
 
+// The page that the printed tickets are laid out on, in the units they are drawn in: as wide as
+// A4 at 96 pixels an inch, and as high as A4 in points, which the tickets of a page fill. Every
+// paper shows this page as large as it holds it.
+constexpr int printedPageWidth = 794;
+constexpr int printedPageHeight = 842;
+
 // The pages of a printout: one without tips; one ticket per page on a ticket format.
 int printpagecount(const TicketPosition& position, int ticketsPerPage, bool formatPrint);
 

@@ -3,6 +3,7 @@
 // process of its own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <wx/dcmemory.h>
@@ -17,6 +18,9 @@
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/previewframe.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/controlevents.h"
+#include "tests/gui/gtkprint.h"
+#include "tests/gui/pageink.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"
 #include "tests/gui/uiactions.h"
@@ -114,6 +118,88 @@ wxString filetext(const wxString& file) {
     wxString text;
     wxFFile(file).ReadAll(&text, wxConvISO8859_1);
     return text;
+}
+
+wxString pdftext(const wxString& pdf) {
+    const std::string text = pdf.ToStdString() + ".txt";
+    EXPECT_EQ(std::system(("pdftotext '" + pdf.ToStdString() + "' '" + text + "'").c_str()), 0);
+    wxString read;
+    wxFFile(text).ReadAll(&read);
+    return read;
+}
+
+// The example's printed tickets: every ticket's header is read whole from the PDF; where the
+// first page's ink lies.
+InkShare printedtickets(const wxString& pdf) {
+    EXPECT_TRUE(wxFileExists(pdf)) << pdf;
+    const wxString text = pdftext(pdf);
+    for (int ticket = 0; ticket < 5; ++ticket)
+        EXPECT_NE(text.find(wxString::Format("Ticket No. %d of 5 (Line %d to %d of 50)", ticket + 1,
+                                             12 * ticket + 1, std::min(12 * ticket + 12, 50))),
+                  wxString::npos)
+            << pdf << ": ticket " << ticket + 1;
+    const wxFileName name(pdf);
+    return printedshare(pdf, "printed_" + name.GetName());
+}
+
+// Every paper and orientation prints the tickets whole and legible, at one scale in both
+// directions, and the preview shows the page as it is printed: through the toolkit's own print
+// dialog to a PDF file, which poppler reads.
+TEST(TicketView, EveryPaperPrintsTheTicketsAsThePreviewShowsThem) {
+    ConfigFolder folder;
+    GtkPrintToFile::PrintToFileOnly(folder);
+    struct Paper {
+        wxPaperSize id;
+        wxPrintOrientation orientation;
+        const char* name;
+    };
+    const Paper papers[] = {{wxPAPER_A4, wxPORTRAIT, "a4portrait"},
+                            {wxPAPER_A4, wxLANDSCAPE, "a4landscape"},
+                            {wxPAPER_A5, wxPORTRAIT, "a5portrait"},
+                            {wxPAPER_A5, wxLANDSCAPE, "a5landscape"}};
+    runapplication({}, [&] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        GtkPrintToFile print(folder);
+        double aspect = 0;
+        for (const Paper& paper : papers) {
+            SCOPED_TRACE(paper.name);
+            print.name = paper.name;
+            print.paper = paper.id;
+            print.orientation = paper.orientation;
+            choose(wxID_PRINT);
+            // Previews follow a change of paper once the print is done.
+            settle();
+            const InkShare printed = printedtickets(folder.Path(print.name + ".pdf"));
+            EXPECT_LT(printed.right, 0.98) << "the tickets end inside the paper";
+            EXPECT_LT(printed.bottom, 0.98);
+            if (aspect == 0)
+                aspect = printed.aspect;
+            EXPECT_NEAR(printed.aspect, aspect, 0.03 * aspect);
+
+            choose(wxID_PREVIEW);
+            PreviewFrame* frame = doc->pPreviewFrame;
+            ASSERT_NE(frame, nullptr);
+            const InkShare shown = previewshare(frame, wxString("preview_") + paper.name);
+            // The preview measures its texts in the screen's fonts at its own size, and the
+            // toolkit places a printed page by the printer's margins: a few hundredths apart.
+            EXPECT_NEAR(shown.left, printed.left, 0.04);
+            EXPECT_NEAR(shown.top, printed.top, 0.04);
+            EXPECT_NEAR(shown.right, printed.right, 0.04);
+            EXPECT_NEAR(shown.bottom, printed.bottom, 0.04);
+            EXPECT_NEAR(shown.aspect, aspect, 0.06 * aspect);
+            // The preview's Print button prints the same pages.
+            print.name = wxString("frompreview_") + paper.name;
+            pressbutton(frame->GetControlBar(), wxID_PREVIEW_PRINT);
+            settle();
+            const InkShare again = printedtickets(folder.Path(print.name + ".pdf"));
+            EXPECT_NEAR(again.left, printed.left, 0.01);
+            EXPECT_NEAR(again.right, printed.right, 0.01);
+            EXPECT_NEAR(again.bottom, printed.bottom, 0.01);
+            frame->Close(true);
+            settle();
+        }
+    });
 }
 
 // Two tickets of twelve matches fit an A4 page: five tickets print on three pages.

@@ -33,6 +33,8 @@
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/gtkprint.h"
+#include "tests/gui/pageink.h"
 #include "tests/gui/uiactions.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -124,11 +126,8 @@ int run(const std::string& command) {
     return std::system(command.c_str());
 }
 
-std::vector<Word> printedwords(const wxString& postscript, int* pages) {
-    const std::string ps = postscript.ToStdString();
-    const std::string pdf = ps + ".pdf";
-    const std::string html = ps + ".html";
-    EXPECT_EQ(run("ps2pdf '" + ps + "' '" + pdf + "'"), 0);
+std::vector<Word> pdfwords(const std::string& pdf, int* pages) {
+    const std::string html = pdf + ".html";
     EXPECT_EQ(run("pdftotext -bbox '" + pdf + "' '" + html + "'"), 0);
     wxString text;
     wxFFile(html).ReadAll(&text);
@@ -153,6 +152,12 @@ std::vector<Word> printedwords(const wxString& postscript, int* pages) {
         words.push_back(found);
     }
     return words;
+}
+
+std::vector<Word> printedwords(const wxString& postscript, int* pages) {
+    const std::string ps = postscript.ToStdString();
+    EXPECT_EQ(run("ps2pdf '" + ps + "' '" + ps + ".pdf'"), 0);
+    return pdfwords(ps + ".pdf", pages);
 }
 
 // Page `page` of the printed file as the paper shows it, in grey, 96 pixels an inch.
@@ -717,6 +722,59 @@ TEST(TicketFormatPrintout, TheTestPageIsOnePageWithEveryBoxCrossed) {
     EXPECT_EQ(pages, 1);
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].text, "123/456");
+}
+
+// The test page of a format is drawn at the format's own size in either orientation, and its
+// preview shows the page as it is printed.
+TEST(TicketFormatPrintout, EitherOrientationPrintsTheFormatAtItsSizeAsThePreviewShowsIt) {
+    ConfigFolder folder;
+    GtkPrintToFile::PrintToFileOnly(folder);
+    runapplication({}, [&] {
+        auto* format = new TicketFormatDocument;
+        format->numbering.print = 1;
+        FormatTestView view;
+        view.SetDocument(format);
+        GtkPrintToFile print(folder);
+        std::optional<Word> upright;
+        for (const wxPrintOrientation orientation : {wxPORTRAIT, wxLANDSCAPE}) {
+            print.name = orientation == wxPORTRAIT ? "portrait" : "landscape";
+            print.orientation = orientation;
+            SCOPED_TRACE(print.name);
+            wxPrintDialogData data;
+            TicketFormatPrintout printout(&view);
+            wxPrinter printer(&data);
+            ASSERT_TRUE(printer.Print(g_frame, &printout, true));
+            const wxString pdf = folder.Path(print.name + ".pdf");
+            int pages = 0;
+            const std::vector<Word> words = pdfwords(pdf.ToStdString(), &pages);
+            ASSERT_EQ(words.size(), 1u);
+            if (!upright)
+                upright = words[0];
+            // The number is as large on either paper and stands as far below its top. (GTK moves
+            // a landscape A4 page to the right by the difference of two of its margins.)
+            EXPECT_NEAR(words[0].xMax - words[0].xMin, upright->xMax - upright->xMin, 1);
+            EXPECT_NEAR(words[0].yMin, upright->yMin, 1);
+            EXPECT_NEAR(words[0].yMax, upright->yMax, 1);
+
+            const InkShare printed = printedshare(pdf, "formatprinted_" + print.name);
+            auto* frame =
+                new wxPreviewFrame(new wxPrintPreview(new TicketFormatPrintout(&view), nullptr,
+                                                      &printer.GetPrintDialogData()),
+                                   g_frame, "Preview");
+            frame->Initialize();
+            frame->Show();
+            const InkShare shown = previewshare(frame, "formatpreview_" + print.name);
+            EXPECT_NEAR(shown.left, printed.left, 0.04);
+            EXPECT_NEAR(shown.top, printed.top, 0.04);
+            EXPECT_NEAR(shown.right, printed.right, 0.04);
+            EXPECT_NEAR(shown.bottom, printed.bottom, 0.04);
+            EXPECT_NEAR(shown.aspect, printed.aspect, 0.1 * printed.aspect);
+            frame->Close(true);
+            settle();
+        }
+        view.SetDocument(nullptr);
+        delete format;
+    });
 }
 
 std::vector<unsigned char> filebytes(const wxString& path) {

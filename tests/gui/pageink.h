@@ -1,0 +1,75 @@
+// Where the ink lies on a printed page and on the page that a print preview shows, as shares of
+// the page, for comparing the two.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <wx/image.h>
+#include <wx/prntbase.h>
+
+#include "tests/gui/screengrab.h"
+
+// Where the ink of a page lies, as shares of the page's width and height.
+struct InkShare {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    // The ink's width over its height, measured on the paper.
+    double aspect = 0;
+};
+
+inline bool inked(const unsigned char* rgb) {
+    return std::max({rgb[0], rgb[1], rgb[2]}) < 128;
+}
+
+inline bool white(const unsigned char* rgb) {
+    return std::min({rgb[0], rgb[1], rgb[2]}) >= 250;
+}
+
+// The bounds of the pixels inside `within` that `test` picks.
+inline wxRect pixelbounds(const wxImage& image, const wxRect& within,
+                          const std::function<bool(const unsigned char*)>& test) {
+    int left = within.GetRight() + 1, top = within.GetBottom() + 1, right = -1, bottom = -1;
+    for (int y = within.GetTop(); y <= within.GetBottom(); ++y)
+        for (int x = within.GetLeft(); x <= within.GetRight(); ++x)
+            if (test(image.GetData() + 3 * (y * image.GetWidth() + x))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+inline InkShare inkshare(const wxImage& image, const wxRect& page) {
+    const wxRect ink = pixelbounds(image, wxRect(page).Deflate(3), inked);
+    const double width = page.width, height = page.height;
+    return {(ink.x - page.x) / width, (ink.y - page.y) / height,
+            (ink.GetRight() + 1 - page.x) / width, (ink.GetBottom() + 1 - page.y) / height,
+            double(ink.width) / ink.height};
+}
+
+// The first page of the printed PDF, as poppler draws it at 50 pixels an inch.
+inline InkShare printedshare(const wxString& pdf, const wxString& name) {
+    const wxString png = pdf.BeforeLast('.');
+    const std::string command = "pdftoppm -r 50 -f 1 -l 1 -singlefile -png '" + pdf.ToStdString() +
+                                "' '" + png.ToStdString() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxImage page(png + ".png", wxBITMAP_TYPE_PNG);
+    savepicture(page, name);
+    return inkshare(page, wxRect(page.GetSize()));
+}
+
+// The first page as the preview in `frame` shows it: the white page on the preview's canvas.
+inline InkShare previewshare(wxPreviewFrame* frame, const wxString& name) {
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    frame->SetSize(wxRect(0, 0, 900, 960));
+    preview->SetCurrentPage(1);
+    const wxImage shown = settledpicture(preview->GetCanvas());
+    savepicture(settledpicture(frame), name);
+    return inkshare(shown, pixelbounds(shown, wxRect(shown.GetSize()), white));
+}
