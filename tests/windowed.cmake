@@ -214,6 +214,7 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AProfessionalValueFixedToRow30OpensInRow30
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
+    AHungClipboardAndATextTooLongForACellAreTold
     NoControlCharacterReachesACellByTypingOrPasting
     TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
     TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell
