@@ -36,6 +36,7 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     HelpPrintsTheUsageShowsNoFrameAndWritesNothing
     HelpPrintsTheUsageInTheLanguageOfTheStart
     AFailedWriteOfTheConfigurationIsReported
+    SettingsThatCannotBeWrittenAreToldWithTheReason
     SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept
