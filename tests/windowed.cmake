@@ -36,6 +36,7 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     HelpPrintsTheUsageShowsNoFrameAndWritesNothing
     HelpPrintsTheUsageInTheLanguageOfTheStart
     AFailedWriteOfTheConfigurationIsReported
+    SettingsThatCannotBeWrittenAreToldWithTheReason
     SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept
@@ -217,6 +218,7 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AProfessionalValueFixedToRow30OpensInRow30
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
+    AHungClipboardAndATextTooLongForACellAreTold
     NoControlCharacterReachesACellByTypingOrPasting
     TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
     TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell

@@ -1,7 +1,9 @@
 #include "cmn/core/cmnconfig.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <optional>
@@ -15,6 +17,10 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cmn/core/replacingfile.h"
 
@@ -192,6 +198,8 @@ public:
     void TakeStored() { m_stored = Text(); }
     // The last flush left the file because the text was too large.
     bool TooLarge() const { return m_tooLarge; }
+    // The system's error number of the last flush that failed to write the file; 0 when none.
+    int Error() const { return m_error; }
 
 protected:
     bool DoReadString(const wxString& key, wxString* value) const override;
@@ -206,6 +214,7 @@ private:
     wxString m_localPath;
     std::string m_stored;
     bool m_tooLarge = false;
+    int m_error = 0;
 };
 
 bool StoredConfig::DoReadString(const wxString& key, wxString* value) const {
@@ -219,14 +228,42 @@ bool StoredConfig::DoWriteString(const wxString& key, const wxString& value) {
     return wxFileConfig::DoWriteString(key, crsinline(value));
 }
 
+namespace {
+
+// A link to a file not yet made gets that file, empty, since the settings are saved through a
+// link to the file it names; the path of the file made, empty when none was.
+wxString makelinkedfile(const wxString& path) {
+    struct stat status;
+    if (lstat(path.fn_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
+        stat(path.fn_str(), &status) == 0 || errno != ENOENT)
+        return wxString();
+    const int handle = open(path.fn_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return wxString();
+    close(handle);
+    char* const file = realpath(path.fn_str(), nullptr);
+    const wxString made(file ? file : "", *wxConvFileName);
+    std::free(file);
+    return made;
+}
+
+} // namespace
+
 bool StoredConfig::Flush(bool) {
     std::string text = Text();
     m_tooLarge = false;
+    m_error = 0;
     if (m_localPath.empty() || text == m_stored)
         return true;
     m_tooLarge = text.size() > static_cast<size_t>(MAX_CONFIG_FILE_BYTES);
-    if (m_tooLarge || !replacefile(m_localPath, text))
+    if (m_tooLarge)
         return false;
+    const wxString made = makelinkedfile(m_localPath);
+    if (!replacefile(m_localPath, text, &m_error)) {
+        if (!made.empty())
+            wxRemoveFile(made);
+        return false;
+    }
     m_stored = std::move(text);
     return true;
 }
@@ -350,14 +387,22 @@ std::vector<wxString> ConfigFile::Notes() const {
 
 bool ConfigFile::Write() {
     const wxLogNull noMessages;
+    m_folderError = 0;
     const wxString folder = wxFileName(m_path).GetPath();
-    if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL))
+    if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL)) {
+        // A file where a folder of the path should be is met as a name already taken.
+        m_folderError = errno == EEXIST ? ENOTDIR : errno;
         return false;
+    }
     return m_config->Flush();
 }
 
 bool ConfigFile::TooLarge() const {
     return m_config->TooLarge();
+}
+
+int ConfigFile::Error() const {
+    return m_folderError != 0 ? m_folderError : m_config->Error();
 }
 
 // The toolkit reads the global file again.

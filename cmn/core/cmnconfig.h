@@ -62,13 +62,16 @@ public:
     std::vector<wxString> Notes() const;
 
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
-    // is missing. The file is replaced as every file the program saves (replacingfile.h). False
-    // when it could not be written, or was not because it would be larger than the program reads
-    // (TooLarge); the old file stays then.
+    // is missing. The file is replaced as every file the program saves (replacingfile.h); a link
+    // to a file not yet made makes that file. False when it could not be written, or was not
+    // because it would be larger than the program reads (TooLarge); the old file stays then.
     bool Write();
     // The last Write left the file because the new one would be larger than
     // MAX_CONFIG_FILE_BYTES.
     bool TooLarge() const;
+    // The system's error number (errno) of the last Write that failed to write; 0 when the system
+    // named none.
+    int Error() const;
     // Deletes the user's file; every value takes its default, or the global file's.
     bool DeleteAll();
 
@@ -76,6 +79,7 @@ private:
     wxString m_path;
     std::vector<ConfigNote> m_notes;
     std::unique_ptr<StoredConfig> m_config;
+    int m_folderError = 0;
 };
 
 // A stored number: a decimal number, blanks around it allowed, within the type's range; any other

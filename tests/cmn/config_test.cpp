@@ -4,11 +4,13 @@
 
 #include "tests/linecollector.h"
 
+#include <cerrno>
 #include <climits>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
@@ -553,30 +555,39 @@ TEST_F(ConfigFiles, TheFileIsReplacedSafelyAndOnlyWhenChanged) {
 }
 
 // A user's file that is a symbolic link, as tools that keep a user's settings in one folder make
-// it, stays a link: the file it names gets the settings and keeps its mode. A link that leads
-// nowhere fails the write and makes nothing.
+// it, stays a link: the file it names gets the settings and keeps its mode. A link to a file not
+// yet made makes it; a link into a folder that is missing fails the write and makes nothing.
 TEST_F(ConfigFiles, AUsersFileBehindALinkIsWrittenThroughTheLink) {
     ASSERT_TRUE(wxFileName::Mkdir(Path("dotfiles")));
     Store("dotfiles/Pellaro.conf", "Games=9\n");
     ASSERT_EQ(chmod(Path("dotfiles/Pellaro.conf").fn_str(), 0600), 0);
     ASSERT_EQ(symlink("dotfiles/Pellaro.conf", Path("Pellaro.conf").fn_str()), 0);
     ASSERT_EQ(symlink("dotfiles/missing.conf", Path("dangling.conf").fn_str()), 0);
+    ASSERT_EQ(symlink("gone/missing.conf", Path("nowhere.conf").fn_str()), 0);
     {
         ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
         EXPECT_EQ(Games(file), 9);
         file.Config().Write("Games", 7L);
         EXPECT_TRUE(file.Write());
-        ConfigFile nowhere(Path("dangling.conf"), Path("missing.conf"));
+        ConfigFile made(Path("dangling.conf"), Path("missing.conf"));
+        made.Config().Write("Games", 8L);
+        EXPECT_TRUE(made.Write());
+        ConfigFile nowhere(Path("nowhere.conf"), Path("missing.conf"));
         nowhere.Config().Write("Games", 7L);
         EXPECT_FALSE(nowhere.Write());
+        EXPECT_EQ(nowhere.Error(), ENOENT);
     }
     EXPECT_TRUE(
         wxFileName::Exists(Path("Pellaro.conf"), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+    EXPECT_TRUE(
+        wxFileName::Exists(Path("dangling.conf"), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
     EXPECT_EQ(Bytes("dotfiles/Pellaro.conf"), "Games=7\n");
+    EXPECT_EQ(Bytes("dotfiles/missing.conf"), "Games=8\n");
     EXPECT_EQ(foldermode(Path("dotfiles/Pellaro.conf")), 0600u);
     wxArrayString names;
     wxDir::GetAllFiles(Path("dotfiles"), &names);
-    EXPECT_EQ(names.size(), 1u);
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_FALSE(wxDirExists(Path("gone")));
 }
 
 TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {
@@ -584,6 +595,22 @@ TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {
     ConfigFile file(Path("plain/.config/Pellaro.conf"), Path("missing.conf"));
     file.Config().Write("Games", 7L);
     EXPECT_FALSE(file.Write());
+}
+
+// A failed write keeps the system's reason for the message: a folder that cannot be made, a folder
+// in the file's place.
+TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
+    Store("plain", "");
+    ASSERT_TRUE(wxFileName::Mkdir(Path("folder.conf")));
+    const std::pair<const char*, int> cases[] = {{"plain/.config/Pellaro.conf", ENOTDIR},
+                                                 {"folder.conf", EISDIR}};
+    for (const auto& [name, error] : cases) {
+        ConfigFile file(Path(name), Path("missing.conf"));
+        file.Config().Write("Games", 7L);
+        EXPECT_FALSE(file.Write()) << name;
+        EXPECT_EQ(file.Error(), error) << name;
+    }
+    EXPECT_TRUE(wxDirExists(Path("folder.conf")));
 }
 
 } // namespace

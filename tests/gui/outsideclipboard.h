@@ -1,7 +1,8 @@
 // The clipboard of another program, for the windowed tests: a connection of its own to the X
 // server takes the clipboard with a text and hands the text out to whoever asks, as a text editor
 // of another program does, until it lets the clipboard go. It answers on a thread of its own, so
-// the program may ask while it waits for the answer.
+// the program may ask while it waits for the answer. A hung owner announces the text and never
+// sends it.
 #pragma once
 
 #include <X11/Xatom.h>
@@ -14,7 +15,10 @@
 
 class OutsideClipboard {
 public:
-    explicit OutsideClipboard(std::string text) : m_text(std::move(text)) {
+    enum class Owner { answering, hung };
+
+    explicit OutsideClipboard(std::string text, Owner owner = Owner::answering)
+        : m_text(std::move(text)), m_hung(owner == Owner::hung) {
         m_display = call<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr);
         if (!m_display)
             return;
@@ -75,8 +79,11 @@ private:
         }
     }
 
-    // The targets it offers, or the text as UTF-8; a refusal for anything else.
+    // The targets it offers, or the text as UTF-8, which a hung owner never sends; a refusal for
+    // anything else.
     void Answer(const XSelectionRequestEvent& request) {
+        if (m_hung && request.target == m_utf8)
+            return;
         const auto change = call<decltype(&XChangeProperty)>("XChangeProperty");
         const Atom property = request.property == None ? request.target : request.property;
         XSelectionEvent reply{};
@@ -106,6 +113,7 @@ private:
     }
 
     std::string m_text;
+    bool m_hung = false;
     Display* m_display = nullptr;
     Window m_window = 0;
     Atom m_clipboard = 0;

@@ -12,6 +12,21 @@
 #include <wx/event.h>
 
 class wxClipboardEvent;
+class wxDataObject;
+
+// What the clipboard answered when it was asked for its text.
+enum class ClipboardReply {
+    text,   // the text went to the data object
+    none,   // the clipboard holds no text
+    silent, // its owner did not send the text in time
+};
+
+// Asks the clipboard for its text as UTF-8 and hands the bytes to `data` as the toolkit does. The
+// owner, another program, may announce text and never send it (it hangs, or it ends in the middle
+// of a large text): the answer is awaited for about two seconds, during which the program's
+// windows go on drawing themselves while the keys and the mouse wait. Without GTK the toolkit's
+// own wait is taken.
+ClipboardReply readclipboardtext(wxDataObject& data);
 
 class ClipboardWatch : public wxEvtHandler {
 public:

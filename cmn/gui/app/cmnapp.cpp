@@ -17,6 +17,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/languagelist.h"
 #include "cmn/core/systeminfo.h"
 #include "cmn/gui/app/aboutbox.h"
@@ -239,20 +240,20 @@ void CmnApp::WriteShellConfig() {
     m_docManager->FileHistorySave(Config());
 }
 
-// The file is written here, once. A failed write is reported on standard error, since no
-// window is left to show it; settings too large to be read again are also told in a message box.
+// The file is written here, once. When it fails the old file stays, and the user is told why in a
+// message box and on standard error.
 void CmnApp::WriteConfigFile() {
     if (m_configFile->Write())
         return;
-    if (!m_configFile->TooLarge()) {
-        std::fprintf(stderr, "%s: the configuration could not be written to %s\n",
-                     strDocProgramName.utf8_str().data(), m_configFile->Path().utf8_str().data());
-        return;
-    }
-    const wxString message = wxString::Format(
-        _("The settings were not saved: the configuration file %s would be larger than %d MiB, "
-          "which the program does not read. The file keeps the settings saved before."),
-        m_configFile->Path(), static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20));
+    const wxString message =
+        m_configFile->TooLarge()
+            ? wxString::Format(_("The settings were not saved: the configuration file %s would be "
+                                 "larger than %d MiB, which the program does not read. The file "
+                                 "keeps the settings saved before."),
+                               m_configFile->Path(), static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20))
+            : fileerrormessage(_("The settings were not saved: the configuration file could not "
+                                 "be written."),
+                               m_configFile->Path(), m_configFile->Error(), FileAccess::writing);
     std::fprintf(stderr, "%s: %s\n", strDocProgramName.utf8_str().data(),
                  message.utf8_str().data());
     messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE);

@@ -130,8 +130,18 @@ void CmnGrid::OnChar(wxKeyEvent& event) {
 
 void CmnGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
     event.Skip();
-    if (dynamic_cast<wxTextEntry*>(event.GetControl()))
+    if (dynamic_cast<wxTextEntry*>(event.GetControl())) {
         event.GetControl()->Bind(wxEVT_TEXT, &CmnGrid::OnEditorText, this);
+        event.GetControl()->Bind(wxEVT_TEXT_PASTE, &CmnGrid::OnEditorPaste, this);
+    }
+}
+
+// The editor's paste is the frame's, which refuses what a cell cannot hold.
+void CmnGrid::OnEditorPaste(wxClipboardTextEvent& event) {
+    if (auto* field = dynamic_cast<wxTextEntry*>(event.GetEventObject()))
+        GetFrame()->PasteIntoEditor(*field);
+    else
+        event.Skip();
 }
 
 // What reaches the editor, typed or pasted, loses its control characters at once; the caret

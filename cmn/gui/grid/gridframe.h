@@ -14,7 +14,9 @@
 #include "cmn/core/gridcells.h"
 #include "cmn/gui/tools/toolframe.h"
 
+class wxClipboardTextEvent;
 class wxCommandProcessor;
+class wxTextEntry;
 class GridFrame;
 
 // Whether the window id is one of a grid window: input, standard or professional filter.
@@ -63,6 +65,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnEditorCreated(wxGridEditorCreatedEvent& event);
     void OnEditorText(wxCommandEvent& event);
+    void OnEditorPaste(wxClipboardTextEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnColumnAutoSize(wxGridSizeEvent& event);
 };
@@ -138,6 +141,8 @@ public:
     // Non-zero when the selection is not one rectangle.
     int DeleteCells(bool cut);
     void PasteCells();
+    // Pastes the clipboard's text into the open cell editor's field, or tells why not.
+    void PasteIntoEditor(wxTextEntry& field);
     void AddColumnsByCount();
     void OnUpdatePaste(wxUpdateUIEvent& event);
 
@@ -179,6 +184,8 @@ private:
     void BuildToolBar();
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
+    void ShowSilentClipboard();
+    void ShowTooLongForACell();
     void RefreshOrigin(ToolWindowDocument* document);
     void ResetRefreshOrigin(ToolWindowDocument* document);
     void OnCloseWindow(wxCloseEvent& event);

@@ -44,17 +44,21 @@ private:
     const int m_columns;
 };
 
-// The text on the clipboard; nothing when there is none or the clipboard cannot be opened.
-bool readclipboard(MeasuredText& data) {
-    const bool opened = !wxTheClipboard->IsOpened() && wxTheClipboard->Open();
-    if (!opened && !wxTheClipboard->IsOpened())
-        return false;
-    if (wxTheClipboard->IsSupported(data.GetFormat()))
-        wxTheClipboard->GetData(data);
-    if (opened)
-        wxTheClipboard->Close();
-    return true;
-}
+// Text of the clipboard for an open cell editor, measured as its bytes arrive: a text that no cell
+// could hold, even without the control characters that the editor leaves out, is not made.
+class EditorText : public wxTextDataObject {
+public:
+    bool SetData(const wxDataFormat& format, size_t length, const void* bytes) override {
+        const auto* text = static_cast<const unsigned char*>(bytes);
+        kept = static_cast<size_t>(
+            std::count_if(text, text + length, [](unsigned char c) { return c >= 0x20; }));
+        if (kept > MAX_TEXT_BYTES)
+            return true;
+        return wxTextDataObject::SetData(format, length, bytes);
+    }
+
+    size_t kept = 0;
+};
 
 } // namespace
 
@@ -109,11 +113,30 @@ int GridFrame::DeleteCells(bool cut) {
     return 0;
 }
 
+// Told when the clipboard's owner announced text and did not send it.
+void GridFrame::ShowSilentClipboard() {
+    MessageAtWindow(_("Failed to paste: the clipboard did not answer.\nThe program that holds its "
+                      "text may be busy or hung."),
+                    wxOK | wxICON_ERROR);
+}
+
+void GridFrame::ShowTooLongForACell() {
+    MessageAtWindow(wxString::Format(_("Failed to paste: the text is too long for a cell.\nA "
+                                       "cell holds at most %d bytes of text."),
+                                     static_cast<int>(MAX_TEXT_BYTES)),
+                    wxOK | wxICON_ERROR);
+}
+
 void GridFrame::PasteCells() {
     if (IsEditorOpen())
         return;
     MeasuredText pasted(m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols());
-    if (!readclipboard(pasted) || pasted.shape.rows == 0) {
+    const ClipboardReply reply = readclipboardtext(pasted);
+    if (reply == ClipboardReply::silent) {
+        ShowSilentClipboard();
+        return;
+    }
+    if (reply == ClipboardReply::none || pasted.shape.rows == 0) {
         getcmnapp()->GetClipboardWatch().Ask();
         wxBell();
         return;
@@ -132,10 +155,7 @@ void GridFrame::PasteCells() {
             wxOK | wxICON_ERROR);
         return;
     case PasteFit::cellTooLong:
-        MessageAtWindow(wxString::Format(_("Failed to paste: the text is too long for a cell.\nA "
-                                           "cell holds at most %d bytes of text."),
-                                         static_cast<int>(MAX_TEXT_BYTES)),
-                        wxOK | wxICON_ERROR);
+        ShowTooLongForACell();
         return;
     case PasteFit::fits:
         break;
@@ -145,6 +165,33 @@ void GridFrame::PasteCells() {
         return;
     PushCommand(translatetext(strPaste), BlockChange, block->top, block->left, cells.rows,
                 cells.columns, &cells, true);
+}
+
+// The editor's text with the pasted one in place of its selection must fit a cell, as the grid's
+// own paste requires: the field itself would cut it without a word.
+void GridFrame::PasteIntoEditor(wxTextEntry& field) {
+    EditorText pasted;
+    const ClipboardReply reply = readclipboardtext(pasted);
+    if (reply == ClipboardReply::silent) {
+        ShowSilentClipboard();
+        return;
+    }
+    if (reply == ClipboardReply::none)
+        return;
+    long from = 0;
+    long to = 0;
+    field.GetSelection(&from, &to);
+    const wxString value = field.GetValue();
+    const wxString text = pasted.GetText();
+    if (pasted.kept > MAX_TEXT_BYTES ||
+        withoutcontrolcharacters(value.Left(static_cast<size_t>(from)) + text +
+                                 value.Mid(static_cast<size_t>(to)))
+                .utf8_str()
+                .length() > MAX_TEXT_BYTES) {
+        ShowTooLongForACell();
+        return;
+    }
+    field.WriteText(text);
 }
 
 bool GridFrame::IsCheckCell(int row, int column) const {

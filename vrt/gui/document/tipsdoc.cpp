@@ -120,6 +120,8 @@ void TipsDocument::ReportLoadError(int result) {
             : iImportType % 2 == 1          ? _("File %s is not a suitable text file.")
                                             : _("File %s is not a suitable reversed text file.");
         message = wxString::Format(format, strImportFileName);
+        if (!strImportFault.empty())
+            message << "\n" << strImportFault;
     } else if (result == importTooManyLines) {
         message = wxString::Format(_("File %s has too many lines."), strImportFileName);
     }

@@ -190,6 +190,8 @@ public:
     const bool bAppCondAsCounts;
 
     bool bFromTextImport = false;
+    // Why the text file last imported makes no document, and in which line; empty when unknown.
+    wxString strImportFault;
     // Window id of the tool window whose change is being applied; 0 none, -1 no refreshing.
     int iRefreshOrigin = 0;
 

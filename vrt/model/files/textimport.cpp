@@ -108,22 +108,29 @@ char keptchar(int type, char c) {
     return kept.find(c) != std::string_view::npos ? c : 0;
 }
 
-// Reads the stream and hands each kept character to `sink`; line ends at the start and right
-// after another line end are skipped, so no row is empty. Returns whether the stream ended
-// with a read error.
-bool readkept(wxInputStream& in, int type, const std::function<void(char)>& sink) {
+// Reads the stream and hands each kept character to `sink` with the number of the file's line it
+// stands in (a line ends with LF, CR LF or CR); line ends at the start and right after another
+// line end are skipped, so no row is empty. Returns whether the stream ended with a read error.
+bool readkept(wxInputStream& in, int type, const std::function<void(char, long long)>& sink) {
     std::array<char, 4096> buffer{};
     char last = lf;
+    long long line = 1;
+    bool afterCr = false;
     while (true) {
         in.Read(buffer.data(), buffer.size());
         const std::size_t count = in.LastRead();
         for (std::size_t i = 0; i < count; ++i) {
             const char c = keptchar(type, buffer[i]);
+            const long long at = line;
+            if (buffer[i] == '\r' || (buffer[i] == lf && !afterCr)) {
+                ++line;
+            }
+            afterCr = buffer[i] == '\r';
             if (c == 0 || (c == lf && last == lf)) {
                 continue;
             }
             last = c;
-            sink(c);
+            sink(c, at);
         }
         if (count == 0 || !in.IsOk()) {
             break;
@@ -163,11 +170,18 @@ struct TextRows {
     long long current = 0;
     long long rows = 0;
     bool even = true;
+    // The file's line of the row being read, and of the first row whose length differs.
+    long long line = 0;
+    long long unevenLine = 0;
+    long long unevenWidth = 0;
 
-    void Add(char c) {
+    void Add(char c, long long fileLine) {
         ++kept;
         if (text.size() < keepLimit) {
             text += c;
+        }
+        if (current == 0) {
+            line = fileLine;
         }
         if (c != lf) {
             ++current;
@@ -176,26 +190,60 @@ struct TextRows {
         if (width < 0) {
             width = current;
         }
-        even = even && current == width;
+        if (even && current != width) {
+            even = false;
+            unevenLine = line;
+            unevenWidth = current;
+        }
         ++rows;
         current = 0;
     }
 };
 
+// Why the rows of a text file make no document: what is wrong, and in which line.
+wxString rowsfault(const TextRows& rows, int type) {
+    if (rows.kept == 0) {
+        return _("The file holds no tips.");
+    }
+    if (!rows.even) {
+        return wxString::Format(_("Line %lld holds %lld tips; the first holds %lld."),
+                                rows.unevenLine, rows.unevenWidth, rows.width);
+    }
+    const bool reversed = isreversed(type);
+    const long long matches = reversed ? rows.rows : rows.width;
+    if (reversed) {
+        return wxString::Format(
+            matches < minImportMatches ? _("A reversed text file needs a line for each of at least "
+                                           "%d matches; this file has %lld.")
+                                       : _("A reversed text file has a line for each of at most %d "
+                                           "matches; this file has %lld."),
+            matches < minImportMatches ? minImportMatches : maxMatches, matches);
+    }
+    return wxString::Format(matches < minImportMatches
+                                ? _("A line needs tips for at least %d matches; the lines of "
+                                    "this file hold %lld.")
+                                : _("A line holds tips for at most %d matches; the lines of this "
+                                    "file hold %lld."),
+                            matches < minImportMatches ? minImportMatches : maxMatches, matches);
+}
+
 TextImportResult importtext(TipsDocumentModel& doc, wxInputStream& in, int type,
                             long long affordable) {
     TextRows rows(affordable);
-    const bool readError = readkept(in, type, [&rows](char c) { rows.Add(c); });
+    const bool readError =
+        readkept(in, type, [&rows](char c, long long line) { rows.Add(c, line); });
     if (rows.kept == 0) {
+        doc.strImportFault = rowsfault(rows, type);
         return importNotSuitable;
     }
     if (readError) {
         return importReadError;
     }
     if (rows.current > 0) {
-        rows.Add(lf);
+        rows.Add(lf, rows.line);
     }
     if (!rows.even) {
+        doc.strImportFault = rowsfault(rows, type);
         return importNotSuitable;
     }
     const bool reversed = isreversed(type);
@@ -205,6 +253,7 @@ TextImportResult importtext(TipsDocumentModel& doc, wxInputStream& in, int type,
         return importTooManyLines;
     }
     if (lines < 1 || matches < minImportMatches || matches > maxMatches) {
+        doc.strImportFault = rowsfault(rows, type);
         return importNotSuitable;
     }
     const TextImportResult sized = setsize(doc, lines, static_cast<int>(matches), affordable);
@@ -328,7 +377,8 @@ int expandrow(TipsDocumentModel& doc, std::string_view digits, int first) {
 
 TextImportResult importtotocalcio(TipsDocumentModel& doc, wxInputStream& in, long long affordable) {
     TotocalcioRows rows(affordable);
-    const bool readError = readkept(in, importTotocalcio, [&rows](char c) { rows.Add(c); });
+    const bool readError =
+        readkept(in, importTotocalcio, [&rows](char c, long long) { rows.Add(c); });
     if (rows.keptChars == 0) {
         return importNotSuitable;
     }
@@ -430,6 +480,7 @@ TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int t
 TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type,
                                 std::uint64_t memory) {
     doc.bFromTextImport = true;
+    doc.strImportFault.clear();
     const long long affordable = affordablelines(memory);
     TextImportResult result = importReadError;
     try {

@@ -44,7 +44,8 @@ std::uint64_t importbytesperline();
 // A file whose lines would take more than `memory` bytes is refused as a lack of memory, and
 // the document's host is asked to confirm more lines than a calculation makes, before anything
 // is allocated for them (a Totocalcio row of "7"s alone stands for 3^n lines); the text
-// kept while reading stays within what such a file may hold. The first form allows the memory
+// kept while reading stays within what such a file may hold. A text file that does not fit its
+// type leaves the reason in the document's `strImportFault`. The first form allows the memory
 // the system has free.
 TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type);
 TextImportResult importtextfile(TipsDocumentModel& doc, wxInputStream& in, int type,

@@ -2,11 +2,13 @@
 // each runs in a process of its own (see the CTest entries).
 #include <gtest/gtest.h>
 
+#include "tests/filesizelimit.h"
 #include "tests/freshconfig.h"
 #include "tests/wxprint.h"
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -256,9 +258,57 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
     const DialogRecorder recorder;
     testing::internal::CaptureStderr();
     runapplication({}, [] {});
-    EXPECT_EQ(recorder.dialogs, firstRunDialogs);
+    const wxString told = "The settings were not saved: the configuration file could not be "
+                          "written.\n\nFile: /dev/null/pellaro/Pellaro.conf\nReason: The folder "
+                          "was not found.";
+    std::vector<wxString> dialogs = firstRunDialogs;
+    dialogs.push_back("Pellaro|" + told);
+    EXPECT_EQ(recorder.dialogs, dialogs);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("the configuration could not be written"), std::string::npos) << err;
+    EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
+}
+
+// Settings that cannot be written are told with the system's reason in a message box and on
+// standard error, and what stands at the file's place stays as it was: a folder, or the old file
+// when the disk fills up.
+TEST(Startup, SettingsThatCannotBeWrittenAreToldWithTheReason) {
+    struct Case {
+        const char* name;
+        bool folder;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"a folder in its place", true, "The name is that of a folder."},
+          Case{"a full disk", false, "The file is larger than the system allows."}}) {
+        ConfigFolder folder;
+        folder.Store("Games=17\n");
+        const wxString stored = folder.Text();
+        if (c.folder) {
+            ASSERT_TRUE(wxRemoveFile(folder.File()) && wxMkdir(folder.File())) << c.name;
+        }
+        const DialogRecorder recorder;
+        std::optional<FileSizeLimit> fullDisk;
+        testing::internal::CaptureStderr();
+        runapplication({}, [&fullDisk] {
+            // The disk takes the lines on standard error, not the settings.
+            wxConfigBase::Get()->Write("Filler", wxString('x', 100000));
+            fullDisk.emplace(16384);
+        });
+        fullDisk.reset();
+        const wxString told = "The settings were not saved: the configuration file could not be "
+                              "written.\n\nFile: " +
+                              folder.File() + "\nReason: " + c.reason;
+        // Without its file the translation tool asks for the translator first.
+        std::vector<wxString> dialogs = c.folder ? firstRunDialogs : std::vector<wxString>{};
+        dialogs.push_back("Pellaro|" + told);
+        EXPECT_EQ(recorder.dialogs, dialogs) << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
+        if (c.folder)
+            EXPECT_TRUE(wxDirExists(folder.File())) << c.name;
+        else
+            EXPECT_EQ(folder.Text(), stored) << c.name;
+    }
 }
 
 // Settings that would make a file the program does not read are not written: the old file stays,

@@ -487,11 +487,12 @@ TEST(Import, ATextFileBecomesANewDocumentAndARefusedOneLeavesNone) {
     runapplication({}, [good, bad] {
         MessageRecorder dialogs;
         EXPECT_EQ(manager()->ImportTextFile(bad, 0), 3);
-        EXPECT_EQ(dialogs.messages,
-                  std::vector<wxString>{"File " + bad + " is not a suitable text file."});
+        const wxString refused = "File " + bad +
+                                 " is not a suitable text file.\nLine 2 holds 2 tips; the first "
+                                 "holds 3.";
+        EXPECT_EQ(dialogs.messages, std::vector<wxString>{refused});
         EXPECT_EQ(manager()->GetDocumentsVector().size(), 0u);
-        EXPECT_TRUE(logtext().Contains("Error reading the file " + bad + ": File " + bad +
-                                       " is not a suitable text file.\n"));
+        EXPECT_TRUE(logtext().Contains("Error reading the file " + bad + ": " + refused + "\n"));
         EXPECT_FALSE(logtext().Contains(" closed"));
 
         EXPECT_EQ(manager()->ImportTextFile(good, 0), 0);
@@ -560,7 +561,8 @@ TEST(Import, TheLastTypeThatWorkedIsOfferedAgainAlsoAfterARestart) {
         EXPECT_EQ(offeredimporttype(), 3);
         EXPECT_EQ(dialogs.messages,
                   std::vector<wxString>{"File " + folder.Path("bad.txt") +
-                                        " is not a suitable reversed text file."});
+                                        " is not a suitable reversed text file.\nLine 2 holds "
+                                        "2 tips; the first holds 3."});
     });
     EXPECT_EQ(folder.Keys()["TextFileImport"], "Reversed Text File [310]");
     runapplication({}, [&folder] {

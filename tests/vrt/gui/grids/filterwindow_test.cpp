@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/core/cmnstream.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/grid/gridcommand.h"
 #include "cmn/gui/tools/numberentry.h"
@@ -650,6 +651,64 @@ TEST(GridWindows, TextAnotherProgramCopiesIsPastedWhileTheWindowStaysActive) {
         runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
         EXPECT_FALSE(enabled(ID_GRID_PASTE));
         EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// Another program that announces a text on the clipboard and never sends it (it hangs): Ctrl+V
+// into the grid and into a cell editor waits a moment and tells so, and nothing changes. A text
+// longer than a cell holds is refused in the editor as in the grid; the longest one is taken. The
+// next program's text is not held up by the one that hung.
+TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        const wxString silent = "Failed to paste: the clipboard did not answer.\nThe program that "
+                                "holds its text may be busy or hung.";
+        OutsideClipboard hung("1\nX\n", OutsideClipboard::Owner::hung);
+        ASSERT_TRUE(hung.Owns());
+        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+        MessageRecorder recorder;
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{silent});
+        EXPECT_EQ(columntexts(grid, 0, 2), (Texts{"", ""}));
+
+        Keyboard().Type("a");
+        wxTextCtrl* editor = celleditor(grid);
+        ASSERT_NE(editor, nullptr);
+        recorder.messages.clear();
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{silent});
+        EXPECT_EQ(editor->GetValue(), "a");
+        hung.Release();
+
+        recorder.messages.clear();
+        hostilepaste::setclipboard(wxString('x', 70000));
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{hostilepaste::tooLong});
+        EXPECT_EQ(editor->GetValue(), "a");
+        recorder.messages.clear();
+        hostilepaste::setclipboard(wxString('x', MAX_TEXT_BYTES - 1));
+        press('v', wxMOD_CONTROL);
+        runloopuntil([editor] { return editor->GetValue() != "a"; }, 10);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        EXPECT_EQ(editor->GetValue(), "a" + wxString('x', MAX_TEXT_BYTES - 1));
+        press(WXK_ESCAPE);
+        EXPECT_EQ(grid->GetCellValue(0, 0), "");
+
+        // The text of the next program is pasted at once, though the hung one never answered.
+        OutsideClipboard answering("1\nX\n");
+        ASSERT_TRUE(answering.Owns());
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        EXPECT_EQ(columntexts(grid, 0, 2), (Texts{"1", "X"}));
+        answering.Release();
+        hostilepaste::setclipboard("");
         closegrids(doc);
         doc->Modify(false);
     });

@@ -245,7 +245,7 @@ TEST(InputWindow, TheNamesColumnGrowsAsANameIsTyped) {
     });
 }
 
-// A name typed long, or a megabyte pasted into the cell editor, and given up with Escape leaves
+// A name typed long, or 60,000 letters pasted into the cell editor, and given up with Escape leaves
 // the column as wide as the names it keeps need.
 TEST(InputWindow, ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames) {
     ConfigFolder folder;
@@ -272,7 +272,7 @@ TEST(InputWindow, ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames) {
         editcell(grid, 1, 0, "Ars-Che - " + name);
         const int kept = grid->GetColSize(0);
         ASSERT_GT(kept, usual);
-        setclipboard(wxString('x', 1 << 20));
+        setclipboard(wxString('x', 60000));
         selectcell(grid, 0, 0);
         pointatcell(grid, 0, 0);
         type("a");

@@ -139,6 +139,41 @@ TEST(TextImport, Refusals) {
     }
 }
 
+// A refused text file tells what is wrong, and where rows differ, the line of the file: blank
+// lines count, CR LF ends one line, a CR alone one too.
+TEST(TextImport, ARefusedTextFileTellsWhyAndInWhichLine) {
+    const std::string row20(20, '1');
+    const struct {
+        int type;
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {importText, "1X2\n21\n", "Line 2 holds 2 tips; the first holds 3."},
+        {importText, "\r\n1X2\r\n\r\n1X2\r\n1X\r\n1X\r\n",
+         "Line 5 holds 2 tips; the first holds 3."},
+        {importText, "12\r12\r1", "Line 3 holds 1 tips; the first holds 2."},
+        {importReversedText, "1X2\n1X2\n1X2X\n", "Line 3 holds 4 tips; the first holds 3."},
+        {importText, "abc 345\r\n", "The file holds no tips."},
+        {importText, "1\n2\n",
+         "A line needs tips for at least 2 matches; the lines of this file hold 1."},
+        {importText, row20 + "1\n" + row20 + "1\n",
+         "A line holds tips for at most 20 matches; the lines of this file hold 21."},
+        {importReversedText, std::string(21, 'X'),
+         "A reversed text file needs a line for each of at least 2 matches; this file has 1."},
+        {importReversed310, repeated("31\n", 21),
+         "A reversed text file has a line for each of at most 20 matches; this file has 21."},
+    };
+    for (const auto& c : cases) {
+        TipsDocumentModel doc{DocumentDefaults{}};
+        EXPECT_EQ(import(doc, c.bytes, c.type), importNotSuitable) << c.fault;
+        EXPECT_EQ(doc.strImportFault, c.fault);
+    }
+    TipsDocumentModel doc{DocumentDefaults{}};
+    doc.strImportFault = "earlier";
+    EXPECT_EQ(import(doc, "1X\n21\n", importText), importOk);
+    EXPECT_EQ(doc.strImportFault, "");
+}
+
 TEST(TextImport, AHugeTotocalcioFileIsRefusedWithoutAllocatingItsLines) {
     std::string text;
     for (int row = 0; row < 200000; ++row) {
