@@ -54,6 +54,8 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow
     APoolsDocumentGetsAFrameOfItsOwn
     FramesWithoutMenusTakeTheMainFramesShortcuts
+    ACommandClickedInADocumentsFrameActsOnItsDocument
+    AChangedTextIsMarkedInItsTitleUntilItIsSaved
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards

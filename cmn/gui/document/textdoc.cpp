@@ -98,6 +98,11 @@ void TextDocument::Modify(bool modified) {
         control->DiscardEdits();
 }
 
+void TextDocument::OnTextChanged() {
+    if (!wxDocument::IsModified())
+        Modify(true);
+}
+
 // Asks to save only once: after a successful close further requests succeed silently.
 bool TextDocument::Close() {
     if (m_closed)
@@ -113,6 +118,11 @@ bool TextView::OnCreate(wxDocument* doc, long) {
     SetFrame(frame);
     m_control = new TextViewCtrl(frame, wxPoint(0, 0), frame->GetClientSize(),
                                  wxTE_MULTILINE | wxTE_PROCESS_TAB);
+    m_control->Bind(wxEVT_TEXT, [doc](wxCommandEvent& event) {
+        event.Skip();
+        if (auto* text = dynamic_cast<TextDocument*>(doc))
+            text->OnTextChanged();
+    });
     frame->Show();
     Activate(true);
     m_control->SetFocus();

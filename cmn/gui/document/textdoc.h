@@ -15,6 +15,8 @@ public:
     bool IsModified() const override;
     void Modify(bool modified) override;
     bool Close() override;
+    // A change of the text marks the title as changed, as a change of a pools document does.
+    void OnTextChanged();
 
 private:
     TextViewCtrl* Control() const;

@@ -18,6 +18,9 @@
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/textdoc.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/keyboard.h"
+#include "tests/gui/uiactions.h"
+#include "tests/gui/underwindowmanager.h"
 #include "translation/catalog/gettext/gexecute.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
@@ -392,6 +395,119 @@ TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
         EXPECT_TRUE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
         // A key of no menu is the text's.
         EXPECT_FALSE(presskey(frame, 'A', wxMOD_NONE));
+    });
+}
+
+wxFrame* documentframe(const wxDocument* doc) {
+    return dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+}
+
+// A pools document as "&New" makes it once the user has chosen the pools document's type.
+TipsDocument* newpoolsdocument() {
+    wxDocTemplate* pools = manager()->FindTemplateForPath("a.vrt");
+    wxDocument* doc = pools->CreateDocument("", wxDOC_NEW);
+    doc->SetDocumentName(pools->GetDocumentName());
+    doc->OnNewDocument();
+    return dynamic_cast<TipsDocument*>(doc);
+}
+
+// The frame brought to the front, its menu opened with a click on the title and the item clicked,
+// as a user chooses a command in the window he works in.
+void chooseinframe(wxFrame* frame, const wxString& menu, int id) {
+    frame->Raise();
+    settle();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr) << frame->GetTitle();
+    const int position = bar->FindMenu(menu);
+    ASSERT_NE(position, wxNOT_FOUND) << menu;
+    clickmenutitle(bar, static_cast<size_t>(position));
+    EXPECT_EQ(windows().GetActiveFrame(), frame) << frame->GetTitle();
+    EXPECT_TRUE(bar->IsEnabled(id)) << bar->FindItem(id)->GetItemLabelText();
+    clickmenuitem(bar->FindItem(id));
+}
+
+// Each document's frame has the main frame's menus, Window menu included, and a command clicked
+// in them acts on that frame's document: a PDF report and a text export, which have no shortcut,
+// the input window, and the Save and Close File of a text.
+TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "first line\n");
+    const wxString notes = folder.Path("notes.txt");
+    const wxString report = folder.Path("report");
+    runapplication({}, [notes, report] {
+        ASSERT_TRUE(::manager()->OpenExample());
+        auto* example = dynamic_cast<TipsDocument*>(::manager()->GetCurrentDocument());
+        ASSERT_NE(example, nullptr);
+        TipsDocument* fresh = newpoolsdocument();
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(notes));
+        auto* text = dynamic_cast<TextDocument*>(::manager()->GetCurrentDocument());
+        ASSERT_NE(text, nullptr);
+        for (const wxDocument* doc :
+             {static_cast<wxDocument*>(example), static_cast<wxDocument*>(fresh),
+              static_cast<wxDocument*>(text)}) {
+            const wxMenuBar* bar = documentframe(doc)->GetMenuBar();
+            ASSERT_NE(bar, nullptr);
+            const wxMenu* window = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
+            const int listed = static_cast<int>(windows().Entries().size());
+            for (int index = 0; index < listed; ++index)
+                EXPECT_NE(window->FindChildItem(ID_WINDOW_FIRST + index), nullptr);
+            EXPECT_EQ(window->FindChildItem(ID_WINDOW_FIRST + listed), nullptr);
+        }
+
+        MessageRecorder answers;
+        answers.path = report;
+        chooseinframe(documentframe(example), "File", ID_EXPORT_PDF);
+        EXPECT_EQ(answers.messages,
+                  std::vector<wxString>{"PDF '" + report + ".pdf' successfully created.\n"});
+        EXPECT_TRUE(wxFileExists(report + ".pdf"));
+
+        answers.path.clear();
+        chooseinframe(documentframe(fresh), "Edit", ID_INPUT);
+        EXPECT_NE(fresh->ToolWindow(idInputWindow), nullptr);
+        EXPECT_EQ(example->ToolWindow(idInputWindow), nullptr);
+
+        wxFrame* notesFrame = documentframe(text);
+        notesFrame->Raise();
+        settle();
+        click(dynamic_cast<TextView*>(text->GetFirstView())->GetControl());
+        Keyboard().Type("typed");
+        chooseinframe(notesFrame, "File", wxID_SAVE);
+        wxTextFile saved(notes);
+        ASSERT_TRUE(saved.Open());
+        EXPECT_EQ(saved.GetLastLine(), "typed");
+        chooseinframe(notesFrame, "File", wxID_CLOSE);
+        EXPECT_EQ(::manager()->GetDocumentsVector().size(), 2u);
+        EXPECT_EQ(answers.messages.size(), 1u);
+
+        for (TipsDocument* doc : std::initializer_list<TipsDocument*>{example, fresh})
+            doc->Modify(false);
+    });
+}
+
+// A changed text is marked in its frame's title, as a changed pools document is, until it is
+// saved.
+TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "text\n");
+    const wxString path = folder.Path("notes.txt");
+    runapplication({}, [path] {
+        TipsDocument* pools = newpoolsdocument();
+        ASSERT_NE(pools, nullptr);
+        pools->Modify(true);
+        EXPECT_TRUE(documentframe(pools)->GetTitle().EndsWith("*"));
+        pools->Modify(false);
+
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        wxDocument* doc = manager()->GetCurrentDocument();
+        wxFrame* frame = documentframe(doc);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
+        dynamic_cast<TextView*>(doc->GetFirstView())->GetControl()->AppendText("more\n");
+        EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        windows().ActivateFrame(frame);
+        choose(wxID_SAVE);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
     });
 }
 
