@@ -53,7 +53,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     AModifiedDocumentRefusesToCloseWhileCalculating
     TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow
     APoolsDocumentGetsAFrameOfItsOwn
-    FramesWithoutMenusTakeTheMainFramesShortcuts
+    DocumentFramesTakeTheMainFramesShortcuts
     ACommandClickedInADocumentsFrameActsOnItsDocument
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored

@@ -6,9 +6,11 @@ class wxFrame;
 enum class FrameKind {
     // The main frame: every menu, the toolbar and the status bar.
     Main,
-    // The frame of a pools document in multi-document mode (id 7466): toolbar and status bar.
+    // The frame of a pools document in multi-document mode (id 7466): the main frame's menus, a
+    // toolbar and the status bar.
     PoolsChild,
-    // The frame of a plain-text document in multi-document mode (id 7467): toolbar and status bar.
+    // The frame of a plain-text document in multi-document mode (id 7467): the main frame's menus,
+    // a toolbar and the status bar.
     TextChild,
 };
 

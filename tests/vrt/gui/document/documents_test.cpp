@@ -376,7 +376,9 @@ bool presskey(wxFrame* frame, int keyCode, int modifiers) {
     return frame->GetEventHandler()->ProcessEvent(key);
 }
 
-TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
+// A document's frame has menus built like the main frame's, and its keys follow the main frame's
+// rules for the document, as those of the frames without menus do.
+TEST(MultiDocument, DocumentFramesTakeTheMainFramesShortcuts) {
     ConfigFolder folder;
     folder.Store("Version=2170\nSettings=16539\n");
     folder.Write("notes.txt", "text\n");
@@ -386,7 +388,7 @@ TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
         auto* frame =
             dynamic_cast<wxFrame*>(manager()->GetCurrentDocument()->GetFirstView()->GetFrame());
         ASSERT_NE(frame, nullptr);
-        ASSERT_EQ(frame->GetMenuBar(), nullptr);
+        ASSERT_NE(frame->GetMenuBar(), nullptr);
         windows().ActivateFrame(frame);
         // Save is off for an unchanged text: the key passes on to the text.
         EXPECT_FALSE(presskey(frame, 'S', wxMOD_CONTROL));
