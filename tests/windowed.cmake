@@ -55,6 +55,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     APoolsDocumentGetsAFrameOfItsOwn
     DocumentFramesTakeTheMainFramesShortcuts
     ACommandClickedInADocumentsFrameActsOnItsDocument
+    ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised

@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include "cmn/core/cmntext.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
@@ -316,6 +317,16 @@ void createmenubar(FrameKind kind, wxFrame* frame) {
         history->AddFilesToMenu(bar->GetMenu(0));
 }
 
+void updateprintticketslabel(wxMenuBar* bar) {
+    if (!bar || !bar->FindItem(ID_PRINT_TICKETS))
+        return;
+    wxString label = TR("&Print Tickets");
+    const wxString& format = wxGetApp().Calculator().strTicketFormat;
+    if (const wxString name = findfilename(format.wc_str()); !name.empty())
+        label << " (" << name << ")";
+    bar->SetLabel(ID_PRINT_TICKETS, label + "...\tCtrl+G");
+}
+
 } // namespace
 
 void creategadgets(FrameKind kind, wxFrame* frame) {
@@ -324,18 +335,12 @@ void creategadgets(FrameKind kind, wxFrame* frame) {
     setmenu(nullptr);
     createmenubar(kind, frame);
     createtools(kind, frame);
-    updateprintticketslabel(frame);
+    updateprintticketslabel(frame->GetMenuBar());
     if (kind == FrameKind::Main)
         bindsharedshortcuts(frame, sharedShortcuts);
 }
 
-void updateprintticketslabel(wxFrame* frame) {
-    wxMenuBar* bar = frame->GetMenuBar();
-    if (!bar || !bar->FindItem(ID_PRINT_TICKETS))
-        return;
-    wxString label = TR("&Print Tickets");
-    const wxString& format = wxGetApp().Calculator().strTicketFormat;
-    if (const wxString name = findfilename(format.wc_str()); !name.empty())
-        label << " (" << name << ")";
-    bar->SetLabel(ID_PRINT_TICKETS, label + "...\tCtrl+G");
+void updateprintticketslabels() {
+    for (wxMenuBar* bar : documentmenubars())
+        updateprintticketslabel(bar);
 }

@@ -16,5 +16,6 @@ enum class FrameKind {
 
 // Builds the frame's bars and registers the frame in the window list.
 void creategadgets(FrameKind kind, wxFrame* frame);
-// Shows the chosen ticket format in the label of "&Print Tickets" in the frame's menu bar.
-void updateprintticketslabel(wxFrame* frame);
+// Shows the chosen ticket format in the label of "&Print Tickets" in the menus of the main frame
+// and of the documents' frames.
+void updateprintticketslabels();

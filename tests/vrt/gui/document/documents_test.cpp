@@ -13,6 +13,7 @@
 #include <wx/wfstream.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/core/translate.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
@@ -22,6 +23,7 @@
 #include "tests/gui/uiactions.h"
 #include "tests/gui/underwindowmanager.h"
 #include "translation/catalog/gettext/gexecute.h"
+#include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
 
@@ -484,6 +486,65 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
 
         for (TipsDocument* doc : std::initializer_list<TipsDocument*>{example, fresh})
             doc->Modify(false);
+    });
+}
+
+// The menus of a document's frame are the main frame's in all but their place: the calculation
+// lock leaves only their "&Calculation" menu usable, a live translation and a chosen ticket format
+// show in them, and they check the representation and distribution of the frame's own view, also
+// when a key or the settings changed it.
+TEST(MultiDocument, ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "text\n");
+    const wxString notes = folder.Path("notes.txt");
+    runapplication({}, [notes] {
+        TipsDocument* first = newpoolsdocument();
+        TipsDocument* second = newpoolsdocument();
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(notes));
+        wxFrame* text = documentframe(manager()->GetCurrentDocument());
+        wxMenuBar* bars[] = {documentframe(first)->GetMenuBar(), text->GetMenuBar()};
+        ASSERT_TRUE(bars[0] && bars[1]);
+
+        g_frame->Neutralize(true);
+        for (wxMenuBar* bar : bars) {
+            bar->Enable(wxID_OPEN, true);
+            bar->Enable(ID_STOP_CALCULATION, true);
+            EXPECT_FALSE(bar->IsEnabled(wxID_OPEN));
+            EXPECT_TRUE(bar->IsEnabled(ID_STOP_CALCULATION));
+        }
+        g_frame->Neutralize(false);
+        for (const wxMenuBar* bar : bars) {
+            EXPECT_TRUE(bar->IsEnabled(wxID_OPEN));
+            EXPECT_FALSE(bar->IsEnabled(ID_STOP_CALCULATION));
+        }
+
+        setnewtranslationsource([](const wxString& source) {
+            return source == "&File" ? wxString("&Datei") : wxString();
+        });
+        windows().applytranslatorchanges();
+        setnewtranslationsource({});
+        EXPECT_EQ(bars[1]->GetMenuLabel(0), "&Datei");
+        wxGetApp().Calculator().strTicketFormat = "/formats/club.vrx";
+        g_frame->UpdatePrintTicketsLabel();
+        EXPECT_TRUE(bars[0]->GetLabel(ID_PRINT_TICKETS).StartsWith("&Print Tickets (club)"));
+
+        // Alt+Ctrl+4 and Alt+Ctrl+6 pressed in the first document's frame.
+        wxFrame* firstFrame = documentframe(first);
+        windows().ActivateFrame(firstFrame);
+        choose(ID_DISPLAY_CLASSES_COLOURED);
+        choose(ID_COMPLETE_DISTRIBUTION);
+        firstFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(bars[0]->IsChecked(ID_DISPLAY_CLASSES_COLOURED));
+        EXPECT_TRUE(bars[0]->IsChecked(ID_COMPLETE_DISTRIBUTION));
+        // The second document's view coloured by the settings.
+        dynamic_cast<TipsView*>(second->GetFirstView())->bColoured = true;
+        wxFrame* secondFrame = documentframe(second);
+        windows().ActivateFrame(secondFrame);
+        secondFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(secondFrame->GetMenuBar()->IsChecked(ID_DISPLAY_TIPS + 1)) << "1X2 - coloured";
+        EXPECT_TRUE(secondFrame->GetMenuBar()->IsChecked(ID_CURRENT_DISTRIBUTION));
     });
 }
 
