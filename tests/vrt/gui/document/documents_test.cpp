@@ -432,7 +432,7 @@ void chooseinframe(wxFrame* frame, const wxString& menu, int id) {
 
 // Each document's frame has the main frame's menus, Window menu included, and a command clicked
 // in them acts on that frame's document: a PDF report and a text export, which have no shortcut,
-// the input window, and the Save and Close File of a text.
+// the input and options windows, and the Save and Close File of a text.
 TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
     folder.Store("Version=2170\nSettings=16539\n");
     folder.Write("notes.txt", "first line\n");
@@ -470,6 +470,11 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
         chooseinframe(documentframe(fresh), "Edit", ID_INPUT);
         EXPECT_NE(fresh->ToolWindow(idInputWindow), nullptr);
         EXPECT_EQ(example->ToolWindow(idInputWindow), nullptr);
+        // Straight from the input window, the window worked in last.
+        EXPECT_EQ(windows().GetActiveFrame()->GetId(), idInputWindow);
+        chooseinframe(documentframe(fresh), "Edit", ID_OPTIONS);
+        EXPECT_NE(fresh->ToolWindow(idOptionsWindow), nullptr);
+        EXPECT_EQ(example->ToolWindow(idOptionsWindow), nullptr);
 
         wxFrame* notesFrame = documentframe(text);
         notesFrame->Raise();
