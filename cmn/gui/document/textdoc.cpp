@@ -98,7 +98,7 @@ void TextDocument::Modify(bool modified) {
         control->DiscardEdits();
 }
 
-void TextDocument::OnTextChanged() {
+void TextDocument::MarkChanged() {
     if (!wxDocument::IsModified())
         Modify(true);
 }
@@ -118,11 +118,7 @@ bool TextView::OnCreate(wxDocument* doc, long) {
     SetFrame(frame);
     m_control = new TextViewCtrl(frame, wxPoint(0, 0), frame->GetClientSize(),
                                  wxTE_MULTILINE | wxTE_PROCESS_TAB);
-    m_control->Bind(wxEVT_TEXT, [doc](wxCommandEvent& event) {
-        event.Skip();
-        if (auto* text = dynamic_cast<TextDocument*>(doc))
-            text->OnTextChanged();
-    });
+    m_control->Bind(wxEVT_TEXT, &TextView::OnTextChanged, this);
     frame->Show();
     Activate(true);
     m_control->SetFocus();
@@ -143,6 +139,12 @@ bool TextView::OnClose(bool deleteWindow) {
         SetFrame(nullptr);
     }
     return true;
+}
+
+void TextView::OnTextChanged(wxCommandEvent& event) {
+    event.Skip();
+    if (auto* doc = dynamic_cast<TextDocument*>(GetDocument()))
+        doc->MarkChanged();
 }
 
 void TextView::OnActivateView(bool activate, wxView*, wxView*) {

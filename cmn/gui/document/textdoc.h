@@ -16,7 +16,7 @@ public:
     void Modify(bool modified) override;
     bool Close() override;
     // A change of the text marks the title as changed, as a change of a pools document does.
-    void OnTextChanged();
+    void MarkChanged();
 
 private:
     TextViewCtrl* Control() const;
@@ -38,6 +38,8 @@ public:
     TextViewCtrl* GetControl() const { return m_control; }
 
 private:
+    void OnTextChanged(wxCommandEvent& event);
+
     TextViewCtrl* m_control = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(TextView);
