@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 #include <wx/dnd.h>
+#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -494,17 +495,37 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
     });
 }
 
-// The menus of a document's frame are the main frame's in all but their place: the calculation
-// lock leaves only their "&Calculation" menu usable, a live translation and a chosen ticket format
-// show in them, and they check the representation and distribution of the frame's own view, also
-// when a key or the settings changed it.
+// Runs `look` before every event the program handles while it exists.
+class EventWatch : public wxEventFilter {
+public:
+    explicit EventWatch(std::function<void()> look) : m_look(std::move(look)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~EventWatch() override { wxEvtHandler::RemoveFilter(this); }
+    EventWatch(const EventWatch&) = delete;
+    EventWatch& operator=(const EventWatch&) = delete;
+
+    int FilterEvent(wxEvent&) override {
+        m_look();
+        return Event_Skip;
+    }
+
+private:
+    std::function<void()> m_look;
+};
+
+// The menus of a document's frame are the main frame's in all but their place: a calculation
+// leaves only their "&Calculation" menu usable, with its commands, a live translation and a chosen
+// ticket format show in them, and they check the representation and distribution of the frame's own
+// view, also when a key or the settings changed it.
 TEST(MultiDocument, ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView) {
     ConfigFolder folder;
     folder.Store("Version=2170\nSettings=16539\n");
     folder.Write("notes.txt", "text\n");
     const wxString notes = folder.Path("notes.txt");
     runapplication({}, [notes] {
-        TipsDocument* first = newpoolsdocument();
+        ASSERT_TRUE(manager()->OpenExample());
+        auto* first = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
         TipsDocument* second = newpoolsdocument();
         ASSERT_TRUE(first && second);
         ASSERT_TRUE(wxGetApp().OpenDocumentFile(notes));
@@ -512,18 +533,25 @@ TEST(MultiDocument, ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView) {
         wxMenuBar* bars[] = {documentframe(first)->GetMenuBar(), text->GetMenuBar()};
         ASSERT_TRUE(bars[0] && bars[1]);
 
-        g_frame->Neutralize(true);
-        for (wxMenuBar* bar : bars) {
-            bar->Enable(wxID_OPEN, true);
-            bar->Enable(ID_STOP_CALCULATION, true);
-            EXPECT_FALSE(bar->IsEnabled(wxID_OPEN));
-            EXPECT_TRUE(bar->IsEnabled(ID_STOP_CALCULATION));
-        }
-        g_frame->Neutralize(false);
+        // What the menus offer while the calculation runs, looked at as it shows its progress.
+        std::vector<bool> offered;
+        const EventWatch watch([&offered, &bars, first] {
+            if (!offered.empty() || !first->bCalculating || g_frame->GetNeutralizeCount() == 0)
+                return;
+            for (const wxMenuBar* bar : bars)
+                offered.insert(offered.end(),
+                               {bar->IsEnabled(wxID_OPEN), bar->IsEnabled(ID_STOP_CALCULATION)});
+        });
+        first->iRounds = 2;
+        first->iUnsuccessfulTries = 2;
+        windows().ActivateFrame(documentframe(first));
+        choose(ID_CALCULATE);
+        EXPECT_EQ(offered, (std::vector<bool>{false, true, false, true}));
         for (const wxMenuBar* bar : bars) {
             EXPECT_TRUE(bar->IsEnabled(wxID_OPEN));
             EXPECT_FALSE(bar->IsEnabled(ID_STOP_CALCULATION));
         }
+        first->Modify(false);
 
         setnewtranslationsource([](const wxString& source) {
             return source == "&File" ? wxString("&Datei") : wxString();
