@@ -460,6 +460,12 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
             EXPECT_EQ(window->FindChildItem(ID_WINDOW_FIRST + listed), nullptr);
         }
 
+        // Side by side, each menu bar in sight.
+        documentframe(example)->Move(600, 0);
+        documentframe(fresh)->Move(0, 480);
+        documentframe(text)->Move(640, 480);
+        settle();
+
         MessageRecorder answers;
         answers.path = report;
         chooseinframe(documentframe(example), "File", ID_EXPORT_PDF);
