@@ -439,7 +439,8 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
     folder.Write("notes.txt", "first line\n");
     const wxString notes = folder.Path("notes.txt");
     const wxString report = folder.Path("report");
-    runapplication({}, [notes, report] {
+    const wxString exported = folder.Path("lines.txt");
+    runapplication({}, [notes, report, exported] {
         ASSERT_TRUE(::manager()->OpenExample());
         auto* example = dynamic_cast<TipsDocument*>(::manager()->GetCurrentDocument());
         ASSERT_NE(example, nullptr);
@@ -472,6 +473,11 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
         EXPECT_EQ(answers.messages,
                   std::vector<wxString>{"PDF '" + report + ".pdf' successfully created.\n"});
         EXPECT_TRUE(wxFileExists(report + ".pdf"));
+        answers.path = exported;
+        chooseinframe(documentframe(example), "File", ID_EXPORT_TEXT);
+        wxTextFile lines(exported);
+        ASSERT_TRUE(lines.Open());
+        EXPECT_EQ(static_cast<int>(lines.GetLineCount()), example->iCalcLines);
 
         answers.path.clear();
         chooseinframe(documentframe(fresh), "Edit", ID_INPUT);
@@ -494,7 +500,7 @@ TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
         EXPECT_EQ(saved.GetLastLine(), "typed");
         chooseinframe(notesFrame, "File", wxID_CLOSE);
         EXPECT_EQ(::manager()->GetDocumentsVector().size(), 2u);
-        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages.size(), 1u) << answers.messages.back();
 
         for (TipsDocument* doc : std::initializer_list<TipsDocument*>{example, fresh})
             doc->Modify(false);
