@@ -54,7 +54,10 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     AModifiedDocumentRefusesToCloseWhileCalculating
     TextFilesOpenInChildFramesAndTheRulesFollowTheActiveWindow
     APoolsDocumentGetsAFrameOfItsOwn
-    FramesWithoutMenusTakeTheMainFramesShortcuts
+    DocumentFramesTakeTheMainFramesShortcuts
+    ACommandClickedInADocumentsFrameActsOnItsDocument
+    ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
+    AChangedTextIsMarkedInItsTitleUntilItIsSaved
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards

@@ -59,6 +59,18 @@ wxDocument* activedocument(wxDocManager* manager) {
 
 } // namespace
 
+std::vector<wxMenuBar*> documentmenubars() {
+    std::vector<wxMenuBar*> bars;
+    if (g_frame_cmn && g_frame_cmn->GetMenuBar())
+        bars.push_back(g_frame_cmn->GetMenuBar());
+    for (const WindowMenuEntry& entry : windowlist().Entries()) {
+        const int id = entry.frame->GetId();
+        if ((id == ID_POOLS_CHILD_FRAME || id == ID_TEXT_CHILD_FRAME) && entry.frame->GetMenuBar())
+            bars.push_back(entry.frame->GetMenuBar());
+    }
+    return bars;
+}
+
 bool processcommand(wxFrame* frame, int id) {
     wxMenuBar* menuBar = frame && id != 0 ? frame->GetMenuBar() : nullptr;
     if (!menuBar || !menuBar->FindItem(id))
@@ -525,13 +537,11 @@ void CmnParentFrame::Neutralize(bool neutralize) {
     EnableCalculationMenu(neutralize);
 }
 
-// Pools documents pass the call to their tool windows; other documents' frames lock their bars.
+// Pools documents pass the call to their tool windows; the documents' own frames lock their bars.
 void CmnParentFrame::NeutralizeDocuments(bool neutralize) {
     for (wxDocument* doc : m_docManager->GetDocumentsVector()) {
-        if (auto* pools = dynamic_cast<CmnDocument*>(doc); pools && ispoolsdocument(doc)) {
+        if (auto* pools = dynamic_cast<CmnDocument*>(doc); pools && ispoolsdocument(doc))
             pools->Neutralize(neutralize);
-            continue;
-        }
         wxView* view = doc->GetFirstView();
         auto* frame = view ? dynamic_cast<wxFrame*>(view->GetFrame()) : nullptr;
         if (!frame || frame == this)

@@ -182,6 +182,10 @@ private:
     int m_openMenus = 0;
 };
 
+// The menu bars built like the main frame's: its own and those of the documents' frames of the
+// multi-document mode.
+std::vector<wxMenuBar*> documentmenubars();
+
 // The one main frame, null before it exists and after it is gone.
 CmnParentFrame* getmainframe_cmn();
 extern CmnParentFrame* g_frame_cmn;

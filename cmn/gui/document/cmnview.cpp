@@ -10,6 +10,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnguitext.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/cmndocument.h"
 #include "cmn/gui/document/previewframe.h"
 
@@ -277,4 +278,13 @@ DocChildFrame::DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxW
     getcmnapp()->GetWindowMenuManager()->AttachDocument(this, doc);
     sharemainshortcuts(this);
     Centre(wxBOTH);
+}
+
+// The recent files no longer show in the frame's menus.
+DocChildFrame::~DocChildFrame() {
+    wxMenuBar* bar = GetMenuBar();
+    wxDocManager* manager = getcmnapp()->GetDocManager();
+    wxFileHistory* history = manager ? manager->GetFileHistory() : nullptr;
+    for (size_t position = 0; bar && history && position < bar->GetMenuCount(); ++position)
+        history->RemoveMenu(bar->GetMenu(position));
 }

@@ -103,6 +103,7 @@ public:
     DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxWindowID id,
                   const wxString& title, const wxPoint& pos, const wxSize& size, long style,
                   const wxString& name);
+    ~DocChildFrame() override;
     // After a live translation change: the view's drawing in full, and the title from the
     // document.
     void applytranslatorchanges() override;

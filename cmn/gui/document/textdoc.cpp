@@ -98,6 +98,11 @@ void TextDocument::Modify(bool modified) {
         control->DiscardEdits();
 }
 
+void TextDocument::MarkChanged() {
+    if (!wxDocument::IsModified())
+        Modify(true);
+}
+
 // Asks to save only once: after a successful close further requests succeed silently.
 bool TextDocument::Close() {
     if (m_closed)
@@ -113,6 +118,7 @@ bool TextView::OnCreate(wxDocument* doc, long) {
     SetFrame(frame);
     m_control = new TextViewCtrl(frame, wxPoint(0, 0), frame->GetClientSize(),
                                  wxTE_MULTILINE | wxTE_PROCESS_TAB);
+    m_control->Bind(wxEVT_TEXT, &TextView::OnTextChanged, this);
     frame->Show();
     Activate(true);
     m_control->SetFocus();
@@ -133,6 +139,12 @@ bool TextView::OnClose(bool deleteWindow) {
         SetFrame(nullptr);
     }
     return true;
+}
+
+void TextView::OnTextChanged(wxCommandEvent& event) {
+    event.Skip();
+    if (auto* doc = dynamic_cast<TextDocument*>(GetDocument()))
+        doc->MarkChanged();
 }
 
 void TextView::OnActivateView(bool activate, wxView*, wxView*) {

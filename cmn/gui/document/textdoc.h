@@ -15,6 +15,8 @@ public:
     bool IsModified() const override;
     void Modify(bool modified) override;
     bool Close() override;
+    // A change of the text marks the title as changed, as a change of a pools document does.
+    void MarkChanged();
 
 private:
     TextViewCtrl* Control() const;
@@ -36,6 +38,8 @@ public:
     TextViewCtrl* GetControl() const { return m_control; }
 
 private:
+    void OnTextChanged(wxCommandEvent& event);
+
     TextViewCtrl* m_control = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(TextView);

@@ -77,7 +77,7 @@ void MainFrame::OnAbout(wxCommandEvent&) {
 
 void MainFrame::UpdatePrintTicketsLabel() {
     wxGetApp().DiscardPrintFormat();
-    updateprintticketslabel(this);
+    updateprintticketslabels();
 }
 
 // The editor's manager takes the application's place as the toolkit's document manager while

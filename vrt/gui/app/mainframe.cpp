@@ -238,15 +238,23 @@ void MainFrame::OnUpdateHighlight(wxUpdateUIEvent& event) {
     event.Enable(view && view->position.HasHighlight());
 }
 
+// The representation of the view is checked, in whichever frame's menu.
 void MainFrame::OnUpdateDisplayMode(wxUpdateUIEvent& event) {
-    event.Enable(ViewTarget());
+    const TipsView* view = ViewTarget();
+    event.Enable(view);
+    if (view && event.GetId() == view->RepresentationMenuId())
+        event.Check(true);
 }
 
+// The distribution the view shows is checked, in whichever frame's menu.
 void MainFrame::OnUpdateDistribution(wxUpdateUIEvent& event) {
     const TipsDocument* doc = DistributionDocument();
     event.Enable(
         doc && doc->iCalcLines != -1 &&
         (doc->ToolWindow(idDecimationWindow) || doc->iCalcLines != doc->decimation.iKeptLines));
+    const auto* view = doc ? dynamic_cast<const TipsView*>(doc->GetFirstView()) : nullptr;
+    if (view && view->bHideRemoved == (event.GetId() == ID_CURRENT_DISTRIBUTION))
+        event.Check(true);
 }
 
 // A pools document that failed to load in multi-document mode closes its frame here.
@@ -307,21 +315,30 @@ bool MainFrame::ShowWindowHelp(wxFrame* frame, int windowId, wxCommandEvent&) {
     return true;
 }
 
-// The "&Calculation" menu stays usable during a calculation; after the last re-admit its items
-// take their idle states.
-void MainFrame::EnableCalculationMenu(bool neutralize) {
-    auto* menuBar = dynamic_cast<CmnMenuBar*>(GetMenuBar());
+namespace {
+
+// The "&Calculation" menu of a menu bar stays usable during a calculation; after the last re-admit
+// its items take their idle states.
+void keepcalculationmenu(wxMenuBar* bar, bool neutralize, bool lastReadmit) {
+    auto* menuBar = dynamic_cast<CmnMenuBar*>(bar);
     const int index = menuBar ? menuBar->FindMenu(translatetext("&Calculation")) : wxNOT_FOUND;
-    if (index != wxNOT_FOUND) {
-        if (auto* menu = dynamic_cast<CmnMenu*>(menuBar->GetMenu(index)))
-            menu->Neutralize(!neutralize);
-        if (GetNeutralizeCount() == 0) {
-            menuBar->Enable(ID_CALCULATE, true);
-            for (int id :
-                 {ID_FREEZE, ID_THAW, ID_NO_MORE_ROUNDS, ID_STOP_ROUND, ID_STOP_CALCULATION})
-                menuBar->Enable(id, false);
-        }
-    }
+    if (index == wxNOT_FOUND)
+        return;
+    if (auto* menu = dynamic_cast<CmnMenu*>(menuBar->GetMenu(index)))
+        menu->Neutralize(!neutralize);
+    if (!lastReadmit)
+        return;
+    menuBar->Enable(ID_CALCULATE, true);
+    for (int id : {ID_FREEZE, ID_THAW, ID_NO_MORE_ROUNDS, ID_STOP_ROUND, ID_STOP_CALCULATION})
+        menuBar->Enable(id, false);
+}
+
+} // namespace
+
+// The main frame's menus and those of the documents' frames.
+void MainFrame::EnableCalculationMenu(bool neutralize) {
+    for (wxMenuBar* bar : documentmenubars())
+        keepcalculationmenu(bar, neutralize, GetNeutralizeCount() == 0);
     if (auto* toolBar = dynamic_cast<CmnToolBar*>(GetToolBar()))
         toolBar->Neutralize(neutralize);
 }

@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include "cmn/core/cmntext.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
@@ -293,20 +294,37 @@ void createtools(FrameKind kind, wxFrame* frame) {
         frame->SetClientSize(needed, client.y);
 }
 
-void createmenubar(wxFrame* frame) {
+// The main frame's menus; a document's frame in multi-document mode gets menus built the same
+// way, whose commands act on its document while it is the active window. The print preview and the
+// help window put their "&Commands" items into the main frame's menus.
+void createmenubar(FrameKind kind, wxFrame* frame) {
     auto* bar = new CmnMenuBar;
     for (const MenuTable* table : mainMenus)
         bar->Append(createmenu(*table), table->title);
     getcmnapp()->GetWindowMenuManager()->AddWindowMenu(frame, bar, nullptr, false, 0, false);
     CmnMenu* help = createmenu(helpMenu);
     bar->Append(help, helpMenu.title);
-    recordcommandsitems(bar->GetMenu(0), help);
+    if (kind == FrameKind::Main)
+        recordcommandsitems(bar->GetMenu(0), help);
     frame->SetMenuBar(bar);
     for (int id : calculationCommands)
         bar->Enable(id, false);
     wxFileHistory* history = getcmnapp()->GetDocManager()->GetFileHistory();
     history->UseMenu(bar->GetMenu(0));
-    history->Load(*wxConfigBase::Get());
+    if (kind == FrameKind::Main)
+        history->Load(*wxConfigBase::Get());
+    else
+        history->AddFilesToMenu(bar->GetMenu(0));
+}
+
+void updateprintticketslabel(wxMenuBar* bar) {
+    if (!bar || !bar->FindItem(ID_PRINT_TICKETS))
+        return;
+    wxString label = TR("&Print Tickets");
+    const wxString& format = wxGetApp().Calculator().strTicketFormat;
+    if (const wxString name = findfilename(format.wc_str()); !name.empty())
+        label << " (" << name << ")";
+    bar->SetLabel(ID_PRINT_TICKETS, label + "...\tCtrl+G");
 }
 
 } // namespace
@@ -315,25 +333,14 @@ void creategadgets(FrameKind kind, wxFrame* frame) {
     settipnotationsource([] { return wxGetApp().Calculator().defaults.iTipNotation; });
     createbars(frame, 1);
     setmenu(nullptr);
-    if (kind != FrameKind::Main) {
-        createtools(kind, frame);
-        getcmnapp()->GetWindowMenuManager()->AddWindowMenu(frame, nullptr, nullptr, false, 0,
-                                                           false);
-        return;
-    }
-    createmenubar(frame);
+    createmenubar(kind, frame);
     createtools(kind, frame);
-    updateprintticketslabel(frame);
-    bindsharedshortcuts(frame, sharedShortcuts);
+    updateprintticketslabel(frame->GetMenuBar());
+    if (kind == FrameKind::Main)
+        bindsharedshortcuts(frame, sharedShortcuts);
 }
 
-void updateprintticketslabel(wxFrame* frame) {
-    wxMenuBar* bar = frame->GetMenuBar();
-    if (!bar || !bar->FindItem(ID_PRINT_TICKETS))
-        return;
-    wxString label = TR("&Print Tickets");
-    const wxString& format = wxGetApp().Calculator().strTicketFormat;
-    if (const wxString name = findfilename(format.wc_str()); !name.empty())
-        label << " (" << name << ")";
-    bar->SetLabel(ID_PRINT_TICKETS, label + "...\tCtrl+G");
+void updateprintticketslabels() {
+    for (wxMenuBar* bar : documentmenubars())
+        updateprintticketslabel(bar);
 }

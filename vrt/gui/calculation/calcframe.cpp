@@ -159,7 +159,7 @@ void CalculationFrame::BuildToolBar() {
 }
 
 void CalculationFrame::DisableAtStart() {
-    if (wxMenuBar* bar = g_frame ? g_frame->GetMenuBar() : nullptr) {
+    for (wxMenuBar* bar : documentmenubars()) {
         for (int id : {7611, 7510})
             if (bar->FindItem(id))
                 bar->Enable(id, false);

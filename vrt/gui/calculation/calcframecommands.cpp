@@ -13,6 +13,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
@@ -39,9 +40,11 @@ void CalculationFrame::EnableTool(int id, bool enable) {
         tools->EnableTool(id, enable);
 }
 
+// In the menus of the main frame and of the documents' frames.
 void CalculationFrame::EnableCommand(int id, bool enable) {
-    if (wxMenuBar* bar = g_frame ? g_frame->GetMenuBar() : nullptr; bar && bar->FindItem(id))
-        bar->Enable(id, enable);
+    for (wxMenuBar* bar : documentmenubars())
+        if (bar->FindItem(id))
+            bar->Enable(id, enable);
     EnableTool(id, enable);
 }
 
@@ -177,8 +180,9 @@ wxString CalculationFrame::TimeText() const {
 void CalculationFrame::EndCommands() {
     for (int id : {ID_FREEZE, ID_THAW, ID_NO_MORE_ROUNDS, ID_STOP_ROUND, ID_STOP_CALCULATION})
         EnableCommand(id, false);
-    if (wxMenuBar* bar = g_frame ? g_frame->GetMenuBar() : nullptr; bar && bar->FindItem(7510))
-        bar->Enable(7510, true);
+    for (wxMenuBar* bar : documentmenubars())
+        if (bar->FindItem(7510))
+            bar->Enable(7510, true);
     EnableTool(ID_CLOSE_CALCULATION_WINDOW, true);
     EnableTool(ID_CALCULATE_AGAIN, true);
     m_requests.stopCalculation = true;

@@ -48,8 +48,7 @@ TicketFormatDocument* loadselectedformat() {
         return app.printFormat.get();
     name.clear();
     app.DiscardPrintFormat();
-    if (g_frame)
-        updateprintticketslabel(g_frame);
+    updateprintticketslabels();
     return nullptr;
 }
 

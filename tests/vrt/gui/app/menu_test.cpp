@@ -26,6 +26,7 @@
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/lang/cmnlang.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"
@@ -345,7 +346,9 @@ TEST(Toolbar, TheFirstSizeShowsEveryTool) {
     EXPECT_GE(toolbar()->GetSize().x, toolbar()->GetBestSize().x);
 }
 
-TEST(Toolbar, TheFramesOfTheDocumentsHaveTheirToolsAndStatusBarButNoMenus) {
+// A document's frame has the main frame's menus, the recent files and a Window menu of its own
+// among them: a frame without menus of its own shows none under GTK.
+TEST(Toolbar, TheFramesOfTheDocumentsHaveTheirToolsStatusBarAndTheMainFramesMenus) {
     const struct {
         FrameKind kind;
         int id;
@@ -356,15 +359,27 @@ TEST(Toolbar, TheFramesOfTheDocumentsHaveTheirToolsAndStatusBarButNoMenus) {
                                        7533, SEP,  7534, 7535, SEP,  7539, SEP}},
         {FrameKind::TextChild, 7467, {5002, 5000, 5003, SEP}},
     };
+    wxFileHistory* history = wxGetApp().GetDocManager()->GetFileHistory();
     for (const auto& frameCase : cases) {
         auto* frame = new wxFrame(g_frame, frameCase.id, "document");
         creategadgets(frameCase.kind, frame);
         EXPECT_EQ(toolids(frame->GetToolBar()), frameCase.tools);
         EXPECT_GE(frame->GetClientSize().x, frame->GetToolBar()->GetBestSize().x);
-        EXPECT_EQ(frame->GetMenuBar(), nullptr);
+        wxMenuBar* bar = frame->GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->GetMenuCount(), menubar()->GetMenuCount());
+        for (size_t position = 0; position < bar->GetMenuCount(); ++position) {
+            EXPECT_EQ(bar->GetMenuLabel(position), menubar()->GetMenuLabel(position));
+            EXPECT_EQ(bar->GetMenu(position)->GetMenuItemCount(),
+                      menubar()->GetMenu(position)->GetMenuItemCount())
+                << bar->GetMenuLabel(position);
+        }
+        EXPECT_NE(bar->FindItem(wxID_FILE1), nullptr) << "the recent files";
+        EXPECT_FALSE(bar->IsEnabled(7616));
         EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 1);
-        EXPECT_EQ(windows().IndexOf(frame), 0) << "listed first, without a Window menu";
-        EXPECT_EQ(windows().Entries()[0].menu, nullptr);
+        EXPECT_EQ(windows().IndexOf(frame), 0) << "listed first";
+        EXPECT_EQ(windows().Entries()[0].menu, bar->GetMenu(8));
+        history->RemoveMenu(bar->GetMenu(0));
         windows().RemoveFrame(frame);
         frame->Destroy();
     }

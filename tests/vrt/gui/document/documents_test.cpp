@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 #include <wx/dnd.h>
+#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -13,12 +14,17 @@
 #include <wx/wfstream.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/core/translate.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/textdoc.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/keyboard.h"
+#include "tests/gui/uiactions.h"
+#include "tests/gui/underwindowmanager.h"
 #include "translation/catalog/gettext/gexecute.h"
+#include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
 
@@ -373,7 +379,9 @@ bool presskey(wxFrame* frame, int keyCode, int modifiers) {
     return frame->GetEventHandler()->ProcessEvent(key);
 }
 
-TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
+// A document's frame has menus built like the main frame's, and its keys follow the main frame's
+// rules for the document, as those of the frames without menus do.
+TEST(MultiDocument, DocumentFramesTakeTheMainFramesShortcuts) {
     ConfigFolder folder;
     folder.Store("Version=2170\nSettings=16539\n");
     folder.Write("notes.txt", "text\n");
@@ -383,7 +391,7 @@ TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
         auto* frame =
             dynamic_cast<wxFrame*>(manager()->GetCurrentDocument()->GetFirstView()->GetFrame());
         ASSERT_NE(frame, nullptr);
-        ASSERT_EQ(frame->GetMenuBar(), nullptr);
+        ASSERT_NE(frame->GetMenuBar(), nullptr);
         windows().ActivateFrame(frame);
         // Save is off for an unchanged text: the key passes on to the text.
         EXPECT_FALSE(presskey(frame, 'S', wxMOD_CONTROL));
@@ -392,6 +400,222 @@ TEST(MultiDocument, FramesWithoutMenusTakeTheMainFramesShortcuts) {
         EXPECT_TRUE(wxGetApp().GetLogWindow()->GetFrame()->IsShown());
         // A key of no menu is the text's.
         EXPECT_FALSE(presskey(frame, 'A', wxMOD_NONE));
+    });
+}
+
+wxFrame* documentframe(const wxDocument* doc) {
+    return dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+}
+
+// A pools document as "&New" makes it once the user has chosen the pools document's type.
+TipsDocument* newpoolsdocument() {
+    wxDocTemplate* pools = manager()->FindTemplateForPath("a.vrt");
+    wxDocument* doc = pools->CreateDocument("", wxDOC_NEW);
+    doc->SetDocumentName(pools->GetDocumentName());
+    doc->OnNewDocument();
+    return dynamic_cast<TipsDocument*>(doc);
+}
+
+// The frame brought to the front, its menu opened with a click on the title and the item clicked,
+// as a user chooses a command in the window he works in.
+void chooseinframe(wxFrame* frame, const wxString& menu, int id) {
+    frame->Raise();
+    settle();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr) << frame->GetTitle();
+    const int position = bar->FindMenu(menu);
+    ASSERT_NE(position, wxNOT_FOUND) << menu;
+    clickmenutitle(bar, static_cast<size_t>(position));
+    EXPECT_EQ(windows().GetActiveFrame(), frame) << frame->GetTitle();
+    EXPECT_TRUE(bar->IsEnabled(id)) << bar->FindItem(id)->GetItemLabelText();
+    clickmenuitem(bar->FindItem(id));
+}
+
+// Each document's frame has the main frame's menus, Window menu included, and a command clicked
+// in them acts on that frame's document: a PDF report and a text export, which have no shortcut,
+// the input and options windows, and the Save and Close File of a text.
+TEST_F(UnderAWindowManager, ACommandClickedInADocumentsFrameActsOnItsDocument) {
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "first line\n");
+    const wxString notes = folder.Path("notes.txt");
+    const wxString report = folder.Path("report");
+    const wxString exported = folder.Path("lines.txt");
+    runapplication({}, [notes, report, exported] {
+        ASSERT_TRUE(::manager()->OpenExample());
+        auto* example = dynamic_cast<TipsDocument*>(::manager()->GetCurrentDocument());
+        ASSERT_NE(example, nullptr);
+        TipsDocument* fresh = newpoolsdocument();
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(notes));
+        auto* text = dynamic_cast<TextDocument*>(::manager()->GetCurrentDocument());
+        ASSERT_NE(text, nullptr);
+        for (const wxDocument* doc :
+             {static_cast<wxDocument*>(example), static_cast<wxDocument*>(fresh),
+              static_cast<wxDocument*>(text)}) {
+            const wxMenuBar* bar = documentframe(doc)->GetMenuBar();
+            ASSERT_NE(bar, nullptr);
+            const wxMenu* window = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
+            const int listed = static_cast<int>(windows().Entries().size());
+            for (int index = 0; index < listed; ++index)
+                EXPECT_NE(window->FindChildItem(ID_WINDOW_FIRST + index), nullptr);
+            EXPECT_EQ(window->FindChildItem(ID_WINDOW_FIRST + listed), nullptr);
+        }
+
+        // Side by side, each menu bar in sight.
+        documentframe(example)->Move(600, 0);
+        documentframe(fresh)->Move(0, 480);
+        documentframe(text)->Move(640, 480);
+        settle();
+
+        MessageRecorder answers;
+        answers.path = report;
+        chooseinframe(documentframe(example), "File", ID_EXPORT_PDF);
+        EXPECT_EQ(answers.messages,
+                  std::vector<wxString>{"PDF '" + report + ".pdf' successfully created.\n"});
+        EXPECT_TRUE(wxFileExists(report + ".pdf"));
+        answers.path = exported;
+        chooseinframe(documentframe(example), "File", ID_EXPORT_TEXT);
+        wxTextFile lines(exported);
+        ASSERT_TRUE(lines.Open());
+        EXPECT_EQ(static_cast<int>(lines.GetLineCount()), example->iCalcLines);
+
+        answers.path.clear();
+        chooseinframe(documentframe(fresh), "Edit", ID_INPUT);
+        EXPECT_NE(fresh->ToolWindow(idInputWindow), nullptr);
+        EXPECT_EQ(example->ToolWindow(idInputWindow), nullptr);
+        // Straight from the input window, the window worked in last.
+        EXPECT_EQ(windows().GetActiveFrame()->GetId(), idInputWindow);
+        chooseinframe(documentframe(fresh), "Edit", ID_OPTIONS);
+        EXPECT_NE(fresh->ToolWindow(idOptionsWindow), nullptr);
+        EXPECT_EQ(example->ToolWindow(idOptionsWindow), nullptr);
+
+        wxFrame* notesFrame = documentframe(text);
+        notesFrame->Raise();
+        settle();
+        click(dynamic_cast<TextView*>(text->GetFirstView())->GetControl());
+        Keyboard().Type("typed");
+        chooseinframe(notesFrame, "File", wxID_SAVE);
+        wxTextFile saved(notes);
+        ASSERT_TRUE(saved.Open());
+        EXPECT_EQ(saved.GetLastLine(), "typed");
+        chooseinframe(notesFrame, "File", wxID_CLOSE);
+        EXPECT_EQ(::manager()->GetDocumentsVector().size(), 2u);
+        EXPECT_EQ(answers.messages.size(), 1u) << answers.messages.back();
+
+        for (TipsDocument* doc : std::initializer_list<TipsDocument*>{example, fresh})
+            doc->Modify(false);
+    });
+}
+
+// Runs `look` before every event the program handles while it exists.
+class EventWatch : public wxEventFilter {
+public:
+    explicit EventWatch(std::function<void()> look) : m_look(std::move(look)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~EventWatch() override { wxEvtHandler::RemoveFilter(this); }
+    EventWatch(const EventWatch&) = delete;
+    EventWatch& operator=(const EventWatch&) = delete;
+
+    int FilterEvent(wxEvent&) override {
+        m_look();
+        return Event_Skip;
+    }
+
+private:
+    std::function<void()> m_look;
+};
+
+// The menus of a document's frame are the main frame's in all but their place: a calculation
+// leaves only their "&Calculation" menu usable, with its commands, a live translation and a chosen
+// ticket format show in them, and they check the representation and distribution of the frame's own
+// view, also when a key or the settings changed it.
+TEST(MultiDocument, ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "text\n");
+    const wxString notes = folder.Path("notes.txt");
+    runapplication({}, [notes] {
+        ASSERT_TRUE(manager()->OpenExample());
+        auto* first = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        TipsDocument* second = newpoolsdocument();
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(notes));
+        wxFrame* text = documentframe(manager()->GetCurrentDocument());
+        wxMenuBar* bars[] = {documentframe(first)->GetMenuBar(), text->GetMenuBar()};
+        ASSERT_TRUE(bars[0] && bars[1]);
+
+        // What the menus offer while the calculation runs, looked at as it shows its progress.
+        std::vector<bool> offered;
+        const EventWatch watch([&offered, &bars, first] {
+            if (!offered.empty() || !first->bCalculating || g_frame->GetNeutralizeCount() == 0)
+                return;
+            for (const wxMenuBar* bar : bars)
+                offered.insert(offered.end(),
+                               {bar->IsEnabled(wxID_OPEN), bar->IsEnabled(ID_STOP_CALCULATION)});
+        });
+        first->iRounds = 2;
+        first->iUnsuccessfulTries = 2;
+        windows().ActivateFrame(documentframe(first));
+        choose(ID_CALCULATE);
+        EXPECT_EQ(offered, (std::vector<bool>{false, true, false, true}));
+        for (const wxMenuBar* bar : bars) {
+            EXPECT_TRUE(bar->IsEnabled(wxID_OPEN));
+            EXPECT_FALSE(bar->IsEnabled(ID_STOP_CALCULATION));
+        }
+        first->Modify(false);
+
+        setnewtranslationsource([](const wxString& source) {
+            return source == "&File" ? wxString("&Datei") : wxString();
+        });
+        windows().applytranslatorchanges();
+        setnewtranslationsource({});
+        EXPECT_EQ(bars[1]->GetMenuLabel(0), "&Datei");
+        wxGetApp().Calculator().strTicketFormat = "/formats/club.vrx";
+        g_frame->UpdatePrintTicketsLabel();
+        EXPECT_TRUE(bars[0]->GetLabel(ID_PRINT_TICKETS).StartsWith("&Print Tickets (club)"));
+
+        // Alt+Ctrl+4 and Alt+Ctrl+6 pressed in the first document's frame.
+        wxFrame* firstFrame = documentframe(first);
+        windows().ActivateFrame(firstFrame);
+        choose(ID_DISPLAY_CLASSES_COLOURED);
+        choose(ID_COMPLETE_DISTRIBUTION);
+        firstFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(bars[0]->IsChecked(ID_DISPLAY_CLASSES_COLOURED));
+        EXPECT_TRUE(bars[0]->IsChecked(ID_COMPLETE_DISTRIBUTION));
+        // The second document's view coloured by the settings.
+        dynamic_cast<TipsView*>(second->GetFirstView())->bColoured = true;
+        wxFrame* secondFrame = documentframe(second);
+        windows().ActivateFrame(secondFrame);
+        secondFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(secondFrame->GetMenuBar()->IsChecked(ID_DISPLAY_TIPS + 1)) << "1X2 - coloured";
+        EXPECT_TRUE(secondFrame->GetMenuBar()->IsChecked(ID_CURRENT_DISTRIBUTION));
+    });
+}
+
+// A changed text is marked in its frame's title, as a changed pools document is, until it is
+// saved.
+TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    folder.Write("notes.txt", "text\n");
+    const wxString path = folder.Path("notes.txt");
+    runapplication({}, [path] {
+        TipsDocument* pools = newpoolsdocument();
+        ASSERT_NE(pools, nullptr);
+        pools->Modify(true);
+        EXPECT_TRUE(documentframe(pools)->GetTitle().EndsWith("*"));
+        pools->Modify(false);
+
+        ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+        wxDocument* doc = manager()->GetCurrentDocument();
+        wxFrame* frame = documentframe(doc);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
+        dynamic_cast<TextView*>(doc->GetFirstView())->GetControl()->AppendText("more\n");
+        EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        windows().ActivateFrame(frame);
+        choose(wxID_SAVE);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
     });
 }
 
