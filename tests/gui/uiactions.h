@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -104,4 +105,12 @@ inline void clickmenutitle(wxMenuBar* bar, size_t position) {
 // Chooses the item of the open menu with a click.
 inline void clickmenuitem(const wxMenuItem* item) {
     clickat(widgetscreenrect(item->GetMenuItem()));
+}
+
+// Where the toolbar's tool stands on the screen.
+inline wxRect toolscreenrect(const wxToolBar* tools, int id) {
+    using NthItem = void* (*)(void*, int);
+    static const auto item =
+        reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    return widgetscreenrect(item(tools->GTKGetToolbar(), tools->GetToolPos(id)));
 }

@@ -404,7 +404,27 @@ void LexaroFrame::OnAbout(wxCommandEvent&) {
 }
 
 void LexaroFrame::OnFullscreen(wxCommandEvent& event) {
-    ShowFullScreen(event.IsChecked());
+    ShowFullScreenView(event.IsChecked());
+}
+
+// The full-screen view keeps the menus, the toolbar with its button that switches the view off,
+// and the status line: the window only loses its border and caption and covers the screen.
+void LexaroFrame::ShowFullScreenView(bool show) {
+    ShowFullScreen(show, wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+    const int id = XRCID("menu_fullscreen");
+    if (m_menuBar->FindItem(id))
+        m_menuBar->Check(id, show);
+    if (wxToolBar* tools = GetToolBar(); tools && tools->FindById(id))
+        tools->ToggleTool(id, show);
+}
+
+// Escape leaves the full-screen view as the toolkit's own full-screen windows do; F11, the
+// shortcut of "Fullscreen view", switches it both ways.
+void LexaroFrame::OnCharHook(wxKeyEvent& event) {
+    if (IsFullScreen() && event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+        ShowFullScreenView(false);
+    else
+        event.Skip();
 }
 
 void LexaroFrame::DoGiveHelp(const wxString& text, bool show) {
@@ -514,6 +534,7 @@ wxBEGIN_EVENT_TABLE(LexaroFrame, wxFrame)
     EVT_MENU_RANGE(ID_BOOKMARK_GO, ID_BOOKMARK_GO + 9, LexaroFrame::OnGoToBookmark)
     EVT_MENU_RANGE(ID_BOOKMARK_SET, ID_BOOKMARK_SET + 9, LexaroFrame::OnSetBookmark)
     EVT_CLOSE(LexaroFrame::OnCloseWindow)
+    EVT_CHAR_HOOK(LexaroFrame::OnCharHook)
     EVT_TEXT(22003, LexaroFrame::OnCommentWindowText)
     EVT_IDLE(LexaroFrame::OnIdle)
 wxEND_EVENT_TABLE()

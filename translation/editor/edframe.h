@@ -249,6 +249,9 @@ private:
     void OnCommentWinFlag(wxCommandEvent& event);
     void OnShadedListFlag(wxCommandEvent& event);
     void OnFullscreen(wxCommandEvent& event);
+    // Switches the full-screen view and the check marks of its menu item and tool.
+    void ShowFullScreenView(bool show);
+    void OnCharHook(wxKeyEvent& event);
     void OnInsertOriginal(wxCommandEvent& event);
     void OnReferencesMenu(wxCommandEvent& event);
     void OnReference(wxCommandEvent& event);
