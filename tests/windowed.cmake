@@ -350,6 +350,7 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     ThreeWindowsTheSecondRefusingStopTheMainFramesClosing
     TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace
     AFullScreenWindowLeavesItsStoredPlaceAsItWas
+    TheFullScreenViewKeepsItsButtonAndEscapeAndF11LeaveIt
     TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize
     TheFindWindowOpensAtItsStoredPlaceAtTheEdgesToo
     TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored
@@ -360,6 +361,7 @@ target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.cpp CASES
     TheMainFramesMenusShowATypedTranslationOnceItIsChecked
+    TheMainFramesMenusSpeakTheirOwnLanguageAgainOnceTheWindowIsClosed
     TheProgramShowsItsOwnCatalogAtTheStartAndLiveAndTheToolItsOwn
     GoToCommandsWrapSkipCommentRowsAndFindBadEntries
     AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
