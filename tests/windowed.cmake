@@ -384,6 +384,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings
     ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindow
     UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold
+    TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff
     PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified
     OpenSaveSaveAsAndTheRecentFiles
     OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSavedOver

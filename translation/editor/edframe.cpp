@@ -121,13 +121,28 @@ bool LexaroFrame::LoadMenusAndToolbar(const wxString& resourceFile, const wxStri
     m_history.Load(cfg);
     cfg.SetPath(path);
     AddBookmarksMenu(m_menuBar);
-    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar))
+    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar)) {
+        GreyDisabledTools(*tools);
         SetToolBar(tools);
+    }
     m_menuBar->Check(XRCID("menu_quotes"), m_displayQuotes);
     m_menuBar->Check(XRCID("menu_lines"), m_displayLines);
     m_menuBar->Check(XRCID("menu_comment_win"), m_displayCommentWin);
     m_menuBar->Check(XRCID("menu_shaded"), g_shadedList);
     return true;
+}
+
+// The toolkit draws a disabled tool only paler, in which the green of "Update" still looks
+// usable: a disabled tool shows its picture in grey.
+void LexaroFrame::GreyDisabledTools(wxToolBar& tools) {
+    for (size_t position = 0; position < tools.GetToolsCount(); ++position) {
+        const wxToolBarToolBase* tool = tools.GetToolByPos(static_cast<int>(position));
+        if (tool->IsButton())
+            tools.SetToolDisabledBitmap(
+                tool->GetId(),
+                wxBitmap(tool->GetNormalBitmap().ConvertToImage().ConvertToGreyscale())
+                    .ConvertToDisabled());
+    }
 }
 
 void LexaroFrame::AddBookmarksMenu(wxMenuBar* bar) {

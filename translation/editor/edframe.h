@@ -31,6 +31,7 @@ class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
+class wxToolBar;
 
 // The translation field takes the focus from the list.
 extern bool g_focusToText;
@@ -190,6 +191,7 @@ private:
     // Where the translator works after a catalog was opened.
     void FocusAfterOpening();
     void AddBookmarksMenu(wxMenuBar* bar);
+    static void GreyDisabledTools(wxToolBar& tools);
     void CreateLayout();
     void CreateLeftPanel();
     void SplitListAndFields();
