@@ -473,11 +473,13 @@ void LexaroFrame::UpdateMenu() {
     EnableCatalogControls(ok);
 }
 
+// The empty list stays enabled: it keeps the keyboard of an empty window, whose keys would
+// otherwise reach neither the window nor its menus.
 void LexaroFrame::EnableCatalogControls(bool open) {
     for (wxWindow* window :
          {static_cast<wxWindow*>(m_textTrans), static_cast<wxWindow*>(m_textOrig),
           static_cast<wxWindow*>(m_textOrigPlural), static_cast<wxWindow*>(m_textComment),
-          static_cast<wxWindow*>(m_textAutoComments), static_cast<wxWindow*>(m_list)})
+          static_cast<wxWindow*>(m_textAutoComments)})
         if (window)
             window->Enable(open);
     wxMenuBar* bar = GetMenuBar();

@@ -774,16 +774,16 @@ void leavefullscreen(LexaroFrame* frame, bool keys) {
     shown(false);
 }
 
-// The full-screen view of the editor, empty and with a catalog, and of the translation window keeps
-// the menus, the status line and the toolbar, whose button switches it off; Escape and F11 leave
-// it as well.
+// The full-screen view of the editor and of the translation window, empty and with a catalog,
+// keeps the menus, the status line and the toolbar, whose button switches it off; Escape and F11
+// leave it as well, also in an empty window, whose empty list keeps the keyboard.
 TEST_F(UnderAWindowManager, TheFullScreenViewKeepsItsButtonAndEscapeAndF11LeaveIt) {
     folder.Store("[lexaro]\ncompile_mo=0\n");
     const wxString path = copyfixture(folder, "editor.po");
     runapplication({}, [&] {
         choose(7500);
         ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
-        leavefullscreen(LexaroFrame::ms_instances[0], false);
+        leavefullscreen(LexaroFrame::ms_instances[0], true);
         LexaroFrame::ms_instances[0]->ReadCatalog(path);
         LexaroFrame::ms_instances[0]->GetList()->SetFocus();
         leavefullscreen(LexaroFrame::ms_instances[0], true);
@@ -792,6 +792,7 @@ TEST_F(UnderAWindowManager, TheFullScreenViewKeepsItsButtonAndEscapeAndF11LeaveI
         choose(7501);
         TranslationFrame* translation = lexarotool()->Translator().GetTranslationFrame();
         ASSERT_TRUE(translation);
+        leavefullscreen(translation, true);
         translation->doopenlexarofile(path);
         leavefullscreen(translation, true);
         translation->Close();
