@@ -784,6 +784,10 @@ TEST_F(UnderAWindowManager, TheFullScreenViewKeepsItsButtonAndEscapeAndF11LeaveI
         choose(7500);
         ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
         leavefullscreen(LexaroFrame::ms_instances[0], true);
+        // The keys that move through the list find no row to select.
+        for (const int key : {WXK_PAGEUP, WXK_PAGEDOWN, WXK_UP, WXK_DOWN})
+            press(key, wxMOD_CONTROL);
+        EXPECT_EQ(LexaroFrame::ms_instances[0]->GetList()->GetSelectedItemCount(), 0);
         LexaroFrame::ms_instances[0]->ReadCatalog(path);
         LexaroFrame::ms_instances[0]->GetList()->SetFocus();
         leavefullscreen(LexaroFrame::ms_instances[0], true);
