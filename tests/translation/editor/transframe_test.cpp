@@ -206,9 +206,8 @@ std::vector<wxString> menutexts(const wxMenuBar& bar) {
     return texts;
 }
 
-// German opened from the translation window's File menu turns the main frame's menus German once
-// its entries are checked; once the window is closed they speak the program's own language again,
-// English here.
+// German opened from the translation window's File menu turns the main frame's menus German; once
+// the window is closed they speak the program's own language again, English here.
 TEST(TranslationWindow, TheMainFramesMenusSpeakTheirOwnLanguageAgainOnceTheWindowIsClosed) {
     ConfigFolder folder;
     folder.Store(withoutmofiles);
@@ -220,8 +219,7 @@ TEST(TranslationWindow, TheMainFramesMenusSpeakTheirOwnLanguageAgainOnceTheWindo
                                         "msgid \"&Window\"\nmsgstr \"&Fenster\"\n\n"
                                         "msgid \"&Open...\"\nmsgstr \"Ö&ffnen...\"\n\n"
                                         "msgid \"opens an existing document\"\n"
-                                        "msgstr \"öffnet ein Dokument\"\n\n"
-                                        "#, c-format\nmsgid \"%d lines\"\nmsgstr \"%d Zeilen\"\n"));
+                                        "msgstr \"öffnet ein Dokument\"\n"));
         usedata(data)();
     };
     runapplication(
