@@ -358,6 +358,7 @@ pellaro_gui_test(lexaroeditor_gui_test translation/editor/edframe_test.cpp CASES
     ThreeWindowsTheSecondRefusingStopTheMainFramesClosing
     TheMainFramesRunCommandOpensAnEmptyWindowThatStoresItsPlace
     AFullScreenWindowLeavesItsStoredPlaceAsItWas
+    TheFullScreenViewKeepsItsButtonAndEscapeAndF11LeaveIt
     TheToolsWindowsOpenOnTheScreenAtLeastOfTheirSmallestSize
     TheFindWindowOpensAtItsStoredPlaceAtTheEdgesToo
     TheListAndTheFieldsKeepTheirRoomWhereverTheSashIsStored
@@ -368,6 +369,7 @@ target_compile_definitions(lexaroeditor_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
 pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.cpp CASES
     TheMainFramesMenusShowATypedTranslationOnceItIsChecked
+    TheMainFramesMenusSpeakTheirOwnLanguageAgainOnceTheWindowIsClosed
     TheProgramShowsItsOwnCatalogAtTheStartAndLiveAndTheToolItsOwn
     GoToCommandsWrapSkipCommentRowsAndFindBadEntries
     AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
@@ -390,6 +392,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings
     ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindow
     UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold
+    TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff
     PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified
     OpenSaveSaveAsAndTheRecentFiles
     OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSavedOver

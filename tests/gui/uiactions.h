@@ -123,3 +123,11 @@ inline void clickmenutitle(wxMenuBar* bar, size_t position) {
 inline void clickmenuitem(const wxMenuItem* item) {
     clickat(widgetscreenrect(item->GetMenuItem()));
 }
+
+// Where the toolbar's tool stands on the screen.
+inline wxRect toolscreenrect(const wxToolBar* tools, int id) {
+    using NthItem = void* (*)(void*, int);
+    static const auto item =
+        reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    return widgetscreenrect(item(tools->GTKGetToolbar(), tools->GetToolPos(id)));
+}

@@ -121,13 +121,28 @@ bool LexaroFrame::LoadMenusAndToolbar(const wxString& resourceFile, const wxStri
     m_history.Load(cfg);
     cfg.SetPath(path);
     AddBookmarksMenu(m_menuBar);
-    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar))
+    if (wxToolBar* tools = wxXmlResource::Get()->LoadToolBar(this, toolbar)) {
+        GreyDisabledTools(*tools);
         SetToolBar(tools);
+    }
     m_menuBar->Check(XRCID("menu_quotes"), m_displayQuotes);
     m_menuBar->Check(XRCID("menu_lines"), m_displayLines);
     m_menuBar->Check(XRCID("menu_comment_win"), m_displayCommentWin);
     m_menuBar->Check(XRCID("menu_shaded"), g_shadedList);
     return true;
+}
+
+// The toolkit draws a disabled tool only paler, in which the green of "Update" still looks
+// usable: a disabled tool shows its picture in grey.
+void LexaroFrame::GreyDisabledTools(wxToolBar& tools) {
+    for (size_t position = 0; position < tools.GetToolsCount(); ++position) {
+        const wxToolBarToolBase* tool = tools.GetToolByPos(static_cast<int>(position));
+        if (tool->IsButton())
+            tools.SetToolDisabledBitmap(
+                tool->GetId(),
+                wxBitmap(tool->GetNormalBitmap().ConvertToImage().ConvertToGreyscale())
+                    .ConvertToDisabled());
+    }
 }
 
 void LexaroFrame::AddBookmarksMenu(wxMenuBar* bar) {
@@ -404,7 +419,27 @@ void LexaroFrame::OnAbout(wxCommandEvent&) {
 }
 
 void LexaroFrame::OnFullscreen(wxCommandEvent& event) {
-    ShowFullScreen(event.IsChecked());
+    ShowFullScreenView(event.IsChecked());
+}
+
+// The full-screen view keeps the menus, the toolbar with its button that switches the view off,
+// and the status line: the window only loses its border and caption and covers the screen.
+void LexaroFrame::ShowFullScreenView(bool show) {
+    ShowFullScreen(show, wxFULLSCREEN_NOBORDER | wxFULLSCREEN_NOCAPTION);
+    const int id = XRCID("menu_fullscreen");
+    if (m_menuBar->FindItem(id))
+        m_menuBar->Check(id, show);
+    if (wxToolBar* tools = GetToolBar(); tools && tools->FindById(id))
+        tools->ToggleTool(id, show);
+}
+
+// Escape leaves the full-screen view as the toolkit's own full-screen windows do; F11, the
+// shortcut of "Fullscreen view", switches it both ways.
+void LexaroFrame::OnCharHook(wxKeyEvent& event) {
+    if (IsFullScreen() && event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+        ShowFullScreenView(false);
+    else
+        event.Skip();
 }
 
 void LexaroFrame::DoGiveHelp(const wxString& text, bool show) {
@@ -438,11 +473,13 @@ void LexaroFrame::UpdateMenu() {
     EnableCatalogControls(ok);
 }
 
+// The empty list stays enabled: it keeps the keyboard of an empty window, whose keys would
+// otherwise reach neither the window nor its menus.
 void LexaroFrame::EnableCatalogControls(bool open) {
     for (wxWindow* window :
          {static_cast<wxWindow*>(m_textTrans), static_cast<wxWindow*>(m_textOrig),
           static_cast<wxWindow*>(m_textOrigPlural), static_cast<wxWindow*>(m_textComment),
-          static_cast<wxWindow*>(m_textAutoComments), static_cast<wxWindow*>(m_list)})
+          static_cast<wxWindow*>(m_textAutoComments)})
         if (window)
             window->Enable(open);
     wxMenuBar* bar = GetMenuBar();
@@ -514,6 +551,7 @@ wxBEGIN_EVENT_TABLE(LexaroFrame, wxFrame)
     EVT_MENU_RANGE(ID_BOOKMARK_GO, ID_BOOKMARK_GO + 9, LexaroFrame::OnGoToBookmark)
     EVT_MENU_RANGE(ID_BOOKMARK_SET, ID_BOOKMARK_SET + 9, LexaroFrame::OnSetBookmark)
     EVT_CLOSE(LexaroFrame::OnCloseWindow)
+    EVT_CHAR_HOOK(LexaroFrame::OnCharHook)
     EVT_TEXT(22003, LexaroFrame::OnCommentWindowText)
     EVT_IDLE(LexaroFrame::OnIdle)
 wxEND_EVENT_TABLE()

@@ -31,6 +31,7 @@ class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
+class wxToolBar;
 
 // The translation field takes the focus from the list.
 extern bool g_focusToText;
@@ -190,6 +191,7 @@ private:
     // Where the translator works after a catalog was opened.
     void FocusAfterOpening();
     void AddBookmarksMenu(wxMenuBar* bar);
+    static void GreyDisabledTools(wxToolBar& tools);
     void CreateLayout();
     void CreateLeftPanel();
     void SplitListAndFields();
@@ -249,6 +251,9 @@ private:
     void OnCommentWinFlag(wxCommandEvent& event);
     void OnShadedListFlag(wxCommandEvent& event);
     void OnFullscreen(wxCommandEvent& event);
+    // Switches the full-screen view and the check marks of its menu item and tool.
+    void ShowFullScreenView(bool show);
+    void OnCharHook(wxKeyEvent& event);
     void OnInsertOriginal(wxCommandEvent& event);
     void OnReferencesMenu(wxCommandEvent& event);
     void OnReference(wxCommandEvent& event);

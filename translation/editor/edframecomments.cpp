@@ -243,7 +243,7 @@ void LexaroFrame::OnListActivated(wxListEvent& event) {
 }
 
 void LexaroFrame::OnListFocus(wxFocusEvent& event) {
-    if (g_focusToText && (m_textTrans->IsShown() || !m_textTransPlural.empty())) {
+    if (g_focusToText && m_catalog && (m_textTrans->IsShown() || !m_textTransPlural.empty())) {
         FocusTranslation();
         return;
     }

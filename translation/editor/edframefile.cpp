@@ -68,7 +68,7 @@ wxString LexaroFrame::StartDirectory() const {
 }
 
 void LexaroFrame::FocusAfterOpening() {
-    if (g_focusToText)
+    if (g_focusToText && m_catalog)
         FocusTranslation();
     else
         m_list->SetFocus();

@@ -10,6 +10,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "cmn/gui/app/cmnapp.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/windowmenu.h"
 #include "cmn/lang/cmnlang.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/lexarokeys.h"
@@ -39,6 +41,12 @@ TranslationFrame::~TranslationFrame() {
     if (TranslatorApp* app = translatorapp(); app && app->GetTranslationFrame() == this)
         app->ForgetTranslationFrame();
     setnewtranslationsource({});
+    // The program's windows that show the window's translations take their own texts again. The
+    // window leaves the list of windows first, as it is going.
+    if (m_applied && !g_AppIsClosingDown && !CmnParentFrame::m_frameWasClosed) {
+        windowlist().RemoveFrame(this);
+        getcmnapp()->applytranslatorchanges();
+    }
 }
 
 TranslationFrame* TranslationFrame::Create(const wxString&) {
@@ -87,6 +95,7 @@ void TranslationFrame::RecheckTranslations() {
 }
 
 void TranslationFrame::ApplyTranslations() {
+    m_applied = true;
     getcmnapp()->applytranslatorchanges();
 }
 

@@ -77,6 +77,8 @@ private:
 
     // The index of the catalog's msgids for the live lookup.
     LiveTranslation m_live;
+    // The program's windows have been re-labelled with the window's translations.
+    bool m_applied = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -10,6 +10,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/underwindowmanager.h"
 #include "tests/gui/windowmanager.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
@@ -736,6 +737,81 @@ TEST(EditorWindow, AFullScreenWindowLeavesItsStoredPlaceAsItWas) {
     EXPECT_EQ(storedkey(folder, "lexaro/frame_w"), "640");
     EXPECT_EQ(storedkey(folder, "lexaro/frame_h"), "480");
     EXPECT_EQ(storedkey(folder, "lexaro/frame_maximized"), "1");
+}
+
+// Switches the window's full-screen view on and off again by the ways a user has: the toolbar's
+// button, Escape and F11, or the button alone; a window in the view keeps its menus, toolbar and
+// status line on the screen.
+void leavefullscreen(LexaroFrame* frame, bool keys) {
+    const int id = XRCID("menu_fullscreen");
+    wxToolBar* tools = frame->GetToolBar();
+    const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+    const auto covers = [frame, screen] { return frame->GetSize() == screen; };
+    const auto shown = [&](bool full) {
+        runloopuntil([&] { return covers() == full; }, 10);
+        settle();
+        EXPECT_EQ(covers(), full);
+        EXPECT_EQ(frame->IsFullScreen(), full);
+        EXPECT_EQ(frame->GetMenuBar()->IsChecked(id), full);
+        EXPECT_EQ(tools->GetToolState(id), full);
+        EXPECT_TRUE(frame->GetMenuBar()->IsShownOnScreen());
+        EXPECT_TRUE(tools->IsShownOnScreen());
+        EXPECT_TRUE(frame->GetStatusBar()->IsShownOnScreen());
+    };
+    runloopuntil([frame] { return frame->IsActive(); }, 10);
+    ASSERT_FALSE(covers());
+    const auto button = [&] { clickat(toolscreenrect(tools, id)); };
+    const struct {
+        const char* way;
+        std::function<void()> in;
+        std::function<void()> out;
+    } ways[] = {
+        {"the button", button, button},
+        {"Escape", button, [] { press(WXK_ESCAPE); }},
+        {"F11", [] { press(WXK_F11); }, [] { press(WXK_F11); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        way.in();
+        shown(true);
+        way.out();
+        shown(false);
+        if (!keys)
+            return;
+    }
+    // Outside the full-screen view Escape changes nothing.
+    press(WXK_ESCAPE);
+    shown(false);
+}
+
+// The full-screen view of the editor and of the translation window, empty and with a catalog,
+// keeps the menus, the status line and the toolbar, whose button switches it off; Escape and F11
+// leave it as well, also in an empty window, whose empty list keeps the keyboard.
+TEST_F(UnderAWindowManager, TheFullScreenViewKeepsItsButtonAndEscapeAndF11LeaveIt) {
+    folder.Store("[lexaro]\ncompile_mo=0\n");
+    const wxString path = copyfixture(folder, "editor.po");
+    runapplication({}, [&] {
+        choose(7500);
+        ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
+        leavefullscreen(LexaroFrame::ms_instances[0], true);
+        // The keys that move through the list find no row to select.
+        for (const int key : {WXK_PAGEUP, WXK_PAGEDOWN, WXK_UP, WXK_DOWN})
+            press(key, wxMOD_CONTROL);
+        EXPECT_EQ(LexaroFrame::ms_instances[0]->GetList()->GetSelectedItemCount(), 0);
+        LexaroFrame::ms_instances[0]->ReadCatalog(path);
+        LexaroFrame::ms_instances[0]->GetList()->SetFocus();
+        leavefullscreen(LexaroFrame::ms_instances[0], true);
+        LexaroFrame::ms_instances[0]->Close();
+        settle();
+        choose(7501);
+        TranslationFrame* translation = lexarotool()->Translator().GetTranslationFrame();
+        ASSERT_TRUE(translation);
+        leavefullscreen(translation, true);
+        translation->doopenlexarofile(path);
+        leavefullscreen(translation, true);
+        translation->Close();
+        settle();
+    });
 }
 
 // A window of the translation tool as the user opens it, with the keys of its stored place and

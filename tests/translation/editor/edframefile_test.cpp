@@ -12,6 +12,7 @@
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <wx/combobox.h>
@@ -38,6 +39,7 @@
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edframe.h"
+#include "translation/editor/edlistctrl.h"
 #include "translation/editor/settingsdlg.h"
 
 namespace {
@@ -411,6 +413,61 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         EXPECT_EQ(msgids(frame), entries);
         EXPECT_EQ(loglines("' is not a valid POT file."), 1);
         EXPECT_EQ(loglines("Updating the catalog failed."), 2);
+        closewithoutsaving(frame, answers);
+    });
+}
+
+// Whether the picture shows no colour: every pixel about as red as it is green and blue.
+bool greypicture(const wxImage& picture) {
+    const unsigned char* pixel = picture.GetData();
+    for (int i = 0; i < picture.GetWidth() * picture.GetHeight(); ++i, pixel += 3) {
+        const auto [low, high] = std::minmax({pixel[0], pixel[1], pixel[2]});
+        if (high - low > 16)
+            return false;
+    }
+    return true;
+}
+
+// The tool as the toolbar shows it, the pointer elsewhere.
+wxImage toolpicture(wxToolBar* tools, int id) {
+    wxRect rect = toolscreenrect(tools, id);
+    rect.Offset(-tools->GetScreenPosition());
+    return settledpicture(tools).GetSubImage(rect.Intersect(wxRect(tools->GetSize())));
+}
+
+// The toolbar's "Update" follows the menu's "Update from sources": while the window is empty or
+// its catalog names no sources, both are off and the tool is drawn grey, and a click on it does
+// nothing; with sources the tool shows its colours, and a click updates the catalog.
+TEST(FileCommands, TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff) {
+    ConfigFolder folder;
+    writefile(folder.Path("src/main.cpp"), sourceText);
+    const wxString sources = folder.Path("po/de.po");
+    writefile(sources, germanCatalog);
+    const wxString nosources = folder.Path("po/fr.po");
+    writefile(nosources, templateText);
+    runapplication({}, [&] {
+        Answers answers;
+        answers.Then("Update summary", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
+        LexaroFrame* frame = LexaroFrame::Create("");
+        ASSERT_TRUE(frame);
+        const int id = XRCID("menu_update");
+        wxToolBar* tools = frame->GetToolBar();
+        wxMenuBar* bar = frame->GetMenuBar();
+        for (const wxString& file : {wxString(), nosources, sources}) {
+            SCOPED_TRACE(file);
+            if (!file.empty()) {
+                ASSERT_TRUE(frame->ReadCatalog(file));
+                waitforchecks(frame);
+            }
+            const bool on = !file.empty() && file == sources;
+            EXPECT_EQ(bar->IsEnabledTop(2) && bar->IsEnabled(id), on);
+            EXPECT_EQ(tools->GetToolEnabled(id), on);
+            pointat(frame->GetList());
+            EXPECT_EQ(greypicture(toolpicture(tools, id)), !on);
+            clickat(toolscreenrect(tools, id));
+            EXPECT_EQ(answers.shown.size(), on ? 1u : 0u);
+        }
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "New"}));
         closewithoutsaving(frame, answers);
     });
 }

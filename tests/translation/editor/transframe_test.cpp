@@ -188,6 +188,65 @@ TEST(TranslationWindow, TheMainFramesMenusShowATypedTranslationOnceItIsChecked) 
         });
 }
 
+// Every title, label and help text of the menu bar's menus, submenus included.
+void collecttexts(const wxMenu& menu, std::vector<wxString>& texts) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        texts.push_back(item->GetItemLabel() + "|" + item->GetHelp());
+        if (item->GetSubMenu())
+            collecttexts(*item->GetSubMenu(), texts);
+    }
+}
+
+std::vector<wxString> menutexts(const wxMenuBar& bar) {
+    std::vector<wxString> texts;
+    for (size_t position = 0; position < bar.GetMenuCount(); ++position) {
+        texts.push_back(bar.GetMenuLabel(position));
+        collecttexts(*bar.GetMenu(position), texts);
+    }
+    return texts;
+}
+
+// German opened from the translation window's File menu turns the main frame's menus German; once
+// the window is closed they speak the program's own language again, English here.
+TEST(TranslationWindow, TheMainFramesMenusSpeakTheirOwnLanguageAgainOnceTheWindowIsClosed) {
+    ConfigFolder folder;
+    folder.Store(withoutmofiles);
+    const DataFolder data;
+    const auto catalogs = [&data] {
+        data.Copy("de/wxstd.mo");
+        writecatalog(data.Path() + "/de/vrt",
+                     wxString::FromUTF8("msgid \"&File\"\nmsgstr \"&Datei\"\n\n"
+                                        "msgid \"&Window\"\nmsgstr \"&Fenster\"\n\n"
+                                        "msgid \"&Open...\"\nmsgstr \"Ö&ffnen...\"\n\n"
+                                        "msgid \"opens an existing document\"\n"
+                                        "msgstr \"öffnet ein Dokument\"\n"));
+        usedata(data)();
+    };
+    runapplication(
+        {},
+        [] {
+            wxMenuBar* bar = g_frame->GetMenuBar();
+            const std::vector<wxString> english = menutexts(*bar);
+            clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Translation")));
+            clickmenuitem(bar->FindItem(ID_TRANSLATE_PROGRAM));
+            TranslationFrame* frame = translationwindow();
+            ASSERT_TRUE(frame);
+            wxMenuBar* own = frame->GetMenuBar();
+            clickmenutitle(own, static_cast<size_t>(own->FindMenu("File")));
+            ASSERT_EQ(own->GetLabel(22004), "Open Deutsch (German)");
+            clickmenuitem(own->FindItem(22004));
+            waitforchecks(frame);
+            EXPECT_EQ(bar->GetMenuLabel(0), "&Datei");
+            EXPECT_EQ(bar->GetLabel(wxID_OPEN), wxString::FromUTF8("Ö&ffnen...\tCtrl+O"));
+            EXPECT_NE(menutexts(*bar), english);
+            pointat(frame->GetList());
+            press('w', wxMOD_CONTROL);
+            EXPECT_FALSE(translationwindow());
+            EXPECT_EQ(menutexts(*bar), english);
+        },
+        catalogs);
+}
+
 // A German start on catalogs of the test's own, in which the program's catalog and the tool's
 // word "&File" and "Cancel" each in their own way; the translator has changed the program's
 // catalog since it was compiled, "Correct Tips" as well, the label of the tickets' first count.

@@ -80,6 +80,12 @@ void MainFrame::UpdatePrintTicketsLabel() {
     updateprintticketslabels();
 }
 
+// The menu bar takes its kept labels before this runs, "&Print Tickets" without its format.
+void MainFrame::applytranslatorchanges() {
+    CmnParentFrame::applytranslatorchanges();
+    updateprintticketslabel(this);
+}
+
 // The editor's manager takes the application's place as the toolkit's document manager while
 // it is made; the application's is given its place back.
 void MainFrame::OnFormatEditor(wxCommandEvent&) {

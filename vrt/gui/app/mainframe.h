@@ -52,6 +52,8 @@ public:
     FormatDocManager* formatDocManager = nullptr;
     // "&Print Tickets" names the selected format, which the next ticket print reads again.
     void UpdatePrintTicketsLabel();
+    // After a live translation change: "&Print Tickets" names its format again.
+    void applytranslatorchanges() override;
 
     // Refreshes the open windows of the application's defaults but the sender's (a window id).
     void RefreshDefaultsWindows(int senderId) override;
