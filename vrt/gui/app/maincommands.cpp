@@ -80,10 +80,10 @@ void MainFrame::UpdatePrintTicketsLabel() {
     updateprintticketslabels();
 }
 
-// The menu bar takes its kept labels before this runs, "&Print Tickets" without its format.
+// The menu bars take their kept labels before this runs, "&Print Tickets" without its format.
 void MainFrame::applytranslatorchanges() {
     CmnParentFrame::applytranslatorchanges();
-    updateprintticketslabel(this);
+    updateprintticketslabels();
 }
 
 // The editor's manager takes the application's place as the toolkit's document manager while
