@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -189,6 +190,90 @@ wxString pluralkeyword(std::wstring_view number) {
     return "msgstr[" + textof(number) + "]";
 }
 
+bool isoctaldigit(wchar_t c) {
+    return c >= '0' && c <= '7';
+}
+
+bool ishexdigit(wchar_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Where the escape sequence that ends `text` begins, when it would take `next` as one more digit
+// if the two were joined: a hexadecimal escape before a hexadecimal digit, an octal escape of one
+// or two digits before an octal digit. `text` is a string between its quotation marks.
+std::optional<size_t> openescape(std::wstring_view text, wchar_t next) {
+    if (!ishexdigit(next))
+        return std::nullopt;
+    for (size_t at = text.find(L'\\'); at != std::wstring_view::npos;) {
+        const std::optional<EscapeSequence> escape = escapeat(text, at);
+        const size_t end = at + (escape ? escape->length : 1);
+        if (escape && end == text.length()) {
+            if (text[at + 1] == 'x')
+                return at;
+            if (isoctaldigit(text[at + 1]) && escape->length < 4 && isoctaldigit(next))
+                return at;
+            return std::nullopt;
+        }
+        at = text.find(L'\\', end);
+    }
+    return std::nullopt;
+}
+
+// Appends the string `piece` to `value`, the strings before it joined, whose last one begins at
+// `lastStart`; the index at which `piece` begins in it. An escape sequence that ends the last
+// string and would take the first character of `piece` as a digit is written as three octal
+// digits, which take no more, so that the joined value reads as the strings did apart.
+size_t appendpiece(wxString& value, size_t lastStart, std::wstring_view piece) {
+    const std::wstring_view last = viewof(value).substr(lastStart);
+    if (const std::optional<size_t> at =
+            piece.empty() ? std::nullopt : openescape(last, piece[0])) {
+        const unsigned byte = escapeat(last, *at)->value & 0xff;
+        const wchar_t digits[] = {L'\\', static_cast<wchar_t>('0' + (byte >> 6)),
+                                  static_cast<wchar_t>('0' + ((byte >> 3) & 7)),
+                                  static_cast<wchar_t>('0' + (byte & 7))};
+        value.Truncate(lastStart + *at);
+        value.append(digits, std::size(digits));
+    }
+    const size_t start = value.length();
+    value.append(piece.data(), piece.length());
+    return start;
+}
+
+constexpr std::wstring_view keywordchars =
+    L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$";
+
+bool iskeyword(std::wstring_view word) {
+    return word == L"msgctxt" || word == L"msgid" || word == L"msgid_plural" || word == L"msgstr";
+}
+
+using Previous = CatalogParser::Previous;
+
+// What the previous msgid lines have read after a string.
+Previous previousafterstring(Previous read) {
+    switch (read) {
+    case Previous::contextKeyword:
+        return Previous::context;
+    case Previous::msgidKeyword:
+        return Previous::msgid;
+    case Previous::pluralKeyword:
+        return Previous::plural;
+    default:
+        return read;
+    }
+}
+
+// What the previous msgid lines have read after the keyword `word`; nothing where gettext takes
+// no such keyword: in the order msgctxt, msgid, msgid_plural, each after its string.
+std::optional<Previous> previousafterkeyword(Previous read, std::wstring_view word) {
+    if (word == L"msgctxt" && read == Previous::none)
+        return Previous::contextKeyword;
+    if (word == L"msgid" && (read == Previous::none || read == Previous::context))
+        return Previous::msgidKeyword;
+    if (word == L"msgid_plural" && read == Previous::msgid)
+        return Previous::pluralKeyword;
+    return std::nullopt;
+}
+
 // Appends a comment line and its line feed.
 void appendline(wxString& text, std::wstring_view line) {
     text.reserve(text.length() + line.length() + 1);
@@ -257,6 +342,11 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
         return wxString::Format(_("Line %u of file '%s' holds an entry with the msgctxt and msgid "
                                   "of the entry in line %u."),
                                 error.line, file, error.firstLine);
+    case Kind::previousMsgid:
+        return wxString::Format(_("Line %u of file '%s' breaks the lines of a previous msgid "
+                                  "(\"#|\"): they stand right above the msgctxt or msgid of "
+                                  "their entry, in the order msgctxt, msgid, msgid_plural."),
+                                error.line, file);
     }
     return {};
 }
@@ -359,6 +449,9 @@ bool CatalogParser::Parse() {
     }
     if (AwaitsKeyword())
         return NotFollowed();
+    if (m_previous != Previous::none)
+        return Fail(SyntaxError::Kind::previousMsgid, {}, {},
+                    m_lines.LineNumber(m_lines.size() - 1) + 1);
     return DeliverUnfinished();
 }
 
@@ -397,11 +490,16 @@ bool CatalogParser::ParseLine() {
     // gettext's tools take no comment between the keywords of an entry.
     if (AwaitsKeyword())
         return NotFollowed();
+    if (m_previous != Previous::none && !m_line.starts_with(L"#|")) {
+        // An obsolete entry keeps the previous msgid lines above it.
+        if (!m_line.starts_with(L"#~"))
+            return FailPrevious(true);
+        m_previous = Previous::none;
+    }
     return ParseCommentLine();
 }
 
 bool CatalogParser::ParseCommentLine() {
-    std::wstring_view rest;
     if (m_line.starts_with(L"#~"))
         return ParseDeletedEntry();
     NoteComment(m_line);
@@ -418,23 +516,70 @@ bool CatalogParser::ParseCommentLine() {
         appendview(m_pending.autoComments,
                    extractedcomment(withoutwriterblank(m_cursor.WithTrailingBlanks(m_line))));
         Next();
-    } else if (ReadParam(m_line, "#: ", rest)) {
+    } else if (m_line.starts_with(L"#:")) {
         Take();
-        ParseReferences(rest);
+        ParseReferences(m_line.substr(2));
         Next();
-    } else if (ReadParam(m_line, "#| ", rest)) {
-        Take();
-        appendview(m_pending.oldMsgid, rest);
-        Next();
+    } else if (m_line.starts_with(L"#|")) {
+        return ParsePreviousLine();
     } else {
         return ParseCommentLines();
     }
     return true;
 }
 
+bool CatalogParser::ParsePreviousLine() {
+    Take();
+    std::wstring_view rest = withoutleadingblanks(m_line.substr(2));
+    appendview(m_pending.oldMsgid, rest);
+    while (!rest.empty()) {
+        if (rest.starts_with(L'"')) {
+            size_t end = 0;
+            if (!ScanString(rest, end))
+                return false;
+            if (m_previous == Previous::none)
+                return Fail(SyntaxError::Kind::strayString);
+            m_previous = previousafterstring(m_previous);
+            rest = withoutleadingblanks(rest.substr(end));
+            continue;
+        }
+        // A comment after the strings ends the line, which is then no previous msgid's.
+        if (rest.starts_with(L'#'))
+            return FailPrevious(true);
+        std::wstring_view word = rest.substr(0, rest.find_first_not_of(keywordchars));
+        if (word.empty())
+            return Fail(m_previous == Previous::none ? SyntaxError::Kind::unknownLine
+                                                     : SyntaxError::Kind::textAfterString);
+        const std::optional<Previous> next = previousafterkeyword(m_previous, word);
+        if (!next)
+            return Fail(iskeyword(word) ? SyntaxError::Kind::previousMsgid
+                                        : SyntaxError::Kind::unknownLine);
+        m_previous = *next;
+        rest = withoutleadingblanks(rest.substr(word.length()));
+    }
+    Next();
+    return true;
+}
+
+bool CatalogParser::FailPrevious(bool afterLine) {
+    const size_t index = m_cursor.Index();
+    const bool last = index + 1 >= m_lines.size();
+    const unsigned line =
+        afterLine ? (last ? m_lines.LineNumber(index) + 1 : m_lines.LineNumber(index + 1)) : 0;
+    return Fail(SyntaxError::Kind::previousMsgid, {}, {}, line);
+}
+
 bool CatalogParser::ParseKeywordLine() {
     std::wstring_view rest;
-    switch (keywordof(m_line, rest)) {
+    const Keyword keyword = keywordof(m_line, rest);
+    if (m_previous != Previous::none) {
+        // The previous msgid lines stand right above the msgctxt or msgid of their entry.
+        const bool complete = m_previous == Previous::msgid || m_previous == Previous::plural;
+        if (!complete || (keyword != Keyword::context && keyword != Keyword::msgid))
+            return FailPrevious(false);
+        m_previous = Previous::none;
+    }
+    switch (keyword) {
     case Keyword::context:
         return ParseContext(rest);
     case Keyword::msgid:
@@ -542,6 +687,7 @@ bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view r
         value.append(first.data(), first.length());
     }
     bool inLine = false;
+    size_t lastStart = 0;
     while (true) {
         inLine = !after.empty();
         if (inLine)
@@ -552,7 +698,7 @@ bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view r
             break;
         if (!ScanString(m_line, end))
             return false;
-        value.append(m_line.data() + 1, end - 2);
+        lastStart = appendpiece(value, lastStart, m_line.substr(1, end - 2));
         after = withoutleadingblanks(m_line.substr(end));
     }
     std::wstring_view next;
@@ -641,13 +787,9 @@ bool CatalogParser::ParseDeletedEntry() {
 }
 
 bool CatalogParser::ParseCommentLines() {
-    if (ismarkedline(m_line) || isemptymark(m_line)) {
-        Next();
-        return true;
-    }
     Take();
-    for (bool first = true;
-         m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~");
+    for (bool first = true; m_line.starts_with(L"#") && !ismarkedline(m_line) &&
+                            !m_line.starts_with(L"#~") && !m_line.starts_with(L"#|");
          first = false) {
         // The first line is noted already.
         if (!first)

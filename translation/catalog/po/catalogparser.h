@@ -190,6 +190,9 @@ struct SyntaxError {
         noString,
         // An entry with the msgctxt and msgid of the entry whose msgid stands in `firstLine`.
         duplicate,
+        // Previous msgid lines ("#|") out of their order, or not followed by the msgctxt or
+        // msgid of their entry.
+        previousMsgid,
     };
     Kind kind = Kind::none;
     // Counted from 1.
@@ -202,6 +205,18 @@ struct SyntaxError {
 wxString syntaxerrormessage(const SyntaxError& error, const wxString& file);
 class CatalogParser {
 public:
+    // What the previous msgid lines ("#|") of the pending entry have read: nothing, a keyword
+    // that awaits its string, or its strings.
+    enum class Previous {
+        none,
+        contextKeyword,
+        context,
+        msgidKeyword,
+        msgid,
+        pluralKeyword,
+        plural
+    };
+
     explicit CatalogParser(const CatalogLines& lines) : m_lines(lines), m_cursor(lines) {}
     virtual ~CatalogParser() = default;
     CatalogParser(const CatalogParser&) = delete;
@@ -237,6 +252,11 @@ private:
     bool ParseCommentLine();
     bool ParseKeywordLine();
     bool ParseCommentLines();
+    // A previous msgid line: kept as it stands after its mark, and read as gettext reads it.
+    bool ParsePreviousLine();
+    // Fails at a line that breaks the previous msgid lines: the current one, or where the
+    // current one ends (`afterLine`), which is where gettext finds the comment it is.
+    bool FailPrevious(bool afterLine);
     bool ParseContext(std::wstring_view rest);
     bool ParseMsgid(std::wstring_view rest);
     bool ParsePluralMsgid(std::wstring_view rest);
@@ -286,6 +306,7 @@ private:
     unsigned m_contextLine = 0;
     unsigned m_msgidLine = 0;
     bool m_headerRead = false;
+    Previous m_previous = Previous::none;
     SyntaxError m_error;
 };
 

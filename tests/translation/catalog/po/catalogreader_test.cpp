@@ -573,11 +573,102 @@ TEST(CatalogLoad, ACatalogThatMsgfmtRefusesIsRefusedWithTheLineThatStopsIt) {
     }
 }
 
-TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
+// A previous msgid line after a translator comment is the entry's previous msgid, which the
+// writer puts right above the msgid, where gettext wants it, whatever comments stand before it.
+TEST(CatalogReader, PreviousMsgidLinesAfterATranslatorCommentAreThePreviousMsgid) {
     const Loaded result = loaded("# note\n#| msgid \"old\"\nmsgid \"a\"\nmsgstr \"b\"\n");
     ASSERT_EQ(result.catalog->GetCount(), 1u);
-    EXPECT_EQ((*result.catalog)[0].GetFullComment(), "# note\n#| msgid \"old\"\n");
-    EXPECT_TRUE((*result.catalog)[0].GetOldMsgid().empty());
+    EXPECT_EQ((*result.catalog)[0].GetFullComment(), "# note\n");
+    EXPECT_EQ((*result.catalog)[0].GetOldMsgid(), list({"msgid \"old\""}));
+}
+
+// gettext reads "#|" lines with or without a blank after the mark and takes their strings as it
+// takes an entry's: a plain load and save keeps them right above the msgid, in their order, so
+// that msgfmt takes the saved file and msgcat reads the same previous msgid in it.
+TEST(CatalogReader, PreviousMsgidLinesInEverySpellingStayAboveTheirMsgid) {
+    struct Case {
+        const char* name;
+        std::string comments;
+        std::vector<const char*> previous;
+    };
+    const Case cases[] = {
+        {"a continued string without a blank",
+         "#. note\n#, fuzzy\n#| msgid \"\"\n#|\"old line one\\n\"\n",
+         {"msgid \"\"", "\"old line one\\n\""}},
+        {"a msgid without a blank", "#. note\n#, fuzzy\n#|msgid \"olde\"\n", {"msgid \"olde\""}},
+        {"a plural msgid without a blank",
+         "#. note\n#| msgid \"one\"\n#|msgid_plural \"ones\"\n",
+         {"msgid \"one\"", "msgid_plural \"ones\""}},
+        {"after a translator comment and before it extracted comments",
+         "#. note\n# translator\n#|\tmsgctxt \"c\" msgid\n#| \"old\"\n",
+         {"msgctxt \"c\" msgid", "\"old\""}},
+        {"a keyword and its string on two lines",
+         "#, fuzzy\n#| msgid\n#|\"old\"\n",
+         {"msgid", "\"old\""}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = utf8Header + c.comments + "msgid \"new\\n\"\nmsgstr \"neu\\n\"\n";
+        const Loaded result = loaded(text);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        wxArrayString previous;
+        for (const char* line : c.previous)
+            previous.push_back(line);
+        EXPECT_EQ((*result.catalog)[0].GetOldMsgid(), previous);
+        const auto original = folder / "original.po";
+        writebytes(original, text);
+        expectmsgfmtpasses(original);
+        const auto saved = folder / "saved.po";
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        expectmsgfmtpasses(saved);
+        EXPECT_EQ(msgcatentries(saved), msgcatentries(original)) << readbytes(saved);
+    }
+}
+
+// A string that the file splits over lines is joined, and an escape sequence that ends a piece
+// and would take the digit that begins the next one is written so that it ends: the saved file
+// compiles to the same messages, the msgid and the context included.
+TEST(CatalogReader, AnEscapeThatEndsAPieceOfAStringDoesNotTakeTheNextPiecesDigits) {
+    struct Case {
+        const char* name;
+        std::string entry;
+        const char* msgid;
+        const char* translation;
+    };
+    const Case cases[] = {
+        {"a hexadecimal escape before hexadecimal digits",
+         "msgid \"a\"\nmsgstr \"\" \"Gr\\x41\" \"BCD\"\n", "a", "Gr\\101BCD"},
+        {"an octal escape of one digit", "msgid \"b\"\nmsgstr \"oct\\1\" \"23\"\n", "b",
+         "oct\\00123"},
+        {"an octal escape of two digits on lines of their own",
+         "msgid \"c\"\nmsgstr \"\"\n\"\\13\"\n\"7\"\n", "c", "\\0137"},
+        {"a msgid and a context",
+         "msgctxt \"k\\x5\" \"1\"\nmsgid \"\" \"ctx\\x2\" \"a\"\nmsgstr \"d\"\n", "ctx\\002a", "d"},
+        {"escapes that end",
+         "msgid \"e\"\nmsgstr \"\\123\" \"4\" \"\\n\" \"1\" \"\\x41\" \"g\" \"\\7\" \"8\"\n", "e",
+         "\\1234\\n1\\x41g\\78"},
+        {"an escaped backslash before digits",
+         "msgid \"f\"\nmsgstr \"\\\\\" \"12\" \"x\\\\x\" \"1\"\n", "f", "\\\\12x\\\\x1"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = utf8Header + c.entry;
+        const Loaded result = loaded(text);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        EXPECT_EQ((*result.catalog)[0].GetString(), c.msgid);
+        EXPECT_EQ((*result.catalog)[0].GetTranslation(0), c.translation);
+        const auto original = folder / "original.po";
+        writebytes(original, text);
+        const auto saved = folder / "saved.po";
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        const std::string compiled = msgunfmtform(original);
+        EXPECT_FALSE(compiled.empty());
+        EXPECT_EQ(msgunfmtform(saved), compiled) << readbytes(saved);
+    }
 }
 
 TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
