@@ -440,8 +440,6 @@ bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out)
 }
 
 bool CatalogParser::Parse() {
-    if (m_lines.empty())
-        return false;
     m_line = m_cursor.ReadFirstLine();
     while (!m_line.empty()) {
         if (!ParseLine())

@@ -222,7 +222,7 @@ public:
     CatalogParser(const CatalogParser&) = delete;
     CatalogParser& operator=(const CatalogParser&) = delete;
 
-    // Hands every entry to the callbacks. False for a text without lines, when a callback
+    // Hands every entry to the callbacks. False when a callback
     // answers false, at a line that gettext's tools refuse (Error) or for a broken entry
     // (reported to the error log); true at the end.
     // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the

@@ -690,17 +690,18 @@ TEST(CatalogReader, TheFirstLineIsTrimmedLikeEveryOther) {
     EXPECT_EQ((*result.catalog)[0].GetString(), "first");
 }
 
+// msgfmt takes an empty file as an empty catalog, and so does the reader.
 TEST(CatalogReader, EmptyAndBlankFiles) {
-    const Loaded empty = loaded("");
-    EXPECT_FALSE(empty.ok);
-    EXPECT_EQ(empty.errors,
-              (std::vector<wxString>{"Couldn't load file test.po, it is probably corrupted."}));
-    const Loaded blank = loaded("\n  \n\t\n");
-    EXPECT_TRUE(blank.ok);
-    EXPECT_EQ(blank.catalog->GetCount(), 0u);
-    EXPECT_TRUE(blank.catalog->Header().GetEntries().empty());
-    // Names no charset and is UTF-8 text.
-    EXPECT_EQ(blank.catalog->Header().Charset, "UTF-8");
+    for (const char* text : {"", "\n  \n\t\n"}) {
+        SCOPED_TRACE(text);
+        const Loaded blank = loaded(text);
+        EXPECT_TRUE(blank.ok);
+        EXPECT_TRUE(blank.errors.empty());
+        EXPECT_EQ(blank.catalog->GetCount(), 0u);
+        EXPECT_TRUE(blank.catalog->Header().GetEntries().empty());
+        // Names no charset and is UTF-8 text.
+        EXPECT_EQ(blank.catalog->Header().Charset, "UTF-8");
+    }
 }
 
 TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
@@ -720,7 +721,7 @@ TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
          noCatalog(4)},
         {"a msgid that no translation ends", "msgid \"a\"\nthe end\n", noCatalog(2)},
         {"binary junk", std::string(junk, sizeof junk - 1), noCatalog(1)},
-        {"an empty file", "", {"Couldn't load file test.po, it is probably corrupted."}},
+        {"an empty file", "", {}},
         {"a header alone", utf8Header, {}},
         {"comments alone", "# a note\n#. extracted\n#: a.c:1\n", {}},
     };
@@ -892,6 +893,49 @@ TEST(CatalogReader, TheFileIsDecodedInTheCharsetItsHeaderNames) {
         EXPECT_EQ((*result.catalog)[0].GetTranslation(0), wxString::FromUTF8(c.translation));
     }
     EXPECT_EQ(loaded(cases[10].bytes).catalog->Header().Comment, "# header comment\n");
+}
+
+// Spellings that msgfmt reads and the reader once refused or changed: catalogs in charsets whose
+// single bytes for the backslash and the tilde stand for other characters (gettext reads them as
+// ASCII, and the second byte of a double-byte character as its part), a raw carriage return in a
+// string of a file whose lines end in LF, references without a blank after "#:". Each is read,
+// and its save compiles to the same messages and gives msgcat the same entries.
+TEST(CatalogReader, SpellingsThatGettextReadsAreReadAndKeptByASave) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* translation; // UTF-8, as the program holds it
+    };
+    const auto header = [](const std::string& charset) {
+        return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=" + charset +
+               "\\n\"\n\n";
+    };
+    const Case cases[] = {
+        {"Shift_JIS", header("SHIFT_JIS") + "msgid \"a\\n\"\nmsgstr \"\x83\x5c\x95\x5c~\\n\"\n",
+         "\xE3\x82\xBD\xE8\xA1\xA8~\\n"},
+        {"JOHAB", header("JOHAB") + "msgid \"a\\\\\"\nmsgstr \"\xd0\x65\x89\x5c\\\\\"\n",
+         "\xED\x95\x9C\xEA\xB2\xA6\\\\"},
+        {"a carriage return in a string", header("UTF-8") + "msgid \"a\"\nmsgstr \"b\rc\"\n",
+         "b\rc"},
+        {"references without a blank",
+         header("UTF-8") + "#:a.c:1 b.c:2\nmsgid \"a\"\nmsgstr \"b\"\n", "b"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto original = folder / "original.po";
+        writebytes(original, c.bytes);
+        expectmsgfmtpasses(original);
+        const Loaded result = loaded(c.bytes);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        EXPECT_EQ((*result.catalog)[0].GetTranslation(0), wxString::FromUTF8(c.translation));
+        const auto saved = folder / "saved.po";
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        expectmsgfmtpasses(saved);
+        EXPECT_EQ(msgunfmtform(saved), msgunfmtform(original)) << readbytes(saved);
+        EXPECT_EQ(msgcatentries(saved), msgcatentries(original)) << readbytes(saved);
+    }
 }
 
 // Catalogs whose header names no charset are mostly UTF-8 text, as their writers mean them: they
