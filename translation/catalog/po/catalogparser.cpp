@@ -450,7 +450,60 @@ bool CatalogParser::Parse() {
     if (m_previous != Previous::none)
         return Fail(SyntaxError::Kind::previousMsgid, {}, {},
                     m_lines.LineNumber(m_lines.size() - 1) + 1);
-    return DeliverUnfinished();
+    return DeliverUnfinished() && ReadObsoleteEntries();
+}
+
+// Reads the lines of obsolete entries, their marks taken away, and hands each entry to the
+// parser of the file, with its msgid line as a line of the file.
+class CatalogParser::ObsoleteReader : public CatalogParser {
+public:
+    ObsoleteReader(const CatalogLines& lines, CatalogParser& file)
+        : CatalogParser(lines), m_file(file) {}
+
+protected:
+    bool OnEntry(ParsedEntry& entry) override {
+        entry.msgidLine = m_file.m_lines.LineNumber(entry.msgidLine - 1);
+        return m_file.OnObsoleteEntry(entry);
+    }
+
+private:
+    CatalogParser& m_file;
+};
+
+bool CatalogParser::ReadObsoleteEntries() {
+    if (!m_hasObsolete)
+        return true;
+    std::string bytes;
+    const CatalogLines lines = m_lines.ObsoleteLines(bytes);
+    ObsoleteReader reader(lines, *this);
+    if (reader.Parse())
+        return true;
+    // A repeated entry has stopped the reading already, at lines of the file.
+    if (m_error.kind == SyntaxError::Kind::none) {
+        m_error = reader.Error();
+        m_error.line = m_lines.LineNumber(m_error.line - 1);
+    }
+    return false;
+}
+
+CatalogLines CatalogLines::ObsoleteLines(std::string& bytes) const {
+    bytes.clear();
+    for (size_t index = 0; index < m_lines.size(); ++index) {
+        const std::string_view line = trimmedbytes(m_lines[index]);
+        if (line.starts_with("#~")) {
+            const std::string_view rest = line.substr(2);
+            if (rest.starts_with('|'))
+                bytes += '#';
+            bytes += rest;
+            // A backslash at the end joins no lines here: they were joined in the file.
+            if (rest.ends_with('\\'))
+                bytes += ' ';
+        }
+        bytes += '\n';
+    }
+    CatalogLines lines(m_conv ? std::unique_ptr<wxMBConv>(m_conv->Clone()) : nullptr);
+    lines.Split(bytes);
+    return lines;
 }
 
 unsigned CatalogParser::NoCatalogLine() const {
@@ -767,6 +820,7 @@ bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
 }
 
 bool CatalogParser::ParseDeletedEntry() {
+    m_hasObsolete = true;
     Take();
     m_pending.lineNumber = m_cursor.LineNumber();
     bool hasMsgid = false;
@@ -908,9 +962,14 @@ bool sametext(const wxString& a, const wxString& b, const wxString& charset) {
 
 } // namespace
 
+const CatalogItem& LoadParser::Keys::operator[](size_t entry) const {
+    const size_t active = catalog->GetCount();
+    return entry < active ? (*catalog)[entry] : (*obsolete)[entry - active];
+}
+
 size_t LoadParser::KeyHash::operator()(size_t entry) const {
-    const CatalogItem& item = (*catalog)[entry];
-    const wxString& charset = *this->charset;
+    const CatalogItem& item = keys[entry];
+    const wxString& charset = *keys.charset;
     const size_t msgid = decodedhash(viewof(item.GetString()), charset);
     if (!item.HasContext())
         return msgid;
@@ -918,9 +977,9 @@ size_t LoadParser::KeyHash::operator()(size_t entry) const {
 }
 
 bool LoadParser::KeyEqual::operator()(size_t a, size_t b) const {
-    const CatalogItem& first = (*catalog)[a];
-    const CatalogItem& second = (*catalog)[b];
-    const wxString& charset = *this->charset;
+    const CatalogItem& first = keys[a];
+    const CatalogItem& second = keys[b];
+    const wxString& charset = *keys.charset;
     return first.HasContext() == second.HasContext() &&
            sametext(first.GetString(), second.GetString(), charset) &&
            (!first.HasContext() || sametext(first.GetContext(), second.GetContext(), charset));
@@ -928,7 +987,8 @@ bool LoadParser::KeyEqual::operator()(size_t a, size_t b) const {
 
 LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
     : CatalogParser(lines), m_catalog(catalog), m_charset(catalog.Header().Charset),
-      m_keys(0, KeyHash{&catalog, &m_charset}, KeyEqual{&catalog, &m_charset}) {
+      m_keys(0, KeyHash{{&catalog, &m_obsoleteKeys, &m_charset}},
+             KeyEqual{{&catalog, &m_obsoleteKeys, &m_charset}}) {
     // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
     // more of each stands for a header that ends without one and for an unfinished entry.
     const size_t entries = countlines(lines, "msgstr") + 1;
@@ -959,6 +1019,22 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
     }
     item.TakeReadTranslations(std::move(entry.translations));
     takenotes(item, entry);
+    m_msgidLines.push_back(entry.msgidLine);
+    if (const auto [first, added] = m_keys.insert(index); !added)
+        return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);
+    return true;
+}
+
+bool LoadParser::OnObsoleteEntry(ParsedEntry& entry) {
+    if (isheader(entry))
+        return true;
+    const size_t index = m_catalog.GetCount() + m_obsoleteKeys.size();
+    CatalogItem& key = m_obsoleteKeys.emplace_back();
+    key.SetString(std::move(entry.msgid));
+    if (entry.hasContext) {
+        key.SetHasContext(true);
+        key.SetContext(std::move(entry.context));
+    }
     m_msgidLines.push_back(entry.msgidLine);
     if (const auto [first, added] = m_keys.insert(index); !added)
         return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);

@@ -48,6 +48,10 @@ public:
     void Split(std::string_view bytes);
     // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
     const std::vector<size_t>& Latin1Comments() const { return m_latin1Comments; }
+    // The lines of the obsolete entries as gettext reads them: each "#~" line without its mark
+    // ("#~|" becomes "#|"), every other line empty, so that each line keeps its index. `bytes`
+    // holds their bytes.
+    CatalogLines ObsoleteLines(std::string& bytes) const;
     void AddLatin1Comment(size_t index) { m_latin1Comments.push_back(index); }
 
 private:
@@ -243,11 +247,18 @@ protected:
     // The header entry's full comment holds every comment line above it, as it stands.
     virtual bool OnEntry(ParsedEntry& entry) = 0;
     virtual bool OnDeletedEntry(ParsedEntry&) { return true; }
+    // An obsolete entry, read as gettext reads it once the others are read; false to stop the
+    // reading. Its msgid line is a line of the file.
+    virtual bool OnObsoleteEntry(ParsedEntry&) { return true; }
     // Stops the reading at the entry whose msgid stands in `line`, which repeats the msgctxt and
     // msgid of the entry whose msgid stands in `firstLine`; false.
     bool FailDuplicate(unsigned line, unsigned firstLine);
 
 private:
+    class ObsoleteReader;
+    // Reads the lines of the obsolete entries as entries, as gettext does; false at a line that
+    // gettext refuses.
+    bool ReadObsoleteEntries();
     bool ParseLine();
     bool ParseCommentLine();
     bool ParseKeywordLine();
@@ -307,6 +318,7 @@ private:
     unsigned m_msgidLine = 0;
     bool m_headerRead = false;
     Previous m_previous = Previous::none;
+    bool m_hasObsolete = false;
     SyntaxError m_error;
 };
 
@@ -320,22 +332,28 @@ public:
 protected:
     bool OnEntry(ParsedEntry& entry) override;
     bool OnDeletedEntry(ParsedEntry& entry) override;
+    bool OnObsoleteEntry(ParsedEntry& entry) override;
 
 private:
-    // The entries of the catalog by the key gettext gives them: their msgctxt and msgid as
-    // read, escapes undone.
-    struct KeyHash {
+    // The entries of the catalog, and after them the msgctxt and msgid of its obsolete entries,
+    // by the key gettext gives them: their msgctxt and msgid as read, escapes undone.
+    struct Keys {
         const Catalog* catalog;
+        const std::deque<CatalogItem>* obsolete;
         const wxString* charset;
+        const CatalogItem& operator[](size_t entry) const;
+    };
+    struct KeyHash {
+        Keys keys;
         size_t operator()(size_t entry) const;
     };
     struct KeyEqual {
-        const Catalog* catalog;
-        const wxString* charset;
+        Keys keys;
         bool operator()(size_t a, size_t b) const;
     };
 
     Catalog& m_catalog;
+    std::deque<CatalogItem> m_obsoleteKeys;
     // The charset the lines were decoded in.
     const wxString m_charset;
     std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;

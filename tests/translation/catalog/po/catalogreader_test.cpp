@@ -397,6 +397,9 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
         "holds text after the end of a string. A quotation mark inside a string is written \\\".";
     const std::string eot = "holds the control character EOT in a string, which gettext takes for "
                             "the end of a context.";
+    const std::string previous = "breaks the lines of a previous msgid (\"#|\"): they stand right "
+                                 "above the msgctxt or msgid of their entry, in the order msgctxt, "
+                                 "msgid, msgid_plural.";
     const auto repeated = [](int line) {
         return "holds an entry with the msgctxt and msgid of the entry in line " +
                std::to_string(line) + ".";
@@ -513,6 +516,43 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
         {"a line after joined lines", "msgid \"a\\\nb\\\nc\"\nmsgstr \"x\\q\"\n", 4,
          "holds the escape sequence \\q in a string, which a catalog does not know.",
          "invalid control sequence"},
+        // Obsolete entries and previous msgids are read as entries are, their marks aside.
+        {"an unknown escape in an obsolete entry",
+         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"c\"\n#~ msgstr \"a\\qb\"\n", 5,
+         "holds the escape sequence \\q in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"an unknown escape in a previous msgid",
+         "#| msgid \"old\\q\"\nmsgid \"a\"\nmsgstr \"b\"\n", 1,
+         "holds the escape sequence \\q in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"text after a string of an obsolete entry", "#~ msgid \"c\"\n#~ msgstr \"o\" x\n", 2,
+         textAfter, "keyword \"x\" unknown"},
+        {"an unknown keyword in an obsolete entry", "#~ msgfoo \"x\"\n", 1, unknown,
+         "keyword \"msgfoo\" unknown"},
+        {"a second msgstr in an obsolete entry",
+         "#~ msgid \"c\"\n#~ msgstr \"d\"\n#~ msgstr \"e\"\n", 3, "holds a msgstr" + noMsgid,
+         "syntax error"},
+        {"an obsolete msgid without msgstr at the end",
+         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"c\"\n", 4,
+         "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
+        {"a stray backslash after a previous msgid",
+         "#| msgid \"old\" \\ \nmsgid \"a\"\nmsgstr \"b\"\n", 1, textAfter, "syntax error"},
+        {"an obsolete entry that repeats an entry",
+         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"a\"\n#~ msgstr \"c\"\n", 4, repeated(1),
+         "duplicate message definition"},
+        {"an obsolete entry that repeats an obsolete entry",
+         "#~ msgctxt \"k\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n#~ msgctxt \"k\"\n#~ msgid "
+         "\"\\x61\"\n#~ msgstr \"c\"\n",
+         6, repeated(2), "duplicate message definition"},
+        {"a comment between a previous msgid and the msgid",
+         "#| msgid \"old\"\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", 3, previous, "syntax error"},
+        {"a previous msgid out of its order",
+         "#| msgid \"old\"\n#| msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"b\"\n", 2, previous,
+         "syntax error"},
+        {"a previous msgid above a msgstr", "#| msgid \"old\"\nmsgstr \"b\"\n", 2, previous,
+         "syntax error"},
+        {"a previous string without its keyword", "#|\"old\"\nmsgid \"a\"\nmsgstr \"b\"\n", 1,
+         "holds a string that continues no keyword.", "syntax error"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
