@@ -301,7 +301,7 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
         break;
     case Kind::unterminated:
         return wxString::Format(
-            _("Line %u of file '%s' holds a string that does not end on its line."), error.line,
+            _("Line %u of file '%s' follows a string that does not end on its line."), error.line,
             file);
     case Kind::unknownLine:
         return wxString::Format(_("Line %u of file '%s' cannot be read: it is no comment, "
@@ -336,7 +336,7 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
                                   "quotation mark inside a string is written \\\"."),
                                 error.line, file);
     case Kind::noString:
-        return wxString::Format(_("Line %u of file '%s' holds a %s without its string."),
+        return wxString::Format(_("Line %u of file '%s' follows a %s without its string."),
                                 error.line, file, error.keyword);
     case Kind::duplicate:
         return wxString::Format(_("Line %u of file '%s' holds an entry with the msgctxt and msgid "
@@ -446,10 +446,9 @@ bool CatalogParser::Parse() {
             return false;
     }
     if (AwaitsKeyword())
-        return NotFollowed();
+        return NotFollowed(EndLine());
     if (m_previous != Previous::none)
-        return Fail(SyntaxError::Kind::previousMsgid, {}, {},
-                    m_lines.LineNumber(m_lines.size() - 1) + 1);
+        return Fail(SyntaxError::Kind::previousMsgid, {}, {}, EndLine());
     return DeliverUnfinished() && ReadObsoleteEntries();
 }
 
@@ -540,7 +539,7 @@ bool CatalogParser::ParseLine() {
         return ParseKeywordLine();
     // gettext's tools take no comment between the keywords of an entry.
     if (AwaitsKeyword())
-        return NotFollowed();
+        return NotFollowed(LineAfter());
     if (m_previous != Previous::none && !m_line.starts_with(L"#|")) {
         // An obsolete entry keeps the previous msgid lines above it.
         if (!m_line.starts_with(L"#~"))
@@ -613,11 +612,7 @@ bool CatalogParser::ParsePreviousLine() {
 }
 
 bool CatalogParser::FailPrevious(bool afterLine) {
-    const size_t index = m_cursor.Index();
-    const bool last = index + 1 >= m_lines.size();
-    const unsigned line =
-        afterLine ? (last ? m_lines.LineNumber(index) + 1 : m_lines.LineNumber(index + 1)) : 0;
-    return Fail(SyntaxError::Kind::previousMsgid, {}, {}, line);
+    return Fail(SyntaxError::Kind::previousMsgid, {}, {}, afterLine ? LineAfter() : 0);
 }
 
 bool CatalogParser::ParseKeywordLine() {
@@ -661,12 +656,29 @@ bool CatalogParser::Fail(SyntaxError::Kind kind, const wxString& keyword, const 
     return false;
 }
 
-bool CatalogParser::NotFollowed() {
+bool CatalogParser::NotFollowed(unsigned line) {
     if (m_pending.hasMsgid) {
         return Fail(SyntaxError::Kind::notFollowed, "msgid",
                     m_pending.hasPlural ? "msgstr[0]" : "msgstr", m_msgidLine);
     }
-    return Fail(SyntaxError::Kind::notFollowed, "msgctxt", "msgid", m_contextLine);
+    // gettext finds a msgctxt without its msgid at the line that does not go on with it.
+    return Fail(SyntaxError::Kind::notFollowed, "msgctxt", "msgid", line);
+}
+
+unsigned CatalogParser::EndLine() const {
+    return m_lines.empty() ? 1 : m_lines.LineNumber(m_lines.size() - 1) + 1;
+}
+
+unsigned CatalogParser::LineAfter() const {
+    const size_t index = m_cursor.Index();
+    return index + 1 < m_lines.size() ? m_lines.LineNumber(index + 1) : EndLine();
+}
+
+unsigned CatalogParser::TokenLine() const {
+    if (m_line.empty())
+        return EndLine();
+    // gettext reads a comment with the line end after it.
+    return m_line.starts_with(L'#') ? LineAfter() : m_cursor.LineNumber();
 }
 
 void CatalogParser::ParseReferences(std::wstring_view rest) {
@@ -700,7 +712,8 @@ bool CatalogParser::ScanString(std::wstring_view text, size_t& end) {
         end = scanned.end;
         return true;
     case Problem::unterminated:
-        return Fail(SyntaxError::Kind::unterminated);
+        // gettext finds the line end within the string after it has read it.
+        return Fail(SyntaxError::Kind::unterminated, {}, {}, LineAfter());
     case Problem::invalidEscape:
         return Fail(SyntaxError::Kind::invalidEscape, textof(text.substr(scanned.end, 2)));
     case Problem::contextSeparator:
@@ -712,11 +725,11 @@ bool CatalogParser::ScanString(std::wstring_view text, size_t& end) {
 bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view rest,
                                     wxString& value) {
     if (rest.empty()) {
-        // gettext takes the string of a keyword from the lines after it too.
-        const unsigned line = m_cursor.LineNumber();
+        // gettext takes the string of a keyword from the lines after it too, and misses it at
+        // the next one that holds none.
         Next();
         if (!iscontinuation(m_line))
-            return Fail(SyntaxError::Kind::noString, keyword, {}, line);
+            return Fail(SyntaxError::Kind::noString, keyword, {}, TokenLine());
         rest = m_line;
     }
     size_t end = 0;
@@ -763,7 +776,6 @@ bool CatalogParser::ParseContext(std::wstring_view rest) {
         return NotFollowed();
     Take();
     m_pending.hasContext = true;
-    m_contextLine = m_cursor.LineNumber();
     return TakeQuotedValue("msgctxt", rest, m_pending.context);
 }
 
@@ -802,10 +814,8 @@ bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
     const bool formed = pluralformof(rest, number, value);
     if (!m_pending.hasMsgid)
         return Fail(SyntaxError::Kind::noMsgid, formed ? pluralkeyword(number) : "msgstr[]");
-    if (!m_pending.hasPlural) {
-        wxLogError(_("Broken catalog file: plural form msgstr used without msgid_plural"));
-        return false;
-    }
+    if (!m_pending.hasPlural)
+        return Fail(SyntaxError::Kind::notFollowed, "msgid", "msgid_plural", m_msgidLine);
     do {
         if (!pluralformof(rest, number, value))
             return Fail(SyntaxError::Kind::unknownLine);

@@ -294,8 +294,16 @@ private:
               unsigned line = 0);
     // The pending msgctxt or msgid waits for the keyword that follows it.
     bool AwaitsKeyword() const { return m_pending.hasContext || m_pending.hasMsgid; }
-    // Fails at the pending msgctxt or msgid, which the current line does not follow.
-    bool NotFollowed();
+    // Fails at the pending msgid, or at `line` (the current one for 0) after the pending
+    // msgctxt, which the current line does not follow.
+    bool NotFollowed(unsigned line = 0);
+    // The line after the last one of the file.
+    unsigned EndLine() const;
+    // The line after the current one.
+    unsigned LineAfter() const;
+    // The line where gettext reads the token after the current line's: that of the current one,
+    // after it for a comment, the end of the file after the last.
+    unsigned TokenLine() const;
     bool Deliver(bool deleted);
     // The current line adds to the pending entry.
     void Take();
@@ -313,8 +321,7 @@ private:
     // not been read.
     std::vector<std::pair<size_t, size_t>> m_comments;
     bool m_hasPending = false;
-    // The lines of the pending entry's msgctxt and msgid.
-    unsigned m_contextLine = 0;
+    // The line of the pending entry's msgid.
     unsigned m_msgidLine = 0;
     bool m_headerRead = false;
     Previous m_previous = Previous::none;

@@ -425,7 +425,8 @@ void CatalogLines::Split(std::string_view bytes) {
     }
 }
 
-DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines) {
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines,
+                         unsigned* invalidLine) {
     bytes = withoutbom(bytes);
     std::unique_ptr<wxMBConv> conv;
     if (isutf8(charset)) {
@@ -441,6 +442,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
         if (lines.Decodes(lines.Bytes(index)))
             continue;
         if (!iscommentline(lines.Bytes(index))) {
+            if (invalidLine)
+                *invalidLine = lines.LineNumber(index);
             lines = CatalogLines();
             return DecodeResult::invalidText;
         }
