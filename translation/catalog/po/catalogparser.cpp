@@ -568,7 +568,10 @@ bool CatalogParser::ParseCommentLine() {
         Next();
     } else if (m_line.starts_with(L"#:")) {
         Take();
+        const size_t before = m_pending.references.size();
         ParseReferences(m_line.substr(2));
+        if (m_pending.references.size() > before)
+            m_pending.referenceLineEnds.push_back(m_pending.references.size());
         Next();
     } else if (m_line.starts_with(L"#|")) {
         return ParsePreviousLine();
@@ -912,9 +915,10 @@ bool CatalogParser::DeliverUnfinished() {
 
 namespace {
 
-// Leaves out every reference that an earlier one repeats. Sorted by text, the repeats follow
-// the first of their kind, so that long lists are not compared each with each.
-void keepfirstreferences(TextList& references) {
+// Leaves out every reference that an earlier one repeats, and counts the references of each
+// line (`lineEnds`) without them. Sorted by text, the repeats follow the first of their kind, so
+// that long lists are not compared each with each.
+void keepfirstreferences(TextList& references, std::vector<size_t>& lineEnds) {
     if (references.size() < 2)
         return;
     std::vector<size_t> order(references.size());
@@ -926,12 +930,18 @@ void keepfirstreferences(TextList& references) {
     std::vector<bool> repeated(references.size());
     for (size_t k = 1; k < order.size(); ++k)
         repeated[order[k]] = references[order[k]] == references[order[k - 1]];
+    std::vector<size_t> keptBefore(references.size() + 1);
     size_t kept = 0;
     for (size_t index = 0; index < references.size(); ++index) {
+        keptBefore[index] = kept;
         if (!repeated[index])
             references[kept++].swap(references[index]);
     }
+    keptBefore.back() = kept;
     references.resize(kept);
+    for (size_t& end : lineEnds)
+        end = keptBefore[end];
+    lineEnds.erase(std::unique(lineEnds.begin(), lineEnds.end()), lineEnds.end());
 }
 
 // The comments, references and line of an entry as read; a reference is kept once. The
@@ -945,8 +955,9 @@ void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
         notes.SetPlainComment(std::move(entry.plainComment));
     }
     notes.SetLineNumber(entry.lineNumber);
-    keepfirstreferences(entry.references);
+    keepfirstreferences(entry.references, entry.referenceLineEnds);
     notes.SetReferences(std::move(entry.references));
+    notes.SetReferenceLineEnds(std::move(entry.referenceLineEnds));
     notes.SetAutoComments(std::move(entry.autoComments));
     notes.SetOldMsgid(std::move(entry.oldMsgid));
 }

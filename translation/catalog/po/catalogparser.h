@@ -144,6 +144,8 @@ struct ParsedEntry {
     // The last flags line, whole: as in gettext's tools, it alone holds the entry's flags.
     wxString flags;
     TextList references;
+    // The number of references on each "#:" line and on those before it.
+    std::vector<size_t> referenceLineEnds;
     wxString fullComment;
     TextList markerComments;
     // Kept apart from the full comment only from the first marker comment line on: before that,

@@ -960,6 +960,10 @@ TEST(CatalogReader, SpellingsThatGettextReadsAreReadAndKeptByASave) {
          "\xED\x95\x9C\xEA\xB2\xA6\\\\"},
         {"a carriage return in a string", header("UTF-8") + "msgid \"a\"\nmsgstr \"b\rc\"\n",
          "b\rc"},
+        {"references in a file whose lines end in CR LF",
+         withcrlf(header("UTF-8") + "#: a.c:1 b.c:2\n#: c.c:3 e.c:5\n#: d.c:4\nmsgid \"a\"\nmsgstr "
+                                    "\"b\"\n"),
+         "b"},
         {"references without a blank",
          header("UTF-8") + "#:a.c:1 b.c:2\nmsgid \"a\"\nmsgstr \"b\"\n", "b"},
     };
@@ -973,7 +977,9 @@ TEST(CatalogReader, SpellingsThatGettextReadsAreReadAndKeptByASave) {
         ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
         ASSERT_EQ(result.catalog->GetCount(), 1u);
         EXPECT_EQ((*result.catalog)[0].GetTranslation(0), wxString::FromUTF8(c.translation));
+        // Saved over the file, whose line ends it keeps.
         const auto saved = folder / "saved.po";
+        writebytes(saved, c.bytes);
         ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
         expectmsgfmtpasses(saved);
         EXPECT_EQ(msgunfmtform(saved), msgunfmtform(original)) << readbytes(saved);
