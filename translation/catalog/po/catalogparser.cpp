@@ -186,6 +186,13 @@ bool isnumber(std::wstring_view digits, size_t value) {
     return digits == std::to_wstring(value);
 }
 
+// The line begins a plural form: "msgstr" and its bracket, or "msgstr" alone, whose bracket
+// follows on a later line; `rest` is what follows "msgstr".
+bool ispluralform(std::wstring_view line, std::wstring_view& rest) {
+    const Keyword keyword = keywordof(line, rest);
+    return keyword == Keyword::pluralForm || (keyword == Keyword::msgstr && rest.empty());
+}
+
 wxString pluralkeyword(std::wstring_view number) {
     return "msgstr[" + textof(number) + "]";
 }
@@ -804,6 +811,9 @@ bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
     if (!m_pending.hasMsgid)
         return Fail(SyntaxError::Kind::noMsgid, "msgstr");
+    // A plural form's bracket may stand on the line after its "msgstr".
+    if (m_pending.hasPlural && rest.empty())
+        return ParsePluralTranslations(rest);
     if (m_pending.hasPlural) {
         wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
         return false;
@@ -819,17 +829,55 @@ bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
         return Fail(SyntaxError::Kind::noMsgid, formed ? pluralkeyword(number) : "msgstr[]");
     if (!m_pending.hasPlural)
         return Fail(SyntaxError::Kind::notFollowed, "msgid", "msgid_plural", m_msgidLine);
+    std::wstring index;
     do {
-        if (!pluralformof(rest, number, value))
+        if (!ReadPluralIndex(rest, index, value))
             return Fail(SyntaxError::Kind::unknownLine);
         const size_t due = m_pending.translations.size();
-        if (!isnumber(number, due))
-            return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(number),
+        if (!isnumber(index, due))
+            return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(index),
                         pluralkeyword(std::to_wstring(due)));
-        if (!TakeQuotedValue(pluralkeyword(number), value, appendtext(m_pending.translations)))
+        if (!TakeQuotedValue(pluralkeyword(index), value, appendtext(m_pending.translations)))
             return false;
-    } while (keywordof(m_line, rest) == Keyword::pluralForm);
+    } while (ispluralform(m_line, rest));
     return Deliver(false);
+}
+
+bool CatalogParser::ReadPluralIndex(std::wstring_view rest, std::wstring& number,
+                                    std::wstring_view& after) {
+    enum class Token { bracket, number, close };
+    Token due = Token::bracket;
+    while (true) {
+        rest = withoutleadingblanks(rest);
+        if (rest.empty()) {
+            // gettext reads the bracket and the number as tokens, on the lines after it too.
+            Next();
+            if (m_line.empty() || m_line.starts_with(L'#'))
+                return false;
+            rest = m_line;
+            continue;
+        }
+        switch (due) {
+        case Token::bracket:
+            if (!rest.starts_with(L'['))
+                return false;
+            rest.remove_prefix(1);
+            due = Token::number;
+            break;
+        case Token::number: {
+            const size_t digits = std::min(rest.find_first_not_of(L"0123456789"), rest.length());
+            if (digits == 0)
+                return false;
+            number.assign(rest.substr(0, digits));
+            rest.remove_prefix(digits);
+            due = Token::close;
+            break;
+        }
+        case Token::close:
+            after = withoutleadingblanks(rest.substr(1));
+            return rest.starts_with(L']') && (after.empty() || after.starts_with(L'"'));
+        }
+    }
 }
 
 bool CatalogParser::ParseDeletedEntry() {

@@ -275,6 +275,10 @@ private:
     bool ParsePluralMsgid(std::wstring_view rest);
     bool ParseTranslation(std::wstring_view rest);
     bool ParsePluralTranslations(std::wstring_view rest);
+    // Reads "[", the number of a plural form and "]" from `rest`, what follows "msgstr", and
+    // from the lines after it as gettext reads them; `after` views what follows on the current
+    // line. False for another shape.
+    bool ReadPluralIndex(std::wstring_view rest, std::wstring& number, std::wstring_view& after);
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);

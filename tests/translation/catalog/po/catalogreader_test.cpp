@@ -157,6 +157,9 @@ TEST(CatalogReader, KeywordsStringsAndLinesAsGettextReadsThem) {
          "# note \\\n# more\n#. auto\\\nmatic\nmsgid \"a\"\nmsgstr \"b\"\n",
          {{"a", "b"}}},
         {"a flags line with a backslash", "#,\\ fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", {{"a", "b"}}},
+        {"line breaks inside plural indexes",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[\n0] \"x\"\nmsgstr\n[ 1\n]\n\"y\"\n",
+         {{"a", "x"}}},
     };
     const std::string header = "msgid \"\"\nmsgstr \"\"\n"
                                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
