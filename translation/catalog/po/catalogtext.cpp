@@ -195,15 +195,21 @@ struct SplitLine {
 };
 
 // The line of `all` that begins at `start`. In a text with line feeds, as gettext reads it, a
-// carriage return ends no line: it is the text's where the line feed does not follow it.
+// carriage return ends no line: it is the text's, but where it ends a line, before its line feed
+// or at the end of the text, where it is taken for a part of the line end.
 SplitLine splitline(std::string_view all, size_t start, bool hasLf) {
-    size_t end = all.find_first_of(hasLf ? "\n" : "\r", start);
-    if (hasLf && end != all.npos && end > start && all[end - 1] == '\r')
-        --end;
+    if (hasLf) {
+        const size_t feed = std::min(all.find('\n', start), all.size());
+        size_t end = feed;
+        while (end > start && all[end - 1] == '\r')
+            --end;
+        return {all.substr(start, end - start), feed < all.size() && end == feed,
+                std::min(feed + 1, all.size())};
+    }
+    const size_t end = all.find('\r', start);
     if (end == all.npos)
         return {all.substr(start), false, all.size()};
-    const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
-    return {all.substr(start, end - start), all[end] == '\n', end + (crlf ? 2 : 1)};
+    return {all.substr(start, end - start), false, end + 1};
 }
 
 // The names under which ISO-8859-1 is decoded without a converter.
