@@ -468,7 +468,7 @@ public:
 
 protected:
     bool OnEntry(ParsedEntry& entry) override {
-        entry.msgidLine = m_file.m_lines.LineNumber(entry.msgidLine - 1);
+        entry.msgidLine = m_file.ObsoleteLine(entry.msgidLine);
         return m_file.OnObsoleteEntry(entry);
     }
 
@@ -477,39 +477,40 @@ private:
 };
 
 bool CatalogParser::ReadObsoleteEntries() {
-    if (!m_hasObsolete)
+    if (m_obsoleteLines.empty())
         return true;
+    const wxMBConvUTF8 utf8;
     std::string bytes;
-    const CatalogLines lines = m_lines.ObsoleteLines(bytes);
+    bytes.resize(utf8.FromWChar(nullptr, 0, m_obsoleteText.data(), m_obsoleteText.size()));
+    utf8.FromWChar(bytes.data(), bytes.size(), m_obsoleteText.data(), m_obsoleteText.size());
+    CatalogLines lines(std::make_unique<wxMBConvUTF8>());
+    lines.Split(bytes);
     ObsoleteReader reader(lines, *this);
     if (reader.Parse())
         return true;
     // A repeated entry has stopped the reading already, at lines of the file.
     if (m_error.kind == SyntaxError::Kind::none) {
         m_error = reader.Error();
-        m_error.line = m_lines.LineNumber(m_error.line - 1);
+        m_error.line = ObsoleteLine(m_error.line);
     }
     return false;
 }
 
-CatalogLines CatalogLines::ObsoleteLines(std::string& bytes) const {
-    bytes.clear();
-    for (size_t index = 0; index < m_lines.size(); ++index) {
-        const std::string_view line = trimmedbytes(m_lines[index]);
-        if (line.starts_with("#~")) {
-            const std::string_view rest = line.substr(2);
-            if (rest.starts_with('|'))
-                bytes += '#';
-            bytes += rest;
-            // A backslash at the end joins no lines here: they were joined in the file.
-            if (rest.ends_with('\\'))
-                bytes += ' ';
-        }
-        bytes += '\n';
-    }
-    CatalogLines lines(m_conv ? std::unique_ptr<wxMBConv>(m_conv->Clone()) : nullptr);
-    lines.Split(bytes);
-    return lines;
+void CatalogParser::NoteObsolete(std::wstring_view line) {
+    const std::wstring_view rest = line.substr(2);
+    if (rest.starts_with(L'|'))
+        m_obsoleteText += L'#';
+    m_obsoleteText += rest;
+    // A backslash at the end joins no lines here: they were joined in the file.
+    if (rest.ends_with(L'\\'))
+        m_obsoleteText += L' ';
+    m_obsoleteText += L'\n';
+    m_obsoleteLines.push_back(m_cursor.Index());
+}
+
+unsigned CatalogParser::ObsoleteLine(unsigned line) const {
+    return line - 1 < m_obsoleteLines.size() ? m_lines.LineNumber(m_obsoleteLines[line - 1])
+                                             : EndLine();
 }
 
 unsigned CatalogParser::NoCatalogLine() const {
@@ -881,7 +882,6 @@ bool CatalogParser::ReadPluralIndex(std::wstring_view rest, std::wstring& number
 }
 
 bool CatalogParser::ParseDeletedEntry() {
-    m_hasObsolete = true;
     Take();
     m_pending.lineNumber = m_cursor.LineNumber();
     bool hasMsgid = false;
@@ -892,6 +892,7 @@ bool CatalogParser::ParseDeletedEntry() {
             break;
         hasMsgid = hasMsgid || kind == DeletedLine::msgid;
         appendview(m_pending.deletedLines, m_line);
+        NoteObsolete(m_line);
         const size_t index = m_cursor.Index();
         Next();
         adjacent = m_cursor.Index() == index + 1;

@@ -48,10 +48,6 @@ public:
     void Split(std::string_view bytes);
     // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
     const std::vector<size_t>& Latin1Comments() const { return m_latin1Comments; }
-    // The lines of the obsolete entries as gettext reads them: each "#~" line without its mark
-    // ("#~|" becomes "#|"), every other line empty, so that each line keeps its index. `bytes`
-    // holds their bytes.
-    CatalogLines ObsoleteLines(std::string& bytes) const;
     void AddLatin1Comment(size_t index) { m_latin1Comments.push_back(index); }
 
 private:
@@ -261,6 +257,10 @@ private:
     // Reads the lines of the obsolete entries as entries, as gettext does; false at a line that
     // gettext refuses.
     bool ReadObsoleteEntries();
+    // Keeps the "#~" line `line` for ReadObsoleteEntries.
+    void NoteObsolete(std::wstring_view line);
+    // The line of the file of line `line` of the obsolete entries.
+    unsigned ObsoleteLine(unsigned line) const;
     bool ParseLine();
     bool ParseCommentLine();
     bool ParseKeywordLine();
@@ -331,7 +331,10 @@ private:
     unsigned m_msgidLine = 0;
     bool m_headerRead = false;
     Previous m_previous = Previous::none;
-    bool m_hasObsolete = false;
+    // The lines of the obsolete entries as gettext reads them: without their "#~" ("#~|" becomes
+    // "#|"), each followed by a line feed, and the index of each in the file.
+    std::wstring m_obsoleteText;
+    std::vector<size_t> m_obsoleteLines;
     SyntaxError m_error;
 };
 
