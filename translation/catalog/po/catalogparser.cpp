@@ -825,15 +825,18 @@ bool CatalogParser::ParseTranslation(std::wstring_view rest) {
 bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
     std::wstring_view number;
     std::wstring_view value;
-    const bool formed = pluralformof(rest, number, value);
+    const bool formed = !rest.empty() && pluralformof(rest, number, value);
     if (!m_pending.hasMsgid)
         return Fail(SyntaxError::Kind::noMsgid, formed ? pluralkeyword(number) : "msgstr[]");
     if (!m_pending.hasPlural)
         return Fail(SyntaxError::Kind::notFollowed, "msgid", "msgid_plural", m_msgidLine);
     std::wstring index;
     do {
-        if (!ReadPluralIndex(rest, index, value))
+        if (!ReadPluralIndex(rest, index, value)) {
+            if (m_line.empty() || m_line.starts_with(L'#'))
+                return Fail(SyntaxError::Kind::noString, "msgstr", {}, TokenLine());
             return Fail(SyntaxError::Kind::unknownLine);
+        }
         const size_t due = m_pending.translations.size();
         if (!isnumber(index, due))
             return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(index),

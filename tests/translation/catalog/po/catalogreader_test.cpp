@@ -509,6 +509,8 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
          "follows a msgstr without its string.", "syntax error"},
         {"a keyword whose string follows a comment", "msgid \"a\"\nmsgstr\n# c\n\"b\"\n", 4,
          "follows a msgstr without its string.", "syntax error"},
+        {"a msgstr alone after a msgid_plural", "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr\n# c\n",
+         5, "follows a msgstr without its string.", "syntax error"},
         {"a plural form without its string at the end",
          "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0]\n", 4,
          "follows a msgstr[0] without its string.", "syntax error"},
