@@ -373,6 +373,10 @@ private:
     // The charset the lines were decoded in.
     const wxString m_charset;
     std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;
+    // The obsolete entries by their keys. They are not held against the others: the editor's
+    // merge saves entries marked obsolete beside obsolete entries of their msgid, and reads the
+    // file back.
+    std::unordered_set<size_t, KeyHash, KeyEqual> m_obsoleteKeySet;
     // The line of each entry's msgid.
     std::vector<unsigned> m_msgidLines;
 };

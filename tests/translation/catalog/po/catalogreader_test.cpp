@@ -545,9 +545,6 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
          "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
         {"a stray backslash after a previous msgid",
          "#| msgid \"old\" \\ \nmsgid \"a\"\nmsgstr \"b\"\n", 1, textAfter, "syntax error"},
-        {"an obsolete entry that repeats an entry",
-         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"a\"\n#~ msgstr \"c\"\n", 4, repeated(1),
-         "duplicate message definition"},
         {"an obsolete entry that repeats an obsolete entry",
          "#~ msgctxt \"k\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n#~ msgctxt \"k\"\n#~ msgid "
          "\"\\x61\"\n#~ msgstr \"c\"\n",

@@ -69,8 +69,6 @@ const Kind refusedKinds[] = {
      "msgid \"@a\"\nmsgstr \"x\"\n\nmsgid \"@\" \"\\x61\"\nmsgstr \"y\"\n"},
     {"a repeated entry with its context",
      "msgctxt \"c\"\nmsgid \"@\"\nmsgstr \"x\"\n\nmsgctxt \"c\"\nmsgid \"@\"\nmsgstr \"\"\n"},
-    {"an obsolete entry that repeats an entry",
-     "msgid \"@\"\nmsgstr \"x\"\n\n#~ msgid \"@\"\n#~ msgstr \"y\"\n"},
     {"an obsolete entry that repeats an obsolete entry",
      "#~ msgid \"@\"\n#~ msgstr \"x\"\n\n#~ msgid \"@\"\n#~ msgstr \"y\"\n"},
     {"an unknown escape in an obsolete entry", "#~ msgid \"@\"\n#~ msgstr \"a\\qb\"\n"},
