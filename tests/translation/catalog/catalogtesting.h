@@ -87,6 +87,20 @@ inline std::string msgcatform(const std::filesystem::path& file) {
     return blankedlines(result.out, "\"PO-Revision-Date: ");
 }
 
+// The messages that msgfmt compiles from a catalog, as msgunfmt writes them, without the header:
+// what a program that uses the catalog gets, byte for byte. Empty when msgfmt refuses the
+// catalog.
+inline std::string msgunfmtform(const std::filesystem::path& file) {
+    const std::filesystem::path mo = file.string() + ".mo";
+    if (runprogram({"msgfmt", "-o", mo.string(), file.string()}).exitCode != 0)
+        return {};
+    const ProgramResult result = runprogram({"msgunfmt", mo.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::filesystem::remove(mo);
+    const size_t entries = result.out.find("\n\n");
+    return entries == std::string::npos ? std::string() : result.out.substr(entries + 2);
+}
+
 inline void expectmsgfmtpasses(const std::filesystem::path& file) {
     const ProgramResult result = runprogram({"msgfmt", "-c", "-o", "/dev/null", file.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -79,9 +79,29 @@ enum Validity : int { VALIDITY_UNKNOWN = -1, VALIDITY_INVALID = 0, VALIDITY_VALI
 class CatalogEntryNotes {
 public:
     const wxArrayString& GetReferences() const { return m_references; }
-    void SetReferences(const wxArrayString& references) { m_references = references; }
-    void SetReferences(TextList&& references) { movetoarray(references, m_references); }
-    void AddReference(const wxString& reference) { m_references.push_back(reference); }
+    void SetReferences(const wxArrayString& references) {
+        m_references = references;
+        SetReferenceLineEnds({});
+    }
+    void SetReferences(TextList&& references) {
+        movetoarray(references, m_references);
+        SetReferenceLineEnds({});
+    }
+    void AddReference(const wxString& reference) {
+        m_references.push_back(reference);
+        SetReferenceLineEnds({});
+    }
+    // Where each "#:" line of the references ends: the number of references on it and on the
+    // lines before; empty when each stands on a line of its own. Set after the references.
+    const std::vector<size_t>& GetReferenceLineEnds() const {
+        return m_rareNotes.Get().referenceLineEnds;
+    }
+    void SetReferenceLineEnds(std::vector<size_t>&& ends) {
+        if (ends.size() == m_references.size())
+            ends.clear();
+        if (RareNotes* rare = m_rareNotes.For(ends))
+            rare->referenceLineEnds = std::move(ends);
+    }
     const wxArrayString& GetAutoComments() const { return m_autoComments; }
     void SetAutoComments(const wxArrayString& comments) { m_autoComments = comments; }
     void SetAutoComments(TextList&& comments) { movetoarray(comments, m_autoComments); }
@@ -158,6 +178,7 @@ private:
     // What few entries have: translator comments and previous msgid lines.
     struct RareNotes {
         wxArrayString oldMsgid;
+        std::vector<size_t> referenceLineEnds;
         wxString fullComment;
         wxArrayString markerComments;
         wxString plainComment;

@@ -108,13 +108,15 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
     m_header.Charset = charset;
     if (decodesaslatin1(bytes, charset))
         return true;
-    switch (decodelines(bytes, charset, lines)) {
+    unsigned invalidLine = 0;
+    switch (decodelines(bytes, charset, lines, &invalidLine)) {
     case DecodeResult::unknownCharset:
         wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
                    charset);
         return false;
     case DecodeResult::invalidText:
-        wxLogError(_("File '%s' is not valid %s text."), m_fileName, charset);
+        wxLogError(_("Line %u of file '%s' is not valid %s text."), invalidLine, m_fileName,
+                   charset);
         return false;
     case DecodeResult::ok:
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -185,8 +186,99 @@ bool isnumber(std::wstring_view digits, size_t value) {
     return digits == std::to_wstring(value);
 }
 
+// The line begins a plural form: "msgstr" and its bracket, or "msgstr" alone, whose bracket
+// follows on a later line; `rest` is what follows "msgstr".
+bool ispluralform(std::wstring_view line, std::wstring_view& rest) {
+    const Keyword keyword = keywordof(line, rest);
+    return keyword == Keyword::pluralForm || (keyword == Keyword::msgstr && rest.empty());
+}
+
 wxString pluralkeyword(std::wstring_view number) {
     return "msgstr[" + textof(number) + "]";
+}
+
+bool isoctaldigit(wchar_t c) {
+    return c >= '0' && c <= '7';
+}
+
+bool ishexdigit(wchar_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Where the escape sequence that ends `text` begins, when it would take `next` as one more digit
+// if the two were joined: a hexadecimal escape before a hexadecimal digit, an octal escape of one
+// or two digits before an octal digit. `text` is a string between its quotation marks.
+std::optional<size_t> openescape(std::wstring_view text, wchar_t next) {
+    if (!ishexdigit(next))
+        return std::nullopt;
+    for (size_t at = text.find(L'\\'); at != std::wstring_view::npos;) {
+        const std::optional<EscapeSequence> escape = escapeat(text, at);
+        const size_t end = at + (escape ? escape->length : 1);
+        if (escape && end == text.length()) {
+            if (text[at + 1] == 'x')
+                return at;
+            if (isoctaldigit(text[at + 1]) && escape->length < 4 && isoctaldigit(next))
+                return at;
+            return std::nullopt;
+        }
+        at = text.find(L'\\', end);
+    }
+    return std::nullopt;
+}
+
+// Appends the string `piece` to `value`, the strings before it joined, whose last one begins at
+// `lastStart`; the index at which `piece` begins in it. An escape sequence that ends the last
+// string and would take the first character of `piece` as a digit is written as three octal
+// digits, which take no more, so that the joined value reads as the strings did apart.
+size_t appendpiece(wxString& value, size_t lastStart, std::wstring_view piece) {
+    const std::wstring_view last = viewof(value).substr(lastStart);
+    if (const std::optional<size_t> at =
+            piece.empty() ? std::nullopt : openescape(last, piece[0])) {
+        const unsigned byte = escapeat(last, *at)->value & 0xff;
+        const wchar_t digits[] = {L'\\', static_cast<wchar_t>('0' + (byte >> 6)),
+                                  static_cast<wchar_t>('0' + ((byte >> 3) & 7)),
+                                  static_cast<wchar_t>('0' + (byte & 7))};
+        value.Truncate(lastStart + *at);
+        value.append(digits, std::size(digits));
+    }
+    const size_t start = value.length();
+    value.append(piece.data(), piece.length());
+    return start;
+}
+
+constexpr std::wstring_view keywordchars =
+    L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$";
+
+bool iskeyword(std::wstring_view word) {
+    return word == L"msgctxt" || word == L"msgid" || word == L"msgid_plural" || word == L"msgstr";
+}
+
+using Previous = CatalogParser::Previous;
+
+// What the previous msgid lines have read after a string.
+Previous previousafterstring(Previous read) {
+    switch (read) {
+    case Previous::contextKeyword:
+        return Previous::context;
+    case Previous::msgidKeyword:
+        return Previous::msgid;
+    case Previous::pluralKeyword:
+        return Previous::plural;
+    default:
+        return read;
+    }
+}
+
+// What the previous msgid lines have read after the keyword `word`; nothing where gettext takes
+// no such keyword: in the order msgctxt, msgid, msgid_plural, each after its string.
+std::optional<Previous> previousafterkeyword(Previous read, std::wstring_view word) {
+    if (word == L"msgctxt" && read == Previous::none)
+        return Previous::contextKeyword;
+    if (word == L"msgid" && (read == Previous::none || read == Previous::context))
+        return Previous::msgidKeyword;
+    if (word == L"msgid_plural" && read == Previous::msgid)
+        return Previous::pluralKeyword;
+    return std::nullopt;
 }
 
 // Appends a comment line and its line feed.
@@ -216,7 +308,7 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
         break;
     case Kind::unterminated:
         return wxString::Format(
-            _("Line %u of file '%s' holds a string that does not end on its line."), error.line,
+            _("Line %u of file '%s' follows a string that does not end on its line."), error.line,
             file);
     case Kind::unknownLine:
         return wxString::Format(_("Line %u of file '%s' cannot be read: it is no comment, "
@@ -251,12 +343,17 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
                                   "quotation mark inside a string is written \\\"."),
                                 error.line, file);
     case Kind::noString:
-        return wxString::Format(_("Line %u of file '%s' holds a %s without its string."),
+        return wxString::Format(_("Line %u of file '%s' follows a %s without its string."),
                                 error.line, file, error.keyword);
     case Kind::duplicate:
         return wxString::Format(_("Line %u of file '%s' holds an entry with the msgctxt and msgid "
                                   "of the entry in line %u."),
                                 error.line, file, error.firstLine);
+    case Kind::previousMsgid:
+        return wxString::Format(_("Line %u of file '%s' breaks the lines of a previous msgid "
+                                  "(\"#|\"): they stand right above the msgctxt or msgid of "
+                                  "their entry, in the order msgctxt, msgid, msgid_plural."),
+                                error.line, file);
     }
     return {};
 }
@@ -350,16 +447,70 @@ bool ReadParamIfNotSet(const wxString& line, const char* pattern, wxString& out)
 }
 
 bool CatalogParser::Parse() {
-    if (m_lines.empty())
-        return false;
     m_line = m_cursor.ReadFirstLine();
     while (!m_line.empty()) {
         if (!ParseLine())
             return false;
     }
     if (AwaitsKeyword())
-        return NotFollowed();
-    return DeliverUnfinished();
+        return NotFollowed(EndLine());
+    if (m_previous != Previous::none)
+        return Fail(SyntaxError::Kind::previousMsgid, {}, {}, EndLine());
+    return DeliverUnfinished() && ReadObsoleteEntries();
+}
+
+// Reads the lines of obsolete entries, their marks taken away, and hands each entry to the
+// parser of the file, with its msgid line as a line of the file.
+class CatalogParser::ObsoleteReader : public CatalogParser {
+public:
+    ObsoleteReader(const CatalogLines& lines, CatalogParser& file)
+        : CatalogParser(lines), m_file(file) {}
+
+protected:
+    bool OnEntry(ParsedEntry& entry) override {
+        entry.msgidLine = m_file.ObsoleteLine(entry.msgidLine);
+        return m_file.OnObsoleteEntry(entry);
+    }
+
+private:
+    CatalogParser& m_file;
+};
+
+bool CatalogParser::ReadObsoleteEntries() {
+    if (m_obsoleteLines.empty())
+        return true;
+    const wxMBConvUTF8 utf8;
+    std::string bytes;
+    bytes.resize(utf8.FromWChar(nullptr, 0, m_obsoleteText.data(), m_obsoleteText.size()));
+    utf8.FromWChar(bytes.data(), bytes.size(), m_obsoleteText.data(), m_obsoleteText.size());
+    CatalogLines lines(std::make_unique<wxMBConvUTF8>());
+    lines.Split(bytes);
+    ObsoleteReader reader(lines, *this);
+    if (reader.Parse())
+        return true;
+    // A repeated entry has stopped the reading already, at lines of the file.
+    if (m_error.kind == SyntaxError::Kind::none) {
+        m_error = reader.Error();
+        m_error.line = ObsoleteLine(m_error.line);
+    }
+    return false;
+}
+
+void CatalogParser::NoteObsolete(std::wstring_view line) {
+    const std::wstring_view rest = line.substr(2);
+    if (rest.starts_with(L'|'))
+        m_obsoleteText += L'#';
+    m_obsoleteText += rest;
+    // A backslash at the end joins no lines here: they were joined in the file.
+    if (rest.ends_with(L'\\'))
+        m_obsoleteText += L' ';
+    m_obsoleteText += L'\n';
+    m_obsoleteLines.push_back(m_cursor.Index());
+}
+
+unsigned CatalogParser::ObsoleteLine(unsigned line) const {
+    return line - 1 < m_obsoleteLines.size() ? m_lines.LineNumber(m_obsoleteLines[line - 1])
+                                             : EndLine();
 }
 
 unsigned CatalogParser::NoCatalogLine() const {
@@ -396,12 +547,17 @@ bool CatalogParser::ParseLine() {
         return ParseKeywordLine();
     // gettext's tools take no comment between the keywords of an entry.
     if (AwaitsKeyword())
-        return NotFollowed();
+        return NotFollowed(LineAfter());
+    if (m_previous != Previous::none && !m_line.starts_with(L"#|")) {
+        // An obsolete entry keeps the previous msgid lines above it.
+        if (!m_line.starts_with(L"#~"))
+            return FailPrevious(true);
+        m_previous = Previous::none;
+    }
     return ParseCommentLine();
 }
 
 bool CatalogParser::ParseCommentLine() {
-    std::wstring_view rest;
     if (m_line.starts_with(L"#~"))
         return ParseDeletedEntry();
     NoteComment(m_line);
@@ -418,23 +574,69 @@ bool CatalogParser::ParseCommentLine() {
         appendview(m_pending.autoComments,
                    extractedcomment(withoutwriterblank(m_cursor.WithTrailingBlanks(m_line))));
         Next();
-    } else if (ReadParam(m_line, "#: ", rest)) {
+    } else if (m_line.starts_with(L"#:")) {
         Take();
-        ParseReferences(rest);
+        const size_t before = m_pending.references.size();
+        ParseReferences(m_line.substr(2));
+        if (m_pending.references.size() > before)
+            m_pending.referenceLineEnds.push_back(m_pending.references.size());
         Next();
-    } else if (ReadParam(m_line, "#| ", rest)) {
-        Take();
-        appendview(m_pending.oldMsgid, rest);
-        Next();
+    } else if (m_line.starts_with(L"#|")) {
+        return ParsePreviousLine();
     } else {
         return ParseCommentLines();
     }
     return true;
 }
 
+bool CatalogParser::ParsePreviousLine() {
+    Take();
+    std::wstring_view rest = withoutleadingblanks(m_line.substr(2));
+    appendview(m_pending.oldMsgid, rest);
+    while (!rest.empty()) {
+        if (rest.starts_with(L'"')) {
+            size_t end = 0;
+            if (!ScanString(rest, end))
+                return false;
+            if (m_previous == Previous::none)
+                return Fail(SyntaxError::Kind::strayString);
+            m_previous = previousafterstring(m_previous);
+            rest = withoutleadingblanks(rest.substr(end));
+            continue;
+        }
+        // A comment after the strings ends the line, which is then no previous msgid's.
+        if (rest.starts_with(L'#'))
+            return FailPrevious(true);
+        std::wstring_view word = rest.substr(0, rest.find_first_not_of(keywordchars));
+        if (word.empty())
+            return Fail(m_previous == Previous::none ? SyntaxError::Kind::unknownLine
+                                                     : SyntaxError::Kind::textAfterString);
+        const std::optional<Previous> next = previousafterkeyword(m_previous, word);
+        if (!next)
+            return Fail(iskeyword(word) ? SyntaxError::Kind::previousMsgid
+                                        : SyntaxError::Kind::unknownLine);
+        m_previous = *next;
+        rest = withoutleadingblanks(rest.substr(word.length()));
+    }
+    Next();
+    return true;
+}
+
+bool CatalogParser::FailPrevious(bool afterLine) {
+    return Fail(SyntaxError::Kind::previousMsgid, {}, {}, afterLine ? LineAfter() : 0);
+}
+
 bool CatalogParser::ParseKeywordLine() {
     std::wstring_view rest;
-    switch (keywordof(m_line, rest)) {
+    const Keyword keyword = keywordof(m_line, rest);
+    if (m_previous != Previous::none) {
+        // The previous msgid lines stand right above the msgctxt or msgid of their entry.
+        const bool complete = m_previous == Previous::msgid || m_previous == Previous::plural;
+        if (!complete || (keyword != Keyword::context && keyword != Keyword::msgid))
+            return FailPrevious(false);
+        m_previous = Previous::none;
+    }
+    switch (keyword) {
     case Keyword::context:
         return ParseContext(rest);
     case Keyword::msgid:
@@ -465,12 +667,29 @@ bool CatalogParser::Fail(SyntaxError::Kind kind, const wxString& keyword, const 
     return false;
 }
 
-bool CatalogParser::NotFollowed() {
+bool CatalogParser::NotFollowed(unsigned line) {
     if (m_pending.hasMsgid) {
         return Fail(SyntaxError::Kind::notFollowed, "msgid",
                     m_pending.hasPlural ? "msgstr[0]" : "msgstr", m_msgidLine);
     }
-    return Fail(SyntaxError::Kind::notFollowed, "msgctxt", "msgid", m_contextLine);
+    // gettext finds a msgctxt without its msgid at the line that does not go on with it.
+    return Fail(SyntaxError::Kind::notFollowed, "msgctxt", "msgid", line);
+}
+
+unsigned CatalogParser::EndLine() const {
+    return m_lines.empty() ? 1 : m_lines.LineNumber(m_lines.size() - 1) + 1;
+}
+
+unsigned CatalogParser::LineAfter() const {
+    const size_t index = m_cursor.Index();
+    return index + 1 < m_lines.size() ? m_lines.LineNumber(index + 1) : EndLine();
+}
+
+unsigned CatalogParser::TokenLine() const {
+    if (m_line.empty())
+        return EndLine();
+    // gettext reads a comment with the line end after it.
+    return m_line.starts_with(L'#') ? LineAfter() : m_cursor.LineNumber();
 }
 
 void CatalogParser::ParseReferences(std::wstring_view rest) {
@@ -504,7 +723,8 @@ bool CatalogParser::ScanString(std::wstring_view text, size_t& end) {
         end = scanned.end;
         return true;
     case Problem::unterminated:
-        return Fail(SyntaxError::Kind::unterminated);
+        // gettext finds the line end within the string after it has read it.
+        return Fail(SyntaxError::Kind::unterminated, {}, {}, LineAfter());
     case Problem::invalidEscape:
         return Fail(SyntaxError::Kind::invalidEscape, textof(text.substr(scanned.end, 2)));
     case Problem::contextSeparator:
@@ -516,11 +736,11 @@ bool CatalogParser::ScanString(std::wstring_view text, size_t& end) {
 bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view rest,
                                     wxString& value) {
     if (rest.empty()) {
-        // gettext takes the string of a keyword from the lines after it too.
-        const unsigned line = m_cursor.LineNumber();
+        // gettext takes the string of a keyword from the lines after it too, and misses it at
+        // the next one that holds none.
         Next();
         if (!iscontinuation(m_line))
-            return Fail(SyntaxError::Kind::noString, keyword, {}, line);
+            return Fail(SyntaxError::Kind::noString, keyword, {}, TokenLine());
         rest = m_line;
     }
     size_t end = 0;
@@ -542,6 +762,7 @@ bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view r
         value.append(first.data(), first.length());
     }
     bool inLine = false;
+    size_t lastStart = 0;
     while (true) {
         inLine = !after.empty();
         if (inLine)
@@ -552,7 +773,7 @@ bool CatalogParser::TakeQuotedValue(const wxString& keyword, std::wstring_view r
             break;
         if (!ScanString(m_line, end))
             return false;
-        value.append(m_line.data() + 1, end - 2);
+        lastStart = appendpiece(value, lastStart, m_line.substr(1, end - 2));
         after = withoutleadingblanks(m_line.substr(end));
     }
     std::wstring_view next;
@@ -566,7 +787,6 @@ bool CatalogParser::ParseContext(std::wstring_view rest) {
         return NotFollowed();
     Take();
     m_pending.hasContext = true;
-    m_contextLine = m_cursor.LineNumber();
     return TakeQuotedValue("msgctxt", rest, m_pending.context);
 }
 
@@ -592,6 +812,9 @@ bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
     if (!m_pending.hasMsgid)
         return Fail(SyntaxError::Kind::noMsgid, "msgstr");
+    // A plural form's bracket may stand on the line after its "msgstr".
+    if (m_pending.hasPlural && rest.empty())
+        return ParsePluralTranslations(rest);
     if (m_pending.hasPlural) {
         wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
         return false;
@@ -602,24 +825,63 @@ bool CatalogParser::ParseTranslation(std::wstring_view rest) {
 bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
     std::wstring_view number;
     std::wstring_view value;
-    const bool formed = pluralformof(rest, number, value);
+    const bool formed = !rest.empty() && pluralformof(rest, number, value);
     if (!m_pending.hasMsgid)
         return Fail(SyntaxError::Kind::noMsgid, formed ? pluralkeyword(number) : "msgstr[]");
-    if (!m_pending.hasPlural) {
-        wxLogError(_("Broken catalog file: plural form msgstr used without msgid_plural"));
-        return false;
-    }
+    if (!m_pending.hasPlural)
+        return Fail(SyntaxError::Kind::notFollowed, "msgid", "msgid_plural", m_msgidLine);
+    std::wstring index;
     do {
-        if (!pluralformof(rest, number, value))
+        if (!ReadPluralIndex(rest, index, value)) {
+            if (m_line.empty() || m_line.starts_with(L'#'))
+                return Fail(SyntaxError::Kind::noString, "msgstr", {}, TokenLine());
             return Fail(SyntaxError::Kind::unknownLine);
+        }
         const size_t due = m_pending.translations.size();
-        if (!isnumber(number, due))
-            return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(number),
+        if (!isnumber(index, due))
+            return Fail(SyntaxError::Kind::pluralForm, pluralkeyword(index),
                         pluralkeyword(std::to_wstring(due)));
-        if (!TakeQuotedValue(pluralkeyword(number), value, appendtext(m_pending.translations)))
+        if (!TakeQuotedValue(pluralkeyword(index), value, appendtext(m_pending.translations)))
             return false;
-    } while (keywordof(m_line, rest) == Keyword::pluralForm);
+    } while (ispluralform(m_line, rest));
     return Deliver(false);
+}
+
+bool CatalogParser::ReadPluralIndex(std::wstring_view rest, std::wstring& number,
+                                    std::wstring_view& after) {
+    enum class Token { bracket, number, close };
+    Token due = Token::bracket;
+    while (true) {
+        rest = withoutleadingblanks(rest);
+        if (rest.empty()) {
+            // gettext reads the bracket and the number as tokens, on the lines after it too.
+            Next();
+            if (m_line.empty() || m_line.starts_with(L'#'))
+                return false;
+            rest = m_line;
+            continue;
+        }
+        switch (due) {
+        case Token::bracket:
+            if (!rest.starts_with(L'['))
+                return false;
+            rest.remove_prefix(1);
+            due = Token::number;
+            break;
+        case Token::number: {
+            const size_t digits = std::min(rest.find_first_not_of(L"0123456789"), rest.length());
+            if (digits == 0)
+                return false;
+            number.assign(rest.substr(0, digits));
+            rest.remove_prefix(digits);
+            due = Token::close;
+            break;
+        }
+        case Token::close:
+            after = withoutleadingblanks(rest.substr(1));
+            return rest.starts_with(L']') && (after.empty() || after.starts_with(L'"'));
+        }
+    }
 }
 
 bool CatalogParser::ParseDeletedEntry() {
@@ -633,6 +895,7 @@ bool CatalogParser::ParseDeletedEntry() {
             break;
         hasMsgid = hasMsgid || kind == DeletedLine::msgid;
         appendview(m_pending.deletedLines, m_line);
+        NoteObsolete(m_line);
         const size_t index = m_cursor.Index();
         Next();
         adjacent = m_cursor.Index() == index + 1;
@@ -641,13 +904,9 @@ bool CatalogParser::ParseDeletedEntry() {
 }
 
 bool CatalogParser::ParseCommentLines() {
-    if (ismarkedline(m_line) || isemptymark(m_line)) {
-        Next();
-        return true;
-    }
     Take();
-    for (bool first = true;
-         m_line.starts_with(L"#") && !ismarkedline(m_line) && !m_line.starts_with(L"#~");
+    for (bool first = true; m_line.starts_with(L"#") && !ismarkedline(m_line) &&
+                            !m_line.starts_with(L"#~") && !m_line.starts_with(L"#|");
          first = false) {
         // The first line is noted already.
         if (!first)
@@ -708,9 +967,10 @@ bool CatalogParser::DeliverUnfinished() {
 
 namespace {
 
-// Leaves out every reference that an earlier one repeats. Sorted by text, the repeats follow
-// the first of their kind, so that long lists are not compared each with each.
-void keepfirstreferences(TextList& references) {
+// Leaves out every reference that an earlier one repeats, and counts the references of each
+// line (`lineEnds`) without them. Sorted by text, the repeats follow the first of their kind, so
+// that long lists are not compared each with each.
+void keepfirstreferences(TextList& references, std::vector<size_t>& lineEnds) {
     if (references.size() < 2)
         return;
     std::vector<size_t> order(references.size());
@@ -722,12 +982,18 @@ void keepfirstreferences(TextList& references) {
     std::vector<bool> repeated(references.size());
     for (size_t k = 1; k < order.size(); ++k)
         repeated[order[k]] = references[order[k]] == references[order[k - 1]];
+    std::vector<size_t> keptBefore(references.size() + 1);
     size_t kept = 0;
     for (size_t index = 0; index < references.size(); ++index) {
+        keptBefore[index] = kept;
         if (!repeated[index])
             references[kept++].swap(references[index]);
     }
+    keptBefore.back() = kept;
     references.resize(kept);
+    for (size_t& end : lineEnds)
+        end = keptBefore[end];
+    lineEnds.erase(std::unique(lineEnds.begin(), lineEnds.end()), lineEnds.end());
 }
 
 // The comments, references and line of an entry as read; a reference is kept once. The
@@ -741,8 +1007,9 @@ void takenotes(CatalogEntryNotes& notes, ParsedEntry& entry) {
         notes.SetPlainComment(std::move(entry.plainComment));
     }
     notes.SetLineNumber(entry.lineNumber);
-    keepfirstreferences(entry.references);
+    keepfirstreferences(entry.references, entry.referenceLineEnds);
     notes.SetReferences(std::move(entry.references));
+    notes.SetReferenceLineEnds(std::move(entry.referenceLineEnds));
     notes.SetAutoComments(std::move(entry.autoComments));
     notes.SetOldMsgid(std::move(entry.oldMsgid));
 }
@@ -768,9 +1035,14 @@ bool sametext(const wxString& a, const wxString& b, const wxString& charset) {
 
 } // namespace
 
+const CatalogItem& LoadParser::Keys::operator[](size_t entry) const {
+    const size_t active = catalog->GetCount();
+    return entry < active ? (*catalog)[entry] : (*obsolete)[entry - active];
+}
+
 size_t LoadParser::KeyHash::operator()(size_t entry) const {
-    const CatalogItem& item = (*catalog)[entry];
-    const wxString& charset = *this->charset;
+    const CatalogItem& item = keys[entry];
+    const wxString& charset = *keys.charset;
     const size_t msgid = decodedhash(viewof(item.GetString()), charset);
     if (!item.HasContext())
         return msgid;
@@ -778,9 +1050,9 @@ size_t LoadParser::KeyHash::operator()(size_t entry) const {
 }
 
 bool LoadParser::KeyEqual::operator()(size_t a, size_t b) const {
-    const CatalogItem& first = (*catalog)[a];
-    const CatalogItem& second = (*catalog)[b];
-    const wxString& charset = *this->charset;
+    const CatalogItem& first = keys[a];
+    const CatalogItem& second = keys[b];
+    const wxString& charset = *keys.charset;
     return first.HasContext() == second.HasContext() &&
            sametext(first.GetString(), second.GetString(), charset) &&
            (!first.HasContext() || sametext(first.GetContext(), second.GetContext(), charset));
@@ -788,7 +1060,10 @@ bool LoadParser::KeyEqual::operator()(size_t a, size_t b) const {
 
 LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
     : CatalogParser(lines), m_catalog(catalog), m_charset(catalog.Header().Charset),
-      m_keys(0, KeyHash{&catalog, &m_charset}, KeyEqual{&catalog, &m_charset}) {
+      m_keys(0, KeyHash{{&catalog, &m_obsoleteKeys, &m_charset}},
+             KeyEqual{{&catalog, &m_obsoleteKeys, &m_charset}}),
+      m_obsoleteKeySet(0, KeyHash{{&catalog, &m_obsoleteKeys, &m_charset}},
+                       KeyEqual{{&catalog, &m_obsoleteKeys, &m_charset}}) {
     // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
     // more of each stands for a header that ends without one and for an unfinished entry.
     const size_t entries = countlines(lines, "msgstr") + 1;
@@ -821,6 +1096,22 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
     takenotes(item, entry);
     m_msgidLines.push_back(entry.msgidLine);
     if (const auto [first, added] = m_keys.insert(index); !added)
+        return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);
+    return true;
+}
+
+bool LoadParser::OnObsoleteEntry(ParsedEntry& entry) {
+    if (isheader(entry))
+        return true;
+    const size_t index = m_catalog.GetCount() + m_obsoleteKeys.size();
+    CatalogItem& key = m_obsoleteKeys.emplace_back();
+    key.SetString(std::move(entry.msgid));
+    if (entry.hasContext) {
+        key.SetHasContext(true);
+        key.SetContext(std::move(entry.context));
+    }
+    m_msgidLines.push_back(entry.msgidLine);
+    if (const auto [first, added] = m_obsoleteKeySet.insert(index); !added)
         return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);
     return true;
 }

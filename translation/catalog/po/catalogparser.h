@@ -140,6 +140,8 @@ struct ParsedEntry {
     // The last flags line, whole: as in gettext's tools, it alone holds the entry's flags.
     wxString flags;
     TextList references;
+    // The number of references on each "#:" line and on those before it.
+    std::vector<size_t> referenceLineEnds;
     wxString fullComment;
     TextList markerComments;
     // Kept apart from the full comment only from the first marker comment line on: before that,
@@ -190,6 +192,9 @@ struct SyntaxError {
         noString,
         // An entry with the msgctxt and msgid of the entry whose msgid stands in `firstLine`.
         duplicate,
+        // Previous msgid lines ("#|") out of their order, or not followed by the msgctxt or
+        // msgid of their entry.
+        previousMsgid,
     };
     Kind kind = Kind::none;
     // Counted from 1.
@@ -202,12 +207,24 @@ struct SyntaxError {
 wxString syntaxerrormessage(const SyntaxError& error, const wxString& file);
 class CatalogParser {
 public:
+    // What the previous msgid lines ("#|") of the pending entry have read: nothing, a keyword
+    // that awaits its string, or its strings.
+    enum class Previous {
+        none,
+        contextKeyword,
+        context,
+        msgidKeyword,
+        msgid,
+        pluralKeyword,
+        plural
+    };
+
     explicit CatalogParser(const CatalogLines& lines) : m_lines(lines), m_cursor(lines) {}
     virtual ~CatalogParser() = default;
     CatalogParser(const CatalogParser&) = delete;
     CatalogParser& operator=(const CatalogParser&) = delete;
 
-    // Hands every entry to the callbacks. False for a text without lines, when a callback
+    // Hands every entry to the callbacks. False when a callback
     // answers false, at a line that gettext's tools refuse (Error) or for a broken entry
     // (reported to the error log); true at the end.
     // An obsolete entry is a run of "#~" lines up to a blank line or to the beginning of the
@@ -228,20 +245,40 @@ protected:
     // The header entry's full comment holds every comment line above it, as it stands.
     virtual bool OnEntry(ParsedEntry& entry) = 0;
     virtual bool OnDeletedEntry(ParsedEntry&) { return true; }
+    // An obsolete entry, read as gettext reads it once the others are read; false to stop the
+    // reading. Its msgid line is a line of the file.
+    virtual bool OnObsoleteEntry(ParsedEntry&) { return true; }
     // Stops the reading at the entry whose msgid stands in `line`, which repeats the msgctxt and
     // msgid of the entry whose msgid stands in `firstLine`; false.
     bool FailDuplicate(unsigned line, unsigned firstLine);
 
 private:
+    class ObsoleteReader;
+    // Reads the lines of the obsolete entries as entries, as gettext does; false at a line that
+    // gettext refuses.
+    bool ReadObsoleteEntries();
+    // Keeps the "#~" line `line` for ReadObsoleteEntries.
+    void NoteObsolete(std::wstring_view line);
+    // The line of the file of line `line` of the obsolete entries.
+    unsigned ObsoleteLine(unsigned line) const;
     bool ParseLine();
     bool ParseCommentLine();
     bool ParseKeywordLine();
     bool ParseCommentLines();
+    // A previous msgid line: kept as it stands after its mark, and read as gettext reads it.
+    bool ParsePreviousLine();
+    // Fails at a line that breaks the previous msgid lines: the current one, or where the
+    // current one ends (`afterLine`), which is where gettext finds the comment it is.
+    bool FailPrevious(bool afterLine);
     bool ParseContext(std::wstring_view rest);
     bool ParseMsgid(std::wstring_view rest);
     bool ParsePluralMsgid(std::wstring_view rest);
     bool ParseTranslation(std::wstring_view rest);
     bool ParsePluralTranslations(std::wstring_view rest);
+    // Reads "[", the number of a plural form and "]" from `rest`, what follows "msgstr", and
+    // from the lines after it as gettext reads them; `after` views what follows on the current
+    // line. False for another shape.
+    bool ReadPluralIndex(std::wstring_view rest, std::wstring& number, std::wstring_view& after);
     bool ParseDeletedEntry();
     bool DeliverUnfinished();
     void ParseReferences(std::wstring_view rest);
@@ -263,8 +300,16 @@ private:
               unsigned line = 0);
     // The pending msgctxt or msgid waits for the keyword that follows it.
     bool AwaitsKeyword() const { return m_pending.hasContext || m_pending.hasMsgid; }
-    // Fails at the pending msgctxt or msgid, which the current line does not follow.
-    bool NotFollowed();
+    // Fails at the pending msgid, or at `line` (the current one for 0) after the pending
+    // msgctxt, which the current line does not follow.
+    bool NotFollowed(unsigned line = 0);
+    // The line after the last one of the file.
+    unsigned EndLine() const;
+    // The line after the current one.
+    unsigned LineAfter() const;
+    // The line where gettext reads the token after the current line's: that of the current one,
+    // after it for a comment, the end of the file after the last.
+    unsigned TokenLine() const;
     bool Deliver(bool deleted);
     // The current line adds to the pending entry.
     void Take();
@@ -282,10 +327,14 @@ private:
     // not been read.
     std::vector<std::pair<size_t, size_t>> m_comments;
     bool m_hasPending = false;
-    // The lines of the pending entry's msgctxt and msgid.
-    unsigned m_contextLine = 0;
+    // The line of the pending entry's msgid.
     unsigned m_msgidLine = 0;
     bool m_headerRead = false;
+    Previous m_previous = Previous::none;
+    // The lines of the obsolete entries as gettext reads them: without their "#~" ("#~|" becomes
+    // "#|"), each followed by a line feed, and the index of each in the file.
+    std::wstring m_obsoleteText;
+    std::vector<size_t> m_obsoleteLines;
     SyntaxError m_error;
 };
 
@@ -299,25 +348,35 @@ public:
 protected:
     bool OnEntry(ParsedEntry& entry) override;
     bool OnDeletedEntry(ParsedEntry& entry) override;
+    bool OnObsoleteEntry(ParsedEntry& entry) override;
 
 private:
-    // The entries of the catalog by the key gettext gives them: their msgctxt and msgid as
-    // read, escapes undone.
-    struct KeyHash {
+    // The entries of the catalog, and after them the msgctxt and msgid of its obsolete entries,
+    // by the key gettext gives them: their msgctxt and msgid as read, escapes undone.
+    struct Keys {
         const Catalog* catalog;
+        const std::deque<CatalogItem>* obsolete;
         const wxString* charset;
+        const CatalogItem& operator[](size_t entry) const;
+    };
+    struct KeyHash {
+        Keys keys;
         size_t operator()(size_t entry) const;
     };
     struct KeyEqual {
-        const Catalog* catalog;
-        const wxString* charset;
+        Keys keys;
         bool operator()(size_t a, size_t b) const;
     };
 
     Catalog& m_catalog;
+    std::deque<CatalogItem> m_obsoleteKeys;
     // The charset the lines were decoded in.
     const wxString m_charset;
     std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;
+    // The obsolete entries by their keys. They are not held against the others: the editor's
+    // merge saves entries marked obsolete beside obsolete entries of their msgid, and reads the
+    // file back.
+    std::unordered_set<size_t, KeyHash, KeyEqual> m_obsoleteKeySet;
     // The line of each entry's msgid.
     std::vector<unsigned> m_msgidLines;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cwchar>
 #include <memory>
 #include <numeric>
 #include <string_view>
 #include <utility>
+#include <vector>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -110,6 +112,79 @@ bool asciicompatible(const wxMBConv& conv) {
            decoded == viewof(text);
 }
 
+// A charset that is ASCII but for a character or two that its single bytes of ASCII punctuation
+// stand for, as SHIFT_JIS (yen sign and overline for the backslash and the tilde) and JOHAB (won
+// sign for the backslash). gettext reads the bytes of a catalog's syntax as ASCII in every
+// charset, so these bytes are read as their ASCII characters, and the characters they stood for
+// cannot be written.
+class AsciiPunctuationConv : public wxMBConv {
+public:
+    // `swaps` pairs each character that `conv` gives for an ASCII byte with that byte.
+    AsciiPunctuationConv(const wxMBConv& conv, std::vector<std::pair<wchar_t, wchar_t>> swaps)
+        : m_conv(conv.Clone()), m_swaps(std::move(swaps)) {}
+
+    size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src,
+                   size_t srcLen = wxNO_LEN) const override {
+        const size_t length = m_conv->ToWChar(dst, dstLen, src, srcLen);
+        if (dst && length != wxCONV_FAILED) {
+            for (size_t at = 0; at < length; ++at) {
+                for (const auto& [read, ascii] : m_swaps)
+                    dst[at] = dst[at] == read ? ascii : dst[at];
+            }
+        }
+        return length;
+    }
+    size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src,
+                     size_t srcLen = wxNO_LEN) const override {
+        std::wstring text(src, srcLen == wxNO_LEN ? std::wcslen(src) + 1 : srcLen);
+        for (wchar_t& c : text) {
+            for (const auto& [read, ascii] : m_swaps) {
+                if (c == read)
+                    return wxCONV_FAILED;
+                if (c == ascii) {
+                    c = read;
+                    break;
+                }
+            }
+        }
+        return m_conv->FromWChar(dst, dstLen, text.data(), text.size());
+    }
+    size_t GetMBNulLen() const override { return m_conv->GetMBNulLen(); }
+    wxMBConv* Clone() const override { return new AsciiPunctuationConv(*m_conv, m_swaps); }
+
+private:
+    std::unique_ptr<wxMBConv> m_conv;
+    std::vector<std::pair<wchar_t, wchar_t>> m_swaps;
+};
+
+// The converter of a charset other than UTF-8 and ISO-8859-1 in which the lines and quotes of a
+// catalog can be found; nothing for an unknown charset or one that does not write ASCII as
+// ASCII, but for the backslash and the tilde.
+std::unique_ptr<wxMBConv> charsetconv(const wxString& charset) {
+    auto named = std::make_unique<wxCSConv>(charset);
+    if (!named->IsOk())
+        return nullptr;
+    if (asciicompatible(*named))
+        return named;
+    const std::string& probe = asciiprobe();
+    std::wstring decoded;
+    if (!decodetext(*named, probe, decoded) || decoded.size() != probe.size())
+        return nullptr;
+    std::vector<std::pair<wchar_t, wchar_t>> swaps;
+    for (size_t at = 0; at < probe.size(); ++at) {
+        const wchar_t ascii = static_cast<unsigned char>(probe[at]);
+        if (decoded[at] == ascii)
+            continue;
+        if ((ascii != '\\' && ascii != '~') || decoded[at] < 0x80)
+            return nullptr;
+        swaps.emplace_back(decoded[at], ascii);
+    }
+    auto conv = std::make_unique<AsciiPunctuationConv>(*named, std::move(swaps));
+    if (!asciicompatible(*conv))
+        return nullptr;
+    return conv;
+}
+
 // One line of a text and the line end after it.
 struct SplitLine {
     std::string_view text;
@@ -119,12 +194,22 @@ struct SplitLine {
     size_t next = 0;
 };
 
-SplitLine splitline(std::string_view all, size_t start) {
-    const size_t end = all.find_first_of("\r\n", start);
+// The line of `all` that begins at `start`. In a text with line feeds, as gettext reads it, a
+// carriage return ends no line: it is the text's, but where it ends a line, before its line feed
+// or at the end of the text, where it is taken for a part of the line end.
+SplitLine splitline(std::string_view all, size_t start, bool hasLf) {
+    if (hasLf) {
+        const size_t feed = std::min(all.find('\n', start), all.size());
+        size_t end = feed;
+        while (end > start && all[end - 1] == '\r')
+            --end;
+        return {all.substr(start, end - start), feed < all.size() && end == feed,
+                std::min(feed + 1, all.size())};
+    }
+    const size_t end = all.find('\r', start);
     if (end == all.npos)
         return {all.substr(start), false, all.size()};
-    const bool crlf = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n';
-    return {all.substr(start, end - start), all[end] == '\n', end + (crlf ? 2 : 1)};
+    return {all.substr(start, end - start), false, end + 1};
 }
 
 // The names under which ISO-8859-1 is decoded without a converter.
@@ -314,8 +399,9 @@ void CatalogLines::Split(std::string_view bytes) {
     m_lines.reserve(
         std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; }) +
         1);
+    const bool hasLf = bytes.find('\n') != std::string_view::npos;
     for (size_t start = 0, physical = 0; start < bytes.size(); ++physical) {
-        SplitLine line = splitline(bytes, start);
+        SplitLine line = splitline(bytes, start, hasLf);
         start = line.next;
         if (!line.endsInLf || !EndsWithBackslash(line.text)) {
             if (!m_firstLines.empty())
@@ -333,7 +419,7 @@ void CatalogLines::Split(std::string_view bytes) {
             joined.append(line.text.substr(0, line.text.size() - 1));
             if (start >= bytes.size())
                 break;
-            line = splitline(bytes, start);
+            line = splitline(bytes, start, hasLf);
             start = line.next;
             ++physical;
             if (!line.endsInLf || !EndsWithBackslash(line.text)) {
@@ -345,16 +431,16 @@ void CatalogLines::Split(std::string_view bytes) {
     }
 }
 
-DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines) {
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines,
+                         unsigned* invalidLine) {
     bytes = withoutbom(bytes);
     std::unique_ptr<wxMBConv> conv;
     if (isutf8(charset)) {
         conv = std::make_unique<wxMBConvUTF8>();
     } else if (!islatin1(charset)) {
-        auto named = std::make_unique<wxCSConv>(charset);
-        if (!named->IsOk() || !asciicompatible(*named))
+        conv = charsetconv(charset);
+        if (!conv)
             return DecodeResult::unknownCharset;
-        conv = std::move(named);
     }
     lines = CatalogLines(std::move(conv));
     lines.Split(bytes);
@@ -362,6 +448,8 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
         if (lines.Decodes(lines.Bytes(index)))
             continue;
         if (!iscommentline(lines.Bytes(index))) {
+            if (invalidLine)
+                *invalidLine = lines.LineNumber(index);
             lines = CatalogLines();
             return DecodeResult::invalidText;
         }
@@ -381,9 +469,8 @@ TextEncoder::TextEncoder(const wxString& charset) {
         m_conv = std::make_unique<wxMBConvUTF8>();
     } else if (islatin1(charset)) {
         m_conv.reset(wxConvISO8859_1.Clone());
-    } else if (auto conv = std::make_unique<wxCSConv>(charset);
-               conv->IsOk() && asciicompatible(*conv)) {
-        m_conv = std::move(conv);
+    } else {
+        m_conv = charsetconv(charset);
     }
 }
 
@@ -415,8 +502,8 @@ std::optional<wxString> decodebytes(std::string_view bytes, const wxString& char
         if (!decodetext(wxMBConvUTF8(), bytes, text))
             return std::nullopt;
     } else {
-        const wxCSConv conv(charset);
-        if (!conv.IsOk() || !asciicompatible(conv) || !decodetext(conv, bytes, text))
+        const std::unique_ptr<wxMBConv> conv = charsetconv(charset);
+        if (!conv || !decodetext(*conv, bytes, text))
             return std::nullopt;
     }
     return textof(text);

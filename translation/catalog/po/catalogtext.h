@@ -26,9 +26,10 @@ enum class DecodeResult { ok, unknownCharset, invalidText };
 // Takes the lines of `bytes` in `charset` (a UTF-8 byte-order mark at the start is skipped),
 // split at LF, CR LF and CR, after checking that each line decodes. A comment line that does
 // not is read as ISO-8859-1 and listed (CatalogLines::Latin1Comments); any other such line
-// makes the text invalid. Only charsets that write ASCII as ASCII are taken, so that the line
-// ends are found among the bytes.
-DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines);
+// makes the text invalid, and its number goes to `invalidLine`. Only charsets that write ASCII as
+// ASCII are taken, so that the line ends are found among the bytes.
+DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines,
+                         unsigned* invalidLine = nullptr);
 // True when `bytes`, after a byte-order mark, are UTF-8 text.
 bool isutf8text(std::string_view bytes);
 // True when `bytes` decode in `charset` to the same text as in ISO-8859-1: the charset is

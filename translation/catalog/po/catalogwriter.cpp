@@ -150,10 +150,28 @@ private:
     bool m_endsInBackslash = false;
 };
 
+// The references on the lines they were read from, or each on a line of its own: gettext reads
+// the carriage return of a line end CR LF as part of the last reference on a line.
+void writereferences(PoWriter& lines, const CatalogEntryNotes& notes) {
+    const wxArrayString& references = notes.GetReferences();
+    const std::vector<size_t>& ends = notes.GetReferenceLineEnds();
+    if (ends.empty() || ends.back() != references.size()) {
+        lines.AddPrefixed(L"#: ", references);
+        return;
+    }
+    wxString line;
+    for (size_t start = 0; const size_t end : ends) {
+        line = "#:";
+        for (; start < end; ++start)
+            line << ' ' << references[start];
+        lines.Add(viewof(line));
+    }
+}
+
 // The lines above an entry's texts.
 void writenotes(PoWriter& lines, const CatalogEntryNotes& notes, const wxString& flags) {
     lines.AddAutoComments(notes.GetAutoComments());
-    lines.AddPrefixed(L"#: ", notes.GetReferences());
+    writereferences(lines, notes);
     if (!flags.empty())
         lines.Add(viewof(flags));
     lines.AddPrefixed(L"#| ", notes.GetOldMsgid());

@@ -157,6 +157,9 @@ TEST(CatalogReader, KeywordsStringsAndLinesAsGettextReadsThem) {
          "# note \\\n# more\n#. auto\\\nmatic\nmsgid \"a\"\nmsgstr \"b\"\n",
          {{"a", "b"}}},
         {"a flags line with a backslash", "#,\\ fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", {{"a", "b"}}},
+        {"line breaks inside plural indexes",
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[\n0] \"x\"\nmsgstr\n[ 1\n]\n\"y\"\n",
+         {{"a", "x"}}},
     };
     const std::string header = "msgid \"\"\nmsgstr \"\"\n"
                                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
@@ -323,15 +326,20 @@ TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
     struct Case {
         const char* name;
         std::string text;
-        const char* error;
+        std::vector<wxString> errors;
         size_t kept;
     };
     const Case cases[] = {
         {"a singular msgstr after msgid_plural",
          "msgid \"a\"\nmsgstr \"A\"\nmsgid \"b\"\nmsgid_plural \"bs\"\nmsgstr \"B\"\n",
-         "Broken catalog file: singular form msgstr used together with msgid_plural", 1},
-        {"a plural msgstr without msgid_plural", "msgid \"b\"\nmsgstr[0] \"B\"\n",
-         "Broken catalog file: plural form msgstr used without msgid_plural", 0},
+         {"Broken catalog file: singular form msgstr used together with msgid_plural",
+          "Couldn't load file test.po, it is probably corrupted."},
+         1},
+        // msgfmt: "missing 'msgid_plural' section", at the msgid.
+        {"a plural msgstr without msgid_plural",
+         "msgid \"a\"\nmsgstr \"A\"\nmsgid \"b\"\nmsgstr[0] \"B\"\n",
+         {"Line 3 of file 'test.po' holds a msgid that no msgid_plural follows."},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,9 +347,7 @@ TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.catalog->IsOk());
         EXPECT_EQ(result.catalog->GetCount(), c.kept);
-        EXPECT_EQ(result.errors,
-                  (std::vector<wxString>{c.error,
-                                         "Couldn't load file test.po, it is probably corrupted."}));
+        EXPECT_EQ(result.errors, c.errors);
     }
 }
 
@@ -354,18 +360,18 @@ TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
         size_t kept;
     };
     const Case cases[] = {
-        {"a msgid without its closing quote", "msgid \", %d\n\"\nmsgstr \"\"\n", 1, 0},
-        {"a lone quote after a msgid", "msgid \"a\"\n\"\nmsgstr \"x\"\n", 2, 0},
-        {"an escaped closing quote", "msgid \"a\\\"\nmsgstr \"x\"\n", 1, 0},
-        {"a keyword with an opening quote alone", "msgid \"a\"\nmsgstr \"\n", 2, 0},
-        {"a continuation line", "msgid \"a\"\nmsgstr \"\"\n\"x\\n\"\n\"y\n", 4, 0},
-        {"a context", "msgctxt \"menu\nmsgid \"a\"\nmsgstr \"x\"\n", 1, 0},
-        {"a plural msgid", "msgid \"a\"\nmsgid_plural \"as\nmsgstr[0] \"x\"\n", 2, 0},
+        {"a msgid without its closing quote", "msgid \", %d\n\"\nmsgstr \"\"\n", 2, 0},
+        {"a lone quote after a msgid", "msgid \"a\"\n\"\nmsgstr \"x\"\n", 3, 0},
+        {"an escaped closing quote", "msgid \"a\\\"\nmsgstr \"x\"\n", 2, 0},
+        {"a keyword with an opening quote alone", "msgid \"a\"\nmsgstr \"\n", 3, 0},
+        {"a continuation line", "msgid \"a\"\nmsgstr \"\"\n\"x\\n\"\n\"y\n", 5, 0},
+        {"a context", "msgctxt \"menu\nmsgid \"a\"\nmsgstr \"x\"\n", 2, 0},
+        {"a plural msgid", "msgid \"a\"\nmsgid_plural \"as\nmsgstr[0] \"x\"\n", 3, 0},
         {"a plural form after the first",
          "msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\n"
          "msgstr[1] \"xs\n",
-         7, 1},
-        {"a string alone between entries", "msgid \"a\"\nmsgstr \"b\"\n# note\n   \"stray  \n", 4,
+         8, 1},
+        {"a string alone between entries", "msgid \"a\"\nmsgstr \"b\"\n# note\n   \"stray  \n", 5,
          1},
     };
     for (const Case& c : cases) {
@@ -375,7 +381,7 @@ TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
         EXPECT_FALSE(result.catalog->IsOk());
         EXPECT_EQ(result.catalog->GetCount(), c.kept);
         EXPECT_EQ(result.errors, (std::vector<wxString>{wxString::Format(
-                                     "Line %u of file 'test.po' holds a string that does not "
+                                     "Line %u of file 'test.po' follows a string that does not "
                                      "end on its line.",
                                      c.line)}));
     }
@@ -397,6 +403,9 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
         "holds text after the end of a string. A quotation mark inside a string is written \\\".";
     const std::string eot = "holds the control character EOT in a string, which gettext takes for "
                             "the end of a context.";
+    const std::string previous = "breaks the lines of a previous msgid (\"#|\"): they stand right "
+                                 "above the msgctxt or msgid of their entry, in the order msgctxt, "
+                                 "msgid, msgid_plural.";
     const auto repeated = [](int line) {
         return "holds an entry with the msgctxt and msgid of the entry in line " +
                std::to_string(line) + ".";
@@ -431,7 +440,7 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
         {"an obsolete entry inside an entry",
          "msgid \"a\"\n#~ msgid \"x\"\n#~ msgstr \"y\"\nmsgstr \"b\"\n", 1,
          "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
-        {"two contexts", "msgctxt \"a\"\nmsgctxt \"b\"\nmsgid \"x\"\nmsgstr \"y\"\n", 1,
+        {"two contexts", "msgctxt \"a\"\nmsgctxt \"b\"\nmsgid \"x\"\nmsgstr \"y\"\n", 2,
          "holds a msgctxt that no msgid follows.", "syntax error"},
         {"a msgid_plural without msgid",
          "msgid \"a\"\nmsgstr \"b\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\n", 3,
@@ -496,13 +505,15 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
          "\"y\"\n",
          4, repeated(1), "duplicate message definition"},
         // gettext reads a keyword's string from the lines after it, but no comment between.
-        {"a keyword without its string", "msgid \"a\"\nmsgstr\nmsgid \"b\"\nmsgstr \"c\"\n", 2,
-         "holds a msgstr without its string.", "syntax error"},
-        {"a keyword whose string follows a comment", "msgid \"a\"\nmsgstr\n# c\n\"b\"\n", 2,
-         "holds a msgstr without its string.", "syntax error"},
+        {"a keyword without its string", "msgid \"a\"\nmsgstr\nmsgid \"b\"\nmsgstr \"c\"\n", 3,
+         "follows a msgstr without its string.", "syntax error"},
+        {"a keyword whose string follows a comment", "msgid \"a\"\nmsgstr\n# c\n\"b\"\n", 4,
+         "follows a msgstr without its string.", "syntax error"},
+        {"a msgstr alone after a msgid_plural", "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr\n# c\n",
+         5, "follows a msgstr without its string.", "syntax error"},
         {"a plural form without its string at the end",
-         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0]\n", 3,
-         "holds a msgstr[0] without its string.", "syntax error"},
+         "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0]\n", 4,
+         "follows a msgstr[0] without its string.", "syntax error"},
         // A backslash before a line end joins the lines, for gettext and for the program, which
         // tells the line of the file where the joined line begins.
         {"a comment that ends in a backslash takes the msgid",
@@ -513,6 +524,40 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
         {"a line after joined lines", "msgid \"a\\\nb\\\nc\"\nmsgstr \"x\\q\"\n", 4,
          "holds the escape sequence \\q in a string, which a catalog does not know.",
          "invalid control sequence"},
+        // Obsolete entries and previous msgids are read as entries are, their marks aside.
+        {"an unknown escape in an obsolete entry",
+         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"c\"\n#~ msgstr \"a\\qb\"\n", 5,
+         "holds the escape sequence \\q in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"an unknown escape in a previous msgid",
+         "#| msgid \"old\\q\"\nmsgid \"a\"\nmsgstr \"b\"\n", 1,
+         "holds the escape sequence \\q in a string, which a catalog does not know.",
+         "invalid control sequence"},
+        {"text after a string of an obsolete entry", "#~ msgid \"c\"\n#~ msgstr \"o\" x\n", 2,
+         textAfter, "keyword \"x\" unknown"},
+        {"an unknown keyword in an obsolete entry", "#~ msgfoo \"x\"\n", 1, unknown,
+         "keyword \"msgfoo\" unknown"},
+        {"a second msgstr in an obsolete entry",
+         "#~ msgid \"c\"\n#~ msgstr \"d\"\n#~ msgstr \"e\"\n", 3, "holds a msgstr" + noMsgid,
+         "syntax error"},
+        {"an obsolete msgid without msgstr at the end",
+         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"c\"\n", 4,
+         "holds a msgid that no msgstr follows.", "missing 'msgstr' section"},
+        {"a stray backslash after a previous msgid",
+         "#| msgid \"old\" \\ \nmsgid \"a\"\nmsgstr \"b\"\n", 1, textAfter, "syntax error"},
+        {"an obsolete entry that repeats an obsolete entry",
+         "#~ msgctxt \"k\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n#~ msgctxt \"k\"\n#~ msgid "
+         "\"\\x61\"\n#~ msgstr \"c\"\n",
+         6, repeated(2), "duplicate message definition"},
+        {"a comment between a previous msgid and the msgid",
+         "#| msgid \"old\"\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", 3, previous, "syntax error"},
+        {"a previous msgid out of its order",
+         "#| msgid \"old\"\n#| msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"b\"\n", 2, previous,
+         "syntax error"},
+        {"a previous msgid above a msgstr", "#| msgid \"old\"\nmsgstr \"b\"\n", 2, previous,
+         "syntax error"},
+        {"a previous string without its keyword", "#|\"old\"\nmsgid \"a\"\nmsgstr \"b\"\n", 1,
+         "holds a string that continues no keyword.", "syntax error"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -543,8 +588,8 @@ TEST(CatalogLoad, ACatalogThatMsgfmtRefusesIsRefusedWithTheLineThatStopsIt) {
     };
     const char* const unknown = "cannot be read: it is no comment, keyword or string of a catalog.";
     const Case cases[] = {
-        {"unterminated.po", "end-of-line within string", 18,
-         "holds a string that does not end on its line."},
+        {"unterminated.po", "end-of-line within string", 19,
+         "follows a string that does not end on its line."},
         {"secondmsgstr.po", "syntax error", 29, "holds a msgstr without a msgid before it."},
         {"conflict.po", "syntax error", 28, unknown},
         {"garbage.po", "keyword \"TODO\" unknown", 30, unknown},
@@ -573,11 +618,102 @@ TEST(CatalogLoad, ACatalogThatMsgfmtRefusesIsRefusedWithTheLineThatStopsIt) {
     }
 }
 
-TEST(CatalogReader, TranslatorCommentsTakePreviousMsgidLinesThatFollowThem) {
+// A previous msgid line after a translator comment is the entry's previous msgid, which the
+// writer puts right above the msgid, where gettext wants it, whatever comments stand before it.
+TEST(CatalogReader, PreviousMsgidLinesAfterATranslatorCommentAreThePreviousMsgid) {
     const Loaded result = loaded("# note\n#| msgid \"old\"\nmsgid \"a\"\nmsgstr \"b\"\n");
     ASSERT_EQ(result.catalog->GetCount(), 1u);
-    EXPECT_EQ((*result.catalog)[0].GetFullComment(), "# note\n#| msgid \"old\"\n");
-    EXPECT_TRUE((*result.catalog)[0].GetOldMsgid().empty());
+    EXPECT_EQ((*result.catalog)[0].GetFullComment(), "# note\n");
+    EXPECT_EQ((*result.catalog)[0].GetOldMsgid(), list({"msgid \"old\""}));
+}
+
+// gettext reads "#|" lines with or without a blank after the mark and takes their strings as it
+// takes an entry's: a plain load and save keeps them right above the msgid, in their order, so
+// that msgfmt takes the saved file and msgcat reads the same previous msgid in it.
+TEST(CatalogReader, PreviousMsgidLinesInEverySpellingStayAboveTheirMsgid) {
+    struct Case {
+        const char* name;
+        std::string comments;
+        std::vector<const char*> previous;
+    };
+    const Case cases[] = {
+        {"a continued string without a blank",
+         "#. note\n#, fuzzy\n#| msgid \"\"\n#|\"old line one\\n\"\n",
+         {"msgid \"\"", "\"old line one\\n\""}},
+        {"a msgid without a blank", "#. note\n#, fuzzy\n#|msgid \"olde\"\n", {"msgid \"olde\""}},
+        {"a plural msgid without a blank",
+         "#. note\n#| msgid \"one\"\n#|msgid_plural \"ones\"\n",
+         {"msgid \"one\"", "msgid_plural \"ones\""}},
+        {"after a translator comment and before it extracted comments",
+         "#. note\n# translator\n#|\tmsgctxt \"c\" msgid\n#| \"old\"\n",
+         {"msgctxt \"c\" msgid", "\"old\""}},
+        {"a keyword and its string on two lines",
+         "#, fuzzy\n#| msgid\n#|\"old\"\n",
+         {"msgid", "\"old\""}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = utf8Header + c.comments + "msgid \"new\\n\"\nmsgstr \"neu\\n\"\n";
+        const Loaded result = loaded(text);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        wxArrayString previous;
+        for (const char* line : c.previous)
+            previous.push_back(line);
+        EXPECT_EQ((*result.catalog)[0].GetOldMsgid(), previous);
+        const auto original = folder / "original.po";
+        writebytes(original, text);
+        expectmsgfmtpasses(original);
+        const auto saved = folder / "saved.po";
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        expectmsgfmtpasses(saved);
+        EXPECT_EQ(msgcatentries(saved), msgcatentries(original)) << readbytes(saved);
+    }
+}
+
+// A string that the file splits over lines is joined, and an escape sequence that ends a piece
+// and would take the digit that begins the next one is written so that it ends: the saved file
+// compiles to the same messages, the msgid and the context included.
+TEST(CatalogReader, AnEscapeThatEndsAPieceOfAStringDoesNotTakeTheNextPiecesDigits) {
+    struct Case {
+        const char* name;
+        std::string entry;
+        const char* msgid;
+        const char* translation;
+    };
+    const Case cases[] = {
+        {"a hexadecimal escape before hexadecimal digits",
+         "msgid \"a\"\nmsgstr \"\" \"Gr\\x41\" \"BCD\"\n", "a", "Gr\\101BCD"},
+        {"an octal escape of one digit", "msgid \"b\"\nmsgstr \"oct\\1\" \"23\"\n", "b",
+         "oct\\00123"},
+        {"an octal escape of two digits on lines of their own",
+         "msgid \"c\"\nmsgstr \"\"\n\"\\13\"\n\"7\"\n", "c", "\\0137"},
+        {"a msgid and a context",
+         "msgctxt \"k\\x5\" \"1\"\nmsgid \"\" \"ctx\\x2\" \"a\"\nmsgstr \"d\"\n", "ctx\\002a", "d"},
+        {"escapes that end",
+         "msgid \"e\"\nmsgstr \"\\123\" \"4\" \"\\n\" \"1\" \"\\x41\" \"g\" \"\\7\" \"8\"\n", "e",
+         "\\1234\\n1\\x41g\\78"},
+        {"an escaped backslash before digits",
+         "msgid \"f\"\nmsgstr \"\\\\\" \"12\" \"x\\\\x\" \"1\"\n", "f", "\\\\12x\\\\x1"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = utf8Header + c.entry;
+        const Loaded result = loaded(text);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        EXPECT_EQ((*result.catalog)[0].GetString(), c.msgid);
+        EXPECT_EQ((*result.catalog)[0].GetTranslation(0), c.translation);
+        const auto original = folder / "original.po";
+        writebytes(original, text);
+        const auto saved = folder / "saved.po";
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        const std::string compiled = msgunfmtform(original);
+        EXPECT_FALSE(compiled.empty());
+        EXPECT_EQ(msgunfmtform(saved), compiled) << readbytes(saved);
+    }
 }
 
 TEST(CatalogReader, AnEmptyPreviousMsgidMarkIsDroppedBeforeAndAfterTheFlags) {
@@ -599,17 +735,18 @@ TEST(CatalogReader, TheFirstLineIsTrimmedLikeEveryOther) {
     EXPECT_EQ((*result.catalog)[0].GetString(), "first");
 }
 
+// msgfmt takes an empty file as an empty catalog, and so does the reader.
 TEST(CatalogReader, EmptyAndBlankFiles) {
-    const Loaded empty = loaded("");
-    EXPECT_FALSE(empty.ok);
-    EXPECT_EQ(empty.errors,
-              (std::vector<wxString>{"Couldn't load file test.po, it is probably corrupted."}));
-    const Loaded blank = loaded("\n  \n\t\n");
-    EXPECT_TRUE(blank.ok);
-    EXPECT_EQ(blank.catalog->GetCount(), 0u);
-    EXPECT_TRUE(blank.catalog->Header().GetEntries().empty());
-    // Names no charset and is UTF-8 text.
-    EXPECT_EQ(blank.catalog->Header().Charset, "UTF-8");
+    for (const char* text : {"", "\n  \n\t\n"}) {
+        SCOPED_TRACE(text);
+        const Loaded blank = loaded(text);
+        EXPECT_TRUE(blank.ok);
+        EXPECT_TRUE(blank.errors.empty());
+        EXPECT_EQ(blank.catalog->GetCount(), 0u);
+        EXPECT_TRUE(blank.catalog->Header().GetEntries().empty());
+        // Names no charset and is UTF-8 text.
+        EXPECT_EQ(blank.catalog->Header().Charset, "UTF-8");
+    }
 }
 
 TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
@@ -629,7 +766,7 @@ TEST(CatalogReader, AFileWithoutAnyEntryAndWithLinesOfNoKnownKindIsNoCatalog) {
          noCatalog(4)},
         {"a msgid that no translation ends", "msgid \"a\"\nthe end\n", noCatalog(2)},
         {"binary junk", std::string(junk, sizeof junk - 1), noCatalog(1)},
-        {"an empty file", "", {"Couldn't load file test.po, it is probably corrupted."}},
+        {"an empty file", "", {}},
         {"a header alone", utf8Header, {}},
         {"comments alone", "# a note\n#. extracted\n#: a.c:1\n", {}},
     };
@@ -803,6 +940,55 @@ TEST(CatalogReader, TheFileIsDecodedInTheCharsetItsHeaderNames) {
     EXPECT_EQ(loaded(cases[10].bytes).catalog->Header().Comment, "# header comment\n");
 }
 
+// Spellings that msgfmt reads and the reader once refused or changed: catalogs in charsets whose
+// single bytes for the backslash and the tilde stand for other characters (gettext reads them as
+// ASCII, and the second byte of a double-byte character as its part), a raw carriage return in a
+// string of a file whose lines end in LF, references without a blank after "#:". Each is read,
+// and its save compiles to the same messages and gives msgcat the same entries.
+TEST(CatalogReader, SpellingsThatGettextReadsAreReadAndKeptByASave) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* translation; // UTF-8, as the program holds it
+    };
+    const auto header = [](const std::string& charset) {
+        return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=" + charset +
+               "\\n\"\n\n";
+    };
+    const Case cases[] = {
+        {"Shift_JIS", header("SHIFT_JIS") + "msgid \"a\\n\"\nmsgstr \"\x83\x5c\x95\x5c~\\n\"\n",
+         "\xE3\x82\xBD\xE8\xA1\xA8~\\n"},
+        {"JOHAB", header("JOHAB") + "msgid \"a\\\\\"\nmsgstr \"\xd0\x65\x89\x5c\\\\\"\n",
+         "\xED\x95\x9C\xEA\xB2\xA6\\\\"},
+        {"a carriage return in a string", header("UTF-8") + "msgid \"a\"\nmsgstr \"b\rc\"\n",
+         "b\rc"},
+        {"references in a file whose lines end in CR LF",
+         withcrlf(header("UTF-8") + "#: a.c:1 b.c:2\n#: c.c:3 e.c:5\n#: d.c:4\nmsgid \"a\"\nmsgstr "
+                                    "\"b\"\n"),
+         "b"},
+        {"references without a blank",
+         header("UTF-8") + "#:a.c:1 b.c:2\nmsgid \"a\"\nmsgstr \"b\"\n", "b"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto original = folder / "original.po";
+        writebytes(original, c.bytes);
+        expectmsgfmtpasses(original);
+        const Loaded result = loaded(c.bytes);
+        ASSERT_TRUE(result.ok) << (result.errors.empty() ? wxString() : result.errors[0]);
+        ASSERT_EQ(result.catalog->GetCount(), 1u);
+        EXPECT_EQ((*result.catalog)[0].GetTranslation(0), wxString::FromUTF8(c.translation));
+        // Saved over the file, whose line ends it keeps.
+        const auto saved = folder / "saved.po";
+        writebytes(saved, c.bytes);
+        ASSERT_EQ(result.catalog->Save(pathtext(saved), false, false), 2);
+        expectmsgfmtpasses(saved);
+        EXPECT_EQ(msgunfmtform(saved), msgunfmtform(original)) << readbytes(saved);
+        EXPECT_EQ(msgcatentries(saved), msgcatentries(original)) << readbytes(saved);
+    }
+}
+
 // Catalogs whose header names no charset are mostly UTF-8 text, as their writers mean them: they
 // are written as UTF-8 and say so; other bytes stay ISO-8859-1.
 TEST(CatalogReader, ACatalogThatNamesNoCharsetIsWrittenInTheCharsetItWasReadIn) {
@@ -903,13 +1089,14 @@ TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
         const char* error;
     };
     const Case cases[] = {
-        {"UTF-8", "msgid \"a\"\nmsgstr \"\xE9\"\n", "File 'test.po' is not valid UTF-8 text."},
+        {"UTF-8", "msgid \"a\"\nmsgstr \"\xE9\"\n",
+         "Line 4 of file 'test.po' is not valid UTF-8 text."},
         {"UTF-8", "# comment\nmsgid \"\xE9\"\nmsgstr \"a\"\n",
-         "File 'test.po' is not valid UTF-8 text."},
+         "Line 4 of file 'test.po' is not valid UTF-8 text."},
         {"UTF-8", "msgid \"a\"\nmsgstr \"\"\n\"\xE9\"\n",
-         "File 'test.po' is not valid UTF-8 text."},
+         "Line 5 of file 'test.po' is not valid UTF-8 text."},
         {"UTF-8", "#~ msgid \"a\"\n#~ msgstr \"\xE9\"\n",
-         "File 'test.po' is not valid UTF-8 text."},
+         "Line 4 of file 'test.po' is not valid UTF-8 text."},
         {"no-such-charset", "",
          "File 'test.po' names the charset 'no-such-charset', which cannot be read."},
         {"UTF-16", "", "File 'test.po' names the charset 'UTF-16', which cannot be read."},

@@ -263,8 +263,9 @@ TEST_F(CatalogSave, TheFileEndsWithTheLastObsoleteLineOrAnEmptyLine) {
     const std::string entry = "msgid \"a\"\nmsgstr \"A\"\n";
     EXPECT_TRUE(savedover(entry).ends_with("msgstr \"A\"\n\n"));
     const std::string obsolete = "#~ msgid \"x\"\n#~ msgstr \"y\"\n";
-    const std::string written = savedover(entry + "\n" + obsolete + "\n# c\n" + obsolete);
-    EXPECT_TRUE(written.ends_with("msgstr \"A\"\n\n" + obsolete + "\n# c\n" + obsolete)) << written;
+    const std::string second = "#~ msgid \"z\"\n#~ msgstr \"y\"\n";
+    const std::string written = savedover(entry + "\n" + obsolete + "\n# c\n" + second);
+    EXPECT_TRUE(written.ends_with("msgstr \"A\"\n\n" + obsolete + "\n# c\n" + second)) << written;
 }
 
 TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
