@@ -454,6 +454,7 @@ pellaro_gui_test(optionswindow_gui_test vrt/gui/settings/optionswindow_test.cpp 
     TheDefaultOptionsReachTheConfigurationAtExit
     AClosingDuringACalculationRingsAndStays
     ThePageKeysStepTheFocusedEntryAndDeleteEditsIt
+    AClickOnAStepButtonStepsOnceAndAHeldOneRepeatsUntilReleased
     EveryControlFitsBothWindows
     AltDFromTheFirstFocusRestoresTheDefaults
     AltWithTheLetterOfABoxTitleMovesTheFocusIntoTheBox)

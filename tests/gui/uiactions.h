@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -45,6 +46,33 @@ inline void click(const wxWindow* window) {
     input.MouseClick();
     deliverinput();
     settle();
+}
+
+// Holds the left button down at the point for `milliseconds`, the program running meanwhile, then
+// releases it.
+inline void holdat(const wxPoint& point, int milliseconds) {
+    wxUIActionSimulator input;
+    input.MouseMove(point);
+    deliverinput();
+    input.MouseDown();
+    deliverinput();
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxMilliSleep(5);
+        wxTheApp->Yield(true);
+    }
+    input.MouseUp();
+    deliverinput();
+    settle();
+}
+
+// The centre of a spin button's "+" half, or of its "-" half: GTK draws "-" left of "+", or below
+// it in a button higher than wide.
+inline wxPoint spinhalf(const wxWindow* spin, bool up) {
+    const wxRect rect = spin->GetScreenRect();
+    if (rect.height > rect.width)
+        return {rect.x + rect.width / 2, rect.y + rect.height * (up ? 1 : 3) / 4};
+    return {rect.x + rect.width * (up ? 3 : 1) / 4, rect.y + rect.height / 2};
 }
 
 // Clicks the window near its lower right corner, where a page has no control: the window becomes
