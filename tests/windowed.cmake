@@ -529,3 +529,5 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish
     TheMenusHaveDistinctLettersInGerman)
+pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
+    OptionWindows)

@@ -1,0 +1,186 @@
+// Clicks every control of a window with real pointer events, as a user trying each would: a press
+// and release at its centre, and on step buttons and scroll bars also presses held long enough to
+// repeat. The controls are found by walking the window's children, every page of its notebooks
+// included, so that a control added later is clicked too. After each click the program has to
+// answer (AnswerWatch); a box that a click opens is answered, and a window that a click closes is
+// opened again for the next control.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+#include <wx/bookctrl.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/scrolbar.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
+// After wx/stattext.h, which it would otherwise keep from declaring wxStaticText.
+#include <wx/generic/stattextg.h>
+
+#include "tests/gui/answerwatch.h"
+#include "tests/gui/uiactions.h"
+
+// Answers every modal box that a click opens, without showing it, with Cancel: a file dialog
+// chooses nothing, a question changes nothing.
+class BoxAnswerer : public wxModalDialogHook {
+public:
+    BoxAnswerer() { Register(); }
+    ~BoxAnswerer() override { Unregister(); }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+    int answered = 0;
+
+protected:
+    int Enter(wxDialog*) override {
+        ++answered;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class ControlWalk {
+public:
+    // A control, and the notebook page that shows it when it stands on one.
+    struct Target {
+        wxWindow* control;
+        wxBookCtrlBase* book;
+        size_t page;
+    };
+
+    // Clicks every control of the window that `open` shows, opening it again when a click closed
+    // it; `name` names the window in a failure. Returns the number of controls clicked.
+    int Walk(const wxString& name, const std::function<wxWindow*()>& open) {
+        const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        int clicked = 0;
+        for (size_t index = 0;; ++index) {
+            wxWindow* window = open();
+            if (!window) {
+                ADD_FAILURE() << name << " did not open";
+                return clicked;
+            }
+            const std::vector<Target> targets = Targets(window);
+            if (index >= targets.size())
+                return clicked;
+            const Target& target = targets[index];
+            if (target.book && target.book->GetSelection() != static_cast<int>(target.page)) {
+                target.book->SetSelection(target.page);
+                settle();
+            }
+            if (!target.control->IsShownOnScreen() || !target.control->IsEnabled())
+                continue;
+            wxTopLevelWindow* top = TopOf(window);
+            top->Raise();
+            ClickControl(wxString::Format("%s: %s", name, Describe(*target.control, index)),
+                         target.control);
+            ++clicked;
+            CloseOpenedWindows(before, top);
+        }
+    }
+
+    // The window's controls in the order of its children, depth first; every page of a notebook.
+    static std::vector<Target> Targets(wxWindow* window) {
+        std::vector<Target> targets;
+        Collect(window, nullptr, 0, targets);
+        return targets;
+    }
+
+    AnswerWatch& Watch() { return m_watch; }
+
+private:
+    static void Collect(wxWindow* parent, wxBookCtrlBase* book, size_t page,
+                        std::vector<Target>& targets) {
+        if (auto* pages = dynamic_cast<wxBookCtrlBase*>(parent)) {
+            for (size_t p = 0; p < pages->GetPageCount(); ++p)
+                Collect(pages->GetPage(p), pages, p, targets);
+            return;
+        }
+        for (wxWindow* child : parent->GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            if (!child->GetChildren().empty() || dynamic_cast<wxBookCtrlBase*>(child))
+                Collect(child, book, page, targets);
+            else if (Clickable(*child))
+                targets.push_back({child, book, page});
+        }
+    }
+
+    // Texts, boxes, lines and pictures only show something. A label that is a link would start
+    // the browser, which is the system's and no part of the program.
+    static bool Clickable(const wxWindow& window) {
+        return !dynamic_cast<const wxStaticText*>(&window) &&
+               !dynamic_cast<const wxStaticBox*>(&window) &&
+               !dynamic_cast<const wxStaticLine*>(&window) &&
+               !dynamic_cast<const wxStaticBitmap*>(&window) &&
+               !dynamic_cast<const wxGenericStaticText*>(&window);
+    }
+
+    static wxString Describe(const wxWindow& control, size_t index) {
+        wxString text = wxString::Format("control %zu, %s \"%s\"", index,
+                                         control.GetClassInfo()->GetClassName(), control.GetName());
+        if (!control.GetLabel().empty())
+            text << " labelled \"" << control.GetLabel() << "\"";
+        return text;
+    }
+
+    static wxTopLevelWindow* TopOf(wxWindow* window) {
+        return dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    }
+
+    // The control may be gone after the click, when the click closed its window.
+    void ClickControl(const wxString& what, wxWindow* control) {
+        const wxRect rect = control->GetScreenRect();
+        const wxPoint centre = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+        const bool list = dynamic_cast<wxChoice*>(control) || dynamic_cast<wxComboBox*>(control);
+        std::vector<wxPoint> steps;
+        if (dynamic_cast<wxSpinButton*>(control))
+            steps = {spinhalf(control, true), spinhalf(control, false)};
+        else if (dynamic_cast<wxScrollBar*>(control))
+            steps = {rect.GetPosition() + wxPoint(2, 2), rect.GetBottomRight() - wxPoint(2, 2)};
+        m_watch.Check(what, [&] { clickpoint(centre); });
+        // The click opened the list with the current item under the pointer: a second click keeps
+        // it and closes the list.
+        if (list)
+            m_watch.Check(what + ", its list", [&] { clickpoint(centre); });
+        for (const int milliseconds : {100, 600})
+            for (const wxPoint& point : steps)
+                m_watch.Check(
+                    wxString::Format("%s, a press of %d ms at (%d, %d)", what, milliseconds,
+                                     point.x - rect.x, point.y - rect.y),
+                    [&] { holdat(point, milliseconds); }, std::chrono::milliseconds(milliseconds));
+    }
+
+    static void clickpoint(const wxPoint& point) {
+        wxUIActionSimulator input;
+        input.MouseMove(point);
+        deliverinput();
+        input.MouseClick();
+        deliverinput();
+    }
+
+    // Closes the windows that a click opened beside the walked one, so that they cover none of
+    // its controls.
+    static void CloseOpenedWindows(const std::set<wxWindow*>& before, const wxWindow* walked) {
+        std::vector<wxWindow*> opened;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window != walked && !before.contains(window) && window->IsShown() &&
+                !window->IsBeingDeleted())
+                opened.push_back(window);
+        for (wxWindow* window : opened)
+            window->Close();
+        if (!opened.empty())
+            settle();
+    }
+
+    AnswerWatch m_watch;
+    BoxAnswerer m_boxes;
+};
