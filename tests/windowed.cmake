@@ -530,4 +530,7 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheMenusHaveDistinctLettersInEnglish
     TheMenusHaveDistinctLettersInGerman)
 pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
-    OptionWindows)
+    OptionWindows
+    MainFrameAndItsToolbar
+    DocumentWindows
+    ResultWindows)

@@ -23,6 +23,7 @@
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/toolbar.h>
 #include <wx/toplevel.h>
 // After wx/stattext.h, which it would otherwise keep from declaring wxStaticText.
 #include <wx/generic/stattextg.h>
@@ -50,11 +51,13 @@ protected:
 
 class ControlWalk {
 public:
-    // A control, and the notebook page that shows it when it stands on one.
+    // A control, and the notebook page that shows it when it stands on one; or a tool of a
+    // toolbar by its position.
     struct Target {
         wxWindow* control;
         wxBookCtrlBase* book;
         size_t page;
+        int tool = -1;
     };
 
     // Clicks every control of the window that `open` shows, opening it again when a click closed
@@ -80,8 +83,11 @@ public:
                 continue;
             wxTopLevelWindow* top = TopOf(window);
             top->Raise();
-            ClickControl(wxString::Format("%s: %s", name, Describe(*target.control, index)),
-                         target.control);
+            const wxString what = wxString::Format("%s: %s", name, Describe(target, index));
+            if (target.tool >= 0)
+                m_watch.Check(what, [&] { clickpoint(ToolPlace(target)); });
+            else
+                ClickControl(what, target.control);
             ++clicked;
             CloseOpenedWindows(before, top);
         }
@@ -107,11 +113,31 @@ private:
         for (wxWindow* child : parent->GetChildren()) {
             if (child->IsTopLevel())
                 continue;
-            if (!child->GetChildren().empty() || dynamic_cast<wxBookCtrlBase*>(child))
+            if (auto* tools = dynamic_cast<wxToolBar*>(child))
+                CollectTools(tools, targets);
+            else if (!child->GetChildren().empty() || dynamic_cast<wxBookCtrlBase*>(child))
                 Collect(child, book, page, targets);
             else if (Clickable(*child))
                 targets.push_back({child, book, page});
         }
+    }
+
+    // The enabled tools; not Quit, which would end the test's program with the walk unfinished.
+    static void CollectTools(wxToolBar* tools, std::vector<Target>& targets) {
+        for (size_t position = 0; position < tools->GetToolsCount(); ++position) {
+            const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(position));
+            if (!tool->IsSeparator() && tool->IsEnabled() && tool->GetId() != wxID_EXIT)
+                targets.push_back({tools, nullptr, 0, static_cast<int>(position)});
+        }
+    }
+
+    static wxPoint ToolPlace(const Target& target) {
+        using NthItem = void* (*)(void*, int);
+        static const auto item =
+            reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+        const auto* tools = static_cast<const wxToolBar*>(target.control);
+        const wxRect rect = widgetscreenrect(item(tools->GTKGetToolbar(), target.tool));
+        return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
     }
 
     // Texts, boxes, lines and pictures only show something. A label that is a link would start
@@ -124,7 +150,13 @@ private:
                !dynamic_cast<const wxGenericStaticText*>(&window);
     }
 
-    static wxString Describe(const wxWindow& control, size_t index) {
+    static wxString Describe(const Target& target, size_t index) {
+        if (target.tool >= 0) {
+            const auto* tools = static_cast<const wxToolBar*>(target.control);
+            return wxString::Format("control %zu, the tool \"%s\"", index,
+                                    tools->GetToolByPos(target.tool)->GetShortHelp());
+        }
+        const wxWindow& control = *target.control;
         wxString text = wxString::Format("control %zu, %s \"%s\"", index,
                                          control.GetClassInfo()->GetClassName(), control.GetName());
         if (!control.GetLabel().empty())

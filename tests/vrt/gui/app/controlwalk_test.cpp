@@ -6,6 +6,8 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlwalk.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/screengrab.h"
+#include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/settings/optionsframe.h"
 
 namespace {
@@ -23,10 +25,16 @@ std::function<wxWindow*()> toolwindow(int command, int window) {
     };
 }
 
-// Leaves the documents unmodified, so that the program ends without asking.
+// Closes the documents' windows without applying what the walk changed and leaves the documents
+// unmodified, so that the program ends without asking.
 void forgetchanges() {
-    for (wxDocument* doc : manager()->GetDocumentsVector())
+    MessageRecorder no;
+    no.answers.assign(100, wxID_NO);
+    for (wxDocument* doc : manager()->GetDocumentsVector()) {
+        dynamic_cast<TipsDocument*>(doc)->CloseToolWindows();
         doc->Modify(false);
+    }
+    settle();
 }
 
 TEST(ControlWalk, OptionWindows) {
@@ -44,6 +52,54 @@ TEST(ControlWalk, OptionWindows) {
             return g_frame->pDefaultOptionsFrame;
         };
         EXPECT_GE(walk.Walk("Default Options", defaults), 20);
+        forgetchanges();
+    });
+}
+
+TEST(ControlWalk, MainFrameAndItsToolbar) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ControlWalk walk;
+        openexample();
+        EXPECT_GE(walk.Walk("Main frame", [] { return g_frame; }), 10);
+        forgetchanges();
+    });
+}
+
+TEST(ControlWalk, DocumentWindows) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ControlWalk walk;
+        openexample();
+        walk.Walk("Input", toolwindow(ID_INPUT, idInputWindow));
+        walk.Walk("Over-/Underbetting", toolwindow(ID_OVERBETTING, idOverbettingWindow));
+        walk.Walk("Pooling", toolwindow(ID_POOLING, idPoolingWindow));
+        walk.Walk("Standard Filter", toolwindow(ID_STANDARD_FILTER, idStandardFilterWindow));
+        walk.Walk("Professional Filter",
+                  toolwindow(ID_PROFESSIONAL_FILTER, idProfessionalFilterWindow));
+        walk.Walk("Conditions", toolwindow(ID_CONDITIONS, idConditionsWindow));
+        forgetchanges();
+    });
+}
+
+TEST(ControlWalk, ResultWindows) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ControlWalk walk;
+        openexample();
+        walk.Walk("Calculation", []() -> wxWindow* {
+            TipsDocument* doc = currentdocument();
+            if (!doc->pCalculationFrame) {
+                doc->iRounds = 1;
+                choose(ID_CALCULATE);
+                runloopuntil([doc] { return !doc->bCalculating; });
+            }
+            return doc->pCalculationFrame;
+        });
+        walk.Walk("Statistics", toolwindow(ID_STATISTICS, idStatisticsWindow));
+        walk.Walk("Charts", toolwindow(ID_CHARTS, idChartsWindow));
+        walk.Walk("Decimation", toolwindow(ID_DECIMATE, idDecimationWindow));
+        walk.Walk("Potential", toolwindow(ID_POTENTIAL, idPotentialWindow));
         forgetchanges();
     });
 }
