@@ -533,4 +533,5 @@ pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
     OptionWindows
     MainFrameAndItsToolbar
     DocumentWindows
-    ResultWindows)
+    ResultWindows
+    SettingsWindows)

@@ -32,19 +32,24 @@
 #include "tests/gui/uiactions.h"
 
 // Answers every modal box that a click opens, without showing it, with Cancel: a file dialog
-// chooses nothing, a question changes nothing.
+// chooses nothing, a question changes nothing. Only the dialog that is to be walked, when one
+// is awaited, is shown: `walk` gets it.
 class BoxAnswerer : public wxModalDialogHook {
 public:
     BoxAnswerer() { Register(); }
     ~BoxAnswerer() override { Unregister(); }
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
-    int answered = 0;
+    std::function<void(wxDialog*)> walk;
 
 protected:
-    int Enter(wxDialog*) override {
-        ++answered;
-        return wxID_CANCEL;
+    int Enter(wxDialog* dialog) override {
+        if (!walk || dynamic_cast<wxFileDialog*>(dialog))
+            return wxID_CANCEL;
+        const std::function<void(wxDialog*)> walking = std::move(walk);
+        walk = nullptr;
+        walking(dialog);
+        return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
 };
@@ -74,23 +79,57 @@ public:
             const std::vector<Target> targets = Targets(window);
             if (index >= targets.size())
                 return clicked;
-            const Target& target = targets[index];
-            if (target.book && target.book->GetSelection() != static_cast<int>(target.page)) {
-                target.book->SetSelection(target.page);
-                settle();
-            }
-            if (!target.control->IsShownOnScreen() || !target.control->IsEnabled())
-                continue;
             wxTopLevelWindow* top = TopOf(window);
-            top->Raise();
-            const wxString what = wxString::Format("%s: %s", name, Describe(target, index));
-            if (target.tool >= 0)
-                m_watch.Check(what, [&] { clickpoint(ToolPlace(target)); });
-            else
-                ClickControl(what, target.control);
-            ++clicked;
-            CloseOpenedWindows(before, top);
+            if (ClickTarget(name, targets[index], index)) {
+                ++clicked;
+                CloseOpenedWindows(before, top);
+            }
         }
+    }
+
+    // Clicks every control of the modal dialog that `open` shows; `open` returns when the dialog
+    // has ended. A click may end the dialog: each control gets a showing of its own.
+    int WalkModal(const wxString& name, const std::function<void()>& open) {
+        int clicked = 0;
+        for (size_t index = 0;; ++index) {
+            bool shown = false;
+            bool past = false;
+            m_boxes.walk = [&](wxDialog* dialog) {
+                shown = true;
+                dialog->CallAfter([&, dialog] {
+                    settle();
+                    const std::vector<Target> targets = Targets(dialog);
+                    past = index >= targets.size();
+                    if (!past && ClickTarget(name, targets[index], index))
+                        ++clicked;
+                    if (dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                });
+            };
+            open();
+            m_boxes.walk = nullptr;
+            if (!shown)
+                ADD_FAILURE() << name << " did not open";
+            if (!shown || past)
+                return clicked;
+        }
+    }
+
+    // False when the control is hidden or disabled.
+    bool ClickTarget(const wxString& name, const Target& target, size_t index) {
+        if (target.book && target.book->GetSelection() != static_cast<int>(target.page)) {
+            target.book->SetSelection(target.page);
+            settle();
+        }
+        if (!target.control->IsShownOnScreen() || !target.control->IsEnabled())
+            return false;
+        TopOf(target.control)->Raise();
+        const wxString what = wxString::Format("%s: %s", name, Describe(target, index));
+        if (target.tool >= 0)
+            m_watch.Check(what, [&] { clickpoint(ToolPlace(target)); });
+        else
+            ClickControl(what, target.control);
+        return true;
     }
 
     // The window's controls in the order of its children, depth first; every page of a notebook.

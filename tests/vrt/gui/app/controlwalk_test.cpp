@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/help/helpframe.h"
+#include "cmn/gui/pdfsettings/pdfdefaultsframe.h"
+#include "cmn/gui/tools/moreoptions.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlwalk.h"
 #include "tests/gui/documentsteps.h"
@@ -22,6 +26,21 @@ std::function<wxWindow*()> toolwindow(int command, int window) {
             frame && !frame->IsBeingDeleted())
             return frame;
         return opentool<wxFrame>(doc, command, window);
+    };
+}
+
+// The main frame's window that `window` points to, opened by the command when it is not open.
+template <typename Window>
+std::function<wxWindow*()> framewindow(int command, Window* CmnParentFrame::*window) {
+    return [command, window]() -> wxWindow* {
+        if (!(g_frame->*window)) {
+            choose(command);
+            if (g_frame->*window) {
+                (g_frame->*window)->Raise();
+                settle();
+            }
+        }
+        return g_frame->*window;
     };
 }
 
@@ -100,6 +119,29 @@ TEST(ControlWalk, ResultWindows) {
         walk.Walk("Charts", toolwindow(ID_CHARTS, idChartsWindow));
         walk.Walk("Decimation", toolwindow(ID_DECIMATE, idDecimationWindow));
         walk.Walk("Potential", toolwindow(ID_POTENTIAL, idPotentialWindow));
+        forgetchanges();
+    });
+}
+
+TEST(ControlWalk, SettingsWindows) {
+    ConfigFolder folder;
+    runapplication({}, [&folder] {
+        ControlWalk walk;
+        openexample();
+        walk.Walk("More Options", framewindow(ID_MORE_OPTIONS, &CmnParentFrame::pMoreOptionsFrame));
+        walk.Walk("PDF defaults",
+                  framewindow(ID_DEFAULT_PDF_OPTIONS, &CmnParentFrame::pPdfDefaultsFrame));
+        // The settings that Export as PDF shows once the file is chosen.
+        EXPECT_GT(walk.WalkModal("PDF settings",
+                                 [&folder] {
+                                     currentdocument()->ShowPdfFormatDialog(folder.Path("walk.pdf"),
+                                                                            0);
+                                 }),
+                  0);
+        EXPECT_GT(walk.WalkModal("Language", [] { choose(ID_LANGUAGE); }), 0);
+        EXPECT_GT(walk.WalkModal("Language of Online Help", [] { choose(ID_HELP_LANGUAGE); }), 0);
+        EXPECT_GT(walk.Walk("Help", framewindow(wxID_HELP_CONTENTS, &CmnParentFrame::pHelpFrame)),
+                  0);
         forgetchanges();
     });
 }
