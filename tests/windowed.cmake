@@ -534,4 +534,6 @@ pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
     MainFrameAndItsToolbar
     DocumentWindows
     ResultWindows
-    SettingsWindows)
+    SettingsWindows
+    PrintPreviewAndFormatEditor
+    FormatEditorDialogs)

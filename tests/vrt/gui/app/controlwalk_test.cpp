@@ -12,10 +12,14 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/formats/formatdocmanager.h"
+#include "vrt/gui/formats/formateditorframe.h"
+#include "vrt/gui/formats/formatids.h"
 #include "vrt/gui/settings/optionsframe.h"
 
 namespace {
 
+constexpr int ID_FORMAT_EDITOR = 7541;
 constexpr int ID_DEFAULT_OPTIONS = 7454;
 
 // The document's tool window of the command, opened by the command when it is not open.
@@ -44,8 +48,36 @@ std::function<wxWindow*()> framewindow(int command, Window* CmnParentFrame::*win
     };
 }
 
+// The window that the command opens, the newest top-level window, opened again by the command
+// when it was closed.
+std::function<wxWindow*()> openedwindow(const std::function<void()>& command) {
+    auto opened = std::make_shared<wxWeakRef<wxWindow>>();
+    return [command, opened]() -> wxWindow* {
+        if (*opened && !(*opened)->IsBeingDeleted())
+            return *opened;
+        const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        command();
+        settle();
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!before.contains(window) && window->IsShown())
+                *opened = window;
+        if (*opened) {
+            (*opened)->Raise();
+            settle();
+        }
+        return *opened;
+    };
+}
+
+// Sends the window the menu command, as its menu does.
+void command(wxWindow* window, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
 // Closes the documents' windows without applying what the walk changed and leaves the documents
-// unmodified, so that the program ends without asking.
+// and formats unmodified, so that the program ends without asking.
 void forgetchanges() {
     MessageRecorder no;
     no.answers.assign(100, wxID_NO);
@@ -53,6 +85,9 @@ void forgetchanges() {
         dynamic_cast<TipsDocument*>(doc)->CloseToolWindows();
         doc->Modify(false);
     }
+    if (g_frame->formatDocManager)
+        for (wxDocument* format : g_frame->formatDocManager->GetDocumentsVector())
+            format->Modify(false);
     settle();
 }
 
@@ -142,6 +177,45 @@ TEST(ControlWalk, SettingsWindows) {
         EXPECT_GT(walk.WalkModal("Language of Online Help", [] { choose(ID_HELP_LANGUAGE); }), 0);
         EXPECT_GT(walk.Walk("Help", framewindow(wxID_HELP_CONTENTS, &CmnParentFrame::pHelpFrame)),
                   0);
+        forgetchanges();
+    });
+}
+
+// The editor with a new format.
+wxWindow* formateditor() {
+    if (!g_frame->formatEditor) {
+        choose(ID_FORMAT_EDITOR);
+        g_frame->formatEditor->Raise();
+        settle();
+    }
+    if (!g_frame->formatEditor->Format())
+        command(g_frame->formatEditor, idNewFormat);
+    return g_frame->formatEditor;
+}
+
+TEST(ControlWalk, PrintPreviewAndFormatEditor) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ControlWalk walk;
+        openexample();
+        // Select Format only asks for a file.
+        walk.Watch().Check("Select Format", [] { choose(ID_SELECT_TICKET_FORMAT); });
+        EXPECT_GT(walk.Walk("Print preview", openedwindow([] { choose(wxID_PREVIEW); })), 0);
+        EXPECT_GT(walk.Walk("Format editor", formateditor), 0);
+        forgetchanges();
+    });
+}
+
+TEST(ControlWalk, FormatEditorDialogs) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ControlWalk walk;
+        for (const int dialog : {idInsertDirection, idJustification, idOutputRatio, idMatches,
+                                 idLines, idTipsOrder, idXSize, idXSpace, idSideSpaces,
+                                 idMatchSpaces, idTicketNumbers, idLineSpaces, idEditExtraMarks})
+            EXPECT_GT(walk.WalkModal(wxString::Format("Format editor's dialog %d", dialog),
+                                     [dialog] { command(formateditor(), dialog); }),
+                      0);
         forgetchanges();
     });
 }
