@@ -536,4 +536,5 @@ pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
     ResultWindows
     SettingsWindows
     PrintPreviewAndFormatEditor
-    FormatEditorDialogs)
+    FormatEditorDialogs
+    TranslationTool)

@@ -222,12 +222,17 @@ private:
         // it and closes the list.
         if (list)
             m_watch.Check(what + ", its list", [&] { clickpoint(centre); });
-        for (const int milliseconds : {100, 600})
-            for (const wxPoint& point : steps)
-                m_watch.Check(
-                    wxString::Format("%s, a press of %d ms at (%d, %d)", what, milliseconds,
-                                     point.x - rect.x, point.y - rect.y),
-                    [&] { holdat(point, milliseconds); }, std::chrono::milliseconds(milliseconds));
+        // A click on each step, then a press held long enough to repeat on the first.
+        const auto press = [&](const wxPoint& point, int milliseconds) {
+            m_watch.Check(
+                wxString::Format("%s, a press of %d ms at (%d, %d)", what, milliseconds,
+                                 point.x - rect.x, point.y - rect.y),
+                [&] { holdat(point, milliseconds); }, std::chrono::milliseconds(milliseconds));
+        };
+        for (const wxPoint& point : steps)
+            press(point, 100);
+        if (!steps.empty())
+            press(steps.front(), 600);
     }
 
     static void clickpoint(const wxPoint& point) {

@@ -2,6 +2,8 @@
 // the program answers after each click, with bounded memory (tests/gui/controlwalk.h).
 #include <gtest/gtest.h>
 
+#include <wx/xrc/xmlres.h>
+
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/help/helpframe.h"
@@ -12,6 +14,7 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
 #include "vrt/gui/calculation/calcframe.h"
+#include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/formats/formatdocmanager.h"
 #include "vrt/gui/formats/formateditorframe.h"
 #include "vrt/gui/formats/formatids.h"
@@ -20,6 +23,8 @@
 namespace {
 
 constexpr int ID_FORMAT_EDITOR = 7541;
+constexpr int ID_RUN_LEXARO = 7500;
+constexpr int ID_TRANSLATE = 7501;
 constexpr int ID_DEFAULT_OPTIONS = 7454;
 
 // The document's tool window of the command, opened by the command when it is not open.
@@ -132,6 +137,15 @@ TEST(ControlWalk, DocumentWindows) {
         walk.Walk("Professional Filter",
                   toolwindow(ID_PROFESSIONAL_FILTER, idProfessionalFilterWindow));
         walk.Walk("Conditions", toolwindow(ID_CONDITIONS, idConditionsWindow));
+        const auto defaultconditions = []() -> wxWindow* {
+            if (!g_frame->pDefaultConditions) {
+                choose(ID_DEFAULT_CONDITIONS);
+                g_frame->pDefaultConditions->Raise();
+                settle();
+            }
+            return g_frame->pDefaultConditions;
+        };
+        EXPECT_GT(walk.Walk("Default Conditions", defaultconditions), 0);
         forgetchanges();
     });
 }
@@ -216,6 +230,26 @@ TEST(ControlWalk, FormatEditorDialogs) {
             EXPECT_GT(walk.WalkModal(wxString::Format("Format editor's dialog %d", dialog),
                                      [dialog] { command(formateditor(), dialog); }),
                       0);
+        forgetchanges();
+    });
+}
+
+TEST(ControlWalk, TranslationTool) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        ControlWalk walk;
+        const auto editor = openedwindow([] { choose(ID_RUN_LEXARO); });
+        EXPECT_GT(walk.Walk("Lexaro", editor), 0);
+        EXPECT_GT(walk.Walk("Lexaro's manager",
+                            openedwindow([editor] { command(editor(), XRCID("menu_manager")); })),
+                  0);
+        EXPECT_GT(walk.WalkModal("Lexaro's preferences",
+                                 [editor] { command(editor(), wxID_PREFERENCES); }),
+                  0);
+        EXPECT_GT(walk.WalkModal("Lexaro's new catalog",
+                                 [editor] { command(editor(), XRCID("menu_new")); }),
+                  0);
+        EXPECT_GT(walk.Walk("Translation", openedwindow([] { choose(ID_TRANSLATE); })), 0);
         forgetchanges();
     });
 }
