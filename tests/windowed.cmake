@@ -538,3 +538,5 @@ pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
     PrintPreviewAndFormatEditor
     FormatEditorDialogs
     TranslationTool)
+target_compile_definitions(controlwalk_gui_test PRIVATE
+    CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")

@@ -2,6 +2,7 @@
 // the program answers after each click, with bounded memory (tests/gui/controlwalk.h).
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
 #include <wx/xrc/xmlres.h>
 
 #include "cmn/core/cmnids.h"
@@ -13,6 +14,7 @@
 #include "tests/gui/controlwalk.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/screengrab.h"
+#include "translation/editor/edframe.h"
 #include "vrt/gui/calculation/calcframe.h"
 #include "vrt/gui/conditions/conditionsframe.h"
 #include "vrt/gui/formats/formatdocmanager.h"
@@ -236,7 +238,7 @@ TEST(ControlWalk, FormatEditorDialogs) {
 
 TEST(ControlWalk, TranslationTool) {
     ConfigFolder folder;
-    runapplication({}, [] {
+    runapplication({}, [&folder] {
         ControlWalk walk;
         const auto editor = openedwindow([] { choose(ID_RUN_LEXARO); });
         EXPECT_GT(walk.Walk("Lexaro", editor), 0);
@@ -249,7 +251,22 @@ TEST(ControlWalk, TranslationTool) {
         EXPECT_GT(walk.WalkModal("Lexaro's new catalog",
                                  [editor] { command(editor(), XRCID("menu_new")); }),
                   0);
+        // A catalog in the editor for its find window and its settings.
+        const wxString catalog = folder.Path("de.po");
+        ASSERT_TRUE(wxCopyFile(wxString(CATALOG_FIXTURES) + "/editor.po", catalog));
+        ASSERT_TRUE(dynamic_cast<LexaroFrame*>(editor())->ReadCatalog(catalog));
+        EXPECT_GT(walk.Walk("Lexaro's find window",
+                            openedwindow([editor] { command(editor(), XRCID("menu_find")); })),
+                  0);
+        EXPECT_GT(walk.WalkModal("Lexaro's catalog settings",
+                                 [editor] { command(editor(), XRCID("menu_catsettings")); }),
+                  0);
         EXPECT_GT(walk.Walk("Translation", openedwindow([] { choose(ID_TRANSLATE); })), 0);
+        // The editor's windows close without saving what the walk changed.
+        MessageRecorder no;
+        no.answers.assign(100, wxID_NO);
+        LexaroFrame::closealllexaroframes();
+        settle();
         forgetchanges();
     });
 }
