@@ -468,6 +468,7 @@ pellaro_gui_test(optionswindow_gui_test vrt/gui/settings/optionswindow_test.cpp 
     TheDefaultOptionsReachTheConfigurationAtExit
     AClosingDuringACalculationRingsAndStays
     ThePageKeysStepTheFocusedEntryAndDeleteEditsIt
+    AClickOnAStepButtonStepsOnceAndAHeldOneRepeatsUntilReleased
     EveryControlFitsBothWindows
     AltDFromTheFirstFocusRestoresTheDefaults
     AltWithTheLetterOfABoxTitleMovesTheFocusIntoTheBox)
@@ -542,3 +543,14 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish
     TheMenusHaveDistinctLettersInGerman)
+pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
+    OptionWindows
+    MainFrameAndItsToolbar
+    DocumentWindows
+    ResultWindows
+    SettingsWindows
+    PrintPreviewAndFormatEditor
+    FormatEditorDialogs
+    TranslationTool)
+target_compile_definitions(controlwalk_gui_test PRIVATE
+    CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")

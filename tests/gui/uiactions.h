@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/time.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -48,6 +49,33 @@ inline void click(const wxWindow* window) {
     settle();
 }
 
+// Holds the left button down at the point for `milliseconds`, the program running meanwhile, then
+// releases it.
+inline void holdat(const wxPoint& point, int milliseconds) {
+    wxUIActionSimulator input;
+    input.MouseMove(point);
+    deliverinput();
+    input.MouseDown();
+    deliverinput();
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxMilliSleep(5);
+        wxTheApp->Yield(true);
+    }
+    input.MouseUp();
+    deliverinput();
+    settle();
+}
+
+// The centre of a spin button's "+" half, or of its "-" half: GTK draws "-" left of "+", or below
+// it in a button higher than wide.
+inline wxPoint spinhalf(const wxWindow* spin, bool up) {
+    const wxRect rect = spin->GetScreenRect();
+    if (rect.height > rect.width)
+        return {rect.x + rect.width / 2, rect.y + rect.height * (up ? 1 : 3) / 4};
+    return {rect.x + rect.width * (up ? 3 : 1) / 4, rect.y + rect.height / 2};
+}
+
 // Clicks the window near its lower right corner, where a page has no control: the window becomes
 // active and no control takes the focus.
 inline void clickcorner(const wxWindow* window) {
@@ -88,13 +116,18 @@ inline wxRect widgetscreenrect(void* widget) {
     return {x + place.x, y + place.y, place.width, place.height};
 }
 
-// Where the toolbar shows the tool of the id: GTK's item at the tool's position, separators
-// counted as the toolkit counts them.
-inline wxRect toolscreenrect(wxToolBar* tools, int id) {
+// Where the toolbar shows its tool at the position, separators counted as the toolkit counts
+// them: GTK's item there.
+inline wxRect toolpositionscreenrect(const wxToolBar* tools, int position) {
     using NthItem = void* (*)(void*, int);
     static const auto item =
         reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
-    return widgetscreenrect(item(tools->GTKGetToolbar(), tools->GetToolPos(id)));
+    return widgetscreenrect(item(tools->GTKGetToolbar(), position));
+}
+
+// Where the toolbar shows the tool of the id.
+inline wxRect toolscreenrect(const wxToolBar* tools, int id) {
+    return toolpositionscreenrect(tools, tools->GetToolPos(id));
 }
 
 // Moves the pointer onto the middle of the place, as a user does on the way to a click.
@@ -122,12 +155,4 @@ inline void clickmenutitle(wxMenuBar* bar, size_t position) {
 // Chooses the item of the open menu with a click.
 inline void clickmenuitem(const wxMenuItem* item) {
     clickat(widgetscreenrect(item->GetMenuItem()));
-}
-
-// Where the toolbar's tool stands on the screen.
-inline wxRect toolscreenrect(const wxToolBar* tools, int id) {
-    using NthItem = void* (*)(void*, int);
-    static const auto item =
-        reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
-    return widgetscreenrect(item(tools->GTKGetToolbar(), tools->GetToolPos(id)));
 }

@@ -446,13 +446,15 @@ void PdfFormatEditor::BindEvents() {
         win->Bind(
             wxEVT_CHECKBOX, [this, i](wxCommandEvent&) { OnFooterDetail(i); },
             ID_PDF_FOOTER_DETAIL + i);
-        win->Bind(
-            wxEVT_SPIN_UP, [this, i](wxSpinEvent&) { m_apMarginEntries[i]->StepValue(1, false); },
-            ID_PDF_MARGIN_SPIN + i);
-        win->Bind(
-            wxEVT_SPIN_DOWN,
-            [this, i](wxSpinEvent&) { m_apMarginEntries[i]->StepValue(-1, false); },
-            ID_PDF_MARGIN_SPIN + i);
+        for (const auto& type : {wxEVT_SPIN_UP, wxEVT_SPIN_DOWN})
+            win->Bind(
+                type,
+                [this, i](wxSpinEvent& event) {
+                    StepAfterSpin(event, [this, i](int direction) {
+                        m_apMarginEntries[i]->StepValue(direction, false);
+                    });
+                },
+                ID_PDF_MARGIN_SPIN + i);
     }
     win->Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, ID_PDF_OK);

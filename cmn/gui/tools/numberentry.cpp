@@ -197,6 +197,13 @@ wxString NumberEntry::InvalidMessage() const {
                             name, from, to);
 }
 
+void StepAfterSpin(wxSpinEvent& event, std::function<void(int)> step) {
+    event.Veto();
+    const int direction = event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1;
+    auto* spin = dynamic_cast<wxEvtHandler*>(event.GetEventObject());
+    spin->CallAfter([step = std::move(step), direction] { step(direction); });
+}
+
 // Shows the value without a text event, so that nothing takes it for typing.
 void NumberEntry::ShowValue(int units) {
     m_text->ChangeValue(NumberText(units, ""));
@@ -285,7 +292,8 @@ void NumberEntryDialog::OnSpin(wxSpinEvent& event) {
         event.Skip();
         return;
     }
-    m_entries[row]->StepValue(event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1, false);
+    StepAfterSpin(event,
+                  [entry = m_entries[row]](int direction) { entry->StepValue(direction, false); });
 }
 
 void NumberEntryDialog::OnCharHook(wxKeyEvent& event) {

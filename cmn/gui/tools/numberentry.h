@@ -2,6 +2,7 @@
 // value label, the link label and the self-painted progress gauge.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 #include <wx/dialog.h>
@@ -117,6 +118,12 @@ private:
     wxString m_unit;
     int m_acceptedValue = 0;
 };
+
+// Runs `step` with +1 or -1 for a spin button's up or down event once the event is over; the button
+// keeps its position until the step sets it. The toolkit stores the position that caused the event
+// after the handler: a position set inside the handler is overwritten there, and the next event
+// then steps from the stale one, again and again, while the button is held or not.
+void StepAfterSpin(wxSpinEvent& event, std::function<void(int)> step);
 
 // A NumberEntry that enables a linked window (an apply button) when a step changes its value.
 class EnablingNumberEntry : public NumberEntry {

@@ -299,7 +299,10 @@ void ProbabilityPanel::OnSpin(wxSpinEvent& event) {
     const size_t column = event.GetId() == ID_FIRST_SPIN ? 0 : 1;
     if (!m_entries[column])
         return;
-    m_entries[column]->StepValue(event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1, false);
+    StepAfterSpin(event, [this, column](int direction) {
+        if (m_entries[column])
+            m_entries[column]->StepValue(direction, false);
+    });
 }
 
 void ProbabilityPanel::OnText(wxCommandEvent& event) {

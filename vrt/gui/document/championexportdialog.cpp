@@ -107,7 +107,7 @@ void ChampionExportPanel::OnJokerChoice(wxCommandEvent&) {
 }
 
 void ChampionExportPanel::OnSpin(wxSpinEvent& event) {
-    m_maxJokers.StepValue(event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1, false);
+    StepAfterSpin(event, [this](int direction) { m_maxJokers.StepValue(direction, false); });
 }
 
 // The panel is sized to its controls, then fills the dialog.

@@ -506,10 +506,12 @@ void ExtraMarksDialog::OnSpin(wxSpinEvent& event) {
     const auto index = static_cast<std::size_t>(event.GetId() - idFirstSpin);
     if (index >= valueEntries.size())
         return;
-    valueEntries[index]->StepValue(event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1, false);
-    MarkChanged();
-    dostorefields(false);
-    RedrawViews();
+    StepAfterSpin(event, [this, index](int direction) {
+        valueEntries[index]->StepValue(direction, false);
+        MarkChanged();
+        dostorefields(false);
+        RedrawViews();
+    });
 }
 
 // Typing neither stores nor redraws; a name typed back to its stored text is no change.

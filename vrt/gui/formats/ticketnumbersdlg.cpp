@@ -237,8 +237,10 @@ void TicketNumbersDialog::onspin(wxSpinEvent& event) {
     const auto index = static_cast<std::size_t>(event.GetId() - idFirstSpin);
     if (index >= valueEntries.size())
         return;
-    valueEntries[index]->StepValue(event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1, false);
-    docontrol();
+    StepAfterSpin(event, [this, index](int direction) {
+        valueEntries[index]->StepValue(direction, false);
+        docontrol();
+    });
 }
 
 // Typing marks the dialog; the working copy follows at the next taking of the values.

@@ -686,8 +686,9 @@ void OptionsPanel::OnTextChanged(wxCommandEvent& event) {
 void OptionsPanel::OnSpin(wxSpinEvent& event) {
     for (int entry = 0; entry < entryCount; ++entry)
         if (event.GetId() == spinIds[entry])
-            StepEntry(static_cast<Entry>(entry), event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1);
-    event.Veto();
+            StepAfterSpin(event, [this, entry](int direction) {
+                StepEntry(static_cast<Entry>(entry), direction);
+            });
 }
 
 // The window's keys go before the main frame's shortcuts: the page keys step, Delete and

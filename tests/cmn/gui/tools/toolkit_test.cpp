@@ -950,6 +950,8 @@ TEST_F(NumberEntryDialogTest, KeysAndSpinClicksStepTheEntries) {
         wxSpinEvent down(wxEVT_SPIN_DOWN, NumberEntryDialog::firstSpinId + 1);
         down.SetEventObject(lines.GetSpinButton());
         lines.GetSpinButton()->ProcessWindowEvent(down);
+        // The step follows the event.
+        settle();
         EXPECT_EQ(lines.GetTextCtrl()->GetValue(), "29");
         dialog.EndModal(-1);
     });

@@ -58,6 +58,8 @@ struct ChampionControls {
         wxSpinEvent event(direction, ID_CHAMPION_MAX_SPIN);
         event.SetEventObject(spin);
         spin->GetEventHandler()->ProcessEvent(event);
+        // The step follows the event.
+        settle();
     }
 
     wxRadioBox* joker;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnids.h"
+#include "tests/gui/answerwatch.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/screengrab.h"
@@ -23,6 +24,8 @@ constexpr int ID_MATCHES = 7596;
 constexpr int ID_LINES = 7597;
 constexpr int ID_NOTATION = 7600;
 constexpr int ID_ROUNDS = 7602;
+constexpr int ID_LINES_SPIN = 7598;
+constexpr int ID_ROUNDS_SPIN = 7603;
 
 TipsDocument* newdocument() {
     choose(wxID_NEW);
@@ -237,6 +240,61 @@ TEST(OptionsWindow, ThePageKeysStepTheFocusedEntryAndDeleteEditsIt) {
         press(WXK_PAGEUP);
         EXPECT_EQ(lines->GetValue(), "24");
         EXPECT_EQ(doc->iLines, 20);
+    });
+}
+
+// A press on "+" or "-" of a spin button as long as a click steps once; the field then has the
+// keyboard.
+void clickstep(AnswerWatch& watch, wxWindow* frame, int spinId, bool up) {
+    const wxWindow* spin = frame->FindWindow(spinId);
+    watch.Check(
+        wxString::Format("a click on %s of spin button %d", up ? "+" : "-", spinId),
+        [&] { holdat(spinhalf(spin, up), 100); }, std::chrono::milliseconds(100));
+}
+
+TEST(OptionsWindow, AClickOnAStepButtonStepsOnceAndAHeldOneRepeatsUntilReleased) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        AnswerWatch watch;
+        manager()->OpenExample();
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        OptionsFrame* frame = optionsof(doc);
+        frame->Raise();
+        settle();
+        auto* lines = control<wxTextCtrl>(frame, ID_LINES);
+        auto* rounds = control<wxTextCtrl>(frame, ID_ROUNDS);
+        ASSERT_EQ(lines->GetValue(), "50");
+        clickstep(watch, frame, ID_LINES_SPIN, true);
+        EXPECT_EQ(lines->GetValue(), "60");
+        EXPECT_EQ(wxWindow::FindFocus(), lines);
+        clickstep(watch, frame, ID_ROUNDS_SPIN, false);
+        EXPECT_EQ(rounds->GetValue(), "75");
+        EXPECT_EQ(wxWindow::FindFocus(), rounds);
+        // Held, the button steps once at once and repeats after a while; released, it stops.
+        watch.Check(
+            "a press held on + of Rounds",
+            [&] { holdat(spinhalf(frame->FindWindow(ID_ROUNDS_SPIN), true), 600); },
+            std::chrono::milliseconds(600));
+        long held = 0;
+        ASSERT_TRUE(rounds->GetValue().ToLong(&held));
+        EXPECT_GT(held, 100);
+        wxMilliSleep(300);
+        settle();
+        EXPECT_EQ(rounds->GetValue(), wxString::Format("%ld", held));
+        EXPECT_EQ(wxWindow::FindFocus(), rounds);
+        press(WXK_ESCAPE);
+        EXPECT_EQ(doc->ToolWindow(idOptionsWindow), nullptr);
+        EXPECT_EQ(doc->iRounds, 100);
+        // The default options step alike, and Cancel closes them.
+        choose(ID_DEFAULT_OPTIONS);
+        OptionsFrame* defaults = g_frame->pDefaultOptionsFrame;
+        defaults->Raise();
+        settle();
+        clickstep(watch, defaults, ID_LINES_SPIN, true);
+        EXPECT_EQ(control<wxTextCtrl>(defaults, ID_LINES)->GetValue(), "24");
+        click(defaults->FindWindow(wxID_CANCEL));
+        EXPECT_EQ(g_frame->pDefaultOptionsFrame, nullptr);
+        EXPECT_EQ(wxGetApp().Calculator().defaults.iLines, 20);
     });
 }
 
