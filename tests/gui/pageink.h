@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <wx/image.h>
 #include <wx/prntbase.h>
 
 #include "tests/gui/screengrab.h"
+#include "tests/toolrun.h"
 
 // Where the ink of a page lies, as shares of the page's width and height.
 struct InkShare {
@@ -54,9 +54,10 @@ inline InkShare inkshare(const wxImage& image, const wxRect& page) {
 // The first page of the printed PDF, as poppler draws it at 50 pixels an inch.
 inline InkShare printedshare(const wxString& pdf, const wxString& name) {
     const wxString png = pdf.BeforeLast('.');
-    const std::string command = "pdftoppm -r 50 -f 1 -l 1 -singlefile -png '" + pdf.ToStdString() +
-                                "' '" + png.ToStdString() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(runtool({"pdftoppm", "-r", "50", "-f", "1", "-l", "1", "-singlefile", "-png",
+                       pdf.ToStdString(), png.ToStdString()})
+                  .exitCode,
+              0);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     const wxImage page(png + ".png", wxBITMAP_TYPE_PNG);

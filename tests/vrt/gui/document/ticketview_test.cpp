@@ -24,6 +24,7 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/toolkitwarnings.h"
 #include "tests/gui/uiactions.h"
+#include "tests/toolrun.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
@@ -122,7 +123,7 @@ wxString filetext(const wxString& file) {
 
 wxString pdftext(const wxString& pdf) {
     const std::string text = pdf.ToStdString() + ".txt";
-    EXPECT_EQ(std::system(("pdftotext '" + pdf.ToStdString() + "' '" + text + "'").c_str()), 0);
+    EXPECT_EQ(runtool({"pdftotext", pdf.ToStdString(), text}).exitCode, 0);
     wxString read;
     wxFFile(text).ReadAll(&read);
     return read;
