@@ -28,6 +28,9 @@ public:
 
     AnswerWatch() : m_startMemory(residentbytes()), m_thread([this] { Watch(); }) {}
     ~AnswerWatch() {
+        if (!m_slowest.empty())
+            std::fprintf(stderr, "The longest answer took %lld ms, after %s\n",
+                         static_cast<long long>(m_longest.count()), m_slowest.c_str());
         {
             const std::lock_guard lock(m_mutex);
             m_stop = true;
@@ -42,10 +45,11 @@ public:
     // event queued after it.
     void Check(const wxString& what, const std::function<void()>& input,
                std::chrono::milliseconds inputTime = {}) {
+        const Clock::time_point start = Clock::now();
         {
             const std::lock_guard lock(m_mutex);
             m_what = what.utf8_string();
-            m_deadline = Clock::now() + inputTime + answerTime;
+            m_deadline = start + inputTime + answerTime;
         }
         input();
         bool answered = false;
@@ -56,6 +60,12 @@ public:
         }
         const std::lock_guard lock(m_mutex);
         m_deadline.reset();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start - inputTime);
+        if (took > m_longest) {
+            m_longest = took;
+            m_slowest = m_what;
+        }
     }
 
     static long long residentbytes() {
@@ -89,6 +99,9 @@ private:
     std::condition_variable m_wake;
     std::optional<Clock::time_point> m_deadline;
     std::string m_what;
+    // The answer that came last after its input so far, which tells how much room the bound had.
+    std::chrono::milliseconds m_longest{};
+    std::string m_slowest;
     bool m_stop = false;
     std::thread m_thread;
 };

@@ -125,7 +125,7 @@ std::optional<unsigned> programline(Catalog& catalog, const std::filesystem::pat
     return 0u;
 }
 
-std::vector<std::filesystem::path> realcatalogs() {
+std::vector<std::filesystem::path> charsetcatalogs() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(fixture("real"))) {
         // gettext cannot tell the text of a catalog that names no charset, which the program
@@ -156,7 +156,7 @@ class GettextAgreement : public testing::TestWithParam<bool> {};
 
 TEST_P(GettextAgreement, ThePlacedKindsAreReadAndRefusedAsMsgfmtDoesAndKeptByASave) {
     const bool refused = GetParam();
-    const std::vector<std::filesystem::path> catalogs = realcatalogs();
+    const std::vector<std::filesystem::path> catalogs = charsetcatalogs();
     ASSERT_FALSE(catalogs.empty());
     TempFolder folder;
     size_t turn = 0;
