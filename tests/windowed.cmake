@@ -543,14 +543,12 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish
     TheMenusHaveDistinctLettersInGerman)
-pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES
-    OptionWindows
-    MainFrameAndItsToolbar
-    DocumentWindows
-    ResultWindows
-    SettingsWindows
-    PrintPreviewAndFormatEditor
-    FormatEditorDialogs
-    TranslationTool)
+set(walks OptionWindows MainFrameAndItsToolbar DocumentWindows ResultWindows SettingsWindows
+    PrintPreviewAndFormatEditor FormatEditorDialogs TranslationTool)
+pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES ${walks})
+# The walks take longest of the windowed tests: started first, they leave no tail at the end of
+# a parallel run.
+list(TRANSFORM walks PREPEND controlwalk_gui_test.)
+set_tests_properties(${walks} PROPERTIES COST 100)
 target_compile_definitions(controlwalk_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
