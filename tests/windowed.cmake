@@ -210,7 +210,8 @@ pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES
     TheCellsAreCheckedBeforeAnythingIsWritten
     AfterTheNumberOfMatchesChangedNothingCanBeUndone
     NothingIsEnteredWhileACalculationRuns
-    ANewPlayerEntersARoundWithTheKeyboardAlone)
+    ANewPlayerEntersARoundWithTheKeyboardAlone
+    OddsAndChancesTakeEitherDecimalMarkTypedOrPasted)
 pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     ANewDocumentShowsSixteenEmptyColumnsAndARowPerMatch
     HugeBlocksAreRefusedAtOnce

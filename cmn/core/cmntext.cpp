@@ -225,7 +225,19 @@ bool stringtodouble(const wxString& text, double* result) {
     return true;
 }
 
-bool stringtonumber(const wxString& text, bool decimalComma, double* result) {
+// A text with one kind of separator, or none, is stringtodouble's; one with both is read only
+// when the first kind groups the digits before the last separator.
+bool stringtofraction(const wxString& text, double* result) {
+    const int point = text.Find('.', true);
+    const int comma = text.Find(',', true);
+    if (point == wxNOT_FOUND || comma == wxNOT_FOUND)
+        return stringtodouble(text, result);
+    const bool commaLast = comma > point;
+    const wxString plain = withoutdigitgroups(text, commaLast ? '.' : ',', commaLast ? ',' : '.');
+    return !plain.empty() && stringtodouble(plain, result);
+}
+
+bool stringtowholenumber(const wxString& text, bool decimalComma, double* result) {
     const wxString plain =
         withoutdigitgroups(text, groupseparator(decimalComma), decimalComma ? ',' : '.');
     return stringtodouble(plain.empty() ? text : plain, result);

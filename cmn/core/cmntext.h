@@ -55,10 +55,17 @@ void swappointswithcommas(wxString& text);
 // Reads a whole text as a number with either decimal separator. False, with `result` untouched,
 // when the text is no finite number.
 bool stringtodouble(const wxString& text, double* result);
-// Reads a typed number as the program shows numbers: with the digit groups of the setting
-// ("10.000" and "1.234,5" with the decimal comma, "10,000" and "1,234.5" without), and a number
-// without groups as stringtodouble does.
-bool stringtonumber(const wxString& text, bool decimalComma, double* result);
+// Reads a typed number of a field that holds fractions (odds, chances, percentages, lengths):
+// a point and a comma are both the decimal mark, whatever the setting, as stringtodouble reads
+// them ("3,125" and "3.125" are three and an eighth). In a number with both, the last one is the
+// decimal mark and the other separates groups of three digits before it ("1.250,5" and
+// "1,250.5"). False, with `result` untouched, when the text is no such number ("1,2,3").
+bool stringtofraction(const wxString& text, double* result);
+// Reads a typed number of a field that holds whole numbers, which the program writes with digit
+// groups (line counts): with the digit groups of the setting ("10.000" and "1.234,5" with the
+// decimal comma, "10,000" and "1,234.5" without), and a number without groups as stringtodouble
+// does. The caller rounds a fraction.
+bool stringtowholenumber(const wxString& text, bool decimalComma, double* result);
 
 // Shortens `text` from the end until `measure` finds it no wider than `maxWidth` pixels, or until
 // it is empty. Estimates 12 pixels per character to take off several characters at a time.

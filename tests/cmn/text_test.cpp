@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -330,8 +331,9 @@ TEST(Int2GroupedString, GroupsTheWholePartAndSeparatesTheDecimals) {
     EXPECT_EQ(int2groupedstring(3200000, 100, 2, false), "32,000.00");
 }
 
-// A typed number is read in the form the program shows it, and without groups in either form.
-TEST(StringToNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
+// A typed whole number is read in the form the program shows it, and without groups in either
+// form.
+TEST(StringToWholeNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
     struct Case {
         wxString text;
         bool decimalComma;
@@ -358,7 +360,7 @@ TEST(StringToNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
     };
     for (const Case& c : cases) {
         double value = -7;
-        EXPECT_TRUE(stringtonumber(c.text, c.decimalComma, &value)) << c.text;
+        EXPECT_TRUE(stringtowholenumber(c.text, c.decimalComma, &value)) << c.text;
         EXPECT_DOUBLE_EQ(value, c.expected) << c.text;
     }
     // The other setting's groups, groups in the wrong places and no number at all.
@@ -369,8 +371,59 @@ TEST(StringToNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
     };
     for (const auto& [text, decimalComma] : refused) {
         double value = -7;
-        EXPECT_FALSE(stringtonumber(text, decimalComma, &value)) << text;
+        EXPECT_FALSE(stringtowholenumber(text, decimalComma, &value)) << text;
         EXPECT_EQ(value, -7) << text;
+    }
+}
+
+// A field of fractions (odds, chances, lengths) takes either separator as its decimal mark, with
+// either setting: three digits after it are decimals, not a digit group. With both separators
+// the last one is the decimal mark. Only a field of whole numbers reads the setting's groups.
+TEST(TypedNumbers, AFractionTakesEitherDecimalMarkAndAWholeNumberTheSettingsGroups) {
+    enum Field { fraction, whole };
+    struct Case {
+        wxString text;
+        Field field;
+        std::optional<double> point; // read with the decimal point setting
+        std::optional<double> comma; // read with the decimal comma setting
+    };
+    const std::optional<double> refused;
+    const Case cases[] = {
+        {"2,5", fraction, 2.5, 2.5},
+        {"3,125", fraction, 3.125, 3.125},
+        {"3.125", fraction, 3.125, 3.125},
+        {"1.375", fraction, 1.375, 1.375},
+        {"33,333", fraction, 33.333, 33.333},
+        {"-0,125", fraction, -0.125, -0.125},
+        {"10.000", fraction, 10, 10},
+        {"1.250,5", fraction, 1250.5, 1250.5},
+        {"1,250.5", fraction, 1250.5, 1250.5},
+        {"32.000,00", fraction, 32000, 32000},
+        {"1.234.567,5", fraction, 1234567.5, 1234567.5},
+        {"1,2,3", fraction, refused, refused},
+        {"1.234.567", fraction, refused, refused},
+        {"1.23,5", fraction, refused, refused},
+        {"1,250.5.", fraction, refused, refused},
+        {"1.250,5,1", fraction, refused, refused},
+        {",5.1", fraction, refused, refused},
+        {"", fraction, refused, refused},
+        {"10.000", whole, 10, 10000},
+        {"10,000", whole, 10000, 10},
+        {"12,5", whole, 12.5, 12.5},
+        {"1,2,3", whole, refused, refused},
+    };
+    for (const Case& c : cases) {
+        for (const bool decimalComma : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.text << (c.field == whole ? " whole" : " fraction")
+                         << (decimalComma ? " with the comma" : " with the point"));
+            const std::optional<double> expected = decimalComma ? c.comma : c.point;
+            double value = -7;
+            const bool read = c.field == whole ? stringtowholenumber(c.text, decimalComma, &value)
+                                               : stringtofraction(c.text, &value);
+            EXPECT_EQ(read, expected.has_value());
+            EXPECT_DOUBLE_EQ(value, expected.value_or(-7));
+        }
     }
 }
 

@@ -156,10 +156,14 @@ void NumberEntry::Enable(bool enable) {
     m_spin->Enable(enable);
 }
 
-// A text that is no number stands for the spin button's value.
+// A text that is no number stands for the spin button's value. An entry with decimals holds
+// fractions, read with either decimal separator; one without holds whole numbers, read with the
+// digit groups in which its range is named.
 NumberEntry::TypedValue NumberEntry::ReadText() const {
+    const wxString text = m_text->GetValue();
     double number = 0;
-    if (stringtonumber(m_text->GetValue(), decimalcomma(), &number))
+    if (m_decimals > 0 ? stringtofraction(text, &number)
+                       : stringtowholenumber(text, decimalcomma(), &number))
         return {roundhalfawayfromzero(m_divisor * number), true};
     return {static_cast<double>(m_spin->GetValue()), false};
 }

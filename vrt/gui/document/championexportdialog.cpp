@@ -97,7 +97,7 @@ void ChampionExportPanel::EnableMaxJokers() {
 
 void ChampionExportPanel::OnSave(wxCommandEvent&) {
     m_jokers.iJokerChoice = m_joker->GetSelection();
-    m_jokers.iMaxJokers = maxjokersfromtext(m_maxJokers.GetTextCtrl()->GetValue());
+    m_jokers.iMaxJokers = maxjokersfromtext(m_maxJokers.GetTextCtrl()->GetValue(), decimalcomma());
     if (auto* dialog = dynamic_cast<wxDialog*>(GetParent()))
         dialog->EndModal(wxID_OK);
 }

@@ -59,11 +59,12 @@ wxString oddsmessage(bool decimalComma) {
                             int2groupedstring(highestOdds, 100, 2, decimalComma));
 }
 
-// A number within the limits, in units of 10^-decimals.
+// A number within the limits, in units of 10^-decimals. Chances and odds are fractions: either
+// separator is their decimal mark.
 std::optional<long long> readnumber(const wxString& text, double minimum, double maximum,
-                                    int decimals, bool decimalComma) {
+                                    int decimals) {
     double value = 0;
-    if (!stringtonumber(text, decimalComma, &value) || value < minimum || value > maximum)
+    if (!stringtofraction(text, &value) || value < minimum || value > maximum)
         return std::nullopt;
     return roundeddecimal(value, decimals);
 }
@@ -105,11 +106,11 @@ std::optional<InputError> readrow(const CellTable& cells, int row, int notation,
                 chances.lastEmpty = tip;
                 continue;
             }
-            const std::optional<long long> chance = readnumber(text, 0, 100, 1, decimalComma);
+            const std::optional<long long> chance = readnumber(text, 0, 100, 1);
             if (!chance)
                 return cellerror(chancesmessage(decimalComma), row, column, row, column);
             chances.values[tip] = static_cast<int>(*chance);
-        } else if (!text.empty() && !readnumber(text, 1, 32000, 2, decimalComma)) {
+        } else if (!text.empty() && !readnumber(text, 1, 32000, 2)) {
             return cellerror(oddsmessage(decimalComma), row, column, row, column);
         }
     }
@@ -133,13 +134,12 @@ std::optional<InputError> settlechances(int row, bool decimalComma, ChanceCells&
     return std::nullopt;
 }
 
-int oddsvalue(const wxString& text, bool decimalComma) {
-    return text.empty() ? -1 : static_cast<int>(*readnumber(text, 1, 32000, 2, decimalComma));
+int oddsvalue(const wxString& text) {
+    return text.empty() ? -1 : static_cast<int>(*readnumber(text, 1, 32000, 2));
 }
 
 // The odds pass of one row: every bookmaker's odds are all three entered or none.
-std::optional<InputError> readodds(const CellTable& cells, int row, bool decimalComma,
-                                   InputRow& input) {
+std::optional<InputError> readodds(const CellTable& cells, int row, InputRow& input) {
     const int bookmakers = (cells.columns - inputcolumns(0)) / 3;
     for (int k = 0; k < bookmakers; ++k) {
         const int first = inputFirstOddsColumn + 3 * k;
@@ -149,9 +149,9 @@ std::optional<InputError> readodds(const CellTable& cells, int row, bool decimal
         if (empty == 1 || empty == 2)
             return cellerror(oddsIncomplete, row, first, row, first + 2);
         Quote quote;
-        quote.iOdds1 = oddsvalue(cells.At(row, first), decimalComma);
-        quote.iOddsX = oddsvalue(cells.At(row, first + 1), decimalComma);
-        quote.iOdds2 = oddsvalue(cells.At(row, first + 2), decimalComma);
+        quote.iOdds1 = oddsvalue(cells.At(row, first));
+        quote.iOddsX = oddsvalue(cells.At(row, first + 1));
+        quote.iOdds2 = oddsvalue(cells.At(row, first + 2));
         input.quotes.push_back(quote);
     }
     return std::nullopt;
@@ -201,7 +201,7 @@ InputCheck checkinputcells(const CellTable& cells, int notation, bool decimalCom
     for (int row = 0; row < cells.rows && !check.error; ++row)
         check.error = settlechances(row, decimalComma, chances[row], check.rows[row]);
     for (int row = 0; row < cells.rows && !check.error; ++row)
-        check.error = readodds(cells, row, decimalComma, check.rows[row]);
+        check.error = readodds(cells, row, check.rows[row]);
     if (check.error)
         check.rows.clear();
     return check;

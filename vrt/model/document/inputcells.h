@@ -52,11 +52,11 @@ struct InputCheck {
 };
 
 // Checks the trimmed texts of the grid, a table of the matches in use by inputcolumns(B)
-// columns, for the document's tip notation; numbers are read, and named in the messages, with
-// the decimal comma or the decimal point of the setting (stringtonumber, int2groupedstring). A
-// row with one empty chance gets the rest to 100.0, a row without chances (all empty, or one
-// empty and the others 0) none. The "Int." mark is read as its check box shows it
-// (readcheckmark).
+// columns, for the document's tip notation. Chances and odds are read with either decimal
+// separator (stringtofraction) and named in the messages with the decimal comma or the decimal
+// point of the setting (int2groupedstring). A row with one empty chance gets the rest to 100.0,
+// a row without chances (all empty, or one empty and the others 0) none. The "Int." mark is read
+// as its check box shows it (readcheckmark).
 InputCheck checkinputcells(const CellTable& cells, int notation, bool decimalComma);
 
 // What writing the rows changed in the document.

@@ -106,9 +106,9 @@ wxString LinesPerTicketLabel(const TipsDocumentModel& doc) {
     return label + wxString::Format(": %d", championlinesperticket(doc));
 }
 
-int maxjokersfromtext(const wxString& text) {
+int maxjokersfromtext(const wxString& text, bool decimalComma) {
     double number = 0;
-    if (!stringtodouble(text, &number)) {
+    if (!stringtowholenumber(text, decimalComma, &number)) {
         return defaultMaxJokers;
     }
     const double rounded = number >= 0 ? std::floor(number + 0.5) : std::ceil(number - 0.5);

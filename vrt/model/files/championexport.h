@@ -38,9 +38,10 @@ int championlinesperticket(const TipsDocumentModel& doc);
 // "Lines per Ticket: n" with the lines of one ticket in the file.
 wxString LinesPerTicketLabel(const TipsDocumentModel& doc);
 
-// The maximum of jokers typed as `text`: rounded, kept within 0 to maxJokers; 50 when the text
-// is no number.
-int maxjokersfromtext(const wxString& text);
+// The maximum of jokers typed as `text`, a whole number read as its entry reads it (with the
+// digit groups of the decimal-comma setting `decimalComma`): rounded, kept within 0 to
+// maxJokers; 50 when the text is no number.
+int maxjokersfromtext(const wxString& text, bool decimalComma);
 
 // Writes the exported rows as the system's file; nothing when there is no row. Stops at the
 // first stream error and returns whether the stream is still in order.

@@ -16,7 +16,7 @@ constexpr double farLimit = 1e15;
 // The typed value rounded half away from zero, limited to ±farLimit; none when no number.
 std::optional<long long> roundedentry(const wxString& text, bool decimalComma, double* parsed) {
     double value = 0;
-    if (!stringtonumber(text, decimalComma, &value))
+    if (!stringtowholenumber(text, decimalComma, &value))
         return std::nullopt;
     *parsed = value;
     const double rounded = value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);

@@ -21,8 +21,8 @@ struct EntryStep {
     bool rewrite;
 };
 
-// The typed texts are read with the digit groups of the decimal-comma setting `decimalComma`
-// (stringtonumber).
+// The entries hold whole numbers: the typed texts are read with the digit groups of the
+// decimal-comma setting `decimalComma` (stringtowholenumber).
 //
 // One step of an entry showing `text` in `direction` (+1 up, -1 down): up to the next multiple
 // of `step`, down to the previous one, or by `smallStep` once the value would fall to 0 or

@@ -659,27 +659,35 @@ TEST_F(NumberEntryTest, ShowsUnitsDividedWithTheChosenSeparator) {
     }
 }
 
+// An entry with decimals holds a fraction: either separator is its decimal mark, also before
+// three digits, and in a number with both the last one is. One without decimals holds a whole
+// number, named with digit groups in its range: it reads the groups of the setting.
 TEST_F(NumberEntryTest, ReadsEitherSeparatorAndRoundsHalvesAwayFromZero) {
     struct Case {
         const char* typed;
+        int decimals;
         int divisor;
         bool decimalComma;
         int value;
         bool invalid;
     };
     const Case cases[] = {
-        {"1.5", 1000, false, 1500, false}, {"1,5", 1000, false, 1500, false},
-        {"1.5", 1000, true, 1500, false},  {"1,5", 1000, true, 1500, false},
-        {"1.25", 10, false, 13, false},    {"-1.25", 10, false, -13, false},
-        {"1.24", 10, false, 12, false},    {"abc", 10, false, 7, true},
-        {"", 10, false, 7, true},          {"1e30", 10, false, 2000, true},
-        {"-500", 10, false, -2000, true},
+        {"1.5", 1, 1000, false, 1500, false}, {"1,5", 1, 1000, false, 1500, false},
+        {"1.5", 1, 1000, true, 1500, false},  {"1,5", 1, 1000, true, 1500, false},
+        {"1.25", 1, 10, false, 13, false},    {"-1.25", 1, 10, false, -13, false},
+        {"1.24", 1, 10, false, 12, false},    {"abc", 1, 10, false, 7, true},
+        {"", 1, 10, false, 7, true},          {"1e30", 1, 10, false, 2000, true},
+        {"-500", 1, 10, false, -2000, true},  {"3,125", 2, 100, false, 313, false},
+        {"3.125", 2, 100, true, 313, false},  {"1.250,5", 1, 1, false, 1251, false},
+        {"1,250.5", 1, 1, true, 1251, false}, {"1,2,3", 1, 1, false, 7, true},
+        {"1.000", 0, 1, true, 1000, false},   {"1,000", 0, 1, false, 1000, false},
+        {"1.000", 0, 1, false, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(testing::Message() << c.typed << " with " << c.decimals << " decimals");
         getcmnapp()->Shell().bDecimalComma = c.decimalComma;
-        NumberEntry& entry =
-            Make(7, {.minimum = -2000, .maximum = 2000, .decimals = 1, .divisor = c.divisor});
+        NumberEntry& entry = Make(
+            7, {.minimum = -2000, .maximum = 2000, .decimals = c.decimals, .divisor = c.divisor});
         Type(entry, c.typed);
         bool invalid = false;
         EXPECT_EQ(entry.GetValue(&invalid), c.value);

@@ -694,6 +694,65 @@ TEST(InputWindow, AfterTheNumberOfMatchesChangedNothingCanBeUndone) {
     });
 }
 
+// Odds and chances are fractions: with either setting a point and a comma typed or pasted are
+// their decimal mark, also before three digits. What is applied is saved and read back.
+TEST(InputWindow, OddsAndChancesTakeEitherDecimalMarkTypedOrPasted) {
+    ConfigFolder folder;
+    folder.Store("Version=2200\nSettings=16535\n");
+    const wxString path = folder.Path("odds.vrt");
+    runapplication({}, [path] {
+        for (const bool decimalComma : {false, true}) {
+            SCOPED_TRACE(decimalComma ? "decimal comma" : "decimal point");
+            getcmnapp()->Shell().bDecimalComma = decimalComma;
+            TipsDocument* doc = newdocument();
+            InputFrame* input = openinput(doc);
+            ASSERT_NE(input, nullptr);
+            CmnGrid* grid = input->GetGrid();
+            MessageRecorder recorder;
+            selectcell(grid, 0, 6);
+            pointat(grid);
+            Keyboard keyboard;
+            for (const char* odds : {"2,5", "3,125", "2,75"}) {
+                keyboard.Type(odds);
+                keyboard.Key(WXK_TAB);
+            }
+            selectcell(grid, 1, 6);
+            setclipboard("4,125\t7.625\t1.375\r");
+            press('V', wxMOD_CONTROL);
+            selectcell(grid, 2, 3);
+            setclipboard("33.333\t\t33,333\r");
+            press('V', wxMOD_CONTROL);
+            press('H', wxMOD_CONTROL);
+            EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+            const wxString separator = decimalComma ? "," : ".";
+            EXPECT_EQ(grid->GetCellValue(0, 7), "3" + separator + "13");
+            EXPECT_EQ(grid->GetCellValue(0, 4), "29" + separator + "5");
+            EXPECT_EQ(grid->GetCellValue(2, 4), "33" + separator + "4");
+
+            ASSERT_TRUE(doc->OnSaveDocument(path));
+            windows().ActivateFrame(nullptr);
+            choose(wxID_CLOSE);
+            ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
+            const TipsDocument* saved = currentdocument();
+            ASSERT_NE(saved, nullptr);
+            const auto odds = [saved](int match) {
+                const Quote& quote = saved->aMatches[match].aQuotes.at(0);
+                return std::array{quote.iOdds1, quote.iOddsX, quote.iOdds2};
+            };
+            const auto chances = [saved](int match) {
+                const Match& m = saved->aMatches[match];
+                return std::array{m.Chance(0, true), m.Chance(1, true), m.Chance(2, true)};
+            };
+            EXPECT_EQ(odds(0), (std::array{250, 313, 275}));
+            EXPECT_EQ(chances(0), (std::array{369, 295, 336}));
+            EXPECT_EQ(odds(1), (std::array{413, 763, 138}));
+            EXPECT_EQ(chances(2), (std::array{333, 334, 333}));
+            windows().ActivateFrame(nullptr);
+            choose(wxID_CLOSE);
+        }
+    });
+}
+
 // Calls `step` from the event loop while the document calculates, until it returns true.
 class DuringCalculation : public wxTimer {
 public:

@@ -219,7 +219,7 @@ TEST(InputCells, TheDecimalCommaReadsAndNamesTheNumbersInItsForm) {
     EXPECT_EQ(check.rows[0].chances, (ChancePair{335, 335}));
     ASSERT_EQ(check.rows[0].quotes.size(), 1u);
     EXPECT_EQ(check.rows[0].quotes[0].iOdds1, 210);
-    EXPECT_EQ(check.rows[0].quotes[0].iOddsX, 185000) << "a point groups the thousands";
+    EXPECT_EQ(check.rows[0].quotes[0].iOddsX, 185) << "odds are a fraction: the point is decimal";
     EXPECT_EQ(check.rows[0].quotes[0].iOdds2, 3200000);
 
     const std::pair<RowTexts, const char*> refused[] = {
@@ -235,6 +235,42 @@ TEST(InputCells, TheDecimalCommaReadsAndNamesTheNumbersInItsForm) {
         const InputCheck wrong = checkinputcells(cells({texts}), 0, true);
         ASSERT_TRUE(wrong.error) << message;
         EXPECT_EQ(wrong.error->message, message);
+    }
+}
+
+// Chances and odds are fractions: with either setting a point and a comma are their decimal mark,
+// also before three digits, and in a number with both the last one is.
+TEST(InputCells, ChancesAndOddsTakeEitherSeparatorAsTheirDecimalMark) {
+    const auto quote = [](const InputRow& input) {
+        const Quote& q = input.quotes.at(0);
+        return std::array<int, 3>{q.iOdds1, q.iOddsX, q.iOdds2};
+    };
+    for (const bool decimalComma : {false, true}) {
+        SCOPED_TRACE(decimalComma ? "decimal comma" : "decimal point");
+        const InputCheck check = checkinputcells(
+            cells({row("", "", "", "", "2,5", "3,125", "2,75"),
+                   row("", "", "", "", "4,125", "7,625", "1.375"),
+                   row("", "", "", "", "1.250,5", "1,250.5", "10.000"),
+                   row("", "33,333", "", "33.333", "3.125", "32.000,00", "32,000.00")}),
+            0, decimalComma);
+        ASSERT_FALSE(check.error) << check.error->message;
+        EXPECT_EQ(quote(check.rows[0]), (std::array{250, 313, 275}));
+        EXPECT_EQ(quote(check.rows[1]), (std::array{413, 763, 138}));
+        EXPECT_EQ(quote(check.rows[2]), (std::array{125050, 125050, 1000}));
+        EXPECT_EQ(quote(check.rows[3]), (std::array{313, 3200000, 3200000}));
+        EXPECT_EQ(check.rows[3].chances, (ChancePair{333, 333}));
+
+        for (const RowTexts& texts :
+             {row("", "", "", "", "1,2,3", "3", "4"), row("", "", "", "", "2", "1.23,4", "4"),
+              row("", "", "", "", "2", "3", "32.000,001")}) {
+            const InputCheck wrong = checkinputcells(cells({texts}), 0, decimalComma);
+            ASSERT_TRUE(wrong.error) << texts[6] << texts[7] << texts[8];
+            EXPECT_TRUE(wrong.error->message.StartsWith("'Odds' are unreadable!"));
+        }
+        const InputCheck wrong =
+            checkinputcells(cells({row("", "33,33,3", "", "")}), 0, decimalComma);
+        ASSERT_TRUE(wrong.error);
+        EXPECT_TRUE(wrong.error->message.StartsWith("'Chances' are unreadable!"));
     }
 }
 

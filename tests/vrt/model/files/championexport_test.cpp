@@ -235,8 +235,14 @@ TEST(ChampionDialogValues, MaximumOfJokersFromTheTypedText) {
         {"0.49", 0}, {"12x", 50},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(maxjokersfromtext(text), expected) << text;
+        EXPECT_EQ(maxjokersfromtext(text, false), expected) << text;
+        EXPECT_EQ(maxjokersfromtext(text, true), expected) << text;
     }
+    // A whole number, read as its entry reads it: with the digit groups of the setting.
+    EXPECT_EQ(maxjokersfromtext("10.000", true), 10000);
+    EXPECT_EQ(maxjokersfromtext("10.000", false), 10);
+    EXPECT_EQ(maxjokersfromtext("1,500", false), 1500);
+    EXPECT_EQ(maxjokersfromtext("1,500", true), 2);
 }
 
 TEST(ChampionDialogValues, TheLabelShowsTheLinesOfATicketInTheFile) {
