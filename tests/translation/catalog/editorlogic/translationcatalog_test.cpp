@@ -1,6 +1,7 @@
 // Taking translations over from another catalog: the inclusion with its summary and counters,
-// the obsolete-marked entries, and the older catalog prepared for the translation window's
-// merge, each on catalogs read from PO text.
+// the obsolete-marked entries, and the summary of the translation window's merge with an older
+// catalog, each on catalogs read from PO text. The merge itself runs msgmerge
+// (oldertranslation_test.cpp).
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/editorlogic/translationcatalog.h"
 #include "translation/catalog/gettext/mergesummary.h"
@@ -222,32 +223,7 @@ TEST(ObsoleteMarked, RemovingEmptiesTheirTranslationsAndTheWriterLeavesThemOut) 
     EXPECT_NE(all.find("# #obsolete\nmsgid \"Older\"\nmsgstr \"\""), std::string::npos) << all;
 }
 
-// --- The older catalog of a merge --------------------------------------------------------------
-
-TEST(OlderTranslation, TakesTheCurrentCatalogsCommentsAndTranslationsAndKeepsItsFuzzyFlags) {
-    const auto older = typedcatalogof<TranslationCatalog>(
-        "# old note\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n" + po("fuzzy Close", "Zu") +
-        "# #keep\nmsgid \"Gone\"\nmsgstr \"Weg\"\n\n" +
-        "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
-    const auto current =
-        typedcatalogof("# #marker\n# note\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n" +
-                       po("Close", "Schließen") + po("New", "Neu") + po("Open", "Zweites") +
-                       "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Datei\\nA\"\n"
-                       "msgstr[1] \"%d Dateien\"\n\n");
-    // The second "Open" of the current catalog is copied over the first.
-    EXPECT_EQ(older->addtranslatedstrings(current.get()), 4);
-    EXPECT_EQ(shown(*older), (std::vector<std::string>{"Open=Zweites", "Close=Schließen (fuzzy)",
-                                                       "Gone=Weg", "One file=Datei\\nA"}));
-    const CatalogItem& open = (*older)[0];
-    EXPECT_EQ(open.GetFullComment(), "# #marker\n# note\n");
-    EXPECT_EQ(open.GetMarkerComments(), list({"# #marker"}));
-    EXPECT_EQ(open.GetPlainComment(), "# note\n");
-    const CatalogItem& gone = (*older)[2];
-    EXPECT_EQ(gone.GetFullComment(), "");
-    EXPECT_TRUE(gone.GetMarkerComments().empty());
-    EXPECT_EQ((*older)[3].GetAdaptedTranslations("UTF-8"), list({"Datei\nA", ""}));
-    EXPECT_EQ((*older)[3].GetValidity(), VALIDITY_UNKNOWN);
-}
+// --- The summary of a merge with an older catalog --------------------------------------------
 
 TEST(OlderTranslation, ItsSummaryListsChangedTranslationsAndWhatTheReferenceLacks) {
     const auto older = typedcatalogof<TranslationCatalog>(
