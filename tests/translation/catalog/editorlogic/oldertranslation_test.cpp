@@ -73,13 +73,6 @@ std::vector<std::string> shown(const Catalog& catalog) {
     return entries;
 }
 
-std::vector<std::string> strings(const wxArrayString& texts) {
-    std::vector<std::string> result;
-    for (const wxString& text : texts)
-        result.push_back(text.utf8_string());
-    return result;
-}
-
 // The "#~" lines of each obsolete entry, joined by "|".
 std::vector<std::string> obsoletelines(const Catalog& catalog) {
     std::vector<std::string> entries;
@@ -197,8 +190,8 @@ TEST_F(OlderTranslationMerge, FillsOnlyTheEntriesWithoutATranslationAndKeepsEver
         EXPECT_EQ(*marked, static_cast<int>(c.obsoleteStrings.size()));
         EXPECT_EQ(summary.asked, 1);
         EXPECT_EQ(summary.shownKind, MergeSummaryKind::OlderTranslation);
-        EXPECT_EQ(strings(summary.added), c.newStrings);
-        EXPECT_EQ(strings(summary.removed), c.obsoleteStrings);
+        EXPECT_EQ(utf8texts(summary.added), c.newStrings);
+        EXPECT_EQ(utf8texts(summary.removed), c.obsoleteStrings);
         // The entries keep their comments, references, flags and checks.
         for (size_t i = 0, own = 0; i < older->GetCount(); ++i, ++own) {
             if ((*older)[i].IsMarkedObsolete())

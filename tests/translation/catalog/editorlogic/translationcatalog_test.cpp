@@ -14,6 +14,7 @@
 namespace {
 
 using catalogtesting::list;
+using catalogtesting::utf8texts;
 
 const std::string catalogHeader = "msgid \"\"\nmsgstr \"\"\n"
                                   "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
@@ -48,13 +49,6 @@ std::vector<std::string> shown(const Catalog& catalog) {
         entries.push_back(text);
     }
     return entries;
-}
-
-std::vector<std::string> strings(const wxArrayString& texts) {
-    std::vector<std::string> result;
-    for (const wxString& text : texts)
-        result.push_back(text.utf8_string());
-    return result;
 }
 
 struct Counters {
@@ -168,8 +162,8 @@ TEST(Inclusion, TakesTranslationsByMsgctxtAndMsgidThenBySimilarText) {
         own->getinclusionsummary(other.get(), newTranslations, replacedTranslations);
         std::vector<std::string> expectedNew{"before"};
         expectedNew.insert(expectedNew.end(), c.newTranslations.begin(), c.newTranslations.end());
-        EXPECT_EQ(strings(newTranslations), expectedNew) << "appended to what the list held";
-        EXPECT_EQ(strings(replacedTranslations), c.replacedTranslations);
+        EXPECT_EQ(utf8texts(newTranslations), expectedNew) << "appended to what the list held";
+        EXPECT_EQ(utf8texts(replacedTranslations), c.replacedTranslations);
         Counters counters{9, 9, 9, 9};
         own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
                                       counters.added, counters.equalTranslations);
@@ -234,8 +228,8 @@ TEST(OlderTranslation, ItsSummaryListsChangedTranslationsAndWhatTheReferenceLack
     wxArrayString newStrings;
     wxArrayString obsoleteStrings;
     older->GetMergeSummary(reference.get(), newStrings, obsoleteStrings);
-    EXPECT_EQ(strings(newStrings), (std::vector<std::string>{"Open"}));
-    EXPECT_EQ(strings(obsoleteStrings), (std::vector<std::string>{"Gone", "Lost"}));
+    EXPECT_EQ(utf8texts(newStrings), (std::vector<std::string>{"Open"}));
+    EXPECT_EQ(utf8texts(obsoleteStrings), (std::vector<std::string>{"Gone", "Lost"}));
 }
 
 class RecordedSummary : public MergeSummary {
@@ -248,7 +242,7 @@ public:
     bool Confirm(LexaroFrame*, MergeSummaryKind shownKind, const wxArrayString& newStrings,
                  const wxArrayString& obsoleteStrings) override {
         kind = shownKind;
-        shown = strings(newStrings);
+        shown = utf8texts(newStrings);
         shown.push_back("|");
         for (const wxString& text : obsoleteStrings)
             shown.push_back(text.utf8_string());
