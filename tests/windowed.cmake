@@ -378,10 +378,11 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     IncludingTakesTranslationsAndReportsTheFigures
     IncludingAnIdenticalCatalogChangesNothing
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
-    AMergeThatChangesOnlyTranslationsMarksTheWindowModified
+    AMergeKeepsTheCatalogsTranslationsAndFillsTheUntranslatedOnes
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)
 target_compile_definitions(lexarotranslation_gui_test PRIVATE
-    CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures")
+    CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures"
+    PYTHON3="${PYTHON3}")
 pellaro_gui_test(lexarodialogs_gui_test translation/editor/dialogs_test.cpp CASES
     ShowsThePlainLinesAndClearEmptiesTheComment
     ShowsTheLinesAroundEachReference

@@ -9,7 +9,6 @@
 #include "translation/catalog/editorlogic/livetranslation.h"
 #include "translation/editor/edframe.h"
 
-class TempDirectory;
 class TranslationCatalog;
 class wxUpdateUIEvent;
 struct MergeFigures;
@@ -37,7 +36,8 @@ public:
     // asked; the bell when there is none.
     void dogoto(bool forward, bool untranslated, bool fuzzy, bool bad);
     // Takes the translations of another catalog that the translator chooses: its translations
-    // included (`merge` false) or the older translation merged through msgmerge, its translated
+    // included (`merge` false), or the older translation merged through msgmerge, which fills
+    // the entries without a translation and leaves the others as they are, its translated
     // entries this catalog lacks appended marked obsolete (`merge` true). True when the report
     // was shown.
     bool domergewitholdpo(bool merge);
@@ -53,13 +53,10 @@ protected:
 private:
     // The list, plural fields and controls after the catalog's entries changed.
     void ShowChangedCatalog();
-    // The merge of the older translation `other`, read from `otherFile`, through the files of
-    // `folder`; false when the summary was declined or the merge failed, and the catalog is
-    // then read back as it was.
-    bool MergeOlder(TranslationCatalog& other, const wxString& otherFile,
-                    const TempDirectory& folder, MergeFigures& figures);
-    // Reads the catalog back from its backup; false.
-    bool RestoreBackup(const wxString& backup);
+    // The merge of the older translation `other` into the catalog, which takes the merged
+    // entries once the translator accepted the summary; false, and the catalog as it was, when
+    // the summary was declined or the merge failed.
+    bool MergeOlder(TranslationCatalog& other, MergeFigures& figures);
     void OnPreferences(wxCommandEvent& event) override;
     void createlanguage(wxCommandEvent& event);
     void onopenlanguage(wxCommandEvent& event);

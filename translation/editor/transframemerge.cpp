@@ -1,9 +1,10 @@
 // The translation window's two commands that take translations from another catalog: the
-// inclusion of its translations, and the merge with an older translation through msgmerge in a
-// temporary folder of the window's own. Both end with a report of the figures.
+// inclusion of its translations, and the merge with an older translation through msgmerge. Both
+// change the catalog only once the translator accepted their summary, and end with a report of
+// the figures.
 #include "translation/editor/transframe.h"
 
-#include <memory>
+#include <optional>
 #include <wx/confbase.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -11,27 +12,10 @@
 #include "cmn/gui/dialogs/messagebox.h"
 #include "translation/catalog/editorlogic/translationcatalog.h"
 #include "translation/catalog/gettext/mergesummary.h"
-#include "translation/catalog/gettext/tempfiles.h"
 #include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 
 namespace {
-
-// Writes a temporary copy of the catalog; the catalog keeps its own file name.
-bool savecopy(Catalog& catalog, const wxString& file, bool withObsoleteMarked) {
-    const wxString name = catalog.GetFileName();
-    const bool saved = catalog.Save(file, false, withObsoleteMarked) != 0;
-    catalog.SetFileName(name);
-    return saved;
-}
-
-// Reads a temporary file into the catalog; the catalog keeps its own file name.
-bool loadcopy(Catalog& catalog, const wxString& file) {
-    const wxString name = catalog.GetFileName();
-    const bool loaded = catalog.Load(file);
-    catalog.SetFileName(name);
-    return loaded;
-}
 
 bool confirmed(LexaroFrame* owner, MergeSummaryKind kind, const wxArrayString& first,
                const wxArrayString& second) {
@@ -48,23 +32,16 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
     wxString startDir = wxFileName(GetFileName()).GetPath();
     if (startDir.empty())
         startDir = lastcatalogfolder(*wxConfigBase::Get());
-    std::unique_ptr<TempDirectory> folder;
-    if (merge) {
-        folder = std::make_unique<TempDirectory>();
-        if (!folder->IsOk())
-            return false;
-    }
     wxFileDialog dialog(this, _("Open catalog"), startDir, wxString(),
                         _("GNU Gettext catalogs (*.po)|*.po|All files (*.*)|*.*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    const wxString otherFile = dialog.GetPath();
-    TranslationCatalog other(otherFile);
+    TranslationCatalog other(dialog.GetPath());
     if (!other.IsOk())
         return false;
-    const CatalogFigures own = figuresof(catalog, true);
-    const CatalogFigures others = figuresof(other, true);
+    const CatalogFigures own = figuresof(catalog);
+    const CatalogFigures others = figuresof(other);
     CancelItemsValidation();
     const std::vector<wxString> before = entrycontents(catalog);
     wxString report;
@@ -83,7 +60,7 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
         MergeFigures figures;
         figures.own = own;
         figures.other = others;
-        if (!MergeOlder(other, otherFile, *folder, figures))
+        if (!MergeOlder(other, figures))
             return false;
         changes = figures.removed + figures.added;
         report = mergereport(figures);
@@ -97,44 +74,21 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
     return true;
 }
 
-bool TranslationFrame::MergeOlder(TranslationCatalog& other, const wxString& otherFile,
-                                  const TempDirectory& folder, MergeFigures& figures) {
+bool TranslationFrame::MergeOlder(TranslationCatalog& other, MergeFigures& figures) {
     Catalog& catalog = *GetCatalog();
     figures.equal = equalmessages(catalog, other);
-    const wxString backup = folder.File("bak.pot");
-    if (!savecopy(catalog, backup, true))
+    const std::optional<int> added = other.mergewith(catalog);
+    if (!added)
         return false;
+    figures.added = *added;
     figures.removed = catalog.removeobsoletestrings();
-    if (catalog.HasDeletedItems()) {
-        catalog.RemoveDeletedItems();
+    figures.hadDeleted = catalog.HasDeletedItems();
+    if (figures.hadDeleted)
         SetModified();
-        figures.hadDeleted = true;
-    }
-    other.RemoveDeletedItems();
-    const wxString reference = folder.File("short.pot");
-    if (!savecopy(catalog, reference, false))
-        return RestoreBackup(backup);
-    other.addtranslatedstrings(&catalog);
-    ShowChangedCatalog();
-    if (!other.UpdateFromPOT(reference, true, false))
-        return RestoreBackup(backup);
-    const wxString merged = folder.File("final.pot");
-    if (!savecopy(other, merged, false) || !loadcopy(catalog, merged))
-        return RestoreBackup(backup);
-    ShowChangedCatalog();
-    const Catalog fresh(otherFile, this);
-    if (!fresh.IsOk())
-        return RestoreBackup(backup);
-    figures.added = appendobsolete(catalog, fresh);
-    figures.after = figuresof(catalog, false);
+    catalog.SwapEntries(other);
+    figures.after = figuresof(catalog);
     figures.hasDeleted = catalog.HasDeletedItems();
     return true;
-}
-
-bool TranslationFrame::RestoreBackup(const wxString& backup) {
-    loadcopy(*GetCatalog(), backup);
-    ShowChangedCatalog();
-    return false;
 }
 
 void TranslationFrame::ShowChangedCatalog() {

@@ -35,6 +35,14 @@ inline wxArrayString list(std::initializer_list<const char*> texts) {
     return result;
 }
 
+// The toolkit's texts in UTF-8, so that a failed comparison shows them.
+inline std::vector<std::string> utf8texts(const wxArrayString& texts) {
+    std::vector<std::string> result;
+    for (const wxString& text : texts)
+        result.push_back(text.utf8_string());
+    return result;
+}
+
 // The text with CR LF line ends in place of LF.
 inline std::string withcrlf(const std::string& text) {
     std::string result;

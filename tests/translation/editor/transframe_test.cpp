@@ -13,15 +13,18 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/translation/catalog/compiledmessages.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
+#include <algorithm>
 #include <functional>
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
@@ -582,38 +585,64 @@ TEST(TranslationWindow, MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndU
         });
 }
 
-TEST(TranslationWindow, AMergeThatChangesOnlyTranslationsMarksTheWindowModified) {
+// The merge keeps every translation of the window's catalog with its own fuzzy flag and its
+// header, and fills its untranslated entries from the older file: the saved catalog compiles
+// with every translation it had and the one the older file brings. A merge that changes only
+// translations marks the window modified all the same.
+TEST(TranslationWindow, AMergeKeepsTheCatalogsTranslationsAndFillsTheUntranslatedOnes) {
     ConfigFolder folder;
+    const wxString older = copyfixture(folder, "allocation-older.po", "older.po");
     withcatalogwindow(
-        folder, "including.po",
-        [&folder](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
-            frame->GetCatalog()->RemoveDeletedItems();
-            ASSERT_TRUE(frame->WriteCatalog(path));
-            const wxString older = copyfixture(folder, "including.po", "older.po");
-            Catalog olderCatalog(older);
-            olderCatalog.RemoveDeletedItems();
-            olderCatalog[1].SetTranslation(wxString::FromUTF8("Schließen"));
-            ASSERT_NE(olderCatalog.Save(older, false, false), 0);
-            frame->ReadCatalog(path);
-            waitforchecks(frame);
+        folder, "allocation.po",
+        [&older](TranslationFrame* frame, const wxString& path, MessageRecorder& messages) {
             ASSERT_FALSE(frame->IsModified());
-            EXPECT_EQ(messages.messages, std::vector<wxString>{});
-            messages.messages.clear();
-            RecordedSummary summary;
             messages.path = older;
-            ASSERT_TRUE(frame->domergewitholdpo(true));
-            ASSERT_EQ(messages.messages.size(), 1u);
-            EXPECT_TRUE(messages.messages[0].Contains("Obsolete translations removed: 0\nObsolete "
-                                                      "translations added: 0"))
-                << messages.messages[0];
-            EXPECT_TRUE(
-                messages.messages[0].Contains("Removed deleted strings from this po-file: No"));
-            EXPECT_EQ(entry(frame, "Close").GetTranslation(0), wxString::FromUTF8("Schließen"));
+            std::vector<wxString> listed;
+            {
+                DialogScript summary;
+                summary.Then("Update summary", [&listed](wxDialog& dialog) {
+                    for (const char* name : {"new_strings", "obsolete_strings"}) {
+                        const auto* strings =
+                            dynamic_cast<wxListBox*>(dialog.FindWindow(XRCID(name)));
+                        ASSERT_TRUE(strings);
+                        for (const wxString& text : strings->GetStrings())
+                            listed.push_back(text);
+                        listed.push_back("|");
+                    }
+                    click(dialog.FindWindow(wxID_OK));
+                });
+                wxMenuBar* bar = frame->GetMenuBar();
+                clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Catalog")));
+                clickmenuitem(bar->FindItem(XRCID("menu_mergewitholdpoandobsolete")));
+                ASSERT_EQ(summary.shown.size(), 2u) << joined(summary.shown);
+                EXPECT_EQ(summary.shown[0], "Update summary");
+                EXPECT_EQ(summary.shown[1],
+                          "Message|Before merging: -----\n\nIn this catalog:\nMessages: "
+                          "5\nTranslations: 3\nFuzzy translations: 0\nDeleted strings in "
+                          "po-file: No\nObsolete translations: 0\n\nIn the other "
+                          "catalog:\nMessages: 3\nTranslations: 3\nFuzzy translations: "
+                          "1\n\nEqual messages in both catalogs 3\n\nMerging: "
+                          "-----\n\nRemoved deleted strings from this po-file: No\nObsolete "
+                          "translations removed: 0\nObsolete translations added: 0\n\nAfter "
+                          "merging: -----\n\nMessages: 5\nTranslations: 4\nFuzzy "
+                          "translations: 0\nDeleted strings in po-file: No\nObsolete "
+                          "translations: 0");
+            }
+            EXPECT_EQ(listed, (std::vector<wxString>{"Stop calculation", "|", "|"}));
+            EXPECT_EQ(frame->GetCatalog()->Header().Project, "Pellaro 2");
             EXPECT_TRUE(frame->IsModified()) << "closing asks before the translation is lost";
             messages.answers = {wxID_YES};
             frame->Close();
             settle();
-            EXPECT_TRUE(filetext(path).Contains("msgid \"Close\"\nmsgstr \"Schließen\""));
+            std::vector<std::pair<wxString, wxString>> compiled =
+                catalogtesting::compiledmessages(path.ToStdString());
+            std::sort(compiled.begin(), compiled.end());
+            EXPECT_EQ(compiled, (std::vector<std::pair<wxString, wxString>>{
+                                    {"Current allocation", "Aktuelle Belegung"},
+                                    {"Dupl.", "Dopp."},
+                                    {"Expected allocation", "Erwartete Belegung"},
+                                    {"Stop calculation", "Berechnung stoppen"}}));
+            EXPECT_TRUE(filetext(path).Contains("Project-Id-Version: Pellaro 2"));
         });
 }
 

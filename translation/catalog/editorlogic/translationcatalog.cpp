@@ -1,8 +1,10 @@
 // Taking translations over from another catalog: the inclusion of its translations into this
-// one, the obsolete-marked entries, and the older catalog that the translation window merges.
+// one, the obsolete-marked entries, and the older translation that the translation window
+// merges.
 #include "translation/catalog/editorlogic/translationcatalog.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "translation/catalog/editorlogic/entryindex.h"
@@ -38,6 +40,49 @@ bool takesarguments(const CatalogItem& item, const Catalog& catalog, const Catal
     return formatsmatch(
         decodedstring(viewof(item.GetString()), catalog.Header().Charset),
         decodedstring(viewof(source.GetTranslation(0)), sourceCatalog.Header().Charset));
+}
+
+bool hastranslation(const CatalogItem& item) {
+    for (const wxString& translation : item.GetTranslations()) {
+        if (!translation.empty())
+            return true;
+    }
+    return false;
+}
+
+// Every entry of `merged` as the entry of `reference` with its msgctxt and msgid stands, but
+// that one without any translation there takes the merged entry's translations and fuzzy flag
+// when the merged entry is translated.
+void keepentries(Catalog& merged, const Catalog& reference) {
+    const EntryIndex index(reference);
+    for (size_t i = 0; i < merged.GetCount(); ++i) {
+        CatalogItem& item = merged[i];
+        const int found = index.Find(item, merged.Header().Charset);
+        if (found < 0)
+            continue;
+        CatalogItem kept = reference[static_cast<size_t>(found)];
+        if (!hastranslation(kept) && item.IsTranslated()) {
+            kept.SetTranslations(item.GetTranslations());
+            kept.SetFuzzy(item.IsFuzzy());
+        }
+        item = std::move(kept);
+    }
+}
+
+// Copies of the translated entries of `older` whose msgctxt and msgid `catalog` lacks, marked
+// obsolete ("# #obsolete").
+std::vector<CatalogItem> markedobsolete(const Catalog& older, const Catalog& catalog) {
+    const EntryIndex index(catalog);
+    std::vector<CatalogItem> marked;
+    for (size_t i = 0; i < older.GetCount(); ++i) {
+        const CatalogItem& item = older[i];
+        if (!item.IsTranslated() || index.Find(item, older.Header().Charset) >= 0)
+            continue;
+        CatalogItem& copy = marked.emplace_back(item);
+        copy.SetFullComment("# #obsolete\n");
+        copy.SetMarkerComments(wxArrayString(1, "# #obsolete"));
+    }
+    return marked;
 }
 
 } // namespace
@@ -105,32 +150,24 @@ int Catalog::removeobsoletestrings() {
     return removed;
 }
 
-int TranslationCatalog::addtranslatedstrings(Catalog* current) {
-    const EntryIndex currentIndex(*current);
-    for (size_t i = 0; i < GetCount(); ++i) {
-        CatalogItem& item = (*this)[i];
-        item.SetFullComment(wxString());
-        item.SetMarkerComments(wxArrayString());
-        item.SetPlainComment(wxString());
-        if (const CatalogItem* match = firstmatch(*current, currentIndex, item, Header().Charset)) {
-            item.SetFullComment(match->GetComment());
-            item.SetMarkerComments(match->GetMarkerComments());
-            item.SetPlainComment(match->GetPlainComment());
-        }
+std::optional<int> TranslationCatalog::mergewith(const Catalog& current) {
+    Catalog reference;
+    reference.Header() = current.Header();
+    for (size_t i = 0; i < current.GetCount(); ++i) {
+        if (!current[i].IsMarkedObsolete())
+            reference.AddItem(current[i]);
     }
-    const EntryIndex ownIndex(*this);
-    int copied = 0;
-    for (size_t i = 0; i < current->GetCount(); ++i) {
-        const CatalogItem& source = (*current)[i];
-        CatalogItem* item = firstmatch(*this, ownIndex, source, current->Header().Charset);
-        if (!item || !source.IsTranslated())
-            continue;
-        const bool fuzzy = item->IsFuzzy();
-        item->SetTranslations(source.GetTranslations());
-        item->SetFuzzy(fuzzy);
-        ++copied;
-    }
-    return copied;
+    const std::vector<CatalogItem> obsolete = markedobsolete(*this, reference);
+    RemoveDeletedItems();
+    if (!Merge(&reference))
+        return std::nullopt;
+    Header() = current.Header();
+    keepentries(*this, reference);
+    for (const CatalogItem& item : obsolete)
+        AddItem(item);
+    if (!ShowMergeSummary(&reference))
+        return std::nullopt;
+    return static_cast<int>(obsolete.size());
 }
 
 void TranslationCatalog::GetMergeSummary(Catalog* reference, wxArrayString& newStrings,
@@ -167,13 +204,13 @@ std::vector<wxString> entrycontents(const Catalog& catalog) {
     return contents;
 }
 
-CatalogFigures figuresof(const Catalog& catalog, bool fuzzyOnlyTranslated) {
+CatalogFigures figuresof(const Catalog& catalog) {
     CatalogFigures figures;
     for (size_t i = 0; i < catalog.GetCount(); ++i) {
         const CatalogItem& item = catalog[i];
         ++figures.messages;
         figures.translated += item.IsTranslated();
-        figures.fuzzy += item.IsFuzzy() && (item.IsTranslated() || !fuzzyOnlyTranslated);
+        figures.fuzzy += item.IsFuzzy() && item.IsTranslated();
     }
     return figures;
 }
@@ -184,22 +221,6 @@ int equalmessages(const Catalog& catalog, const Catalog& other) {
     for (size_t i = 0; i < catalog.GetCount(); ++i)
         equal += index.Find(catalog[i], catalog.Header().Charset) >= 0;
     return equal;
-}
-
-int appendobsolete(Catalog& catalog, const Catalog& older) {
-    const EntryIndex index(catalog);
-    int added = 0;
-    for (size_t i = 0; i < older.GetCount(); ++i) {
-        const CatalogItem& item = older[i];
-        if (!item.IsTranslated() || index.Find(item, older.Header().Charset) >= 0)
-            continue;
-        CatalogItem copy = item;
-        copy.SetFullComment("# #obsolete\n");
-        copy.SetMarkerComments(wxArrayString(1, "# #obsolete"));
-        catalog.AddItem(copy);
-        ++added;
-    }
-    return added;
 }
 
 namespace {

@@ -1,12 +1,12 @@
-// An older translation of the program's catalog, prepared for the translation window's merge
-// with the open catalog: its comments and translations are brought over from the open catalog
-// first, so that the merge keeps every translation of the open catalog and fills its
-// untranslated entries from the older file. Its merge summary lists the translations the merge
-// brings and the translated entries that the open catalog no longer has.
+// An older translation of the program's catalog, merged for the translation window's catalog:
+// msgmerge fills the entries of the open catalog that have no translation from the older file,
+// and every other entry stays as the open catalog holds it. Its merge summary lists the
+// translations the merge brings and the translated entries that the open catalog no longer has.
 #pragma once
 
 #include "translation/catalog/po/catalog.h"
 
+#include <optional>
 #include <vector>
 
 // What the entries of a catalog hold, entry by entry (texts, translations, flags, comments and
@@ -17,10 +17,10 @@ std::vector<wxString> entrycontents(const Catalog& catalog);
 struct CatalogFigures {
     int messages = 0;
     int translated = 0;
-    // Fuzzy entries: among the translated ones only, or all.
+    // Among the translated ones.
     int fuzzy = 0;
 };
-CatalogFigures figuresof(const Catalog& catalog, bool fuzzyOnlyTranslated);
+CatalogFigures figuresof(const Catalog& catalog);
 
 // The report of the inclusion of another catalog's translations.
 wxString inclusionreport(const CatalogFigures& own, const CatalogFigures& other,
@@ -28,7 +28,7 @@ wxString inclusionreport(const CatalogFigures& own, const CatalogFigures& other,
 
 // What a merge with an older translation did, for its report.
 struct MergeFigures {
-    // Before: fuzzy among the translated entries.
+    // Before.
     CatalogFigures own;
     CatalogFigures other;
     // The entries of this catalog with a msgctxt and msgid of the other one.
@@ -38,7 +38,7 @@ struct MergeFigures {
     // Obsolete-marked entries whose translations were removed, and entries appended so marked.
     int removed = 0;
     int added = 0;
-    // After: fuzzy among all entries.
+    // After, the entries marked obsolete included.
     CatalogFigures after;
     // The merge left obsolete ("#~") entries.
     bool hasDeleted = false;
@@ -48,21 +48,20 @@ wxString mergereport(const MergeFigures& figures);
 // The entries of `catalog` whose msgctxt and msgid an entry of `other` has.
 int equalmessages(const Catalog& catalog, const Catalog& other);
 
-// Appends a copy of every translated entry of `older` whose msgctxt and msgid `catalog` lacks,
-// marked obsolete ("# #obsolete"), so that the translator sees it but it is not saved; their
-// number.
-int appendobsolete(Catalog& catalog, const Catalog& older);
-
 class TranslationCatalog : public Catalog {
 public:
     using Catalog::Catalog;
 
-    // For each entry of this catalog, the comments of the first entry of `current` with its
-    // msgctxt and msgid (none when there is none); then for each translated entry of `current`,
-    // its translations copied into the first entry of this catalog with its msgctxt and msgid,
-    // which keeps its fuzzy flag. The number of entries of `current` whose translations were
-    // copied.
-    int addtranslatedstrings(Catalog* current);
+    // Merges this older translation with the catalog `current` through msgmerge and, when the
+    // translator accepts the merge summary, holds what `current` becomes. Its entries are those
+    // of `current` but the ones marked obsolete ("# #obsolete"), each as it stands there, except
+    // that an entry without any translation takes the one msgmerge finds, with msgmerge's fuzzy
+    // flag: this catalog's translation of its msgctxt and msgid, or, fuzzy, of a similar text.
+    // Copies of this catalog's translated entries that `current` lacks follow, marked obsolete,
+    // so that the translator sees them but they are not saved; its obsolete ("#~") entries are
+    // those msgmerge makes of this catalog's entries that `current` lacks. The number of entries
+    // marked obsolete; nothing when msgmerge failed or the summary was declined.
+    std::optional<int> mergewith(const Catalog& current);
 
     // `newStrings`: the msgids whose translation the merge changes; `obsoleteStrings`: the
     // translated entries that `reference` lacks. Appended.

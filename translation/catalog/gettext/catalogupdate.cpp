@@ -97,8 +97,7 @@ bool Catalog::LoadMerged(const wxString& file) {
     Catalog merged(m_owner);
     if (!merged.Load(file))
         return false;
-    m_items.swap(merged.m_items);
-    m_deletedItems.swap(merged.m_deletedItems);
+    SwapEntries(merged);
     m_header = merged.m_header;
     m_isOk = true;
     return true;

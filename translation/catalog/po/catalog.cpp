@@ -21,6 +21,11 @@ void Catalog::Clear() {
     m_header.Bookmarks.fill(NO_BOOKMARK);
 }
 
+void Catalog::SwapEntries(Catalog& other) {
+    m_items.swap(other.m_items);
+    m_deletedItems.swap(other.m_deletedItems);
+}
+
 void Catalog::Reserve(size_t items, size_t deletedItems) {
     m_items.reserve(m_items.size() + items);
     m_deletedItems.reserve(m_deletedItems.size() + deletedItems);

@@ -223,6 +223,9 @@ public:
     void Reserve(size_t items, size_t deletedItems);
     bool HasDeletedItems() const { return !m_deletedItems.empty(); }
     void RemoveDeletedItems() { m_deletedItems.clear(); }
+    // Exchanges the entries and obsolete entries with those of `other`; the headers and file
+    // names stay.
+    void SwapEntries(Catalog& other);
 
     // Gives `item` the bookmark `bookmark` (NO_BOOKMARK removes its bookmark); returns the item
     // that held the bookmark before, or -1.

@@ -1061,9 +1061,7 @@ bool LoadParser::KeyEqual::operator()(size_t a, size_t b) const {
 LoadParser::LoadParser(Catalog& catalog, const CatalogLines& lines)
     : CatalogParser(lines), m_catalog(catalog), m_charset(catalog.Header().Charset),
       m_keys(0, KeyHash{{&catalog, &m_obsoleteKeys, &m_charset}},
-             KeyEqual{{&catalog, &m_obsoleteKeys, &m_charset}}),
-      m_obsoleteKeySet(0, KeyHash{{&catalog, &m_obsoleteKeys, &m_charset}},
-                       KeyEqual{{&catalog, &m_obsoleteKeys, &m_charset}}) {
+             KeyEqual{{&catalog, &m_obsoleteKeys, &m_charset}}) {
     // Every entry ends in a msgstr line and every obsolete entry begins with a "#~" line; one
     // more of each stands for a header that ends without one and for an unfinished entry.
     const size_t entries = countlines(lines, "msgstr") + 1;
@@ -1111,8 +1109,10 @@ bool LoadParser::OnObsoleteEntry(ParsedEntry& entry) {
         key.SetContext(std::move(entry.context));
     }
     m_msgidLines.push_back(entry.msgidLine);
-    if (const auto [first, added] = m_obsoleteKeySet.insert(index); !added)
-        return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);
+    // The obsolete entries are read after the others: the repeat is the later of the two.
+    if (const auto [first, added] = m_keys.insert(index); !added)
+        return FailDuplicate(std::max(entry.msgidLine, m_msgidLines[*first]),
+                             std::min(entry.msgidLine, m_msgidLines[*first]));
     return true;
 }
 

@@ -339,8 +339,8 @@ private:
 };
 
 // Fills a catalog with the entries as read; their derived texts are left to
-// CatalogItem::DeriveTexts. An entry with the msgctxt and msgid of an earlier one stops the
-// reading, as gettext's tools refuse it.
+// CatalogItem::DeriveTexts. An entry with the msgctxt and msgid of an earlier one, obsolete or
+// not, stops the reading, as gettext's tools refuse it.
 class LoadParser : public CatalogParser {
 public:
     LoadParser(Catalog& catalog, const CatalogLines& lines);
@@ -372,11 +372,8 @@ private:
     std::deque<CatalogItem> m_obsoleteKeys;
     // The charset the lines were decoded in.
     const wxString m_charset;
+    // The entries and the obsolete entries by their keys: no key stands twice among them.
     std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;
-    // The obsolete entries by their keys. They are not held against the others: the editor's
-    // merge saves entries marked obsolete beside obsolete entries of their msgid, and reads the
-    // file back.
-    std::unordered_set<size_t, KeyHash, KeyEqual> m_obsoleteKeySet;
     // The line of each entry's msgid.
     std::vector<unsigned> m_msgidLines;
 };

@@ -1,6 +1,7 @@
 // Taking translations over from another catalog: the inclusion with its summary and counters,
-// the obsolete-marked entries, and the older catalog prepared for the translation window's
-// merge, each on catalogs read from PO text.
+// the obsolete-marked entries, and the summary of the translation window's merge with an older
+// catalog, each on catalogs read from PO text. The merge itself runs msgmerge
+// (oldertranslation_test.cpp).
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/editorlogic/translationcatalog.h"
 #include "translation/catalog/gettext/mergesummary.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using catalogtesting::list;
+using catalogtesting::utf8texts;
 
 const std::string catalogHeader = "msgid \"\"\nmsgstr \"\"\n"
                                   "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
@@ -47,13 +49,6 @@ std::vector<std::string> shown(const Catalog& catalog) {
         entries.push_back(text);
     }
     return entries;
-}
-
-std::vector<std::string> strings(const wxArrayString& texts) {
-    std::vector<std::string> result;
-    for (const wxString& text : texts)
-        result.push_back(text.utf8_string());
-    return result;
 }
 
 struct Counters {
@@ -167,8 +162,8 @@ TEST(Inclusion, TakesTranslationsByMsgctxtAndMsgidThenBySimilarText) {
         own->getinclusionsummary(other.get(), newTranslations, replacedTranslations);
         std::vector<std::string> expectedNew{"before"};
         expectedNew.insert(expectedNew.end(), c.newTranslations.begin(), c.newTranslations.end());
-        EXPECT_EQ(strings(newTranslations), expectedNew) << "appended to what the list held";
-        EXPECT_EQ(strings(replacedTranslations), c.replacedTranslations);
+        EXPECT_EQ(utf8texts(newTranslations), expectedNew) << "appended to what the list held";
+        EXPECT_EQ(utf8texts(replacedTranslations), c.replacedTranslations);
         Counters counters{9, 9, 9, 9};
         own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
                                       counters.added, counters.equalTranslations);
@@ -222,32 +217,7 @@ TEST(ObsoleteMarked, RemovingEmptiesTheirTranslationsAndTheWriterLeavesThemOut) 
     EXPECT_NE(all.find("# #obsolete\nmsgid \"Older\"\nmsgstr \"\""), std::string::npos) << all;
 }
 
-// --- The older catalog of a merge --------------------------------------------------------------
-
-TEST(OlderTranslation, TakesTheCurrentCatalogsCommentsAndTranslationsAndKeepsItsFuzzyFlags) {
-    const auto older = typedcatalogof<TranslationCatalog>(
-        "# old note\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n" + po("fuzzy Close", "Zu") +
-        "# #keep\nmsgid \"Gone\"\nmsgstr \"Weg\"\n\n" +
-        "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
-    const auto current =
-        typedcatalogof("# #marker\n# note\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n" +
-                       po("Close", "Schließen") + po("New", "Neu") + po("Open", "Zweites") +
-                       "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Datei\\nA\"\n"
-                       "msgstr[1] \"%d Dateien\"\n\n");
-    // The second "Open" of the current catalog is copied over the first.
-    EXPECT_EQ(older->addtranslatedstrings(current.get()), 4);
-    EXPECT_EQ(shown(*older), (std::vector<std::string>{"Open=Zweites", "Close=Schließen (fuzzy)",
-                                                       "Gone=Weg", "One file=Datei\\nA"}));
-    const CatalogItem& open = (*older)[0];
-    EXPECT_EQ(open.GetFullComment(), "# #marker\n# note\n");
-    EXPECT_EQ(open.GetMarkerComments(), list({"# #marker"}));
-    EXPECT_EQ(open.GetPlainComment(), "# note\n");
-    const CatalogItem& gone = (*older)[2];
-    EXPECT_EQ(gone.GetFullComment(), "");
-    EXPECT_TRUE(gone.GetMarkerComments().empty());
-    EXPECT_EQ((*older)[3].GetAdaptedTranslations("UTF-8"), list({"Datei\nA", ""}));
-    EXPECT_EQ((*older)[3].GetValidity(), VALIDITY_UNKNOWN);
-}
+// --- The summary of a merge with an older catalog --------------------------------------------
 
 TEST(OlderTranslation, ItsSummaryListsChangedTranslationsAndWhatTheReferenceLacks) {
     const auto older = typedcatalogof<TranslationCatalog>(
@@ -258,8 +228,8 @@ TEST(OlderTranslation, ItsSummaryListsChangedTranslationsAndWhatTheReferenceLack
     wxArrayString newStrings;
     wxArrayString obsoleteStrings;
     older->GetMergeSummary(reference.get(), newStrings, obsoleteStrings);
-    EXPECT_EQ(strings(newStrings), (std::vector<std::string>{"Open"}));
-    EXPECT_EQ(strings(obsoleteStrings), (std::vector<std::string>{"Gone", "Lost"}));
+    EXPECT_EQ(utf8texts(newStrings), (std::vector<std::string>{"Open"}));
+    EXPECT_EQ(utf8texts(obsoleteStrings), (std::vector<std::string>{"Gone", "Lost"}));
 }
 
 class RecordedSummary : public MergeSummary {
@@ -272,7 +242,7 @@ public:
     bool Confirm(LexaroFrame*, MergeSummaryKind shownKind, const wxArrayString& newStrings,
                  const wxArrayString& obsoleteStrings) override {
         kind = shownKind;
-        shown = strings(newStrings);
+        shown = utf8texts(newStrings);
         shown.push_back("|");
         for (const wxString& text : obsoleteStrings)
             shown.push_back(text.utf8_string());

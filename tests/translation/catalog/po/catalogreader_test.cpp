@@ -549,6 +549,14 @@ TEST(CatalogReader, ALineThatGettextRefusesStopsTheReadingAtThatLine) {
          "#~ msgctxt \"k\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n#~ msgctxt \"k\"\n#~ msgid "
          "\"\\x61\"\n#~ msgstr \"c\"\n",
          6, repeated(2), "duplicate message definition"},
+        // An obsolete entry and an entry of the same msgctxt and msgid, in either order.
+        {"an obsolete entry that repeats an entry",
+         "msgid \"a\"\nmsgstr \"b\"\n\n#~ msgid \"a\"\n#~ msgstr \"c\"\n", 4, repeated(1),
+         "duplicate message definition"},
+        {"an entry that repeats an obsolete entry",
+         "#~ msgctxt \"k\"\n#~ msgid \"a\"\n#~ msgstr \"c\"\n\nmsgctxt \"k\"\nmsgid \"a\"\n"
+         "msgstr \"b\"\n",
+         6, repeated(2), "duplicate message definition"},
         {"a comment between a previous msgid and the msgid",
          "#| msgid \"old\"\n#, fuzzy\nmsgid \"a\"\nmsgstr \"b\"\n", 3, previous, "syntax error"},
         {"a previous msgid out of its order",

@@ -71,6 +71,12 @@ const Kind refusedKinds[] = {
      "msgctxt \"c\"\nmsgid \"@\"\nmsgstr \"x\"\n\nmsgctxt \"c\"\nmsgid \"@\"\nmsgstr \"\"\n"},
     {"an obsolete entry that repeats an obsolete entry",
      "#~ msgid \"@\"\n#~ msgstr \"x\"\n\n#~ msgid \"@\"\n#~ msgstr \"y\"\n"},
+    // An obsolete entry and an entry of the same msgctxt and msgid, in either order.
+    {"an obsolete entry that repeats an entry",
+     "msgid \"@\"\nmsgstr \"x\"\n\n#~ msgid \"@\"\n#~ msgstr \"y\"\n"},
+    {"an entry that repeats an obsolete entry",
+     "#~ msgctxt \"c\"\n#~ msgid \"@\"\n#~ msgstr \"y\"\n\nmsgctxt \"c\"\nmsgid \"@\"\nmsgstr "
+     "\"x\"\n"},
     {"an unknown escape in an obsolete entry", "#~ msgid \"@\"\n#~ msgstr \"a\\qb\"\n"},
     {"text after a string of an obsolete entry", "#~ msgid \"@\"\n#~ msgstr \"o\" x\n"},
     {"an unknown keyword in an obsolete entry", "#~ msgfoo \"@\"\n"},
