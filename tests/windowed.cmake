@@ -58,6 +58,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     ACommandClickedInADocumentsFrameActsOnItsDocument
     ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
+    AQuitAfterLargeTextsEndsPromptly
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards

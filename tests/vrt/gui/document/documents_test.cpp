@@ -4,6 +4,8 @@
 
 #include "tests/wxprint.h"
 
+#include <chrono>
+#include <memory>
 #include <unistd.h>
 #include <wx/dnd.h>
 #include <wx/eventfilter.h>
@@ -11,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textfile.h>
+#include <wx/timer.h>
 #include <wx/wfstream.h>
 
 #include "cmn/core/cmnids.h"
@@ -617,6 +620,68 @@ TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
         choose(wxID_SAVE);
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
     });
+}
+
+// Lines of 100 characters, ten thousand to a megabyte.
+std::string longtext(int megabytes) {
+    const std::string line = std::string(99, 'x') + "\n";
+    std::string text;
+    text.reserve(line.size() * 10000 * megabytes);
+    for (int i = 0; i < 10000 * megabytes; ++i)
+        text += line;
+    return text;
+}
+
+// GTK lays out the lines of a text while the program waits for input, ahead of the toolkit's own
+// idle work, which deletes the closed windows and ends the program. A quit after two large texts,
+// one changed and closed first, the other left open, ends at once, not once their last lines are
+// laid out (which takes seconds a megabyte).
+TEST(MultiDocument, AQuitAfterLargeTextsEndsPromptly) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    const std::string text = longtext(5);
+    for (const char* name : {"closed.txt", "open.txt"})
+        wxFFile(folder.Path(name), "wb").Write(text.data(), text.size());
+    MessageRecorder recorder;
+    recorder.answers = {wxID_NO};
+    std::unique_ptr<wxTimer> pause;
+    int step = 0;
+    std::chrono::steady_clock::time_point quit;
+    rununtilclosed({}, [&] {
+        for (const char* name : {"closed.txt", "open.txt"})
+            ASSERT_TRUE(wxGetApp().OpenDocumentFile(folder.Path(name)));
+        // Each step after a pause, in which the program works as it does for a user.
+        pause = std::make_unique<wxTimer>();
+        pause->Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const wxDocVector docs = manager()->GetDocumentsVector();
+            wxFrame* frame = docs.empty() ? nullptr : documentframe(docs[0]);
+            switch (step++) {
+            case 0:
+                dynamic_cast<TextView*>(docs[0]->GetFirstView())->GetControl()->AppendText("x");
+                windows().ActivateFrame(frame);
+                choose(wxID_CLOSE);
+                pause->StartOnce(300);
+                break;
+            case 1:
+                ASSERT_EQ(docs.size(), 1u);
+                quit = std::chrono::steady_clock::now();
+                Keyboard().ControlStrokeUnawaited(frame, 'q');
+                pause->StartOnce(10000);
+                break;
+            default:
+                if (!CmnParentFrame::m_frameWasClosed) {
+                    ADD_FAILURE() << "Ctrl+Q did not close the main frame";
+                    g_frame->Close();
+                }
+            }
+        });
+        pause->StartOnce(300);
+    });
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - quit;
+    pause.reset();
+    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_EQ(recorder.messages,
+              std::vector<wxString>{"Do you want to save changes to closed.txt?"});
 }
 
 TEST(MultiDocument, FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored) {
