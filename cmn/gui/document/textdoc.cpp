@@ -92,10 +92,12 @@ bool TextDocument::IsModified() const {
     return control && control->IsModified();
 }
 
+// The text's edits are forgotten first: the toolkit marks the title from IsModified, which asks
+// the text too.
 void TextDocument::Modify(bool modified) {
-    wxDocument::Modify(modified);
     if (TextViewCtrl* control = Control(); control && !modified)
         control->DiscardEdits();
+    wxDocument::Modify(modified);
 }
 
 void TextDocument::MarkChanged() {

@@ -614,11 +614,30 @@ TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
         wxDocument* doc = manager()->GetCurrentDocument();
         wxFrame* frame = documentframe(doc);
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
-        dynamic_cast<TextView*>(doc->GetFirstView())->GetControl()->AppendText("more\n");
+        wxTextCtrl* control = dynamic_cast<TextView*>(doc->GetFirstView())->GetControl();
+        control->AppendText("more\n");
         EXPECT_EQ(frame->GetTitle(), "notes.txt*");
         windows().ActivateFrame(frame);
         choose(wxID_SAVE);
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
+
+        // Typed, then saved with Ctrl+S, and typed again and saved with its own File menu: the
+        // mark goes with each save, and Save waits for the next change.
+        click(control);
+        Keyboard keyboard;
+        keyboard.Type("typed");
+        EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        press('S', wxMOD_CONTROL);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
+        keyboard.Type("again");
+        EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        chooseinframe(frame, "File", wxID_SAVE);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
+        EXPECT_EQ(windows().Find(frame)->ShownTitle(), "notes.txt");
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_SAVE));
+        EXPECT_EQ(wxFFile(path).Length(),
+                  static_cast<wxFileOffset>(strlen("text\nmore\ntypedagain")));
     });
 }
 
