@@ -59,6 +59,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
     AQuitAfterLargeTextsEndsPromptly
+    AfterAQuitAnsweredWithCancelTheWindowMenuFollowsTheDocuments
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards

@@ -703,6 +703,54 @@ TEST(MultiDocument, AQuitAfterLargeTextsEndsPromptly) {
               std::vector<wxString>{"Do you want to save changes to closed.txt?"});
 }
 
+// The labels of the window items of the frame's Window menu.
+std::vector<wxString> windowitems(const wxFrame* frame) {
+    const wxMenuBar* bar = frame->GetMenuBar();
+    std::vector<wxString> labels;
+    const wxMenu* menu = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        if (item->GetId() >= ID_WINDOW_FIRST)
+            labels.push_back(item->GetItemLabelText());
+    return labels;
+}
+
+// A quit answered with Cancel leaves the main frame as it was, in the window list: its Window
+// menu follows the documents closed afterwards, and its items still bring their windows forward.
+// The quit closes the text worked in last before the changed one refuses, so that no document is
+// the current one any more.
+TEST_F(UnderAWindowManager, AfterAQuitAnsweredWithCancelTheWindowMenuFollowsTheDocuments) {
+    folder.Store("Version=2170\nSettings=16539\n");
+    const std::vector<wxString> names = {"first.txt", "changed.txt", "last.txt"};
+    for (const wxString& name : names)
+        folder.Write(name, "text\n");
+    runapplication({}, [this, &names] {
+        for (const wxString& name : names)
+            ASSERT_TRUE(wxGetApp().OpenDocumentFile(folder.Path(name)));
+        const wxDocVector docs = ::manager()->GetDocumentsVector();
+        dynamic_cast<TextView*>(docs[1]->GetFirstView())->GetControl()->AppendText("more");
+        documentframe(docs[0])->Raise();
+        click(documentframe(docs[0]));
+        MessageRecorder recorder;
+        recorder.answers = {wxID_CANCEL};
+        press('Q', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages,
+                  std::vector<wxString>{"Do you want to save changes to changed.txt?"});
+        ASSERT_FALSE(CmnParentFrame::m_frameWasClosed);
+        ASSERT_EQ(::manager()->GetDocumentsVector().size(), 2u);
+
+        documentframe(docs[2])->Close();
+        std::vector<wxString> listed;
+        for (const WindowMenuEntry& entry : windows().Entries())
+            listed.push_back(entry.ShownTitle());
+        EXPECT_EQ(windowitems(g_frame), listed);
+        const auto changed = std::find(listed.begin(), listed.end(), "changed.txt*");
+        ASSERT_NE(changed, listed.end());
+        choose(ID_WINDOW_FIRST + static_cast<int>(changed - listed.begin()));
+        EXPECT_EQ(windows().GetActiveFrame(), documentframe(docs[1]));
+        docs[1]->Modify(false);
+    });
+}
+
 TEST(MultiDocument, FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored) {
     ConfigFolder folder;
     folder.Store("Version=2170\nSettings=16539\n");
