@@ -25,6 +25,7 @@
 #include "cmn/gui/app/clipboardwatch.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/dialogs/usagebox.h"
@@ -106,6 +107,7 @@ bool CmnApp::OnInit() {
     ParseCommandLine();
     CreateConfig();
     ReadShellConfig();
+    showmenupictures(m_shell.bMenuBitmapsAtStart);
     wxImage::AddHandler(new wxGIFHandler);
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
