@@ -38,6 +38,7 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     AFailedWriteOfTheConfigurationIsReported
     SettingsThatCannotBeWrittenAreToldWithTheReason
     SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold
+    SettingsNotSavedOverAFileTooLargeToBeReadAreTold
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept
     AFailedAllocationTellsTheUserAndEndsWithCodeOne

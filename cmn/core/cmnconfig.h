@@ -64,14 +64,20 @@ public:
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
     // is missing. The file is replaced as every file the program saves (replacingfile.h); a link
     // to a file not yet made makes that file. False when it could not be written, or was not
-    // because it would be larger than the program reads (TooLarge); the old file stays then.
+    // because it would be larger than the program reads (TooLarge) or because the user's file is
+    // larger than that and was not read (KeptUnread); the old file stays then.
     bool Write();
+    // The user's file was larger than MAX_CONFIG_FILE_BYTES when opened: it was not read, and
+    // Write leaves it as it is.
+    bool KeptUnread() const { return m_keptUnread; }
     // The last Write left the file because the new one would be larger than
     // MAX_CONFIG_FILE_BYTES.
     bool TooLarge() const;
     // The system's error number (errno) of the last Write that failed to write; 0 when the system
     // named none.
     int Error() const;
+    // Why the last Write failed, for the user, in the language in use: the file and the reason.
+    wxString WriteFailure() const;
     // Deletes the user's file; every value takes its default, or the global file's.
     bool DeleteAll();
 
@@ -79,6 +85,7 @@ private:
     wxString m_path;
     std::vector<ConfigNote> m_notes;
     std::unique_ptr<StoredConfig> m_config;
+    bool m_keptUnread = false;
     int m_folderError = 0;
 };
 

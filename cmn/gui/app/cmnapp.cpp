@@ -17,7 +17,6 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/core/fileerror.h"
 #include "cmn/core/languagelist.h"
 #include "cmn/core/systeminfo.h"
 #include "cmn/gui/app/aboutbox.h"
@@ -247,15 +246,7 @@ void CmnApp::WriteShellConfig() {
 void CmnApp::WriteConfigFile() {
     if (m_configFile->Write())
         return;
-    const wxString message =
-        m_configFile->TooLarge()
-            ? wxString::Format(_("The settings were not saved: the configuration file %s would be "
-                                 "larger than %d MiB, which the program does not read. The file "
-                                 "keeps the settings saved before."),
-                               m_configFile->Path(), static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20))
-            : fileerrormessage(_("The settings were not saved: the configuration file could not "
-                                 "be written."),
-                               m_configFile->Path(), m_configFile->Error(), FileAccess::writing);
+    const wxString message = m_configFile->WriteFailure();
     std::fprintf(stderr, "%s: %s\n", strDocProgramName.utf8_str().data(),
                  message.utf8_str().data());
     messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE);

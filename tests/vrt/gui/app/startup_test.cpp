@@ -333,6 +333,30 @@ TEST(Startup, SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold) {
     EXPECT_EQ(folder.Text(), stored);
 }
 
+// A stored file beyond the limit is neither read nor replaced: the settings of the run are lost,
+// and the user is told so at the exit, as of every other failed write.
+TEST(Startup, SettingsNotSavedOverAFileTooLargeToBeReadAreTold) {
+    ConfigFolder folder;
+    std::string bytes = "Games=17\n";
+    bytes.resize(static_cast<size_t>(MAX_CONFIG_FILE_BYTES) + 1, '#');
+    wxFFile(folder.File(), "wb").Write(bytes.data(), bytes.size());
+    const DialogRecorder recorder;
+    testing::internal::CaptureStderr();
+    runapplication({}, [] { wxGetApp().Shell().strTextFileImport = "Totocalcio"; });
+    const wxString told = "The settings were not saved: the configuration file " + folder.File() +
+                          " is larger than 8 MiB, which the program does not read. The file is "
+                          "kept as it is.";
+    std::vector<wxString> dialogs = firstRunDialogs;
+    dialogs.push_back("Pellaro|" + told);
+    EXPECT_EQ(recorder.dialogs, dialogs);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
+    wxFFile kept(folder.File(), "rb");
+    std::string keptBytes(static_cast<size_t>(kept.Length()), '\0');
+    keptBytes.resize(kept.Read(keptBytes.data(), keptBytes.size()));
+    EXPECT_TRUE(keptBytes == bytes) << "the file is kept as it is";
+}
+
 void storebytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
 }
