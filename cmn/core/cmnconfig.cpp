@@ -387,9 +387,35 @@ std::vector<wxString> ConfigFile::Notes() const {
                                                "not UTF-8 text and is left out."),
                                              note.file, note.line));
             break;
+        case ConfigNote::Kind::LongRecentFile:
+            lines.push_back(wxString::Format(_("The configuration file %s: the entry \"%s\" of "
+                                               "the recent files is longer than a path can be and "
+                                               "is left out."),
+                                             note.file, note.key));
+            break;
         }
     }
     return lines;
+}
+
+void ConfigFile::LeaveOutLongRecentFiles(int count) {
+    const auto key = [](int number) { return wxString::Format("file%d", number); };
+    std::vector<wxString> kept;
+    int read = 0;
+    wxString file;
+    while (read < count && m_config->Read(key(read + 1), &file) && !file.empty()) {
+        ++read;
+        if (file.utf8_str().length() < PATH_MAX)
+            kept.push_back(file);
+        else
+            m_notes.push_back({ConfigNote::Kind::LongRecentFile, m_path, 0, key(read)});
+    }
+    if (kept.size() == static_cast<size_t>(read))
+        return;
+    for (int number = 1; number <= read; ++number)
+        m_config->DeleteEntry(key(number), false);
+    for (size_t index = 0; index < kept.size(); ++index)
+        m_config->Write(key(static_cast<int>(index) + 1), kept[index]);
 }
 
 bool ConfigFile::Write() {

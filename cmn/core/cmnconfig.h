@@ -33,9 +33,10 @@ constexpr long long MAX_CONFIG_FILE_BYTES = 8LL << 20;
 struct ConfigNote {
     enum class Kind {
         TooLarge,
-        Value, // an entry: its value takes the key's default
-        Group, // a group's header: the group is left out up to the next header
-        Line,  // any other line
+        Value,          // an entry: its value takes the key's default
+        Group,          // a group's header: the group is left out up to the next header
+        Line,           // any other line
+        LongRecentFile, // a recent file longer than a path can be: its entry is left out
     };
     Kind kind;
     wxString file;
@@ -60,6 +61,11 @@ public:
     const wxString& Path() const { return m_path; }
     // The lines for the log on what was not read, in the language in use.
     std::vector<wxString> Notes() const;
+    // Leaves out of the recent files, kept with the toolkit's keys "file1" to "file<count>", the
+    // entries longer than a path can be, with a note on each: no file has such a name, and a menu
+    // item would take seconds to show it. The entries after one left out move up, since the
+    // toolkit reads the list up to its first gap.
+    void LeaveOutLongRecentFiles(int count);
 
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
     // is missing. The file is replaced as every file the program saves (replacingfile.h); a link

@@ -442,6 +442,41 @@ TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) 
     EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
 }
 
+// A recent file longer than a path can be is left out of the list, which the toolkit reads up to
+// its first gap: the files after it move up. The longest path stays; the note names the entry.
+TEST_F(ConfigFiles, RecentFilesLongerThanAPathAreLeftOut) {
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'a');
+    const std::string tooLong = longest + "a";
+    Store("Pellaro.conf", "file1=/tmp/first.vrt\nfile2=" + tooLong + "\nfile3=" + longest +
+                              "\nfile4=" + tooLong + "\nfile5=/tmp/fifth.vrt\n");
+    ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+    file.LeaveOutLongRecentFiles(4);
+    const wxConfigBase& config = file.Config();
+    EXPECT_EQ(config.Read("file1", ""), "/tmp/first.vrt");
+    EXPECT_TRUE(config.Read("file2", "") == wxString(longest));
+    EXPECT_FALSE(config.HasEntry("file3"));
+    EXPECT_FALSE(config.HasEntry("file4"));
+    EXPECT_EQ(config.Read("file5", ""), "/tmp/fifth.vrt") << "beyond the list";
+    const wxString note = "The configuration file " + Path("Pellaro.conf") +
+                          ": the entry \"%s\" of "
+                          "the recent files is longer than a path can be and is left out.";
+    EXPECT_EQ(file.Notes(), (std::vector<wxString>{wxString::Format(note, "file2"),
+                                                   wxString::Format(note, "file4")}));
+
+    // Up to the first gap, as the toolkit reads; a list without long files stays as it is.
+    Store("gap.conf", "file1=" + tooLong + "\nfile3=/tmp/third.vrt\n");
+    Store("short.conf", "file1=/tmp/first.vrt\nfile2=/tmp/second.vrt\n");
+    ConfigFile gap(Path("gap.conf"), Path("missing.conf"));
+    gap.LeaveOutLongRecentFiles(4);
+    EXPECT_FALSE(gap.Config().HasEntry("file1"));
+    EXPECT_EQ(gap.Config().Read("file3", ""), "/tmp/third.vrt");
+    ConfigFile fine(Path("short.conf"), Path("missing.conf"));
+    fine.LeaveOutLongRecentFiles(4);
+    EXPECT_EQ(fine.Notes(), std::vector<wxString>{});
+    EXPECT_TRUE(fine.Write());
+    EXPECT_EQ(Bytes("short.conf"), "file1=/tmp/first.vrt\nfile2=/tmp/second.vrt\n");
+}
+
 // The longest texts the program stores, the PDF settings' descriptions, in characters that take
 // the most bytes in the file (a backslash is written as two), are written and read again with
 // every other value.

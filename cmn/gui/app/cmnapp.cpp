@@ -152,6 +152,7 @@ wxConfigBase& CmnApp::Config() const {
 void CmnApp::ReadShellConfig() {
     m_shell.Read(Config());
     m_shell.TakeSettingsWord(ReadSettings(Config()));
+    m_configFile->LeaveOutLongRecentFiles(MAX_RECENT_FILES);
 }
 
 void CmnApp::CreateDocTemplates() {
