@@ -18,6 +18,7 @@
 #include <wx/filename.h>
 #include <wx/timer.h>
 
+#include "bench/benchprogram.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/tipsapp.h"
@@ -91,29 +92,18 @@ wxIMPLEMENT_APP_NO_MAIN(TipsApp);
 int main(int argc, char** argv) {
     const long megabytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 50;
     const bool closeFirst = !(argc > 2 && std::strcmp(argv[2], "open") == 0);
-    char folder[] = "/tmp/pellaro-bench-XXXXXX";
-    if (!mkdtemp(folder))
+    // Multi-document mode.
+    const BenchFolder folder("Version=2170\nSettings=16539\n");
+    if (!folder.IsOk())
         return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    // Multi-document mode, and a translator named, so that the translation tool does not ask for
-    // one at start-up.
-    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
-        .Write("Version=2170\nSettings=16539\n[lexaro]\ntranslator_name=Benchmark\n");
-    const wxString path = wxString(folder) + "/large.txt";
+    const wxString path = folder.Path("large.txt");
     writetext(path, megabytes);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit())
-        return 1;
     Run run(path, closeFirst);
-    wxTheApp->CallAfter([&run] { run.Start(); });
-    wxTheApp->OnRun();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    if (!runprogram(
+            argv[0], [&run] { run.Start(); }, [&run] { run.End(); }))
+        return 1;
     const Times times = run.Figures();
     const double quit = secondssince(times.quitStart);
-    run.End();
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     std::printf("text of %ld MB (%ld lines of 100 characters), frame %s before the quit\n",
                 megabytes, megabytes * 10000, closeFirst ? "closed" : "left open");
     std::printf("open:  %8.2f s\n", times.open);
