@@ -28,6 +28,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "bench/benchprogram.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
@@ -150,8 +151,8 @@ void key(wxUIActionSimulator& input, int code, int modifiers = wxMOD_NONE) {
     settle();
 }
 
-void run(int megabytes, Shape shape, const wxString& folder) {
-    const wxString path = folder + "/long.po";
+void run(int megabytes, Shape shape, const BenchFolder& folder) {
+    const wxString path = folder.Path("long.po");
     {
         const std::string po = longcatalog(static_cast<size_t>(megabytes) << 20, shape);
         wxFile(path, wxFile::write).Write(po.data(), po.size());
@@ -174,7 +175,7 @@ void run(int megabytes, Shape shape, const wxString& folder) {
         frame->Refresh();
         frame->Update();
     });
-    steps.Time("save", [&] { frame->WriteCatalog(folder + "/saved.po"); });
+    steps.Time("save", [&] { frame->WriteCatalog(folder.Path("saved.po")); });
     wxTextCtrl* field = frame->GetTranslationField();
     wxUIActionSimulator input;
     input.MouseMove(field->GetScreenRect().GetLeftTop() + wxPoint(20, 20));
@@ -187,38 +188,27 @@ void run(int megabytes, Shape shape, const wxString& folder) {
     });
     std::printf("%3d MB  file %lld bytes, saved %lld bytes, translation now %zu characters\n",
                 megabytes, static_cast<long long>(wxFileName::GetSize(path).GetValue()),
-                static_cast<long long>(wxFileName::GetSize(folder + "/saved.po").GetValue()),
+                static_cast<long long>(wxFileName::GetSize(folder.Path("saved.po")).GetValue()),
                 frame->GetCurrentItem()->GetTranslations()[0].length());
     std::fflush(stdout);
 }
 
 // One size in this process.
 int runone(char* program, int megabytes, Shape shape) {
-    char folder[] = "/tmp/pellaro-bench-XXXXXX";
-    if (!mkdtemp(folder))
-        return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    // A translator is named, so that the translation tool does not ask for one at start-up.
-    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
-        .Write("[lexaro]\ntranslator_name=Benchmark\n");
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {program, nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit())
-        return 1;
+    const BenchFolder folder;
     // Errors are printed; the questions of editing and closing are answered with Yes.
     wxLogStderr errors;
-    wxLog* const logWindow = wxLog::SetActiveTarget(&errors);
+    wxLog* logWindow = nullptr;
     YesToAll yes;
-    wxTheApp->CallAfter([megabytes, shape, &folder] {
-        run(megabytes, shape, folder);
-        g_frame->Close();
-    });
-    wxTheApp->OnRun();
-    wxLog::SetActiveTarget(logWindow);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    const bool ran = folder.IsOk() && runprogram(
+                                          program,
+                                          [megabytes, shape, &folder, &errors, &logWindow] {
+                                              logWindow = wxLog::SetActiveTarget(&errors);
+                                              run(megabytes, shape, folder);
+                                              g_frame->Close();
+                                          },
+                                          [&logWindow] { wxLog::SetActiveTarget(logWindow); });
+    return ran ? 0 : 1;
 }
 
 // Every size in a child process of this program.

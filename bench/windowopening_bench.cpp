@@ -16,6 +16,7 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include "bench/benchprogram.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "vrt/gui/app/mainframe.h"
@@ -105,24 +106,10 @@ wxIMPLEMENT_APP_NO_MAIN(TipsApp);
 
 int main(int argc, char** argv) {
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    char folder[] = "/tmp/pellaro-bench-XXXXXX";
-    if (!mkdtemp(folder))
-        return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    // A translator is named, so that the translation tool does not ask for one at start-up.
-    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
-        .Write("[lexaro]\ntranslator_name=Benchmark\n");
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxTheApp->CallAfter([openings] {
-        run(openings);
-        g_frame->Close();
-    });
-    wxTheApp->OnRun();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    const BenchFolder folder;
+    const bool ran = folder.IsOk() && runprogram(argv[0], [openings] {
+                         run(openings);
+                         g_frame->Close();
+                     });
+    return ran ? 0 : 1;
 }

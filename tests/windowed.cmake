@@ -38,6 +38,7 @@ pellaro_gui_test(startup_gui_test vrt/gui/app/startup_test.cpp CASES
     AFailedWriteOfTheConfigurationIsReported
     SettingsThatCannotBeWrittenAreToldWithTheReason
     SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold
+    SettingsNotSavedOverAFileTooLargeToBeReadAreTold
     ADamagedConfigurationShowsNoMessageAndGivesTheDefaults
     AMissingConfigurationFolderIsMadeAndTheSettingsKept
     AFailedAllocationTellsTheUserAndEndsWithCodeOne
@@ -58,6 +59,8 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     ACommandClickedInADocumentsFrameActsOnItsDocument
     ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
+    AQuitAfterLargeTextsEndsPromptly
+    AfterAQuitAnsweredWithCancelTheWindowMenuFollowsTheDocuments
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
     AFrameClosedDuringACommandsDialogIsNotTouchedAfterwards

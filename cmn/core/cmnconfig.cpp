@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
 
 namespace {
@@ -231,15 +232,19 @@ bool StoredConfig::DoWriteString(const wxString& key, const wxString& value) {
 namespace {
 
 // A link to a file not yet made gets that file, empty, since the settings are saved through a
-// link to the file it names; the path of the file made, empty when none was.
-wxString makelinkedfile(const wxString& path) {
+// link to the file it names; the path of the file made, empty when none was. When the file could
+// not be made, `error` gets the system's reason, which a save through the link would hide
+// behind the missing file.
+wxString makelinkedfile(const wxString& path, int& error) {
     struct stat status;
     if (lstat(path.fn_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
         stat(path.fn_str(), &status) == 0 || errno != ENOENT)
         return wxString();
     const int handle = open(path.fn_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (handle < 0)
+    if (handle < 0) {
+        error = errno;
         return wxString();
+    }
     close(handle);
     char* const file = realpath(path.fn_str(), nullptr);
     const wxString made(file ? file : "", *wxConvFileName);
@@ -258,7 +263,9 @@ bool StoredConfig::Flush(bool) {
     m_tooLarge = text.size() > static_cast<size_t>(MAX_CONFIG_FILE_BYTES);
     if (m_tooLarge)
         return false;
-    const wxString made = makelinkedfile(m_localPath);
+    const wxString made = makelinkedfile(m_localPath, m_error);
+    if (m_error != 0)
+        return false;
     if (!replacefile(m_localPath, text, &m_error)) {
         if (!made.empty())
             wxRemoveFile(made);
@@ -340,7 +347,7 @@ std::unique_ptr<StoredConfig> openconfig(const wxString& path, const wxString& g
 } // namespace
 
 ConfigFile::ConfigFile(const wxString& path, const wxString& globalPath)
-    : m_path(path), m_config(openconfig(path, globalPath)) {
+    : m_path(path), m_config(openconfig(path, globalPath)), m_keptUnread(!readable(path)) {
     const wxLogNull noMessages;
     notefile(globalPath, m_notes);
     notefile(path, m_notes);
@@ -380,14 +387,42 @@ std::vector<wxString> ConfigFile::Notes() const {
                                                "not UTF-8 text and is left out."),
                                              note.file, note.line));
             break;
+        case ConfigNote::Kind::LongRecentFile:
+            lines.push_back(wxString::Format(_("The configuration file %s: the entry \"%s\" of "
+                                               "the recent files is longer than a path can be and "
+                                               "is left out."),
+                                             note.file, note.key));
+            break;
         }
     }
     return lines;
 }
 
+void ConfigFile::LeaveOutLongRecentFiles(int count) {
+    const auto key = [](int number) { return wxString::Format("file%d", number); };
+    std::vector<wxString> kept;
+    int read = 0;
+    wxString file;
+    while (read < count && m_config->Read(key(read + 1), &file) && !file.empty()) {
+        ++read;
+        if (file.utf8_str().length() < PATH_MAX)
+            kept.push_back(file);
+        else
+            m_notes.push_back({ConfigNote::Kind::LongRecentFile, m_path, 0, key(read)});
+    }
+    if (kept.size() == static_cast<size_t>(read))
+        return;
+    for (int number = 1; number <= read; ++number)
+        m_config->DeleteEntry(key(number), false);
+    for (size_t index = 0; index < kept.size(); ++index)
+        m_config->Write(key(static_cast<int>(index) + 1), kept[index]);
+}
+
 bool ConfigFile::Write() {
     const wxLogNull noMessages;
     m_folderError = 0;
+    if (m_keptUnread)
+        return false;
     const wxString folder = wxFileName(m_path).GetPath();
     if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL)) {
         // A file where a folder of the path should be is met as a name already taken.
@@ -403,6 +438,22 @@ bool ConfigFile::TooLarge() const {
 
 int ConfigFile::Error() const {
     return m_folderError != 0 ? m_folderError : m_config->Error();
+}
+
+wxString ConfigFile::WriteFailure() const {
+    if (m_keptUnread)
+        return wxString::Format(_("The settings were not saved: the configuration file %s is "
+                                  "larger than %d MiB, which the program does not read. The file "
+                                  "is kept as it is."),
+                                m_path, configfilemebibytes());
+    if (TooLarge())
+        return wxString::Format(_("The settings were not saved: the configuration file %s would "
+                                  "be larger than %d MiB, which the program does not read. The "
+                                  "file keeps the settings saved before."),
+                                m_path, configfilemebibytes());
+    return fileerrormessage(_("The settings were not saved: the configuration file could not be "
+                              "written."),
+                            m_path, Error(), FileAccess::writing);
 }
 
 // The toolkit reads the global file again.

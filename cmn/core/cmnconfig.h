@@ -33,9 +33,10 @@ constexpr long long MAX_CONFIG_FILE_BYTES = 8LL << 20;
 struct ConfigNote {
     enum class Kind {
         TooLarge,
-        Value, // an entry: its value takes the key's default
-        Group, // a group's header: the group is left out up to the next header
-        Line,  // any other line
+        Value,          // an entry: its value takes the key's default
+        Group,          // a group's header: the group is left out up to the next header
+        Line,           // any other line
+        LongRecentFile, // a recent file longer than a path can be: its entry is left out
     };
     Kind kind;
     wxString file;
@@ -60,18 +61,29 @@ public:
     const wxString& Path() const { return m_path; }
     // The lines for the log on what was not read, in the language in use.
     std::vector<wxString> Notes() const;
+    // Leaves out of the recent files, kept with the toolkit's keys "file1" to "file<count>", the
+    // entries longer than a path can be, with a note on each: no file has such a name, and a menu
+    // item would take seconds to show it. The entries after one left out move up, since the
+    // toolkit reads the list up to its first gap.
+    void LeaveOutLongRecentFiles(int count);
 
     // Writes the values changed since opening, first making the file's folder (mode 0700) when it
     // is missing. The file is replaced as every file the program saves (replacingfile.h); a link
     // to a file not yet made makes that file. False when it could not be written, or was not
-    // because it would be larger than the program reads (TooLarge); the old file stays then.
+    // because it would be larger than the program reads (TooLarge) or because the user's file is
+    // larger than that and was not read (KeptUnread); the old file stays then.
     bool Write();
+    // The user's file was larger than MAX_CONFIG_FILE_BYTES when opened: it was not read, and
+    // Write leaves it as it is.
+    bool KeptUnread() const { return m_keptUnread; }
     // The last Write left the file because the new one would be larger than
     // MAX_CONFIG_FILE_BYTES.
     bool TooLarge() const;
     // The system's error number (errno) of the last Write that failed to write; 0 when the system
     // named none.
     int Error() const;
+    // Why the last Write failed, for the user, in the language in use: the file and the reason.
+    wxString WriteFailure() const;
     // Deletes the user's file; every value takes its default, or the global file's.
     bool DeleteAll();
 
@@ -79,6 +91,7 @@ private:
     wxString m_path;
     std::vector<ConfigNote> m_notes;
     std::unique_ptr<StoredConfig> m_config;
+    bool m_keptUnread = false;
     int m_folderError = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "tests/wxprint.h"
 
 #include "tests/linecollector.h"
+#include "tests/obeyedpermissions.h"
 
 #include <cerrno>
 #include <climits>
@@ -428,11 +429,52 @@ TEST_F(ConfigFiles, AFileBeyondTheLimitIsNeitherReadNorReplacedButCanBeDeleted) 
     EXPECT_EQ(file.Notes(), std::vector<wxString>{"The configuration file " + Path("Pellaro.conf") +
                                                   " was not read: it is larger than 8 MiB. It is "
                                                   "kept as it is."});
+    // The settings of the run are not saved, and the failure says why.
+    EXPECT_TRUE(file.KeptUnread());
     file.Config().Write("Games", 8L);
-    EXPECT_TRUE(file.Write());
+    EXPECT_FALSE(file.Write());
+    EXPECT_EQ(file.WriteFailure(), "The settings were not saved: the configuration file " +
+                                       Path("Pellaro.conf") +
+                                       " is larger than 8 MiB, which the program does not read. "
+                                       "The file is kept as it is.");
     EXPECT_EQ(Bytes("Pellaro.conf"), bytes);
     EXPECT_TRUE(file.DeleteAll());
     EXPECT_FALSE(wxFileExists(Path("Pellaro.conf")));
+}
+
+// A recent file longer than a path can be is left out of the list, which the toolkit reads up to
+// its first gap: the files after it move up. The longest path stays; the note names the entry.
+TEST_F(ConfigFiles, RecentFilesLongerThanAPathAreLeftOut) {
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'a');
+    const std::string tooLong = longest + "a";
+    Store("Pellaro.conf", "file1=/tmp/first.vrt\nfile2=" + tooLong + "\nfile3=" + longest +
+                              "\nfile4=" + tooLong + "\nfile5=/tmp/fifth.vrt\n");
+    ConfigFile file(Path("Pellaro.conf"), Path("missing.conf"));
+    file.LeaveOutLongRecentFiles(4);
+    const wxConfigBase& config = file.Config();
+    EXPECT_EQ(config.Read("file1", ""), "/tmp/first.vrt");
+    EXPECT_TRUE(config.Read("file2", "") == wxString(longest));
+    EXPECT_FALSE(config.HasEntry("file3"));
+    EXPECT_FALSE(config.HasEntry("file4"));
+    EXPECT_EQ(config.Read("file5", ""), "/tmp/fifth.vrt") << "beyond the list";
+    const wxString note = "The configuration file " + Path("Pellaro.conf") +
+                          ": the entry \"%s\" of "
+                          "the recent files is longer than a path can be and is left out.";
+    EXPECT_EQ(file.Notes(), (std::vector<wxString>{wxString::Format(note, "file2"),
+                                                   wxString::Format(note, "file4")}));
+
+    // Up to the first gap, as the toolkit reads; a list without long files stays as it is.
+    Store("gap.conf", "file1=" + tooLong + "\nfile3=/tmp/third.vrt\n");
+    Store("short.conf", "file1=/tmp/first.vrt\nfile2=/tmp/second.vrt\n");
+    ConfigFile gap(Path("gap.conf"), Path("missing.conf"));
+    gap.LeaveOutLongRecentFiles(4);
+    EXPECT_FALSE(gap.Config().HasEntry("file1"));
+    EXPECT_EQ(gap.Config().Read("file3", ""), "/tmp/third.vrt");
+    ConfigFile fine(Path("short.conf"), Path("missing.conf"));
+    fine.LeaveOutLongRecentFiles(4);
+    EXPECT_EQ(fine.Notes(), std::vector<wxString>{});
+    EXPECT_TRUE(fine.Write());
+    EXPECT_EQ(Bytes("short.conf"), "file1=/tmp/first.vrt\nfile2=/tmp/second.vrt\n");
 }
 
 // The longest texts the program stores, the PDF settings' descriptions, in characters that take
@@ -471,6 +513,11 @@ TEST_F(ConfigFiles, AWriteBeyondTheLimitKeepsTheOldFile) {
         "Filler", wxString(wxUniChar(0x1F600), static_cast<size_t>(MAX_CONFIG_FILE_BYTES / 4)));
     EXPECT_FALSE(file.Write());
     EXPECT_TRUE(file.TooLarge());
+    EXPECT_FALSE(file.KeptUnread());
+    EXPECT_EQ(file.WriteFailure(), "The settings were not saved: the configuration file " +
+                                       Path("Pellaro.conf") +
+                                       " would be larger than 8 MiB, which the program does not "
+                                       "read. The file keeps the settings saved before.");
     EXPECT_EQ(Bytes("Pellaro.conf"), "Games=17\n");
     file.Config().DeleteEntry("Filler");
     file.Config().Write("Games", 9L);
@@ -598,19 +645,33 @@ TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {
 }
 
 // A failed write keeps the system's reason for the message: a folder that cannot be made, a folder
-// in the file's place.
+// in the file's place, a link to a file not yet made that cannot be made in its write-protected
+// folder.
 TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
     Store("plain", "");
     ASSERT_TRUE(wxFileName::Mkdir(Path("folder.conf")));
-    const std::pair<const char*, int> cases[] = {{"plain/.config/Pellaro.conf", ENOTDIR},
-                                                 {"folder.conf", EISDIR}};
-    for (const auto& [name, error] : cases) {
-        ConfigFile file(Path(name), Path("missing.conf"));
+    ASSERT_TRUE(wxFileName::Mkdir(Path("protected"), 0555));
+    ASSERT_EQ(symlink("protected/missing.conf", Path("link.conf").fn_str()), 0);
+    const ObeyedPermissions obeyed;
+    struct Case {
+        const char* name;
+        int error;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"plain/.config/Pellaro.conf", ENOTDIR, "The folder was not found."},
+                          Case{"folder.conf", EISDIR, "The name is that of a folder."},
+                          Case{"link.conf", EACCES, "The folder is write-protected."}}) {
+        ConfigFile file(Path(c.name), Path("missing.conf"));
         file.Config().Write("Games", 7L);
-        EXPECT_FALSE(file.Write()) << name;
-        EXPECT_EQ(file.Error(), error) << name;
+        EXPECT_FALSE(file.Write()) << c.name;
+        EXPECT_EQ(file.Error(), c.error) << c.name;
+        EXPECT_EQ(file.WriteFailure(), "The settings were not saved: the configuration file could "
+                                       "not be written.\n\nFile: " +
+                                           Path(c.name) + "\nReason: " + c.reason)
+            << c.name;
     }
     EXPECT_TRUE(wxDirExists(Path("folder.conf")));
+    EXPECT_FALSE(wxFileExists(Path("protected/missing.conf")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
@@ -171,10 +172,10 @@ inline void choose(int id) {
     g_frame->GetEventHandler()->ProcessEvent(command);
 }
 
-// Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
-// closes the main frame and lets the application exit. `beforeStart` runs once the application
-// object exists, before its start-up.
-inline void runapplication(std::vector<std::string> args, const std::function<void()>& whileRunning,
+// Starts the application with the arguments and runs `first` once the main loop runs; the program
+// runs until the main frame is closed, by the steps that `first` starts, and then exits.
+// `beforeStart` runs once the application object exists, before its start-up.
+inline void rununtilclosed(std::vector<std::string> args, const std::function<void()>& first,
                            const std::function<void()>& beforeStart = {}) {
     args.insert(args.begin(), "pellaro");
     std::vector<char*> argv;
@@ -186,15 +187,26 @@ inline void runapplication(std::vector<std::string> args, const std::function<vo
     if (beforeStart)
         beforeStart();
     ASSERT_TRUE(wxTheApp->CallOnInit());
-    wxTheApp->CallAfter([whileRunning] {
-        whileRunning();
-        if (g_frame && !CmnParentFrame::m_frameWasClosed)
-            g_frame->Close();
-    });
+    wxTheApp->CallAfter(first);
     wxTheApp->OnRun();
     wxTheApp->OnExit();
     wxEntryCleanup();
     // The toolkit hears of a child's end through the application that started it, which is gone
     // now; the next application installs its own handler with its first child.
     std::signal(SIGCHLD, SIG_DFL);
+}
+
+// Starts the application with the arguments, runs `whileRunning` once the main loop runs, then
+// closes the main frame and lets the application exit. `beforeStart` runs once the application
+// object exists, before its start-up.
+inline void runapplication(std::vector<std::string> args, const std::function<void()>& whileRunning,
+                           const std::function<void()>& beforeStart = {}) {
+    rununtilclosed(
+        std::move(args),
+        [whileRunning] {
+            whileRunning();
+            if (g_frame && !CmnParentFrame::m_frameWasClosed)
+                g_frame->Close();
+        },
+        beforeStart);
 }

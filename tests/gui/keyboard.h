@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <wx/defs.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 #include "tests/gui/uiactions.h"
 
@@ -34,9 +35,27 @@ public:
     // Delete and Backspace.
     void Key(int code) { Stroke(keysym(code)); }
 
+    // Ctrl and the small letter typed over the window, without waiting for the program: its own
+    // work goes on beside the keys, as it does for a user's. Without a window manager the keys go
+    // to the window under the pointer.
+    void ControlStrokeUnawaited(const wxWindow* window, char letter) {
+        const wxRect rect = window->GetScreenRect();
+        call<FakeMotionEvent>("XTestFakeMotionEvent")(m_display, -1, rect.x + rect.width / 2,
+                                                      rect.y + rect.height / 2, 0);
+        const auto code = [this](KeySym sym) {
+            return call<decltype(&XKeysymToKeycode)>("XKeysymToKeycode")(m_display, sym);
+        };
+        Send(code(XK_Control_L), true);
+        Send(code(static_cast<KeySym>(letter)), true);
+        Send(code(static_cast<KeySym>(letter)), false);
+        Send(code(XK_Control_L), false);
+        call<decltype(&XSync)>("XSync")(m_display, False);
+    }
+
 private:
     // The test extension comes with the toolkit's libraries: it is looked up, not linked.
     using FakeKeyEvent = int (*)(Display*, unsigned int, int, unsigned long);
+    using FakeMotionEvent = int (*)(Display*, int, int, int, unsigned long);
 
     template <typename Function> static Function call(const char* name) {
         return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));

@@ -17,7 +17,6 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
-#include "cmn/core/fileerror.h"
 #include "cmn/core/languagelist.h"
 #include "cmn/core/systeminfo.h"
 #include "cmn/gui/app/aboutbox.h"
@@ -25,6 +24,7 @@
 #include "cmn/gui/app/clipboardwatch.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
+#include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/dialogs/usagebox.h"
@@ -106,6 +106,7 @@ bool CmnApp::OnInit() {
     ParseCommandLine();
     CreateConfig();
     ReadShellConfig();
+    showmenupictures(m_shell.bMenuBitmapsAtStart);
     wxImage::AddHandler(new wxGIFHandler);
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     if (!m_options.strLanguage.empty())
@@ -151,6 +152,7 @@ wxConfigBase& CmnApp::Config() const {
 void CmnApp::ReadShellConfig() {
     m_shell.Read(Config());
     m_shell.TakeSettingsWord(ReadSettings(Config()));
+    m_configFile->LeaveOutLongRecentFiles(MAX_RECENT_FILES);
 }
 
 void CmnApp::CreateDocTemplates() {
@@ -245,15 +247,7 @@ void CmnApp::WriteShellConfig() {
 void CmnApp::WriteConfigFile() {
     if (m_configFile->Write())
         return;
-    const wxString message =
-        m_configFile->TooLarge()
-            ? wxString::Format(_("The settings were not saved: the configuration file %s would be "
-                                 "larger than %d MiB, which the program does not read. The file "
-                                 "keeps the settings saved before."),
-                               m_configFile->Path(), static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20))
-            : fileerrormessage(_("The settings were not saved: the configuration file could not "
-                                 "be written."),
-                               m_configFile->Path(), m_configFile->Error(), FileAccess::writing);
+    const wxString message = m_configFile->WriteFailure();
     std::fprintf(stderr, "%s: %s\n", strDocProgramName.utf8_str().data(),
                  message.utf8_str().data());
     messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE);

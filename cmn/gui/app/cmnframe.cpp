@@ -575,12 +575,12 @@ void CmnParentFrame::OnCloseWindow(wxCloseEvent& event) {
         EndModalDialog();
         m_frameWasClosed = true;
     }
-    if (!m_docManager->GetCurrentDocument())
-        windowlist().RemoveFrame(this);
+    // A frame that stays keeps its place in the window list, with its Window menu.
     if (!closed && event.CanVeto()) {
         event.Veto();
         return;
     }
+    windowlist().RemoveFrame(this);
     Destroy();
 }
 

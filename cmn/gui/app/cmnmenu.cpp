@@ -1,5 +1,6 @@
 #include "cmn/gui/app/cmnmenu.h"
 
+#include <dlfcn.h>
 #include <utility>
 #include <wx/artprov.h>
 #include <wx/frame.h>
@@ -320,6 +321,18 @@ CmnMenuItem* makemenuitem(const MenuItemDesc& item) {
 }
 
 } // namespace
+
+// GTK's functions come from the library the toolkit loaded, whose headers keep them out of the
+// program's build.
+void showmenupictures(bool shown) {
+    using DefaultSettings = void* (*)();
+    using SetProperties = void (*)(void* object, const char* name, ...);
+    const auto settings =
+        reinterpret_cast<DefaultSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<SetProperties>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (void* gtkSettings = settings && set ? settings() : nullptr)
+        set(gtkSettings, "gtk-menu-images", static_cast<int>(shown), nullptr);
+}
 
 void createbars(wxFrame* frame, int statusFields) {
     auto* toolBar =

@@ -191,6 +191,10 @@ void setmenu(CmnMenu* menu);
 // Makes the item; returns the menu item, nullptr when none was made. Menu items get their picture
 // only when menu pictures are switched on and the item is of normal kind.
 CmnMenuItem* setmenuitemex(const MenuItemDesc& item);
+// GTK draws the pictures of menu items only while its setting "gtk-menu-images" is on, which it
+// leaves off unless the user's GTK settings turn it on: the program gives it the menu-pictures
+// setting read at start-up, also for the pictures the toolkit adds to stock items.
+void showmenupictures(bool shown);
 // A separator at the end of the current toolbar and, when `alsoMenu` is set, of the current menu.
 void inserttoolseparator(bool alsoMenu);
 // Lays out the current toolbar.

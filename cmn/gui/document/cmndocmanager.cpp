@@ -21,7 +21,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CmnDocManager, wxDocManager);
 
 namespace {
 
-constexpr int MAX_RECENT_FILES = 4;
 constexpr int ID_FIRST_RECENT_FILE = 5051;
 constexpr int ID_EXPORT_PDF_COMMAND = 7460;
 

@@ -7,6 +7,9 @@
 
 class PreviewFrame;
 
+// The recent files that the File menu lists.
+constexpr int MAX_RECENT_FILES = 4;
+
 class CmnDocManager : public wxDocManager {
 public:
     CmnDocManager();

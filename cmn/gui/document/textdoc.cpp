@@ -92,10 +92,12 @@ bool TextDocument::IsModified() const {
     return control && control->IsModified();
 }
 
+// The text's edits are forgotten first: the toolkit marks the title from IsModified, which asks
+// the text too.
 void TextDocument::Modify(bool modified) {
-    wxDocument::Modify(modified);
     if (TextViewCtrl* control = Control(); control && !modified)
         control->DiscardEdits();
+    wxDocument::Modify(modified);
 }
 
 void TextDocument::MarkChanged() {
@@ -131,6 +133,11 @@ bool TextView::OnCreate(wxDocument* doc, long) {
 bool TextView::OnClose(bool deleteWindow) {
     if (!GetDocument()->Close())
         return false;
+    // GTK lays the lines of a text out while the program waits for input, ahead of the toolkit's
+    // own idle work, which deletes the closed windows and ends the program: a large text would
+    // hold up both until its last line is laid out. A frozen text window lets go of its text, and
+    // has nothing left to lay out.
+    m_control->Freeze();
     Activate(false);
     auto* frame = dynamic_cast<wxFrame*>(GetFrame());
     windowlist().RemoveFrame(frame);

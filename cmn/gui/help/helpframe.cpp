@@ -321,8 +321,11 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
         frame->FitNavigationPanelWhenShown(widthStored);
     frame->SetTitleFormat(m_titleFormat);
     frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
-    // It stays a window of its own on the screen, but belongs to the main frame.
-    frame->Reparent(wxTheApp->GetTopWindow());
+    // It stays a window of its own on the screen, but belongs to the main frame. The toolkit's
+    // GTK Reparent would also enter the window among the widgets of the main frame's client
+    // area, where GTK cannot take a top-level window: the stale entry would outlive the window,
+    // and every new size of the main frame would ask GTK about a widget that is gone.
+    frame->wxWindowBase::Reparent(wxTheApp->GetTopWindow());
     // Beside a modal dialog it takes the mouse and the keys, and its close box closes it: while a
     // modal dialog is open, the toolkit closes only dialogs by their close boxes.
     takeownwindowgroup(*frame);

@@ -49,6 +49,7 @@
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
+#include "tests/gui/toolkitwarnings.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/windowmanager.h"
 #include "tests/gui/windowtexts.h"
@@ -1246,6 +1247,20 @@ TEST(Help, TheHelpWindowBelongsToTheMainFrame) {
         ASSERT_NE(helpframe(), nullptr);
         EXPECT_EQ(helpframe()->GetParent(), g_frame);
         EXPECT_EQ(shownpage(), "Input");
+
+        // Closed, it leaves nothing of it in the main frame: GTK hears of no widget that is gone
+        // when the main frame takes a new size, the user's and then Window › Zoom's.
+        helpframe()->Close();
+        settle();
+        ToolkitWarnings warnings;
+        const wxSize normal = g_frame->GetSize();
+        g_frame->SetSize(normal + wxSize(60, 40));
+        settle();
+        windows().ActivateFrame(g_frame);
+        choose(ID_WINDOW_ZOOM);
+        settle();
+        EXPECT_EQ(g_frame->GetSize(), normal);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{});
     });
 }
 

@@ -28,6 +28,7 @@
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/lang/cmnlang.h"
+#include "tests/gui/uiactions.h"
 #include "vrt/gui/app/mainframe.h"
 #include "vrt/gui/app/mainmenus.h"
 #include "vrt/gui/app/tipsapp.h"
@@ -242,6 +243,28 @@ TEST(MenuBar, EveryItemShowsItsLabelShortcutAndHelpInTheStatusBar) {
             }
         }
     }
+}
+
+// Whether GTK draws the picture of the menu item: its picture widget is on the screen.
+bool picturedrawn(const wxMenuItem* item) {
+    using GetImage = void* (*)(void* item);
+    using Mapped = int (*)(void* widget);
+    const auto image =
+        reinterpret_cast<GetImage>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_get_image"));
+    const auto mapped = reinterpret_cast<Mapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    void* picture = image(item->GetMenuItem());
+    return picture && mapped(picture);
+}
+
+// GTK draws the pictures of menu items only while its setting of menu pictures is on, which the
+// program sets from its own: the File menu, opened with a click, shows the pictures of its items.
+TEST(MenuBar, AnOpenedMenuShowsThePicturesOfItsItems) {
+    clickmenutitle(menubar(), 0);
+    for (int id : {wxID_NEW, wxID_OPEN, wxID_EXIT}) {
+        ASSERT_TRUE(menubar()->FindItem(id)->GetBitmap().IsOk()) << id;
+        EXPECT_TRUE(picturedrawn(menubar()->FindItem(id))) << id;
+    }
+    press(WXK_ESCAPE);
 }
 
 TEST(MenuBar, TheCalculationCommandsStartDisabledAndTheDisplaysAreRadioGroups) {

@@ -333,21 +333,46 @@ TEST(Startup, SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold) {
     EXPECT_EQ(folder.Text(), stored);
 }
 
+// A stored file beyond the limit is neither read nor replaced: the settings of the run are lost,
+// and the user is told so at the exit, as of every other failed write.
+TEST(Startup, SettingsNotSavedOverAFileTooLargeToBeReadAreTold) {
+    ConfigFolder folder;
+    std::string bytes = "Games=17\n";
+    bytes.resize(static_cast<size_t>(MAX_CONFIG_FILE_BYTES) + 1, '#');
+    wxFFile(folder.File(), "wb").Write(bytes.data(), bytes.size());
+    const DialogRecorder recorder;
+    testing::internal::CaptureStderr();
+    runapplication({}, [] { wxGetApp().Shell().strTextFileImport = "Totocalcio"; });
+    const wxString told = "The settings were not saved: the configuration file " + folder.File() +
+                          " is larger than 8 MiB, which the program does not read. The file is "
+                          "kept as it is.";
+    std::vector<wxString> dialogs = firstRunDialogs;
+    dialogs.push_back("Pellaro|" + told);
+    EXPECT_EQ(recorder.dialogs, dialogs);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
+    wxFFile kept(folder.File(), "rb");
+    std::string keptBytes(static_cast<size_t>(kept.Length()), '\0');
+    keptBytes.resize(kept.Read(keptBytes.data(), keptBytes.size()));
+    EXPECT_TRUE(keptBytes == bytes) << "the file is kept as it is";
+}
+
 void storebytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
 }
 
 // A line that is no UTF-8 text among texts beyond ASCII, values that their keys cannot hold, a
-// repeated group header, an entry without a name, an unterminated group header, an overlong value
-// and bytes that are no text: the values that can be read are read and written back as they
-// stood, the others take their defaults and are written back so, and nothing is said but in the
-// log.
+// repeated group header, an entry without a name, an unterminated group header, an overlong value,
+// a recent file of a megabyte and bytes that are no text: the values that can be read are read and
+// written back as they stood, the others take their defaults and are written back so, and nothing
+// is said but in the log.
 TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
     ConfigFolder folder;
     const std::string name = "J\xC3\xBCrgen \xC4\x8C\x61pek";
     std::string bytes = "Language=\xFF\nSettings=4294967296\nDisplay=-2147483649\n"
                         "Conditions1X2=-2147483649\nfile1=/tmp/" +
-                        name + ".vrt\nPdfInfo2=" + name +
+                        name + ".vrt\nfile2=/" + std::string(1 << 20, 'x') +
+                        "\nfile3=/tmp/after.vrt\nPdfInfo2=" + name +
                         "\nTips=25\nGames=" + std::string(100000, '7') +
                         "\n[Window]\nx=1\n[Window]\n=5\n[unterminated\n";
     for (int i = 0; i < 2048; ++i)
@@ -363,6 +388,13 @@ TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
                            ", line 1: the value of \"Language\" is not UTF-8 text and takes its "
                            "default.\n"),
                   1);
+        EXPECT_EQ(loglines("The configuration file " + folder.File() +
+                           ": the entry \"file2\" of the recent files is longer than a path can "
+                           "be and is left out.\n"),
+                  1);
+        const wxFileHistory* recent = g_frame->GetDocumentManager()->GetFileHistory();
+        ASSERT_EQ(recent->GetCount(), 2u);
+        EXPECT_EQ(recent->GetHistoryFile(1), "/tmp/after.vrt");
     });
     EXPECT_EQ(recorder.dialogs, std::vector<wxString>{});
     EXPECT_EQ(asserts.Asserts(), std::vector<wxString>{});
@@ -375,6 +407,8 @@ TEST(Startup, ADamagedConfigurationShowsNoMessageAndGivesTheDefaults) {
     EXPECT_EQ(stored("Display"), "1023");
     EXPECT_EQ(stored("Conditions1X2"), "646464646464");
     EXPECT_EQ(stored("file1"), wxString::FromUTF8("/tmp/" + name + ".vrt"));
+    EXPECT_EQ(stored("file2"), "/tmp/after.vrt");
+    EXPECT_EQ(stored("file3"), "");
     EXPECT_EQ(stored("PdfInfo2"), wxString::FromUTF8(name));
     EXPECT_EQ(stored("lexaro/translator_name"), wxString::FromUTF8(name));
     EXPECT_EQ(written.Notes(), std::vector<wxString>{});

@@ -4,6 +4,8 @@
 
 #include "tests/wxprint.h"
 
+#include <chrono>
+#include <memory>
 #include <unistd.h>
 #include <wx/dnd.h>
 #include <wx/eventfilter.h>
@@ -11,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textfile.h>
+#include <wx/timer.h>
 #include <wx/wfstream.h>
 
 #include "cmn/core/cmnids.h"
@@ -611,11 +614,140 @@ TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
         wxDocument* doc = manager()->GetCurrentDocument();
         wxFrame* frame = documentframe(doc);
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
-        dynamic_cast<TextView*>(doc->GetFirstView())->GetControl()->AppendText("more\n");
+        wxTextCtrl* control = dynamic_cast<TextView*>(doc->GetFirstView())->GetControl();
+        control->AppendText("more\n");
         EXPECT_EQ(frame->GetTitle(), "notes.txt*");
         windows().ActivateFrame(frame);
         choose(wxID_SAVE);
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
+
+        // Typed, then saved with Ctrl+S, and typed again and saved with its own File menu: the
+        // mark goes with each save, and Save waits for the next change.
+        click(control);
+        Keyboard keyboard;
+        keyboard.Type("typed");
+        EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        press('S', wxMOD_CONTROL);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
+        keyboard.Type("again");
+        EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        chooseinframe(frame, "File", wxID_SAVE);
+        EXPECT_EQ(frame->GetTitle(), "notes.txt");
+        EXPECT_EQ(windows().Find(frame)->ShownTitle(), "notes.txt");
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_SAVE));
+        EXPECT_EQ(wxFFile(path).Length(),
+                  static_cast<wxFileOffset>(strlen("text\nmore\ntypedagain")));
+    });
+}
+
+// Lines of 100 characters, ten thousand to a megabyte.
+std::string longtext(int megabytes) {
+    const std::string line = std::string(99, 'x') + "\n";
+    std::string text;
+    text.reserve(line.size() * 10000 * megabytes);
+    for (int i = 0; i < 10000 * megabytes; ++i)
+        text += line;
+    return text;
+}
+
+// GTK lays out the lines of a text while the program waits for input, ahead of the toolkit's own
+// idle work, which deletes the closed windows and ends the program. A quit after two large texts,
+// one changed and closed first, the other left open, ends at once, not once their last lines are
+// laid out (which takes seconds a megabyte).
+TEST(MultiDocument, AQuitAfterLargeTextsEndsPromptly) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    const std::string text = longtext(5);
+    for (const char* name : {"closed.txt", "open.txt"})
+        wxFFile(folder.Path(name), "wb").Write(text.data(), text.size());
+    MessageRecorder recorder;
+    recorder.answers = {wxID_NO};
+    std::unique_ptr<wxTimer> pause;
+    int step = 0;
+    std::chrono::steady_clock::time_point quit;
+    rununtilclosed({}, [&] {
+        for (const char* name : {"closed.txt", "open.txt"})
+            ASSERT_TRUE(wxGetApp().OpenDocumentFile(folder.Path(name)));
+        // Each step after a pause, in which the program works as it does for a user.
+        pause = std::make_unique<wxTimer>();
+        pause->Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const wxDocVector docs = manager()->GetDocumentsVector();
+            wxFrame* frame = docs.empty() ? nullptr : documentframe(docs[0]);
+            switch (step++) {
+            case 0:
+                dynamic_cast<TextView*>(docs[0]->GetFirstView())->GetControl()->AppendText("x");
+                windows().ActivateFrame(frame);
+                choose(wxID_CLOSE);
+                pause->StartOnce(300);
+                break;
+            case 1:
+                ASSERT_EQ(docs.size(), 1u);
+                quit = std::chrono::steady_clock::now();
+                Keyboard().ControlStrokeUnawaited(frame, 'q');
+                pause->StartOnce(10000);
+                break;
+            default:
+                if (!CmnParentFrame::m_frameWasClosed) {
+                    ADD_FAILURE() << "Ctrl+Q did not close the main frame";
+                    g_frame->Close();
+                }
+            }
+        });
+        pause->StartOnce(300);
+    });
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - quit;
+    pause.reset();
+    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_EQ(recorder.messages,
+              std::vector<wxString>{"Do you want to save changes to closed.txt?"});
+}
+
+// The labels of the window items of the frame's Window menu.
+std::vector<wxString> windowitems(const wxFrame* frame) {
+    const wxMenuBar* bar = frame->GetMenuBar();
+    std::vector<wxString> labels;
+    const wxMenu* menu = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        if (item->GetId() >= ID_WINDOW_FIRST)
+            labels.push_back(item->GetItemLabelText());
+    return labels;
+}
+
+// A quit answered with Cancel leaves the main frame as it was, in the window list: its Window
+// menu follows the documents closed afterwards, and its items still bring their windows forward.
+// The quit closes the text worked in last before the changed one refuses, so that no document is
+// the current one any more.
+TEST_F(UnderAWindowManager, AfterAQuitAnsweredWithCancelTheWindowMenuFollowsTheDocuments) {
+    folder.Store("Version=2170\nSettings=16539\n");
+    const std::vector<wxString> names = {"first.txt", "changed.txt", "last.txt"};
+    for (const wxString& name : names)
+        folder.Write(name, "text\n");
+    runapplication({}, [this, &names] {
+        for (const wxString& name : names)
+            ASSERT_TRUE(wxGetApp().OpenDocumentFile(folder.Path(name)));
+        const wxDocVector docs = ::manager()->GetDocumentsVector();
+        dynamic_cast<TextView*>(docs[1]->GetFirstView())->GetControl()->AppendText("more");
+        documentframe(docs[0])->Raise();
+        click(documentframe(docs[0]));
+        MessageRecorder recorder;
+        recorder.answers = {wxID_CANCEL};
+        press('Q', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages,
+                  std::vector<wxString>{"Do you want to save changes to changed.txt?"});
+        ASSERT_FALSE(CmnParentFrame::m_frameWasClosed);
+        ASSERT_EQ(::manager()->GetDocumentsVector().size(), 2u);
+
+        documentframe(docs[2])->Close();
+        std::vector<wxString> listed;
+        for (const WindowMenuEntry& entry : windows().Entries())
+            listed.push_back(entry.ShownTitle());
+        EXPECT_EQ(windowitems(g_frame), listed);
+        const auto changed = std::find(listed.begin(), listed.end(), "changed.txt*");
+        ASSERT_NE(changed, listed.end());
+        choose(ID_WINDOW_FIRST + static_cast<int>(changed - listed.begin()));
+        EXPECT_EQ(windows().GetActiveFrame(), documentframe(docs[1]));
+        docs[1]->Modify(false);
     });
 }
 
