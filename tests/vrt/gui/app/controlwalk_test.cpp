@@ -296,8 +296,12 @@ TEST(ControlWalk, DocumentFrames) {
     writemarksformat(folder.Path("marks.vrx"), 2);
     runapplication({}, [&folder] {
         ControlWalk walk;
-        const auto documentframes =
-            documentframe(ID_POOLS_CHILD_FRAME, [] { manager()->OpenExample(); });
+        // A calculation of one round: the walk's input runs inside the toolkit's yield, where
+        // the calculation cannot yield in its turn, so that the program answers once it is done.
+        const auto documentframes = documentframe(ID_POOLS_CHILD_FRAME, [] {
+            manager()->OpenExample();
+            currentdocument()->iRounds = 1;
+        });
         EXPECT_GT(walk.Walk("Document frame", documentframes), 0);
         EXPECT_GT(walk.Walk("Main frame with several documents", [] { return g_frame; }), 0);
         // Calculated, on a format with extra marks.
