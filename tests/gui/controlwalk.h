@@ -88,6 +88,10 @@ private:
 
 class ControlWalk {
 public:
+    // The system's file dialog is loaded once before the walk: its first loading, which is the
+    // system's work and slow on a busy machine, is then not counted as the program's answer.
+    ControlWalk() { const wxFileDialog loaded(nullptr); }
+
     // A control, and the notebook page that shows it when it stands on one; or a tool of a
     // toolbar by its position.
     struct Target {
