@@ -132,8 +132,8 @@ struct StillDisabled {
 };
 
 constexpr std::string_view calculating =
-    "only while a calculation runs, which holds the program inside its own loop, where the walk "
-    "cannot give its input";
+    "only while a calculation runs: one that the walk starts runs to its end inside the toolkit's "
+    "yield that gives the walk's input, where the calculation cannot yield to further input";
 constexpr std::string_view editorsonly =
     "the translation window's preferences show the editor's own settings and parsers disabled";
 
