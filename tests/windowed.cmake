@@ -548,7 +548,7 @@ pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheFormatEditorsSideSpacesDialogShowsNoEnglishOnAGermanSystem
     TheMenusHaveDistinctLettersInEnglish
     TheMenusHaveDistinctLettersInGerman)
-set(walks OptionWindows MainFrameAndItsToolbar DocumentWindows ResultWindows SettingsWindows
+set(walks OptionWindows MainFrameAndItsToolbar DocumentFrames DocumentWindows ResultWindows SettingsWindows
     PrintPreviewAndFormatEditor FormatEditorDialogs TranslationTool)
 pellaro_gui_test(controlwalk_gui_test vrt/gui/app/controlwalk_test.cpp CASES ${walks})
 # The walks take longest of the windowed tests: started first, they leave no tail at the end of

@@ -44,7 +44,7 @@ int fromclientdata(void* data) {
 // The project dialog's list of directories. Its placeholder gives it the placeholder's name.
 wxEditableListBox* directorylist(const wxWindow& window) {
     for (wxWindow* child : window.GetChildren()) {
-        if (auto* list = wxDynamicCast(child, wxEditableListBox))
+        if (auto* list = dynamic_cast<wxEditableListBox*>(child))
             return list;
         if (wxEditableListBox* list = directorylist(*child))
             return list;
