@@ -263,6 +263,10 @@ private:
     // Takes the lines of the bytes of a file in the charset its header names; false, with an
     // error in the log, when that charset cannot read them.
     bool Decode(std::string_view bytes, CatalogLines& lines);
+    // Warns of a byte-order mark and of lines that end in a carriage return alone.
+    void WarnOfLineEnds(std::string_view bytes) const;
+    // Warns of the lines that were read as ISO-8859-1 since they are no text in `charset`.
+    void WarnOfLatin1Lines(const CatalogLines& lines, const wxString& charset) const;
     // Reads the entries of the lines of a file.
     bool ParseLines(const CatalogLines& lines);
     // Attaches the header's bookmarks to their items.
@@ -283,5 +287,8 @@ private:
     bool m_isOk = true;
     wxString m_fileName;
     HeaderData m_header;
+    // The charset that the header named when the system did not know it, and the text was read
+    // byte for byte as ISO-8859-1; empty otherwise.
+    wxString m_charsetReadAsBytes;
     LexaroFrame* m_owner = nullptr;
 };

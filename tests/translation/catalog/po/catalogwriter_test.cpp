@@ -268,6 +268,8 @@ TEST_F(CatalogSave, TheFileEndsWithTheLastObsoleteLineOrAnEmptyLine) {
     EXPECT_TRUE(written.ends_with("msgstr \"A\"\n\n" + obsolete + "\n# c\n" + second)) << written;
 }
 
+// gettext's tools end lines only at a line feed: "mac" and a file whose lines end in a carriage
+// return alone get the line feed, so that the file written reads back with its entries.
 TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
     struct Case {
         const char* format;
@@ -278,11 +280,12 @@ TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
     const Case cases[] = {
         {"unix", true, "", "\n"},
         {"win", true, "", "\r\n"},
-        {"mac", true, "", "\r"},
+        {"mac", true, "", "\n"},
         {"native", true, "", "\n"},
         {"other", true, "", "\n"},
         {"unix", true, "msgid \"a\"\r\nmsgstr \"b\"\r\n", "\r\n"},
-        {"unix", true, "msgid \"a\"\rmsgstr \"b\"\r", "\r"},
+        {"unix", true, "msgid \"a\"\rmsgstr \"b\"\r", "\n"},
+        {"win", true, "msgid \"a\"\rmsgstr \"b\"\r", "\r\n"},
         {"win", true, "msgid \"a\"\nmsgstr \"b\"\n", "\r\n"},
         {"unix", false, "msgid \"a\"\r\nmsgstr \"b\"\r\n", "\n"},
     };
@@ -299,6 +302,7 @@ TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
         ASSERT_EQ(catalog.Save(pathtext(po), false, false), 2);
         const std::string written = readbytes(po);
         EXPECT_TRUE(written.starts_with(std::string("msgid \"\"") + c.lineEnd + "msgstr"));
+        EXPECT_EQ(Catalog(pathtext(po)).GetCount(), 1u);
     }
 }
 
