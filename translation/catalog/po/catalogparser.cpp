@@ -402,9 +402,25 @@ size_t LineCursor::ContinuedLength() const {
     return length;
 }
 
+size_t LineCursor::CommentLength() const {
+    size_t length = 0;
+    for (size_t index = m_current + 1; index < m_lines.size(); ++index) {
+        const std::string_view line = trimmedbytes(m_lines.Bytes(index));
+        if (line.empty())
+            continue;
+        if (!line.starts_with('#') || line.starts_with("#~") || line.starts_with("#|") ||
+            (line.length() >= 2 && iscommentmark(static_cast<wchar_t>(line[1]))))
+            break;
+        length += m_lines.DecodedLength(index) + 1;
+    }
+    return length;
+}
+
 std::wstring LineCursor::TakeLine(std::wstring_view part) {
-    // A line in a buffer that a far longer line made room for is copied.
-    if (part.length() * 2 < m_buffer.capacity()) {
+    // A short line is copied, so that its text takes no more than its characters, as is one in a
+    // buffer that a far longer line made room for.
+    constexpr size_t copiedLength = 4096;
+    if (part.length() < copiedLength || part.length() * 2 < m_buffer.capacity()) {
         std::wstring copy;
         copy.reserve(part.length() + 1);
         copy.assign(part);
@@ -935,6 +951,13 @@ bool CatalogParser::ParseDeletedEntry() {
 
 bool CatalogParser::ParseCommentLines() {
     Take();
+    // A comment of one line takes the characters of the line as they were decoded; the length of
+    // a longer one comes first, so that it is copied once into a text of its size.
+    const size_t following = m_cursor.CommentLength();
+    const bool oneLine = m_pending.fullComment.empty() && following == 0;
+    if (!oneLine)
+        m_pending.fullComment.reserve(m_pending.fullComment.length() + m_line.length() + 1 +
+                                      following);
     for (bool first = true; m_line.starts_with(L"#") && !ismarkedline(m_line) &&
                             !m_line.starts_with(L"#~") && !m_line.starts_with(L"#|");
          first = false) {
@@ -950,7 +973,7 @@ bool CatalogParser::ParseCommentLines() {
         } else if (!m_pending.markerComments.empty()) {
             appendline(m_pending.plainComment, line);
         }
-        if (m_pending.fullComment.empty()) {
+        if (oneLine) {
             std::wstring chars = m_cursor.TakeLine(line);
             movetotext(chars, m_pending.fullComment);
             m_pending.fullComment += L'\n';

@@ -139,6 +139,9 @@ public:
     // between their quotation marks: what they add to a quoted value. Found without decoding
     // them.
     size_t ContinuedLength() const;
+    // The characters of the translator comment lines after the current one, each with a line
+    // feed, found without decoding them: at least what they add to a comment.
+    size_t CommentLength() const;
     // The characters of `part`, a view of the current line, which the cursor gives away: a line
     // that fills its buffer is not copied. The views of the current line are then no longer
     // valid; the next line is read afresh. There is room for one character more.
