@@ -1003,8 +1003,16 @@ bool CatalogParser::Deliver(bool deleted) {
 bool CatalogParser::DeliverUnfinished() {
     if (!m_hasPending)
         return true;
+    // The lines are taken as they stand: what was read of them is given up with its room, which
+    // the toolkit's strings keep when they are assigned.
+    wxString().swap(m_pending.fullComment);
+    wxString().swap(m_pending.plainComment);
     m_pending = ParsedEntry();
     m_pending.lineNumber = m_lines.LineNumber(m_pendingStart);
+    size_t lines = 0;
+    for (size_t index = m_pendingStart; index < m_lines.size(); ++index)
+        lines += !trimmedbytes(m_lines.Bytes(index)).empty();
+    m_pending.deletedLines.reserve(lines);
     std::wstring buffer;
     for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
         std::wstring_view line = m_lines.Decode(index, buffer);
