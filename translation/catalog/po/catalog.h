@@ -18,6 +18,7 @@
 
 class LexaroFrame;
 class CatalogLines;
+enum class DecodeResult;
 
 // Undoes the three escapes of a PO text: backslash and quotation mark, two backslashes, and
 // backslash and n. Every other backslash stays.
@@ -263,6 +264,9 @@ private:
     // Takes the lines of the bytes of a file in the charset its header names; false, with an
     // error in the log, when that charset cannot read them.
     bool Decode(std::string_view bytes, CatalogLines& lines);
+    // Tells why the bytes of a file cannot be read in `charset` (DecodeResult `result`, at `line`).
+    void ReportUndecodable(std::string_view bytes, DecodeResult result, const wxString& charset,
+                           unsigned line) const;
     // Warns of a byte-order mark and of lines that end in a carriage return alone.
     void WarnOfLineEnds(std::string_view bytes) const;
     // Warns of the lines that were read as ISO-8859-1 since they are no text in `charset`.

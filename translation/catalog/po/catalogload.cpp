@@ -151,12 +151,7 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
         return true;
     unsigned invalidLine = 0;
     const DecodeResult decoded = decodelines(bytes, charset, lines, &invalidLine, found.headerEnd);
-    // Where gettext's tools stop, as they read the bytes of a charset whose name they do not know.
-    const SyntaxError fault = decoded == DecodeResult::ok || isportablecharset(charset)
-                                  ? SyntaxError()
-                                  : bytewisefault(bytes);
-    switch (decoded) {
-    case DecodeResult::unknownCharset:
+    if (decoded == DecodeResult::unknownCharset) {
         // gettext's tools read its bytes one by one, and the writer writes them back so.
         wxLogWarning(_("File '%s' names the charset '%s', which this system does not know. Its "
                        "text is shown as ISO-8859-1 text and saved byte for byte as it was read."),
@@ -164,35 +159,10 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
         m_charsetReadAsBytes = charset;
         decodelines(bytes, "iso-8859-1", lines);
         return true;
-    case DecodeResult::unusableCharset:
-        wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
-                   charset);
+    }
+    if (decoded != DecodeResult::ok) {
+        ReportUndecodable(bytes, decoded, charset, invalidLine);
         return false;
-    case DecodeResult::invalidText:
-        if (fault.kind != SyntaxError::Kind::none)
-            wxLogError("%s", syntaxerrormessage(fault, m_fileName));
-        else
-            wxLogError(_("Line %u of file '%s' is not valid %s text."), invalidLine, m_fileName,
-                       charset);
-        return false;
-    case DecodeResult::backslashInCharacter:
-        if (fault.kind != SyntaxError::Kind::none) {
-            wxLogError(_("Line %u of file '%s' holds a character whose second byte is a "
-                         "backslash, which gettext's tools read as a backslash under the charset "
-                         "name '%s', and they stop at line %u. They read it as a part of the "
-                         "character under the charset's usual name, such as SHIFT_JIS, BIG5 or "
-                         "GBK."),
-                       invalidLine, m_fileName, charset, fault.line);
-        } else {
-            wxLogError(_("Line %u of file '%s' holds a character whose second byte is a "
-                         "backslash, which gettext's tools read as a backslash under the charset "
-                         "name '%s'. They read it as a part of the character under the charset's "
-                         "usual name, such as SHIFT_JIS, BIG5 or GBK."),
-                       invalidLine, m_fileName, charset);
-        }
-        return false;
-    case DecodeResult::ok:
-        break;
     }
     WarnOfLatin1Lines(lines, charset);
     if (!VerifyFileCharset(lines, m_fileName, charset)) {
@@ -200,6 +170,35 @@ bool Catalog::Decode(std::string_view bytes, CatalogLines& lines) {
                      "corrupted as the result."));
     }
     return true;
+}
+
+void Catalog::ReportUndecodable(std::string_view bytes, DecodeResult result,
+                                const wxString& charset, unsigned line) const {
+    // Where gettext's tools stop, as they read the bytes of a charset whose name they do not know.
+    const SyntaxError fault = isportablecharset(charset) || result == DecodeResult::unusableCharset
+                                  ? SyntaxError()
+                                  : bytewisefault(bytes);
+    const bool stops = fault.kind != SyntaxError::Kind::none;
+    if (result == DecodeResult::unusableCharset) {
+        wxLogError(_("File '%s' names the charset '%s', which cannot be read."), m_fileName,
+                   charset);
+    } else if (result == DecodeResult::invalidText && stops) {
+        wxLogError("%s", syntaxerrormessage(fault, m_fileName));
+    } else if (result == DecodeResult::invalidText) {
+        wxLogError(_("Line %u of file '%s' is not valid %s text."), line, m_fileName, charset);
+    } else if (stops) {
+        wxLogError(_("Line %u of file '%s' holds a character whose second byte is a backslash, "
+                     "which gettext's tools read as a backslash under the charset name '%s', and "
+                     "they stop at line %u. They read it as a part of the character under the "
+                     "charset's usual name, such as SHIFT_JIS, BIG5 or GBK."),
+                   line, m_fileName, charset, fault.line);
+    } else {
+        wxLogError(_("Line %u of file '%s' holds a character whose second byte is a backslash, "
+                     "which gettext's tools read as a backslash under the charset name '%s'. They "
+                     "read it as a part of the character under the charset's usual name, such as "
+                     "SHIFT_JIS, BIG5 or GBK."),
+                   line, m_fileName, charset);
+    }
 }
 
 void Catalog::WarnOfLineEnds(std::string_view bytes) const {

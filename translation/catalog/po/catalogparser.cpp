@@ -6,7 +6,6 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <wx/log.h>
 #include <wx/translation.h>
 
 #include "translation/catalog/po/catalogtext.h"
