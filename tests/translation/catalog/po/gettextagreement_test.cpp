@@ -154,7 +154,7 @@ std::optional<std::vector<unsigned>> msgfmtlines(const std::filesystem::path& fi
 }
 
 // The numbers of the lines that a message names: after "line " and in a list after "Lines: ".
-std::vector<unsigned> namedlines(const wxString& message) {
+std::vector<unsigned> messagelines(const wxString& message) {
     std::vector<unsigned> lines;
     const std::string text = message.Lower().ToStdString();
     for (size_t at = text.find("line"); at != std::string::npos; at = text.find("line", at + 1)) {
@@ -182,11 +182,11 @@ ProgramReading programreading(Catalog& catalog, const std::filesystem::path& fil
     ProgramReading reading;
     reading.read = catalog.Load(pathtext(file));
     for (const wxString& error : log.errors()) {
-        for (const unsigned line : namedlines(error))
+        for (const unsigned line : messagelines(error))
             reading.errorLines.push_back(line);
     }
     for (const wxString& warning : log.warnings()) {
-        for (const unsigned line : namedlines(warning))
+        for (const unsigned line : messagelines(warning))
             reading.warningLines.push_back(line);
     }
     return reading;
