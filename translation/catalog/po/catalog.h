@@ -271,7 +271,8 @@ private:
     void WarnOfLineEnds(std::string_view bytes) const;
     // Warns of the lines that were read as ISO-8859-1 since they are no text in `charset`.
     void WarnOfLatin1Lines(const CatalogLines& lines, const wxString& charset) const;
-    // Reads the entries of the lines of a file.
+    // Reads the entries of the lines of a file and completes them (DeriveTexts); an entry that
+    // msgfmt refuses for its line feeds is marked as failing its check.
     bool ParseLines(const CatalogLines& lines);
     // Attaches the header's bookmarks to their items.
     void AttachBookmarks();

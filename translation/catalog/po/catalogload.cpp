@@ -39,22 +39,14 @@ bool endslinesincr(std::string_view bytes) {
 // The number of lines that a message names.
 constexpr size_t shownLines = 10;
 
-// The first few of the line numbers, joined by commas.
-wxString listedlines(const std::vector<unsigned>& numbers) {
-    wxString text;
-    for (size_t k = 0; k < numbers.size() && k < shownLines; ++k)
-        text << (k == 0 ? "" : ", ") << numbers[k];
-    if (numbers.size() > shownLines)
-        text << ", ...";
-    return text;
-}
-
 // The numbers in the file of the first few lines of `lines` by their indices, joined by commas.
 wxString linenumbers(const CatalogLines& lines, const std::vector<size_t>& indices) {
-    std::vector<unsigned> numbers;
-    for (size_t k = 0; k < indices.size() && k <= shownLines; ++k)
-        numbers.push_back(lines.LineNumber(indices[k]));
-    return listedlines(numbers);
+    wxString text;
+    for (size_t k = 0; k < indices.size() && k < shownLines; ++k)
+        text << (k == 0 ? "" : ", ") << lines.LineNumber(indices[k]);
+    if (indices.size() > shownLines)
+        text << ", ...";
+    return text;
 }
 
 // The line at which gettext's tools stop in `bytes` when they read them one by one, as they read a
@@ -110,7 +102,6 @@ bool Catalog::Load(const wxString& file) {
         std::string bytes;
         read = readcatalogfile(file, bytes) && ReadEntries(bytes);
     }
-    DeriveTexts();
     if (!read)
         return false;
     ReadSideFile();
@@ -119,9 +110,7 @@ bool Catalog::Load(const wxString& file) {
 
 bool Catalog::LoadFromBuffer(std::string_view bytes) {
     StartLoading();
-    const bool read = ReadEntries(bytes);
-    DeriveTexts();
-    return read;
+    return ReadEntries(bytes);
 }
 
 bool Catalog::ReadEntries(std::string_view bytes) {
@@ -234,15 +223,18 @@ void Catalog::WarnOfLatin1Lines(const CatalogLines& lines, const wxString& chars
 
 bool Catalog::ParseLines(const CatalogLines& lines) {
     LoadParser parser(*this, lines);
-    if (parser.Parse()) {
+    const bool parsed = parser.Parse();
+    DeriveTexts();
+    // msgfmt refuses them, as the check of the entries finds: they are marked as it marks them.
+    for (const size_t index : parser.LineFeedFaults()) {
+        m_items[index].SetValidity(VALIDITY_INVALID);
+        m_items[index].SetErrorString(_("The translation and its msgid do not both begin, or do "
+                                        "not both end, with a line feed (\"\\n\"), which msgfmt "
+                                        "refuses."));
+    }
+    if (parsed) {
         AttachBookmarks();
         m_isOk = true;
-        if (const std::vector<unsigned>& faults = parser.LineFeedFaults(); !faults.empty()) {
-            wxLogWarning(_("File '%s' has translations that msgfmt refuses: they and their msgid "
-                           "do not both begin, or do not both end, with a line feed (\"\\n\"). "
-                           "Lines: %s"),
-                         m_fileName, listedlines(faults));
-        }
         return true;
     }
     if (const unsigned line = parser.NoCatalogLine(); line != 0) {

@@ -667,10 +667,8 @@ bool CatalogParser::ParseKeywordLine() {
     case Keyword::pluralMsgid:
         return ParsePluralMsgid(rest);
     case Keyword::msgstr:
-        m_pending.msgstrLine = LineAt(m_line);
         return ParseTranslation(rest);
     case Keyword::pluralForm:
-        m_pending.msgstrLine = LineAt(m_line);
         return ParsePluralTranslations(rest);
     case Keyword::none:
         break;
@@ -1169,7 +1167,7 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
     item.TakeReadTranslations(std::move(entry.translations));
     takenotes(item, entry);
     if (mismatchedlinefeeds(item))
-        m_lineFeedFaults.push_back(entry.msgstrLine);
+        m_lineFeedFaults.push_back(index);
     m_msgidLines.push_back(entry.msgidLine);
     if (const auto [first, added] = m_keys.insert(index); !added)
         return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);

@@ -202,8 +202,6 @@ struct ParsedEntry {
     unsigned lineNumber = 0;
     // The line of the msgid, counted from 1.
     unsigned msgidLine = 0;
-    // The line of the first msgstr.
-    unsigned msgstrLine = 0;
 };
 
 // The header entry is the one with an empty msgid and no context: a msgid that gettext reads as
@@ -400,10 +398,10 @@ private:
 class LoadParser : public CatalogParser {
 public:
     LoadParser(Catalog& catalog, const CatalogLines& lines);
-    // The msgstr lines of the entries that msgfmt refuses for their line feeds: their msgid and
-    // their translations do not all begin, or all end, with "\n". The editor lets them be
-    // corrected.
-    const std::vector<unsigned>& LineFeedFaults() const { return m_lineFeedFaults; }
+    // The entries, by their index, that msgfmt refuses for their line feeds: their msgid and
+    // their translations do not all begin, or all end, with "\n". They are read, so that the
+    // editor lets them be corrected.
+    const std::vector<size_t>& LineFeedFaults() const { return m_lineFeedFaults; }
 
 protected:
     bool OnEntry(ParsedEntry& entry) override;
@@ -436,7 +434,7 @@ private:
     std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;
     // The line of each entry's msgid.
     std::vector<unsigned> m_msgidLines;
-    std::vector<unsigned> m_lineFeedFaults;
+    std::vector<size_t> m_lineFeedFaults;
 };
 
 // Reads up to the header entry and keeps the charset it names.

@@ -1023,8 +1023,7 @@ TEST(CatalogReader, SpellingsThatGettextReadsAreReadAndKeptByASave) {
 // reader says so: a byte-order mark (which they refuse; the save leaves it out), lines that end in
 // a carriage return alone (a blank to them, so that a comment runs to the end of the file), a
 // charset the system does not know (read byte for byte), header lines that are no text in the
-// charset (read before the charset counts), translations that msgfmt refuses for their line
-// feeds (for the editor to correct).
+// charset (read before the charset counts).
 TEST(CatalogReader, WhatGettextReadsOtherwiseIsReadAsItDoesWithAWarning) {
     struct Case {
         const char* name;
@@ -1066,14 +1065,6 @@ TEST(CatalogReader, WhatGettextReadsOtherwiseIsReadAsItDoesWithAWarning) {
          "which gettext's tools read before they take the charset. They were read as ISO-8859-1 "
          "text and will be saved in UTF-8. Lines: 3",
          1},
-        {"translations whose line feeds msgfmt refuses",
-         utf8Header +
-             "msgid \"a\\n\"\nmsgstr \"b\"\n\nmsgid \"c\"\nmsgid_plural \"cs\"\n"
-             "msgstr[0] \"\\nd\"\nmsgstr[1] \"e\"\n\n#, fuzzy\nmsgid \"f\\n\"\nmsgstr \"g\"\n\n"
-             "msgid \"h\\n\"\nmsgstr \"\"\n\nmsgid \"i\\n\"\nmsgstr \"j\\\\n\"\n",
-         "File 'test.po' has translations that msgfmt refuses: they and their msgid do not both "
-         "begin, or do not both end, with a line feed (\"\\n\"). Lines: 6, 10, 21",
-         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1083,6 +1074,36 @@ TEST(CatalogReader, WhatGettextReadsOtherwiseIsReadAsItDoesWithAWarning) {
         EXPECT_EQ(result.warnings, (std::vector<wxString>{c.warning}));
         EXPECT_EQ(result.catalog->GetCount(), c.entries);
     }
+}
+
+// msgfmt refuses a translated entry, not fuzzy, whose msgid, msgid_plural and translations do not
+// all begin, or all end, with a line feed; an empty text does neither. Such entries are read, for
+// the editor to correct, and marked as failing their check, as the check with msgfmt marks them
+// (msgfmt names the lines 6, 10 and 21).
+TEST(CatalogReader, TranslationsWhoseLineFeedsMsgfmtRefusesAreMarkedAsFailingTheirCheck) {
+    const Loaded result =
+        loaded(utf8Header +
+               "msgid \"a\\n\"\nmsgstr \"b\"\n\nmsgid \"c\"\nmsgid_plural \"cs\"\n"
+               "msgstr[0] \"\\nd\"\nmsgstr[1] \"e\"\n\n#, fuzzy\nmsgid \"f\\n\"\nmsgstr \"g\"\n\n"
+               "msgid \"h\\n\"\nmsgstr \"\"\n\nmsgid \"i\\n\"\nmsgstr \"j\\\\n\"\n\n"
+               "msgid \"k\\n\"\nmsgid_plural \"ks\\n\"\nmsgstr[0] \"l\\n\"\nmsgstr[1] \"\"\n\n"
+               "msgid \"\\nm\\n\"\nmsgstr \"\\nn\\n\"\n");
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_TRUE(result.warnings.empty());
+    const Catalog& catalog = *result.catalog;
+    ASSERT_EQ(catalog.GetCount(), 7u);
+    const std::vector<bool> failing = {true, true, false, false, true, true, false};
+    for (size_t index = 0; index < catalog.GetCount(); ++index) {
+        SCOPED_TRACE(catalog[index].GetString());
+        EXPECT_EQ(catalog[index].GetValidity(),
+                  failing[index] ? VALIDITY_INVALID : VALIDITY_UNKNOWN);
+        EXPECT_EQ(catalog[index].GetErrorString(),
+                  failing[index] ? "The translation and its msgid do not both begin, or do not "
+                                   "both end, with a line feed (\"\\n\"), which msgfmt refuses."
+                                 : "");
+    }
+    EXPECT_EQ(catalog.GetStatistics().badTokens, 4);
 }
 
 // gettext ends each string at an escape of the byte 0 and joins what the strings hold before it:

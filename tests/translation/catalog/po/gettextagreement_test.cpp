@@ -4,7 +4,7 @@
 // and refuses what msgfmt accepts and refuses and names a line that msgfmt names; a file it
 // accepts, once saved, is accepted by msgfmt and compiles to the same messages as before the save.
 // Translations that msgfmt refuses for their line feeds, which the editor lets the translator
-// correct, are read with a warning that names msgfmt's line, and kept by a save. Each kind is
+// correct, are read and marked as failing their check, and kept by a save. Each kind is
 // placed at three places, each in another catalog, which keeps msgfmt's runs few. Whole files
 // whose bytes cannot be placed (a byte-order mark, line ends, charsets) are judged alike.
 #include "tests/translation/catalog/catalogtesting.h"
@@ -60,9 +60,9 @@ const Kind readKinds[] = {
      "msgctxt \"c\\x00d\" \"e\"\nmsgid \"@\\0\" \"x\"\nmsgstr \"y\"\n"},
 };
 
-// Translations that msgfmt refuses for their line feeds, each to be read with a warning that
-// names msgfmt's line and kept by a save.
-const Kind warnedKinds[] = {
+// Translations that msgfmt refuses for their line feeds, each to be read and marked as failing its
+// check, and kept by a save.
+const Kind markedKinds[] = {
     {"a msgstr that does not end with a line feed as its msgid does",
      "msgid \"@\\n\"\nmsgstr \"x\"\n"},
     {"a msgstr that begins with a line feed unlike its msgid",
@@ -170,11 +170,13 @@ std::vector<unsigned> messagelines(const wxString& message) {
     return lines;
 }
 
-// How the program read a file: whether it did, and the lines its errors and warnings name.
+// How the program read a file: whether it did, the lines its errors name, its warnings, and the
+// msgid lines of the entries it marked as failing their check.
 struct ProgramReading {
     bool read = false;
     std::vector<unsigned> errorLines;
-    std::vector<unsigned> warningLines;
+    size_t warnings = 0;
+    std::vector<unsigned> markedLines;
 };
 
 ProgramReading programreading(Catalog& catalog, const std::filesystem::path& file) {
@@ -185,9 +187,10 @@ ProgramReading programreading(Catalog& catalog, const std::filesystem::path& fil
         for (const unsigned line : messagelines(error))
             reading.errorLines.push_back(line);
     }
-    for (const wxString& warning : log.warnings()) {
-        for (const unsigned line : messagelines(warning))
-            reading.warningLines.push_back(line);
+    reading.warnings = log.warnings().size();
+    for (size_t index = 0; index < catalog.GetCount(); ++index) {
+        if (catalog[index].GetValidity() == VALIDITY_INVALID)
+            reading.markedLines.push_back(catalog[index].GetLineNumber());
     }
     return reading;
 }
@@ -196,6 +199,17 @@ ProgramReading programreading(Catalog& catalog, const std::filesystem::path& fil
 bool namesoneof(const std::vector<unsigned>& program, const std::vector<unsigned>& gettext) {
     return std::any_of(program.begin(), program.end(), [&gettext](unsigned line) {
         return std::find(gettext.begin(), gettext.end(), line) != gettext.end();
+    });
+}
+
+// True when each line that msgfmt names lies in one of the entries whose msgid lines are
+// `entries`, of a few lines each.
+bool eachinentries(const std::vector<unsigned>& gettext, const std::vector<unsigned>& entries) {
+    constexpr unsigned entryLines = 4;
+    return !entries.empty() && std::all_of(gettext.begin(), gettext.end(), [&](unsigned line) {
+        return std::any_of(entries.begin(), entries.end(), [line](unsigned msgid) {
+            return msgid <= line && line < msgid + entryLines;
+        });
     });
 }
 
@@ -226,10 +240,13 @@ std::string placed(const std::string& text, std::string lines, int place, const 
     return text.substr(0, at) + lines + "\n" + text.substr(at);
 }
 
-enum class Judged { read, warned, refused };
+// How msgfmt judges a file and what the program does with it: read (msgfmt compiles it), repaired
+// (msgfmt refuses it; the program reads it as `meant`, with a warning), marked (msgfmt refuses
+// entries, which the program marks as failing their check) or refused (at a line msgfmt names).
+enum class Judged { read, repaired, marked, refused };
 
-// What the program does with a file: as msgfmt judges it (`judged`, on `meant` when the file is
-// read as other bytes), and its save.
+// What the program does with a file, as msgfmt judges it, and its save: msgfmt compiles the saved
+// file as it compiles the file, or `meant` when the file is read as other bytes.
 void expectagreement(const std::filesystem::path& file, Judged judged, const TempFolder& folder,
                      const std::optional<std::string>& meant = std::nullopt) {
     const std::optional<std::vector<unsigned>> gettext = msgfmtlines(file);
@@ -242,16 +259,19 @@ void expectagreement(const std::filesystem::path& file, Judged judged, const Tem
             << testing::PrintToString(reading.errorLines) << " "
             << testing::PrintToString(*gettext);
     }
-    if (gettext && judged == Judged::warned && !meant) {
-        EXPECT_TRUE(namesoneof(reading.warningLines, *gettext))
-            << testing::PrintToString(reading.warningLines) << " "
+    if (judged == Judged::repaired) {
+        EXPECT_GT(reading.warnings, 0u);
+    }
+    if (gettext && judged == Judged::marked) {
+        EXPECT_TRUE(eachinentries(*gettext, reading.markedLines))
+            << testing::PrintToString(reading.markedLines) << " "
             << testing::PrintToString(*gettext);
     }
     if (judged == Judged::refused || !read.IsOk())
         return;
     const auto saved = folder / "saved.po";
     ASSERT_EQ(read.Save(pathtext(saved), false, false), 2);
-    if (judged == Judged::warned && !meant) {
+    if (judged == Judged::marked) {
         // Kept as it was: msgfmt refuses it alike, and msgcat reads the same entries.
         EXPECT_TRUE(msgfmtlines(saved).has_value()) << readbytes(saved);
         EXPECT_EQ(msgcatentries(saved), msgcatentries(file)) << readbytes(saved);
@@ -274,8 +294,8 @@ TEST_P(GettextAgreement, ThePlacedKindsAreReadAndRefusedAsMsgfmtDoesAndKeptByASa
     ASSERT_FALSE(catalogs.empty());
     const std::vector<Kind> kinds =
         judged == Judged::read ? std::vector<Kind>(std::begin(readKinds), std::end(readKinds))
-        : judged == Judged::warned
-            ? std::vector<Kind>(std::begin(warnedKinds), std::end(warnedKinds))
+        : judged == Judged::marked
+            ? std::vector<Kind>(std::begin(markedKinds), std::end(markedKinds))
             : std::vector<Kind>(std::begin(refusedKinds), std::end(refusedKinds));
     TempFolder folder;
     size_t turn = 0;
@@ -293,11 +313,11 @@ TEST_P(GettextAgreement, ThePlacedKindsAreReadAndRefusedAsMsgfmtDoesAndKeptByASa
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GettextAgreement,
-                         testing::Values(Judged::read, Judged::refused, Judged::warned),
+                         testing::Values(Judged::read, Judged::refused, Judged::marked),
                          [](const testing::TestParamInfo<Judged>& info) {
                              return info.param == Judged::read      ? "Read"
                                     : info.param == Judged::refused ? "Refused"
-                                                                    : "Warned";
+                                                                    : "Marked";
                          });
 
 std::string withheader(const std::string& charset, const std::string& entries) {
@@ -319,7 +339,7 @@ TEST(GettextAgreement, WholeFilesAreReadAndRefusedAsMsgfmtDoesAndKeptByASave) {
     std::string crOnly = "msgid \"\"\rmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\r\r";
     crOnly += "msgid \"a\"\rmsgstr \"b\"\r\rmsgid \"c\"\rmsgstr \"\"\r\"d\"\r";
     const File files[] = {
-        {"a byte-order mark", "\xEF\xBB\xBF" + utf8, Judged::warned, utf8},
+        {"a byte-order mark", "\xEF\xBB\xBF" + utf8, Judged::repaired, utf8},
         {"line ends of a carriage return alone", crOnly, Judged::read, {}},
         // The comment runs to the end: no message, as in a catalog of a header alone.
         {"line ends of a carriage return alone after a comment", "# Title\r" + crOnly, Judged::read,
