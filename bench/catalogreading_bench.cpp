@@ -1,12 +1,15 @@
 // The reading of a catalog whose one entry has a msgid and a msgstr of 1, 10 and 50 MB each, in
 // two shapes: each text in a few dozen long continuation lines, and in many short ones as
-// gettext wraps them; and of a catalog whose one entry has a translation of that size in one
-// line, and of one with a translator comment line of that size. The text has words, escapes,
-// format marks and letters outside ASCII. Each file is read in a child process of its own, from
-// its bytes in memory since the 50 MB texts make a file larger than the program opens; printed
-// are the wall-clock and the processor seconds of the reading (user and system: page faults
-// count, a busy machine disturbs them less), the child's peak memory (the bytes of the file
-// included) and that peak against the file's size: `catalogreading_bench [MEGABYTES...]`.
+// gettext wraps them; of a catalog whose one entry has a translation of that size in one line,
+// and of one with a translator comment line of that size; and of catalogs of that size made of
+// short entries ("Entry 1" translated "Eintrag 1", and so on), and of translator comment lines
+// above one entry. The long texts have words, escapes, format marks and letters outside ASCII.
+// Each file is read in a child process of its own, from its bytes in memory since the 50 MB
+// texts make a file larger than the program opens; printed are the wall-clock and the processor
+// seconds of the reading (user and system: page faults count, a busy machine disturbs them
+// less), the memory the reading took at its peak (the bytes of the file included, the process
+// before it not) and that peak against the file's size: `catalogreading_bench [MEGABYTES...]`.
+// `catalogreading_bench FILE.po...` reads the catalog files given, as the editor opens them.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -68,12 +70,33 @@ struct Shape {
     std::string (*file)(std::size_t megabytes);
 };
 
+std::string shortentries(std::size_t bytes) {
+    std::string text = header;
+    text.reserve(bytes + 64);
+    for (std::size_t entry = 1; text.size() < bytes; ++entry) {
+        const std::string number = std::to_string(entry);
+        text += "msgid \"Entry " + number + "\"\nmsgstr \"Eintrag " + number + "\"\n\n";
+    }
+    return text;
+}
+
+std::string commentlines(std::size_t bytes) {
+    std::string text = header;
+    text.reserve(bytes + 64);
+    for (std::size_t line = 1; text.size() < bytes; ++line)
+        text += "# A translator's comment on the round of the pools, line " + std::to_string(line) +
+                "\n";
+    return text + "msgid \"Round\"\nmsgstr \"Runde\"\n";
+}
+
 const Shape shapes[] = {
     {"36 lines",
      [](std::size_t megabytes) { return pofile(megabytes << 20, (megabytes << 20) / 36); }},
     {"76 bytes each", [](std::size_t megabytes) { return pofile(megabytes << 20, 76); }},
     {"msgstr in one", [](std::size_t megabytes) { return translationinoneline(megabytes << 20); }},
     {"comment in one", [](std::size_t megabytes) { return commentinoneline(megabytes << 20); }},
+    {"short entries", [](std::size_t megabytes) { return shortentries(megabytes << 20); }},
+    {"comment lines", [](std::size_t megabytes) { return commentlines(megabytes << 20); }},
 };
 
 struct Reading {
@@ -81,6 +104,22 @@ struct Reading {
     double processorSeconds = -1;
     double peakBytes = 0;
 };
+
+// A line of /proc/self/status, such as "VmHWM:", in bytes.
+std::size_t statusbytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::strtoull(line.c_str() + field.size(), nullptr, 10) * 1024;
+    }
+    return 0;
+}
+
+// The process's peak memory becomes its memory now; that memory.
+std::size_t resetpeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusbytes("VmRSS:");
+}
 
 double processorseconds() {
     timespec now{};
@@ -100,8 +139,9 @@ double writeinchild(const Shape& shape, std::size_t megabytes, const std::string
     return static_cast<double>(std::filesystem::file_size(path));
 }
 
-// Reads the file in a child process; the seconds are -1 when it was not read.
-Reading readinchild(const std::string& path) {
+// Reads the file in a child process, from its bytes in memory, or with `asFile` as the editor
+// opens a file; the seconds are -1 when it was not read.
+Reading readinchild(const std::string& path, bool asFile) {
     int pipes[2];
     if (pipe(pipes) != 0)
         std::exit(1);
@@ -109,28 +149,41 @@ Reading readinchild(const std::string& path) {
     if (child == 0) {
         close(pipes[0]);
         wxLogNull quiet;
-        std::string bytes(std::filesystem::file_size(path), '\0');
-        std::ifstream(path, std::ios::binary)
-            .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Catalog catalog;
+        const std::size_t before = resetpeak();
         const double processorStart = processorseconds();
         const auto start = std::chrono::steady_clock::now();
-        const bool read = catalog.LoadFromBuffer(bytes) && catalog.GetCount() == 1;
+        bool read = false;
+        if (asFile) {
+            read = catalog.Load(wxString::FromUTF8(path));
+        } else {
+            std::string bytes(std::filesystem::file_size(path), '\0');
+            std::ifstream(path, std::ios::binary)
+                .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            read = catalog.LoadFromBuffer(bytes);
+        }
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        const double seconds[] = {read ? spent.count() : -1,
-                                  read ? processorseconds() - processorStart : -1};
-        const bool sent = write(pipes[1], seconds, sizeof seconds) == sizeof seconds;
+        const double results[] = {read ? spent.count() : -1,
+                                  read ? processorseconds() - processorStart : -1,
+                                  static_cast<double>(statusbytes("VmHWM:") - before)};
+        const bool sent = write(pipes[1], results, sizeof results) == sizeof results;
         _exit(sent ? 0 : 1);
     }
     close(pipes[1]);
-    double seconds[] = {-1, -1};
-    if (read(pipes[0], seconds, sizeof seconds) != sizeof seconds)
-        seconds[0] = seconds[1] = -1;
+    double results[] = {-1, -1, 0};
+    if (read(pipes[0], results, sizeof results) != sizeof results)
+        results[0] = results[1] = -1;
     close(pipes[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return {seconds[0], seconds[1], static_cast<double>(usage.ru_maxrss) * 1024.0};
+    waitpid(child, nullptr, 0);
+    return {results[0], results[1], results[2]};
+}
+
+void printreading(const char* size, const std::string& name, double fileBytes,
+                  const Reading& reading) {
+    std::printf("%8s %-20s %8.1f %9.3f %9.3f %9.1f %9.2f\n", size, name.c_str(),
+                fileBytes / 1048576.0, reading.wallSeconds, reading.processorSeconds,
+                reading.peakBytes / 1048576.0, reading.peakBytes / fileBytes);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -138,23 +191,31 @@ Reading readinchild(const std::string& path) {
 int main(int argc, char** argv) {
     wxInitializer initializer;
     std::vector<std::size_t> sizes;
-    for (int arg = 1; arg < argc; ++arg)
-        sizes.push_back(std::strtoul(argv[arg], nullptr, 10));
-    if (sizes.empty())
+    std::vector<std::string> files;
+    for (int arg = 1; arg < argc; ++arg) {
+        const std::string text = argv[arg];
+        if (text.ends_with(".po"))
+            files.push_back(text);
+        else
+            sizes.push_back(std::strtoul(argv[arg], nullptr, 10));
+    }
+    if (sizes.empty() && files.empty())
         sizes = {1, 10, 50};
+    std::printf("%8s %-20s %8s %9s %9s %9s %9s\n", "size", "shape", "file MB", "wall s",
+                "processor", "peak MB", "peak/file");
+    for (const std::string& file : files) {
+        printreading("file", std::filesystem::path(file).filename().string(),
+                     static_cast<double>(std::filesystem::file_size(file)),
+                     readinchild(file, true));
+    }
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("pellaro-reading-" + std::to_string(getpid()) + ".po"))
                                  .string();
-    std::printf("%8s %-14s %8s %9s %9s %9s %9s\n", "string", "lines", "file MB", "wall s",
-                "processor", "peak MB", "peak/file");
     for (const std::size_t megabytes : sizes) {
         for (const Shape& shape : shapes) {
             const double fileBytes = writeinchild(shape, megabytes, path);
-            const Reading reading = readinchild(path);
-            std::printf("%5zu MB %-14s %8.1f %9.3f %9.3f %9.1f %9.2f\n", megabytes, shape.name,
-                        fileBytes / 1048576.0, reading.wallSeconds, reading.processorSeconds,
-                        reading.peakBytes / 1048576.0, reading.peakBytes / fileBytes);
-            std::fflush(stdout);
+            printreading((std::to_string(megabytes) + " MB").c_str(), shape.name, fileBytes,
+                         readinchild(path, false));
         }
     }
     std::filesystem::remove(path);

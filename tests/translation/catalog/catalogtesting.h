@@ -95,6 +95,13 @@ inline std::string msgcatform(const std::filesystem::path& file) {
     return blankedlines(result.out, "\"PO-Revision-Date: ");
 }
 
+// The entries of msgcat's form of a catalog, without its header.
+inline std::string msgcatentries(const std::filesystem::path& file) {
+    const std::string form = msgcatform(file);
+    const size_t end = form.find("\n\n");
+    return end == std::string::npos ? std::string() : form.substr(end + 2);
+}
+
 // The messages that msgfmt compiles from a catalog, as msgunfmt writes them, without the header:
 // what a program that uses the catalog gets, byte for byte. Empty when msgfmt refuses the
 // catalog.

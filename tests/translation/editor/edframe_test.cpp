@@ -642,18 +642,21 @@ TEST(EditorWindow, ClosingWhileTheCheckRunsAsksWhetherToStop) {
         }
         EXPECT_TRUE(messages.messages.empty());
         ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
-        // The questions come in turn: saving first, then stopping the check.
+        // The questions come in turn: saving first (with the entries that msgfmt refuses for
+        // their line feeds, which the reading marked), then stopping the check.
         Keyboard keyboard;
         intofield(frame->GetTranslationField());
         keyboard.Type("x");
         ASSERT_TRUE(frame->IsModified());
         const wxString save =
             "Lexaro:\n" + path + "\nCatalog modified. Do you want to save changes?";
+        const wxString badTokens = "+++ There are bad tokens and this will\n+++ cause errors "
+                                   "while the mo-file is created!\n\n+++ Save anyhow?";
         const wxString stop = "Checking the strings is not finished, stop anyhow?";
-        messages.answers = {wxID_YES, wxID_NO};
+        messages.answers = {wxID_YES, wxID_YES, wxID_NO};
         frame->Close();
         settle();
-        EXPECT_EQ(messages.messages, (std::vector<wxString>{save, stop}));
+        EXPECT_EQ(messages.messages, (std::vector<wxString>{save, badTokens, stop}));
         ASSERT_EQ(LexaroFrame::ms_instances.size(), 1u);
         EXPECT_FALSE(frame->IsModified());
         EXPECT_TRUE(frame->IsChecking());

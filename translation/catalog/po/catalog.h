@@ -18,6 +18,7 @@
 
 class LexaroFrame;
 class CatalogLines;
+enum class DecodeResult;
 
 // Undoes the three escapes of a PO text: backslash and quotation mark, two backslashes, and
 // backslash and n. Every other backslash stays.
@@ -263,7 +264,15 @@ private:
     // Takes the lines of the bytes of a file in the charset its header names; false, with an
     // error in the log, when that charset cannot read them.
     bool Decode(std::string_view bytes, CatalogLines& lines);
-    // Reads the entries of the lines of a file.
+    // Tells why the bytes of a file cannot be read in `charset` (DecodeResult `result`, at `line`).
+    void ReportUndecodable(std::string_view bytes, DecodeResult result, const wxString& charset,
+                           unsigned line) const;
+    // Warns of a byte-order mark and of lines that end in a carriage return alone.
+    void WarnOfLineEnds(std::string_view bytes) const;
+    // Warns of the lines that were read as ISO-8859-1 since they are no text in `charset`.
+    void WarnOfLatin1Lines(const CatalogLines& lines, const wxString& charset) const;
+    // Reads the entries of the lines of a file and completes them (DeriveTexts); an entry that
+    // msgfmt refuses for its line feeds is marked as failing its check.
     bool ParseLines(const CatalogLines& lines);
     // Attaches the header's bookmarks to their items.
     void AttachBookmarks();
@@ -283,5 +292,8 @@ private:
     bool m_isOk = true;
     wxString m_fileName;
     HeaderData m_header;
+    // The charset that the header named when the system did not know it, and the text was read
+    // byte for byte as ISO-8859-1; empty otherwise.
+    wxString m_charsetReadAsBytes;
     LexaroFrame* m_owner = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <wx/log.h>
 #include <wx/translation.h>
 
 #include "translation/catalog/po/catalogtext.h"
@@ -227,10 +226,15 @@ std::optional<size_t> openescape(std::wstring_view text, wchar_t next) {
 }
 
 // Appends the string `piece` to `value`, the strings before it joined, whose last one begins at
-// `lastStart`; the index at which `piece` begins in it. An escape sequence that ends the last
-// string and would take the first character of `piece` as a digit is written as three octal
-// digits, which take no more, so that the joined value reads as the strings did apart.
+// `lastStart`; the index at which `piece` begins in it. gettext ends each string at an escape of
+// the byte 0 and joins what the strings hold before it, so the last string loses its part from
+// such an escape on. An escape sequence that ends the last string and would take the first
+// character of `piece` as a digit is written as three octal digits, which take no more, so that
+// the joined value reads as the strings did apart.
 size_t appendpiece(wxString& value, size_t lastStart, std::wstring_view piece) {
+    if (const size_t nul = nulescape(viewof(value).substr(lastStart));
+        nul != std::wstring_view::npos)
+        value.Truncate(lastStart + nul);
     const std::wstring_view last = viewof(value).substr(lastStart);
     if (const std::optional<size_t> at =
             piece.empty() ? std::nullopt : openescape(last, piece[0])) {
@@ -289,6 +293,10 @@ void appendline(wxString& text, std::wstring_view line) {
 }
 
 } // namespace
+
+bool isheader(const ParsedEntry& entry) {
+    return !entry.hasContext && (entry.msgid.empty() || nulescape(viewof(entry.msgid)) == 0);
+}
 
 bool isblankchar(wchar_t c) {
     return c < 127 && wxIsspace(c);
@@ -349,6 +357,16 @@ wxString syntaxerrormessage(const SyntaxError& error, const wxString& file) {
         return wxString::Format(_("Line %u of file '%s' holds an entry with the msgctxt and msgid "
                                   "of the entry in line %u."),
                                 error.line, file, error.firstLine);
+    case Kind::backslashBeforeCr:
+        return wxString::Format(_("Line %u of file '%s' ends a string with a backslash before the "
+                                  "carriage return of its line end. gettext's tools join a line "
+                                  "to the next only at a backslash right before the line feed."),
+                                error.line, file);
+    case Kind::singularMsgstr:
+        return wxString::Format(_("Line %u of file '%s' holds the string of a msgstr in an entry "
+                                  "with a msgid_plural, whose translations are msgstr[0], "
+                                  "msgstr[1] and so on."),
+                                error.line, file);
     case Kind::previousMsgid:
         return wxString::Format(_("Line %u of file '%s' breaks the lines of a previous msgid "
                                   "(\"#|\"): they stand right above the msgctxt or msgid of "
@@ -383,9 +401,25 @@ size_t LineCursor::ContinuedLength() const {
     return length;
 }
 
+size_t LineCursor::CommentLength() const {
+    size_t length = 0;
+    for (size_t index = m_current + 1; index < m_lines.size(); ++index) {
+        const std::string_view line = trimmedbytes(m_lines.Bytes(index));
+        if (line.empty())
+            continue;
+        if (!line.starts_with('#') || line.starts_with("#~") || line.starts_with("#|") ||
+            (line.length() >= 2 && iscommentmark(static_cast<wchar_t>(line[1]))))
+            break;
+        length += m_lines.DecodedLength(index) + 1;
+    }
+    return length;
+}
+
 std::wstring LineCursor::TakeLine(std::wstring_view part) {
-    // A line in a buffer that a far longer line made room for is copied.
-    if (part.length() * 2 < m_buffer.capacity()) {
+    // A short line is copied, so that its text takes no more than its characters, as is one in a
+    // buffer that a far longer line made room for.
+    constexpr size_t copiedLength = 4096;
+    if (part.length() < copiedLength || part.length() * 2 < m_buffer.capacity()) {
         std::wstring copy;
         copy.reserve(part.length() + 1);
         copy.assign(part);
@@ -467,10 +501,7 @@ public:
         : CatalogParser(lines), m_file(file) {}
 
 protected:
-    bool OnEntry(ParsedEntry& entry) override {
-        entry.msgidLine = m_file.ObsoleteLine(entry.msgidLine);
-        return m_file.OnObsoleteEntry(entry);
-    }
+    bool OnEntry(ParsedEntry& entry) override { return m_file.OnObsoleteEntry(entry); }
 
 private:
     CatalogParser& m_file;
@@ -485,14 +516,14 @@ bool CatalogParser::ReadObsoleteEntries() {
     utf8.FromWChar(bytes.data(), bytes.size(), m_obsoleteText.data(), m_obsoleteText.size());
     CatalogLines lines(std::make_unique<wxMBConvUTF8>());
     lines.Split(bytes);
+    // Numbered as the lines of the file they were taken from.
+    lines.NumberAs(m_lines, std::move(m_obsoleteLines));
     ObsoleteReader reader(lines, *this);
     if (reader.Parse())
         return true;
-    // A repeated entry has stopped the reading already, at lines of the file.
-    if (m_error.kind == SyntaxError::Kind::none) {
+    // A repeated entry has stopped the reading already.
+    if (m_error.kind == SyntaxError::Kind::none)
         m_error = reader.Error();
-        m_error.line = ObsoleteLine(m_error.line);
-    }
     return false;
 }
 
@@ -506,11 +537,6 @@ void CatalogParser::NoteObsolete(std::wstring_view line) {
         m_obsoleteText += L' ';
     m_obsoleteText += L'\n';
     m_obsoleteLines.push_back(m_cursor.Index());
-}
-
-unsigned CatalogParser::ObsoleteLine(unsigned line) const {
-    return line - 1 < m_obsoleteLines.size() ? m_lines.LineNumber(m_obsoleteLines[line - 1])
-                                             : EndLine();
 }
 
 unsigned CatalogParser::NoCatalogLine() const {
@@ -548,12 +574,9 @@ bool CatalogParser::ParseLine() {
     // gettext's tools take no comment between the keywords of an entry.
     if (AwaitsKeyword())
         return NotFollowed(LineAfter());
-    if (m_previous != Previous::none && !m_line.starts_with(L"#|")) {
-        // An obsolete entry keeps the previous msgid lines above it.
-        if (!m_line.starts_with(L"#~"))
-            return FailPrevious(true);
-        m_previous = Previous::none;
-    }
+    // gettext finds a comment with the line end after it, and an obsolete entry at its "#~".
+    if (m_previous != Previous::none && !m_line.starts_with(L"#|"))
+        return FailPrevious(!m_line.starts_with(L"#~"));
     return ParseCommentLine();
 }
 
@@ -661,7 +684,7 @@ bool CatalogParser::ParseKeywordLine() {
 bool CatalogParser::Fail(SyntaxError::Kind kind, const wxString& keyword, const wxString& expected,
                          unsigned line) {
     m_error.kind = kind;
-    m_error.line = line != 0 ? line : m_cursor.LineNumber();
+    m_error.line = line != 0 ? line : LineAt(m_line);
     m_error.keyword = keyword;
     m_error.expected = expected;
     return false;
@@ -677,12 +700,19 @@ bool CatalogParser::NotFollowed(unsigned line) {
 }
 
 unsigned CatalogParser::EndLine() const {
-    return m_lines.empty() ? 1 : m_lines.LineNumber(m_lines.size() - 1) + 1;
+    return m_lines.EndLine();
 }
 
 unsigned CatalogParser::LineAfter() const {
     const size_t index = m_cursor.Index();
-    return index + 1 < m_lines.size() ? m_lines.LineNumber(index + 1) : EndLine();
+    return index < m_lines.size() ? m_lines.LineAfter(index) : EndLine();
+}
+
+unsigned CatalogParser::LineAt(std::wstring_view part) const {
+    const size_t index = m_cursor.Index();
+    if (index >= m_lines.size() || !m_cursor.Holds(part))
+        return m_cursor.LineNumber();
+    return m_lines.LineNumberAt(index, m_cursor.Column(part));
 }
 
 unsigned CatalogParser::TokenLine() const {
@@ -723,12 +753,19 @@ bool CatalogParser::ScanString(std::wstring_view text, size_t& end) {
         end = scanned.end;
         return true;
     case Problem::unterminated:
+        // gettext reads a backslash and the carriage return of a CR LF line end as an escape.
+        if (scanned.end + 1 == text.length() &&
+            m_cursor.WithTrailingBlanks(text).length() == text.length() &&
+            m_lines.EndsInCr(m_cursor.Index()))
+            return Fail(SyntaxError::Kind::backslashBeforeCr, {}, {},
+                        LineAt(text.substr(scanned.end)));
         // gettext finds the line end within the string after it has read it.
         return Fail(SyntaxError::Kind::unterminated, {}, {}, LineAfter());
     case Problem::invalidEscape:
-        return Fail(SyntaxError::Kind::invalidEscape, textof(text.substr(scanned.end, 2)));
+        return Fail(SyntaxError::Kind::invalidEscape, textof(text.substr(scanned.end, 2)), {},
+                    LineAt(text.substr(scanned.end)));
     case Problem::contextSeparator:
-        return Fail(SyntaxError::Kind::contextSeparator);
+        return Fail(SyntaxError::Kind::contextSeparator, {}, {}, LineAt(text.substr(scanned.end)));
     }
     return false;
 }
@@ -795,7 +832,7 @@ bool CatalogParser::ParseMsgid(std::wstring_view rest) {
         return NotFollowed();
     Take();
     m_pending.hasMsgid = true;
-    m_pending.lineNumber = m_msgidLine = m_cursor.LineNumber();
+    m_pending.lineNumber = m_msgidLine = LineAt(m_line);
     return TakeQuotedValue("msgid", rest, m_pending.msgid);
 }
 
@@ -804,7 +841,7 @@ bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
         return Fail(SyntaxError::Kind::noMsgid, "msgid_plural");
     if (m_pending.hasPlural)
         return NotFollowed();
-    m_pending.lineNumber = m_cursor.LineNumber();
+    m_pending.lineNumber = LineAt(m_line);
     m_pending.hasPlural = true;
     return TakeQuotedValue("msgid_plural", rest, m_pending.pluralMsgid);
 }
@@ -812,13 +849,18 @@ bool CatalogParser::ParsePluralMsgid(std::wstring_view rest) {
 bool CatalogParser::ParseTranslation(std::wstring_view rest) {
     if (!m_pending.hasMsgid)
         return Fail(SyntaxError::Kind::noMsgid, "msgstr");
-    // A plural form's bracket may stand on the line after its "msgstr".
-    if (m_pending.hasPlural && rest.empty())
-        return ParsePluralTranslations(rest);
-    if (m_pending.hasPlural) {
-        wxLogError(_("Broken catalog file: singular form msgstr used together with msgid_plural"));
-        return false;
+    if (rest.empty()) {
+        // gettext reads the string, or a plural form's bracket, on the lines after "msgstr" too.
+        Next();
+        if (m_line.starts_with(L'['))
+            return ParsePluralTranslations(m_line);
+        if (!iscontinuation(m_line))
+            return Fail(SyntaxError::Kind::noString, "msgstr", {}, TokenLine());
+        rest = m_line;
     }
+    // gettext finds the fault at the string.
+    if (m_pending.hasPlural)
+        return Fail(SyntaxError::Kind::singularMsgstr, {}, {}, LineAt(rest));
     return TakeQuotedValue("msgstr", rest, appendtext(m_pending.translations)) && Deliver(false);
 }
 
@@ -835,7 +877,8 @@ bool CatalogParser::ParsePluralTranslations(std::wstring_view rest) {
         if (!ReadPluralIndex(rest, index, value)) {
             if (m_line.empty() || m_line.starts_with(L'#'))
                 return Fail(SyntaxError::Kind::noString, "msgstr", {}, TokenLine());
-            return Fail(SyntaxError::Kind::unknownLine);
+            return Fail(iscontinuation(m_line) ? SyntaxError::Kind::singularMsgstr
+                                               : SyntaxError::Kind::unknownLine);
         }
         const size_t due = m_pending.translations.size();
         if (!isnumber(index, due))
@@ -905,6 +948,13 @@ bool CatalogParser::ParseDeletedEntry() {
 
 bool CatalogParser::ParseCommentLines() {
     Take();
+    // A comment of one line takes the characters of the line as they were decoded; the length of
+    // a longer one comes first, so that it is copied once into a text of its size.
+    const size_t following = m_cursor.CommentLength();
+    const bool oneLine = m_pending.fullComment.empty() && following == 0;
+    if (!oneLine)
+        m_pending.fullComment.reserve(m_pending.fullComment.length() + m_line.length() + 1 +
+                                      following);
     for (bool first = true; m_line.starts_with(L"#") && !ismarkedline(m_line) &&
                             !m_line.starts_with(L"#~") && !m_line.starts_with(L"#|");
          first = false) {
@@ -920,7 +970,7 @@ bool CatalogParser::ParseCommentLines() {
         } else if (!m_pending.markerComments.empty()) {
             appendline(m_pending.plainComment, line);
         }
-        if (m_pending.fullComment.empty()) {
+        if (oneLine) {
             std::wstring chars = m_cursor.TakeLine(line);
             movetotext(chars, m_pending.fullComment);
             m_pending.fullComment += L'\n';
@@ -950,8 +1000,16 @@ bool CatalogParser::Deliver(bool deleted) {
 bool CatalogParser::DeliverUnfinished() {
     if (!m_hasPending)
         return true;
+    // The lines are taken as they stand: what was read of them is given up with its room, which
+    // the toolkit's strings keep when they are assigned.
+    wxString().swap(m_pending.fullComment);
+    wxString().swap(m_pending.plainComment);
     m_pending = ParsedEntry();
-    m_pending.lineNumber = static_cast<unsigned>(m_pendingStart + 1);
+    m_pending.lineNumber = m_lines.LineNumber(m_pendingStart);
+    size_t lines = 0;
+    for (size_t index = m_pendingStart; index < m_lines.size(); ++index)
+        lines += !trimmedbytes(m_lines.Bytes(index)).empty();
+    m_pending.deletedLines.reserve(lines);
     std::wstring buffer;
     for (size_t index = m_pendingStart; index < m_lines.size(); ++index) {
         std::wstring_view line = m_lines.Decode(index, buffer);
@@ -1033,6 +1091,22 @@ bool sametext(const wxString& a, const wxString& b, const wxString& charset) {
     return readtext(a, charset) == readtext(b, charset);
 }
 
+// True when msgfmt refuses the entry, translated and not fuzzy, since its msgid, its
+// msgid_plural and its translations do not all begin, or do not all end, with a line feed. An
+// empty text does neither.
+bool mismatchedlinefeeds(const CatalogItem& item) {
+    const wxArrayString& translations = item.GetTranslations();
+    if (item.IsFuzzy() || translations.empty() || linefeedends(viewof(translations[0])).empty)
+        return false;
+    const LineFeedEnds msgid = linefeedends(viewof(item.GetString()));
+    const auto differs = [&msgid](const wxString& text) {
+        const LineFeedEnds ends = linefeedends(viewof(text));
+        return ends.begins != msgid.begins || ends.ends != msgid.ends;
+    };
+    return !msgid.empty && ((item.HasPlural() && differs(item.GetPluralString())) ||
+                            std::any_of(translations.begin(), translations.end(), differs));
+}
+
 } // namespace
 
 const CatalogItem& LoadParser::Keys::operator[](size_t entry) const {
@@ -1092,6 +1166,8 @@ bool LoadParser::OnEntry(ParsedEntry& entry) {
     }
     item.TakeReadTranslations(std::move(entry.translations));
     takenotes(item, entry);
+    if (mismatchedlinefeeds(item))
+        m_lineFeedFaults.push_back(index);
     m_msgidLines.push_back(entry.msgidLine);
     if (const auto [first, added] = m_keys.insert(index); !added)
         return FailDuplicate(entry.msgidLine, m_msgidLines[*first]);
@@ -1129,5 +1205,6 @@ bool CharsetInfoFinder::OnEntry(ParsedEntry& entry) {
         return true;
     m_charset = Catalog::HeaderData::CharsetOfText(
         entry.translations.empty() ? wxString() : entry.translations[0]);
+    m_headerEnd = LineIndex();
     return false;
 }

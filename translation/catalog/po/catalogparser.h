@@ -26,16 +26,25 @@ public:
     bool empty() const { return m_lines.empty(); }
     std::string_view Bytes(size_t index) const { return m_lines[index]; }
     // The number in the file, counted from 1, of the first of the lines that make line `index`.
-    unsigned LineNumber(size_t index) const {
-        if (m_firstLines.empty())
-            return static_cast<unsigned>(index + 1);
-        if (index < m_firstLines.size())
-            return static_cast<unsigned>(m_firstLines[index] + 1);
-        return static_cast<unsigned>(m_firstLines.back() + 1 + index - m_firstLines.size() + 1);
-    }
-    // Line `index` decoded into `buffer`, which the result views. A comment line whose bytes
-    // cannot be decoded is read as ISO-8859-1; another such line is empty. The buffer has room
-    // for one character more, so that a line feed can follow the line without moving it.
+    unsigned LineNumber(size_t index) const;
+    // The number in the file of the line that holds character `column` of line `index` as
+    // decoded: of one of the lines that a backslash joined.
+    unsigned LineNumberAt(size_t index, size_t column) const;
+    // The number in the file of the line after the last of those that make line `index`, as
+    // gettext counts the lines at the line end that ends it: the end of the file after the last.
+    unsigned LineAfter(size_t index) const;
+    // The number of the line at the end of the file, as gettext counts it: one more than the
+    // number of line feeds.
+    unsigned EndLine() const;
+    // The lines of line `index` end in a carriage return, before their line feed or at the end.
+    bool EndsInCr(size_t index) const;
+    // Numbers these lines, which are made of lines of `file`, as the lines of `file` whose
+    // indices `fileIndices` lists, one for each of these.
+    void NumberAs(const CatalogLines& file, std::vector<size_t> fileIndices);
+    // Line `index` decoded into `buffer`, which the result views. A line that Latin1Lines lists,
+    // or a comment line, whose bytes cannot be decoded is read as ISO-8859-1; another such line
+    // is empty. The buffer has room for one character more, so that a line feed can follow the
+    // line without moving it.
     std::wstring_view Decode(size_t index, std::wstring& buffer) const;
     // Decodes `bytes` into `buffer`; false when they cannot be decoded.
     bool DecodeBytes(std::string_view bytes, std::wstring& buffer) const;
@@ -43,25 +52,56 @@ public:
     size_t DecodedLength(size_t index) const;
     // True when `bytes` can be decoded; found without decoding them.
     bool Decodes(std::string_view bytes) const;
-    // Takes the lines of `bytes`, split at LF, CR LF and CR. As gettext reads a catalog, a
-    // backslash before an LF joins the two lines it stands between and is left out with the LF.
-    void Split(std::string_view bytes);
-    // The comment lines that cannot be decoded, which are read as ISO-8859-1, by their index.
-    const std::vector<size_t>& Latin1Comments() const { return m_latin1Comments; }
-    void AddLatin1Comment(size_t index) { m_latin1Comments.push_back(index); }
+    // The number in the file of the first line in line `index` that cannot be decoded, as
+    // gettext decodes the lines that a backslash joins before it joins them; 0 when all can.
+    unsigned UndecodableLine(size_t index) const;
+    // True when a byte 0x5C of line `index` is no backslash but a part of a character.
+    bool HasBackslashByteInCharacter(size_t index) const;
+    // Takes the lines of `bytes`, split at line feeds, as gettext reads a catalog: a carriage
+    // return before a line feed is a part of the line end, any other one a character of its line.
+    // A backslash before a line feed joins the two lines it stands between and is left out with
+    // the line feed. With `bytewise`, a byte 0x5C is a backslash also where it is the second byte
+    // of a character of the charset, as gettext reads the bytes of a catalog whose charset it
+    // does not know.
+    void Split(std::string_view bytes, bool bytewise = false);
+    // The lines that cannot be decoded and are read as ISO-8859-1 (comments, and the lines that
+    // gettext reads before it knows the charset), by their index.
+    const std::vector<size_t>& Latin1Lines() const { return m_latin1Lines; }
+    void AddLatin1Line(size_t index) { m_latin1Lines.push_back(index); }
 
 private:
+    // The lines that a backslash joined into one, the others' first bytes in it.
+    struct JoinedLine {
+        std::string bytes;
+        std::vector<size_t> starts;
+        bool endsInCr = false;
+    };
+
     // True when the last character of `bytes` is a backslash: its last byte, unless that is the
     // second byte of a character of the charset.
     bool EndsWithBackslash(std::string_view bytes) const;
+    // The joined line that line `index` is; null for another line.
+    const JoinedLine* Joined(size_t index) const;
+    // The characters of the first `length` bytes of `bytes` as decoded.
+    size_t PrefixLength(std::string_view bytes, size_t length) const;
+    // The line of the file, counted from 0, that line `index` begins in.
+    size_t FirstLine(size_t index) const;
+    bool ReadsAsLatin1(size_t index) const;
 
     std::unique_ptr<wxMBConv> m_conv;
+    bool m_bytewise = false;
+    std::string_view m_bytes;
     std::vector<std::string_view> m_lines;
-    // The lines that backslashes joined, which the views of m_lines show.
-    std::deque<std::string> m_joined;
+    // The lines that backslashes joined, which the views of m_lines show, and their indices.
+    std::deque<JoinedLine> m_joined;
+    std::vector<size_t> m_joinedIndices;
     // The index of the first line in the file of each line, when some were joined.
     std::vector<size_t> m_firstLines;
-    std::vector<size_t> m_latin1Comments;
+    size_t m_lineFeeds = 0;
+    std::vector<size_t> m_latin1Lines;
+    // The lines of the file that these lines were made of, when they were numbered so.
+    const CatalogLines* m_file = nullptr;
+    std::vector<size_t> m_fileIndices;
 };
 
 // A line of a catalog that gettext reads as a comment: its first character after white space
@@ -99,6 +139,9 @@ public:
     // between their quotation marks: what they add to a quoted value. Found without decoding
     // them.
     size_t ContinuedLength() const;
+    // The characters of the translator comment lines after the current one, each with a line
+    // feed, found without decoding them: at least what they add to a comment.
+    size_t CommentLength() const;
     // The characters of `part`, a view of the current line, which the cursor gives away: a line
     // that fills its buffer is not copied. The views of the current line are then no longer
     // valid; the next line is read afresh. There is room for one character more.
@@ -109,6 +152,10 @@ public:
     // Where `part`, a view of the current line, begins in it as decoded.
     size_t Column(std::wstring_view part) const {
         return static_cast<size_t>(part.data() - m_buffer.data());
+    }
+    // True when `part` views the current line.
+    bool Holds(std::wstring_view part) const {
+        return part.data() >= m_buffer.data() && part.data() <= m_buffer.data() + m_buffer.size();
     }
 
 private:
@@ -157,10 +204,9 @@ struct ParsedEntry {
     unsigned msgidLine = 0;
 };
 
-// The header entry is the one with an empty msgid and no context.
-inline bool isheader(const ParsedEntry& entry) {
-    return entry.msgid.empty() && !entry.hasContext;
-}
+// The header entry is the one with an empty msgid and no context: a msgid that gettext reads as
+// empty, which one that begins with an escape of the byte 0 is too.
+bool isheader(const ParsedEntry& entry);
 
 // A line that stops the reading, as gettext's tools refuse a catalog that holds it, and why.
 struct SyntaxError {
@@ -195,6 +241,10 @@ struct SyntaxError {
         // Previous msgid lines ("#|") out of their order, or not followed by the msgctxt or
         // msgid of their entry.
         previousMsgid,
+        // A backslash at the end of a string before the carriage return of a CR LF line end.
+        backslashBeforeCr,
+        // The string of a msgstr without a plural form's number in an entry with msgid_plural.
+        singularMsgstr,
     };
     Kind kind = Kind::none;
     // Counted from 1.
@@ -251,6 +301,8 @@ protected:
     // Stops the reading at the entry whose msgid stands in `line`, which repeats the msgctxt and
     // msgid of the entry whose msgid stands in `firstLine`; false.
     bool FailDuplicate(unsigned line, unsigned firstLine);
+    // The index of the line the reading has come to.
+    size_t LineIndex() const { return m_cursor.Index(); }
 
 private:
     class ObsoleteReader;
@@ -259,8 +311,6 @@ private:
     bool ReadObsoleteEntries();
     // Keeps the "#~" line `line` for ReadObsoleteEntries.
     void NoteObsolete(std::wstring_view line);
-    // The line of the file of line `line` of the obsolete entries.
-    unsigned ObsoleteLine(unsigned line) const;
     bool ParseLine();
     bool ParseCommentLine();
     bool ParseKeywordLine();
@@ -295,7 +345,8 @@ private:
     void NoteComment(std::wstring_view part);
     // The comment lines above the header entry, as they stand, each followed by a line feed.
     wxString HeaderComment() const;
-    // Notes the current line, or `line`, as the one that stops the reading; false.
+    // Notes `line`, or where the rest of the current line begins, as the line that stops the
+    // reading; false.
     bool Fail(SyntaxError::Kind kind, const wxString& keyword = {}, const wxString& expected = {},
               unsigned line = 0);
     // The pending msgctxt or msgid waits for the keyword that follows it.
@@ -307,6 +358,9 @@ private:
     unsigned EndLine() const;
     // The line after the current one.
     unsigned LineAfter() const;
+    // The line of the file that holds `part` of the current line, of the lines that a backslash
+    // joined into it.
+    unsigned LineAt(std::wstring_view part) const;
     // The line where gettext reads the token after the current line's: that of the current one,
     // after it for a comment, the end of the file after the last.
     unsigned TokenLine() const;
@@ -344,6 +398,10 @@ private:
 class LoadParser : public CatalogParser {
 public:
     LoadParser(Catalog& catalog, const CatalogLines& lines);
+    // The entries, by their index, that msgfmt refuses for their line feeds: their msgid and
+    // their translations do not all begin, or all end, with "\n". They are read, so that the
+    // editor lets them be corrected.
+    const std::vector<size_t>& LineFeedFaults() const { return m_lineFeedFaults; }
 
 protected:
     bool OnEntry(ParsedEntry& entry) override;
@@ -376,19 +434,25 @@ private:
     std::unordered_set<size_t, KeyHash, KeyEqual> m_keys;
     // The line of each entry's msgid.
     std::vector<unsigned> m_msgidLines;
+    std::vector<size_t> m_lineFeedFaults;
 };
 
 // Reads up to the header entry and keeps the charset it names.
 class CharsetInfoFinder : public CatalogParser {
 public:
-    explicit CharsetInfoFinder(const CatalogLines& lines) : CatalogParser(lines) {}
+    explicit CharsetInfoFinder(const CatalogLines& lines)
+        : CatalogParser(lines), m_headerEnd(lines.size()) {}
     // The charset the header names, the placeholder "CHARSET" included; empty when the lines
     // have no header entry or it names none.
     const wxString& GetCharset() const { return m_charset; }
+    // The index of the line after the header entry's strings, which gettext reads before it takes
+    // the charset; the number of lines when there is no header entry.
+    size_t HeaderEnd() const { return m_headerEnd; }
 
 protected:
     bool OnEntry(ParsedEntry& entry) override;
 
 private:
     wxString m_charset;
+    size_t m_headerEnd;
 };

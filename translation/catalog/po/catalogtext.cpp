@@ -188,28 +188,24 @@ std::unique_ptr<wxMBConv> charsetconv(const wxString& charset) {
 // One line of a text and the line end after it.
 struct SplitLine {
     std::string_view text;
-    // The line ends in an LF alone, not in CR LF, CR or the end of the text.
+    // The line ends in a line feed with no carriage return before it.
     bool endsInLf = false;
+    // The line ends in a carriage return, before its line feed or at the end of the text.
+    bool endsInCr = false;
     // Where the next line begins.
     size_t next = 0;
 };
 
-// The line of `all` that begins at `start`. In a text with line feeds, as gettext reads it, a
-// carriage return ends no line: it is the text's, but where it ends a line, before its line feed
-// or at the end of the text, where it is taken for a part of the line end.
-SplitLine splitline(std::string_view all, size_t start, bool hasLf) {
-    if (hasLf) {
-        const size_t feed = std::min(all.find('\n', start), all.size());
-        size_t end = feed;
-        while (end > start && all[end - 1] == '\r')
-            --end;
-        return {all.substr(start, end - start), feed < all.size() && end == feed,
-                std::min(feed + 1, all.size())};
-    }
-    const size_t end = all.find('\r', start);
-    if (end == all.npos)
-        return {all.substr(start), false, all.size()};
-    return {all.substr(start, end - start), false, end + 1};
+// The line of `all` that begins at `start`. As gettext reads a catalog, only a line feed ends a
+// line; a carriage return is a character of its line, but before the line feed or at the end of
+// the text, where it is taken for a part of the line end.
+SplitLine splitline(std::string_view all, size_t start) {
+    const size_t feed = std::min(all.find('\n', start), all.size());
+    size_t end = feed;
+    while (end > start && all[end - 1] == '\r')
+        --end;
+    return {all.substr(start, end - start), feed < all.size() && end == feed, end < feed,
+            std::min(feed + 1, all.size())};
 }
 
 // The names under which ISO-8859-1 is decoded without a converter.
@@ -349,11 +345,80 @@ bool iscommentline(std::string_view bytes) {
            bytes.substr(start + 1, 1) != "~";
 }
 
+unsigned CatalogLines::LineNumber(size_t index) const {
+    if (m_file)
+        return index < m_fileIndices.size() ? m_file->LineNumber(m_fileIndices[index]) : EndLine();
+    return static_cast<unsigned>(FirstLine(index) + 1);
+}
+
+size_t CatalogLines::FirstLine(size_t index) const {
+    if (m_firstLines.empty())
+        return index;
+    if (index < m_firstLines.size())
+        return m_firstLines[index];
+    return m_firstLines.back() + 1 + index - m_firstLines.size();
+}
+
+unsigned CatalogLines::LineNumberAt(size_t index, size_t column) const {
+    const JoinedLine* joined = Joined(index);
+    if (!joined)
+        return LineNumber(index);
+    size_t line = FirstLine(index);
+    for (const size_t start : joined->starts) {
+        if (PrefixLength(joined->bytes, start) > column)
+            break;
+        ++line;
+    }
+    return static_cast<unsigned>(line + 1);
+}
+
+unsigned CatalogLines::LineAfter(size_t index) const {
+    if (m_file)
+        return index < m_fileIndices.size() ? m_file->LineAfter(m_fileIndices[index]) : EndLine();
+    return index + 1 < m_lines.size() ? LineNumber(index + 1) : EndLine();
+}
+
+unsigned CatalogLines::EndLine() const {
+    return m_file ? m_file->EndLine() : static_cast<unsigned>(m_lineFeeds + 1);
+}
+
+bool CatalogLines::EndsInCr(size_t index) const {
+    if (const JoinedLine* joined = Joined(index))
+        return joined->endsInCr;
+    const std::string_view line = m_lines[index];
+    const size_t end = static_cast<size_t>(line.data() - m_bytes.data()) + line.size();
+    return end < m_bytes.size() && m_bytes[end] == '\r';
+}
+
+void CatalogLines::NumberAs(const CatalogLines& file, std::vector<size_t> fileIndices) {
+    m_file = &file;
+    m_fileIndices = std::move(fileIndices);
+}
+
+const CatalogLines::JoinedLine* CatalogLines::Joined(size_t index) const {
+    const auto found = std::lower_bound(m_joinedIndices.begin(), m_joinedIndices.end(), index);
+    if (found == m_joinedIndices.end() || *found != index)
+        return nullptr;
+    return &m_joined[static_cast<size_t>(found - m_joinedIndices.begin())];
+}
+
+size_t CatalogLines::PrefixLength(std::string_view bytes, size_t length) const {
+    bytes = bytes.substr(0, length);
+    if (!m_conv || bytes.empty())
+        return bytes.size();
+    const size_t decoded = m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    return decoded == wxCONV_FAILED ? bytes.size() : decoded;
+}
+
+bool CatalogLines::ReadsAsLatin1(size_t index) const {
+    return std::binary_search(m_latin1Lines.begin(), m_latin1Lines.end(), index);
+}
+
 std::wstring_view CatalogLines::Decode(size_t index, std::wstring& buffer) const {
     const std::string_view bytes = m_lines[index];
     if (DecodeBytes(bytes, buffer))
         return buffer;
-    if (iscommentline(bytes))
+    if (ReadsAsLatin1(index))
         decodelatin1(bytes, buffer);
     else
         buffer.clear();
@@ -367,12 +432,37 @@ size_t CatalogLines::DecodedLength(size_t index) const {
     const size_t length = m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length != wxCONV_FAILED)
         return length;
-    return iscommentline(bytes) ? bytes.size() : 0;
+    return ReadsAsLatin1(index) ? bytes.size() : 0;
 }
 
 bool CatalogLines::Decodes(std::string_view bytes) const {
     return !m_conv || bytes.empty() ||
            m_conv->ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
+}
+
+unsigned CatalogLines::UndecodableLine(size_t index) const {
+    const JoinedLine* joined = Joined(index);
+    if (!joined)
+        return Decodes(m_lines[index]) ? 0 : LineNumber(index);
+    // Each line without the backslash that joins it to the next.
+    const std::string_view bytes = joined->bytes;
+    for (size_t piece = 0, start = 0; piece <= joined->starts.size(); ++piece) {
+        const size_t end = piece < joined->starts.size() ? joined->starts[piece] : bytes.size();
+        if (!Decodes(bytes.substr(start, end - start)))
+            return static_cast<unsigned>(FirstLine(index) + piece + 1);
+        start = end;
+    }
+    return 0;
+}
+
+bool CatalogLines::HasBackslashByteInCharacter(size_t index) const {
+    const std::string_view bytes = m_lines[index];
+    const size_t backslashBytes = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\\'));
+    if (backslashBytes == 0 || !m_conv)
+        return false;
+    std::wstring text;
+    return decodetext(*m_conv, bytes, text) &&
+           static_cast<size_t>(std::count(text.begin(), text.end(), L'\\')) < backslashBytes;
 }
 
 bool CatalogLines::DecodeBytes(std::string_view bytes, std::wstring& buffer) const {
@@ -386,22 +476,23 @@ bool CatalogLines::EndsWithBackslash(std::string_view bytes) const {
     if (!bytes.ends_with('\\'))
         return false;
     // In ISO-8859-1 and UTF-8 a backslash byte is always the character.
-    if (!m_conv || dynamic_cast<const wxMBConvUTF8*>(m_conv.get()))
+    if (m_bytewise || !m_conv || dynamic_cast<const wxMBConvUTF8*>(m_conv.get()))
         return true;
     std::wstring text;
     return !decodetext(*m_conv, bytes, text) || text.ends_with(L'\\');
 }
 
-void CatalogLines::Split(std::string_view bytes) {
+void CatalogLines::Split(std::string_view bytes, bool bytewise) {
+    m_bytewise = bytewise;
+    m_bytes = bytes;
     m_lines.clear();
     m_joined.clear();
+    m_joinedIndices.clear();
     m_firstLines.clear();
-    m_lines.reserve(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; }) +
-        1);
-    const bool hasLf = bytes.find('\n') != std::string_view::npos;
+    m_lineFeeds = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    m_lines.reserve(m_lineFeeds + 1);
     for (size_t start = 0, physical = 0; start < bytes.size(); ++physical) {
-        SplitLine line = splitline(bytes, start, hasLf);
+        SplitLine line = splitline(bytes, start);
         start = line.next;
         if (!line.endsInLf || !EndsWithBackslash(line.text)) {
             if (!m_firstLines.empty())
@@ -414,25 +505,28 @@ void CatalogLines::Split(std::string_view bytes) {
             std::iota(m_firstLines.begin(), m_firstLines.end(), size_t{0});
         }
         m_firstLines.push_back(physical);
-        std::string& joined = m_joined.emplace_back();
+        m_joinedIndices.push_back(m_lines.size());
+        JoinedLine& joined = m_joined.emplace_back();
         while (true) {
-            joined.append(line.text.substr(0, line.text.size() - 1));
+            joined.bytes.append(line.text.substr(0, line.text.size() - 1));
             if (start >= bytes.size())
                 break;
-            line = splitline(bytes, start, hasLf);
+            line = splitline(bytes, start);
             start = line.next;
             ++physical;
+            joined.starts.push_back(joined.bytes.size());
             if (!line.endsInLf || !EndsWithBackslash(line.text)) {
-                joined.append(line.text);
+                joined.bytes.append(line.text);
+                joined.endsInCr = line.endsInCr;
                 break;
             }
         }
-        m_lines.push_back(joined);
+        m_lines.push_back(joined.bytes);
     }
 }
 
 DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines,
-                         unsigned* invalidLine) {
+                         unsigned* invalidLine, size_t latin1Before) {
     bytes = withoutbom(bytes);
     std::unique_ptr<wxMBConv> conv;
     if (isutf8(charset)) {
@@ -440,22 +534,49 @@ DecodeResult decodelines(std::string_view bytes, const wxString& charset, Catalo
     } else if (!islatin1(charset)) {
         conv = charsetconv(charset);
         if (!conv)
-            return DecodeResult::unknownCharset;
+            return wxCSConv(charset).IsOk() ? DecodeResult::unusableCharset
+                                            : DecodeResult::unknownCharset;
     }
+    // gettext reads the bytes of a catalog whose charset it does not know one by one.
+    const bool bytewise = conv && !isutf8(charset) && !isportablecharset(charset);
     lines = CatalogLines(std::move(conv));
-    lines.Split(bytes);
+    lines.Split(bytes, bytewise);
+    const auto fail = [&](DecodeResult result, unsigned line) {
+        if (invalidLine)
+            *invalidLine = line;
+        lines = CatalogLines();
+        return result;
+    };
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (lines.Decodes(lines.Bytes(index)))
-            continue;
-        if (!iscommentline(lines.Bytes(index))) {
-            if (invalidLine)
-                *invalidLine = lines.LineNumber(index);
-            lines = CatalogLines();
-            return DecodeResult::invalidText;
+        const bool comment = iscommentline(lines.Bytes(index));
+        if (bytewise && !comment && lines.HasBackslashByteInCharacter(index))
+            return fail(DecodeResult::backslashInCharacter, lines.LineNumber(index));
+        if (const unsigned line = lines.UndecodableLine(index); line != 0) {
+            if (!comment && index >= latin1Before)
+                return fail(DecodeResult::invalidText, line);
+            lines.AddLatin1Line(index);
         }
-        lines.AddLatin1Comment(index);
     }
     return DecodeResult::ok;
+}
+
+bool isportablecharset(const wxString& charset) {
+    // The names gettext's tools know, in any case.
+    static const wchar_t* const portable[] = {
+        L"ascii",       L"ansi_x3.4-1968", L"us-ascii",    L"iso-8859-1",  L"iso_8859-1",
+        L"iso-8859-2",  L"iso_8859-2",     L"iso-8859-3",  L"iso_8859-3",  L"iso-8859-4",
+        L"iso_8859-4",  L"iso-8859-5",     L"iso_8859-5",  L"iso-8859-6",  L"iso_8859-6",
+        L"iso-8859-7",  L"iso_8859-7",     L"iso-8859-8",  L"iso_8859-8",  L"iso-8859-9",
+        L"iso_8859-9",  L"iso-8859-13",    L"iso_8859-13", L"iso-8859-14", L"iso_8859-14",
+        L"iso-8859-15", L"iso_8859-15",    L"koi8-r",      L"koi8-u",      L"koi8-t",
+        L"cp850",       L"cp866",          L"cp874",       L"cp932",       L"cp949",
+        L"cp950",       L"cp1250",         L"cp1251",      L"cp1252",      L"cp1253",
+        L"cp1254",      L"cp1255",         L"cp1256",      L"cp1257",      L"gb2312",
+        L"euc-jp",      L"euc-kr",         L"euc-tw",      L"big5",        L"big5-hkscs",
+        L"gbk",         L"gb18030",        L"shift_jis",   L"johab",       L"tis-620",
+        L"viscii",      L"georgian-ps",    L"utf-8"};
+    return std::any_of(std::begin(portable), std::end(portable),
+                       [&charset](const wchar_t* name) { return equalslower(charset, name); });
 }
 
 bool isutf8text(std::string_view bytes) {
@@ -471,6 +592,7 @@ TextEncoder::TextEncoder(const wxString& charset) {
         m_conv.reset(wxConvISO8859_1.Clone());
     } else {
         m_conv = charsetconv(charset);
+        m_bytewise = !isportablecharset(charset);
     }
 }
 
@@ -484,7 +606,16 @@ bool TextEncoder::Append(std::wstring_view text, std::string& bytes) const {
         bytes.append(text.begin(), text.end());
         return true;
     }
-    return appendencoded(*m_conv, text, bytes);
+    const size_t start = bytes.size();
+    if (!appendencoded(*m_conv, text, bytes))
+        return false;
+    // gettext would read a byte 0x5C of a character as a backslash (decodelines).
+    if (m_bytewise && std::count(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(),
+                                 '\\') > std::count(text.begin(), text.end(), L'\\')) {
+        bytes.resize(start);
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::string> encodetext(const wxString& text, const wxString& charset) {
@@ -535,6 +666,41 @@ std::optional<EscapeSequence> escapeat(std::wstring_view quoted, size_t at) {
     if (const wchar_t letter = escapedletter(quoted[at + 1]))
         return EscapeSequence{2, static_cast<unsigned>(letter)};
     return std::nullopt;
+}
+
+LineFeedEnds linefeedends(std::wstring_view quoted) {
+    LineFeedEnds ends;
+    const auto take = [&ends](unsigned value) {
+        ends.begins = ends.empty ? value == '\n' : ends.begins;
+        ends.ends = value == '\n';
+        ends.empty = false;
+    };
+    for (size_t at = 0; at < quoted.size();) {
+        const size_t backslash = std::min(quoted.find(L'\\', at), quoted.size());
+        if (backslash > at) {
+            // Characters without escapes, of which only the first and the last count.
+            take(quoted[at]);
+            take(quoted[backslash - 1]);
+            at = backslash;
+            continue;
+        }
+        const std::optional<EscapeSequence> escape = escapeat(quoted, at);
+        if (escape && escape->value == 0)
+            break;
+        take(escape ? escape->value : L'\\');
+        at += escape ? escape->length : 1;
+    }
+    return ends;
+}
+
+size_t nulescape(std::wstring_view quoted) {
+    for (size_t at = quoted.find(L'\\'); at != std::wstring_view::npos;) {
+        const std::optional<EscapeSequence> escape = escapeat(quoted, at);
+        if (escape && escape->value == 0)
+            return at;
+        at = quoted.find(L'\\', at + (escape ? escape->length : 1));
+    }
+    return std::wstring_view::npos;
 }
 
 QuotedString scanquoted(std::wstring_view text) {

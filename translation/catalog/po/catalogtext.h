@@ -21,15 +21,30 @@ constexpr std::size_t MAX_CATALOG_FILE_BYTES = std::size_t{64} << 20;
 // MAX_CATALOG_FILE_BYTES.
 bool readcatalogfile(const wxString& file, std::string& bytes);
 
-enum class DecodeResult { ok, unknownCharset, invalidText };
+enum class DecodeResult {
+    ok,
+    // The system does not know the charset.
+    unknownCharset,
+    // The charset does not write ASCII as ASCII.
+    unusableCharset,
+    invalidText,
+    // A character whose bytes gettext reads as a backslash.
+    backslashInCharacter
+};
 
 // Takes the lines of `bytes` in `charset` (a UTF-8 byte-order mark at the start is skipped),
-// split at LF, CR LF and CR, after checking that each line decodes. A comment line that does
-// not is read as ISO-8859-1 and listed (CatalogLines::Latin1Comments); any other such line
-// makes the text invalid, and its number goes to `invalidLine`. Only charsets that write ASCII as
-// ASCII are taken, so that the line ends are found among the bytes.
+// after checking that each line decodes. A comment line that does not, or one of the first
+// `latin1Before` lines, which gettext reads before it knows the charset, is read as ISO-8859-1
+// and listed (CatalogLines::Latin1Lines); any other such line makes the text invalid, and its
+// number goes to `invalidLine`. Only charsets that write ASCII as ASCII are taken, so that the
+// line ends are found among the bytes. Under a name of a charset that gettext does not know, it
+// reads a byte 0x5C as a backslash also in a character: such a character outside a comment is
+// refused, at the line that `invalidLine` receives.
 DecodeResult decodelines(std::string_view bytes, const wxString& charset, CatalogLines& lines,
-                         unsigned* invalidLine = nullptr);
+                         unsigned* invalidLine = nullptr, size_t latin1Before = 0);
+// True when gettext's tools know the charset's name; they read the bytes of a catalog in another
+// one by one.
+bool isportablecharset(const wxString& charset);
 // True when `bytes`, after a byte-order mark, are UTF-8 text.
 bool isutf8text(std::string_view bytes);
 // True when `bytes` decode in `charset` to the same text as in ISO-8859-1: the charset is
@@ -46,11 +61,14 @@ public:
     TextEncoder& operator=(const TextEncoder&) = delete;
 
     // Appends the bytes of `text` to `bytes`; false, appending nothing, when the charset cannot
-    // hold the text or the encoder encodes nothing.
+    // hold the text or the encoder encodes nothing. Under a charset name that gettext does not
+    // know, a character with a byte 0x5C, which gettext would read as a backslash, is one the
+    // charset cannot hold.
     bool Append(std::wstring_view text, std::string& bytes) const;
 
 private:
     std::unique_ptr<wxMBConv> m_conv;
+    bool m_bytewise = false;
 };
 // The text in `charset`, or nothing when the charset is unknown, does not write ASCII as ASCII
 // or cannot hold a character of the text.
@@ -85,6 +103,17 @@ struct EscapeSequence {
 // The escape sequence whose backslash stands at `at` in `quoted`, as gettext reads it; nothing
 // when gettext takes none there (a backslash before another character, or at the end).
 std::optional<EscapeSequence> escapeat(std::wstring_view quoted, size_t at);
+// Whether the text that `quoted` stands for, as gettext reads it, is empty, and whether it begins
+// and ends with a line feed.
+struct LineFeedEnds {
+    bool empty = true;
+    bool begins = false;
+    bool ends = false;
+};
+LineFeedEnds linefeedends(std::wstring_view quoted);
+// Where the first escape of the byte 0 in `quoted` begins, at which gettext ends the string; npos
+// when there is none.
+size_t nulescape(std::wstring_view quoted);
 
 // How a string of a catalog that begins with the quotation mark `text[0]` ends, as gettext reads
 // it: at the first quotation mark that no backslash escapes.

@@ -222,12 +222,12 @@ void writedeleted(PoWriter& lines, CatalogDeletedData& deleted) {
     lines.AddPrefixed({}, deleted.GetDeletedLines());
 }
 
+// gettext's tools end lines only at a line feed: "mac", once a carriage return alone, writes the
+// line feed of today's Macintosh.
 wxString configuredlineend(const wxConfigBase* config) {
     const wxString format = config ? readconfigtext(*config, "lexaro/crlf_format", "unix") : "unix";
     if (format == "win")
         return "\r\n";
-    if (format == "mac")
-        return "\r";
     if (format == "native")
         return wxTextBuffer::GetEOL();
     return "\n";
@@ -241,7 +241,8 @@ wxString configtext(const wxConfigBase* config, const wxString& key) {
     return config ? readconfigtext(*config, key, wxString()) : wxString();
 }
 
-// The line end of the existing file when it ends its lines with CR LF or CR.
+// The line end of the existing file when it ends its lines with CR LF. Lines that end in a CR
+// alone are no lines for gettext's tools.
 void keepfilelineend(const wxString& file, wxString& lineEnd) {
     if (!wxFileExists(file))
         return;
@@ -250,7 +251,7 @@ void keepfilelineend(const wxString& file, wxString& lineEnd) {
     if (!readcatalogfile(file, bytes))
         return;
     const std::optional<wxString> usual = usuallineend(bytes);
-    if (usual && *usual != "\n")
+    if (usual && *usual == "\r\n")
         lineEnd = *usual;
 }
 
@@ -348,7 +349,9 @@ std::optional<std::string> Catalog::SaveToBuffer(const wxString& lineEnd, bool w
 }
 
 std::optional<std::string> Catalog::PoBytes(const wxString& lineEnd, bool withObsoleteMarked) {
-    const TextEncoder encoder(m_header.Charset);
+    const bool readAsBytes =
+        !m_charsetReadAsBytes.empty() && m_header.Charset == m_charsetReadAsBytes;
+    const TextEncoder encoder(readAsBytes ? wxString("iso-8859-1") : m_header.Charset);
     PoWriter lines(lineEnd, encoder);
     writeheader(lines, m_header);
     for (CatalogItem& item : m_items) {

@@ -25,6 +25,7 @@ struct Loaded {
     std::unique_ptr<Catalog> catalog = std::make_unique<Catalog>();
     bool ok = false;
     std::vector<wxString> errors;
+    std::vector<wxString> warnings;
 };
 
 Loaded loaded(const std::string& bytes) {
@@ -33,6 +34,7 @@ Loaded loaded(const std::string& bytes) {
     result.catalog->SetFileName("test.po");
     result.ok = result.catalog->LoadFromBuffer(bytes);
     result.errors = log.errors();
+    result.warnings = log.warnings();
     return result;
 }
 
@@ -107,13 +109,6 @@ TEST(CatalogReader, OddLinesOfEntriesAsTheFormatTakesThem) {
             EXPECT_EQ((*result.catalog)[i].GetTranslation(0), c.entries[i].second);
         }
     }
-}
-
-// The entries of msgcat's form of a catalog, without its header.
-std::string msgcatentries(const std::filesystem::path& file) {
-    const std::string form = msgcatform(file);
-    const size_t end = form.find("\n\n");
-    return end == std::string::npos ? std::string() : form.substr(end + 2);
 }
 
 // gettext's grammar reads tokens, not lines: a keyword's string may stand on a later line,
@@ -330,10 +325,16 @@ TEST(CatalogReader, BrokenPluralsStopTheReadingAndKeepWhatCameBefore) {
         size_t kept;
     };
     const Case cases[] = {
+        // msgfmt: "syntax error", at the string.
         {"a singular msgstr after msgid_plural",
          "msgid \"a\"\nmsgstr \"A\"\nmsgid \"b\"\nmsgid_plural \"bs\"\nmsgstr \"B\"\n",
-         {"Broken catalog file: singular form msgstr used together with msgid_plural",
-          "Couldn't load file test.po, it is probably corrupted."},
+         {"Line 5 of file 'test.po' holds the string of a msgstr in an entry with a msgid_plural, "
+          "whose translations are msgstr[0], msgstr[1] and so on."},
+         1},
+        {"a singular msgstr after msgid_plural with its string on the next line",
+         "msgid \"a\"\nmsgstr \"A\"\nmsgid \"b\"\nmsgid_plural \"bs\"\nmsgstr\n\"B\"\n",
+         {"Line 6 of file 'test.po' holds the string of a msgstr in an entry with a msgid_plural, "
+          "whose translations are msgstr[0], msgstr[1] and so on."},
          1},
         // msgfmt: "missing 'msgid_plural' section", at the msgid.
         {"a plural msgstr without msgid_plural",
@@ -373,6 +374,12 @@ TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
          8, 1},
         {"a string alone between entries", "msgid \"a\"\nmsgstr \"b\"\n# note\n   \"stray  \n", 5,
          1},
+        // msgfmt: "end-of-file within string", at the last line.
+        {"the last line without a line feed", "msgid \"a\"\nmsgstr \"x", 2, 0},
+        {"the last line without a line feed after lines joined by a backslash",
+         "msgid \"a\"\nmsgstr \"x\\\ny\\\nz", 4, 0},
+        {"an obsolete entry", "#~ msgid \"a\"\n#~ msgstr \"x\n\n#~ msgid \"b\"\n#~ msgstr \"y\"\n",
+         3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,6 +391,16 @@ TEST(CatalogReader, AStringThatDoesNotEndOnItsLineStopsTheReadingAtThatLine) {
                                      "Line %u of file 'test.po' follows a string that does not "
                                      "end on its line.",
                                      c.line)}));
+    }
+    // msgfmt: "invalid control sequence", at the backslash, which the line end's carriage return
+    // follows.
+    for (const char* end : {"\r\n", "\r"}) {
+        const Loaded result = loaded(std::string("msgid \"a\"\r\nmsgstr \"x\\") + end);
+        EXPECT_EQ(result.errors, (std::vector<wxString>{
+                                     "Line 2 of file 'test.po' ends a string with a backslash "
+                                     "before the carriage return of its line end. gettext's tools "
+                                     "join a line to the next only at a backslash right before "
+                                     "the line feed."}));
     }
 }
 
@@ -847,10 +864,15 @@ TEST(CatalogReader, ABlankLineEndsAnObsoleteEntry) {
               list({"#~ msgid \"a\"", "#~ msgstr \"b\""}));
 }
 
-TEST(CatalogReader, PreviousMsgidLinesAboveAnObsoleteEntryStayWithIt) {
+// msgfmt: "inconsistent use of #~", at the obsolete entry.
+TEST(CatalogReader, PreviousMsgidLinesAboveAnObsoleteEntryStopTheReadingAtIt) {
     const Loaded result = loaded("#, fuzzy\n#| msgid \"older\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n");
-    ASSERT_EQ(result.catalog->GetDeletedCount(), 1u);
-    EXPECT_EQ(result.catalog->GetDeletedItem(0).GetOldMsgid(), list({"msgid \"older\""}));
+    EXPECT_FALSE(result.ok);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_TRUE(
+        result.errors[0].StartsWith("Line 3 of file 'test.po' breaks the lines of a previous "
+                                    "msgid"))
+        << result.errors[0];
 }
 
 // Comments after the last entry, which gettext reads without complaint; a msgid there is refused
@@ -997,6 +1019,138 @@ TEST(CatalogReader, SpellingsThatGettextReadsAreReadAndKeptByASave) {
     }
 }
 
+// What gettext's tools read otherwise than the file seems to say is read as they read it, and the
+// reader says so: a byte-order mark (which they refuse; the save leaves it out), lines that end in
+// a carriage return alone (a blank to them, so that a comment runs to the end of the file), a
+// charset the system does not know (read byte for byte), header lines that are no text in the
+// charset (read before the charset counts).
+TEST(CatalogReader, WhatGettextReadsOtherwiseIsReadAsItDoesWithAWarning) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* warning;
+        size_t entries;
+    };
+    const std::string entry = "msgid \"a\"\nmsgstr \"b\"\n";
+    const Case cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + utf8Header + entry,
+         "File 'test.po' begins with a byte-order mark, which gettext's tools refuse. It is read "
+         "without it and saved without it.",
+         1},
+        {"lines that end in a carriage return alone",
+         "msgid \"a\"\rmsgstr \"b\"\r\rmsgid \"c\"\rmsgstr \"d\"",
+         "File 'test.po' ends its lines in a carriage return alone, which gettext's tools take for "
+         "a "
+         "blank, not for a line end: they read its lines as one, in which a comment runs to the "
+         "end of the file. It is read as they read it.",
+         2},
+        {"lines that end in a carriage return alone after a comment",
+         "# title\rmsgid \"a\"\rmsgstr \"b\"\r",
+         "File 'test.po' ends its lines in a carriage return alone, which gettext's tools take for "
+         "a "
+         "blank, not for a line end: they read its lines as one, in which a comment runs to the "
+         "end of the file. It is read as they read it.",
+         0},
+        {"a charset the system does not know",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=X-NO-SUCH\\n\"\n\n" + entry,
+         "File 'test.po' names the charset 'X-NO-SUCH', which this system does not know. Its text "
+         "is shown as ISO-8859-1 text and saved byte for byte as it was read.",
+         1},
+        {"a header line that is no UTF-8 text",
+         "msgid \"\"\nmsgstr \"\"\n\"Last-Translator: Jes\xFAs\\n\"\n"
+         "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" +
+             entry,
+         "File 'test.po' has lines up to the end of its header entry that are not valid UTF-8 "
+         "text, "
+         "which gettext's tools read before they take the charset. They were read as ISO-8859-1 "
+         "text and will be saved in UTF-8. Lines: 3",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded result = loaded(c.bytes);
+        ASSERT_TRUE(result.ok);
+        EXPECT_TRUE(result.errors.empty());
+        EXPECT_EQ(result.warnings, (std::vector<wxString>{c.warning}));
+        EXPECT_EQ(result.catalog->GetCount(), c.entries);
+    }
+}
+
+// msgfmt refuses a translated entry, not fuzzy, whose msgid, msgid_plural and translations do not
+// all begin, or all end, with a line feed; an empty text does neither. Such entries are read, for
+// the editor to correct, and marked as failing their check, as the check with msgfmt marks them
+// (msgfmt names the lines 6, 10 and 21).
+TEST(CatalogReader, TranslationsWhoseLineFeedsMsgfmtRefusesAreMarkedAsFailingTheirCheck) {
+    const Loaded result =
+        loaded(utf8Header +
+               "msgid \"a\\n\"\nmsgstr \"b\"\n\nmsgid \"c\"\nmsgid_plural \"cs\"\n"
+               "msgstr[0] \"\\nd\"\nmsgstr[1] \"e\"\n\n#, fuzzy\nmsgid \"f\\n\"\nmsgstr \"g\"\n\n"
+               "msgid \"h\\n\"\nmsgstr \"\"\n\nmsgid \"i\\n\"\nmsgstr \"j\\\\n\"\n\n"
+               "msgid \"k\\n\"\nmsgid_plural \"ks\\n\"\nmsgstr[0] \"l\\n\"\nmsgstr[1] \"\"\n\n"
+               "msgid \"\\nm\\n\"\nmsgstr \"\\nn\\n\"\n");
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_TRUE(result.warnings.empty());
+    const Catalog& catalog = *result.catalog;
+    ASSERT_EQ(catalog.GetCount(), 7u);
+    const std::vector<bool> failing = {true, true, false, false, true, true, false};
+    for (size_t index = 0; index < catalog.GetCount(); ++index) {
+        SCOPED_TRACE(catalog[index].GetString());
+        EXPECT_EQ(catalog[index].GetValidity(),
+                  failing[index] ? VALIDITY_INVALID : VALIDITY_UNKNOWN);
+        EXPECT_EQ(catalog[index].GetErrorString(),
+                  failing[index] ? "The translation and its msgid do not both begin, or do not "
+                                   "both end, with a line feed (\"\\n\"), which msgfmt refuses."
+                                 : "");
+    }
+    EXPECT_EQ(catalog.GetStatistics().badTokens, 4);
+}
+
+// gettext ends each string at an escape of the byte 0 and joins what the strings hold before it:
+// the joined text keeps what they hold, so that its save compiles alike, and a msgid that begins
+// with such an escape is empty, the header's.
+TEST(CatalogReader, AnEscapeOfTheByteZeroEndsItsStringAsInGettext) {
+    const Loaded result =
+        loaded(utf8Header + "msgctxt \"c\\0x\" \"d\"\nmsgid \"a\\0\" \"b\" \"\\x00\"\n"
+                            "\"c\\000\"\nmsgstr \"x\\0\" \"y\\0z\"\n");
+    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(result.catalog->GetCount(), 1u);
+    const CatalogItem& item = (*result.catalog)[0];
+    EXPECT_EQ(item.GetContext(), "cd");
+    EXPECT_EQ(item.GetString(), "abc\\000");
+    EXPECT_EQ(item.GetTranslation(0), "xy\\0z");
+
+    const Loaded header =
+        loaded("msgid \"\\0a\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" +
+               std::string("msgid \"b\"\nmsgstr \"c\"\n"));
+    ASSERT_TRUE(header.ok);
+    EXPECT_EQ(header.catalog->GetCount(), 1u);
+    EXPECT_EQ(header.catalog->Header().Charset, "UTF-8");
+    const Loaded second = loaded(utf8Header + "msgid \"\\x0\"\nmsgstr \"x\"\n");
+    EXPECT_FALSE(second.ok);
+    EXPECT_EQ(second.errors,
+              (std::vector<wxString>{"Line 5 of file 'test.po' holds a second header "
+                                     "entry (an empty msgid without a msgctxt)."}));
+}
+
+// The bytes of a catalog in a charset the system does not know are read one by one, as gettext
+// reads them, and written back unchanged; a charset chosen later is written as it is.
+TEST(CatalogReader, ACatalogInACharsetTheSystemDoesNotKnowIsSavedByteForByte) {
+    const std::string bytes =
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=X-NO-SUCH\\n\"\n\n"
+        "msgid \"a\"\nmsgstr \"\x81\xE9\\\\\xFF\"\n";
+    const Loaded result = loaded(bytes);
+    ASSERT_TRUE(result.ok);
+    const std::optional<std::string> written = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("charset=X-NO-SUCH\\n"), std::string::npos) << *written;
+    EXPECT_TRUE(written->ends_with("msgid \"a\"\nmsgstr \"\x81\xE9\\\\\xFF\"\n\n")) << *written;
+    result.catalog->Header().Charset = "UTF-8";
+    const std::optional<std::string> utf8 = result.catalog->SaveToBuffer("\n", false);
+    ASSERT_TRUE(utf8);
+    EXPECT_TRUE(utf8->ends_with("msgstr \"\xC2\x81\xC3\xA9\\\\\xC3\xBF\"\n\n")) << *utf8;
+}
+
 // Catalogs whose header names no charset are mostly UTF-8 text, as their writers mean them: they
 // are written as UTF-8 and say so; other bytes stay ISO-8859-1.
 TEST(CatalogReader, ACatalogThatNamesNoCharsetIsWrittenInTheCharsetItWasReadIn) {
@@ -1105,8 +1259,6 @@ TEST(CatalogReader, TextTheCharsetCannotReadFailsWithAMessage) {
          "Line 5 of file 'test.po' is not valid UTF-8 text."},
         {"UTF-8", "#~ msgid \"a\"\n#~ msgstr \"\xE9\"\n",
          "Line 4 of file 'test.po' is not valid UTF-8 text."},
-        {"no-such-charset", "",
-         "File 'test.po' names the charset 'no-such-charset', which cannot be read."},
         {"UTF-16", "", "File 'test.po' names the charset 'UTF-16', which cannot be read."},
         {"UTF-7", "", "File 'test.po' names the charset 'UTF-7', which cannot be read."},
     };

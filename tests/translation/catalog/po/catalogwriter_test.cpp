@@ -149,6 +149,31 @@ TEST_F(CatalogSave, TextsTheCharsetCannotHoldAreSavedInUtf8WithAWarning) {
     }
 }
 
+// Under a name of Shift_JIS that gettext does not know, it reads the second byte 0x5C of a
+// character as a backslash, and the reader refuses such a file: a text with such a character is
+// saved in UTF-8 instead. The name gettext knows holds it.
+TEST_F(CatalogSave, ACharacterWhoseByteGettextWouldReadAsABackslashSendsTheFileToUtf8) {
+    const wxString so = wxString::FromUTF8("\xE3\x82\xBD\\\\"); // U+30BD, bytes 0x83 0x5C
+    for (const auto& [charset, written] :
+         {std::pair<wxString, wxString>{"SJIS", "UTF-8"}, {"SHIFT_JIS", "SHIFT_JIS"}}) {
+        SCOPED_TRACE(charset);
+        Catalog catalog;
+        catalog.Header().Charset = charset;
+        CatalogItem item("a\\\\");
+        item.SetTranslation(so);
+        catalog.AddItem(item);
+        LoggedLines log;
+        saved(catalog);
+        EXPECT_EQ(log.warnings().size(), charset == written ? 0u : 1u);
+        EXPECT_EQ(catalog.Header().Charset, written);
+        expectmsgfmtpasses(folder / "new.po");
+        Catalog again(pathtext(folder / "new.po"));
+        ASSERT_TRUE(again.IsOk());
+        ASSERT_EQ(again.GetCount(), 1u);
+        EXPECT_EQ(again[0].GetTranslation(0), so);
+    }
+}
+
 TEST_F(CatalogSave, TheCharsetWarningReachesWhoeverListens) {
     struct Listener : CharsetWarning {
         void SavedInUtf8(const wxString& charset) override { charsets.push_back(charset); }
@@ -268,6 +293,8 @@ TEST_F(CatalogSave, TheFileEndsWithTheLastObsoleteLineOrAnEmptyLine) {
     EXPECT_TRUE(written.ends_with("msgstr \"A\"\n\n" + obsolete + "\n# c\n" + second)) << written;
 }
 
+// gettext's tools end lines only at a line feed: "mac" and a file whose lines end in a carriage
+// return alone get the line feed, so that the file written reads back with its entries.
 TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
     struct Case {
         const char* format;
@@ -278,11 +305,12 @@ TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
     const Case cases[] = {
         {"unix", true, "", "\n"},
         {"win", true, "", "\r\n"},
-        {"mac", true, "", "\r"},
+        {"mac", true, "", "\n"},
         {"native", true, "", "\n"},
         {"other", true, "", "\n"},
         {"unix", true, "msgid \"a\"\r\nmsgstr \"b\"\r\n", "\r\n"},
-        {"unix", true, "msgid \"a\"\rmsgstr \"b\"\r", "\r"},
+        {"unix", true, "msgid \"a\"\rmsgstr \"b\"\r", "\n"},
+        {"win", true, "msgid \"a\"\rmsgstr \"b\"\r", "\r\n"},
         {"win", true, "msgid \"a\"\nmsgstr \"b\"\n", "\r\n"},
         {"unix", false, "msgid \"a\"\r\nmsgstr \"b\"\r\n", "\n"},
     };
@@ -299,6 +327,7 @@ TEST_F(CatalogSave, LineEndsFollowTheConfigurationUnlessTheFileHasItsOwn) {
         ASSERT_EQ(catalog.Save(pathtext(po), false, false), 2);
         const std::string written = readbytes(po);
         EXPECT_TRUE(written.starts_with(std::string("msgid \"\"") + c.lineEnd + "msgstr"));
+        EXPECT_EQ(Catalog(pathtext(po)).GetCount(), 1u);
     }
 }
 
