@@ -644,8 +644,9 @@ inline wxString germanwording(const ShownText& shown) {
             {L"^Quoten \\S+$", L"a column holds one \"Quote\""},
             {L"^Pool$", L"a pooled match is \"gepoolt\", beside \"fest\""},
             {L"^Pellaro [A-ZÄÖÜ]\\w*-", L"a compound with the program's name is hyphenated"},
-            {L"\\b(?!(Schritt|Stück|Tag|Wort|Zeile|Reihe|Spiel) )(\\w+) für \\2\\b",
-             L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\")"},
+            {L"\\b(?!(Schritt|Stück|Tag|Wort|Zeile|Reihe|Spiel|Byte) )(\\w+) für \\2\\b",
+             L"the same word on both sides of \"für\" stutters (but \"Schritt für Schritt\", "
+             L"\"Byte für Byte\")"},
             {L"\\bnicht ein(e[mnrs]?)? ([a-zäöüß]+ )*[A-ZÄÖÜ]",
              L"a noun is negated with \"kein\": \"keine Textdatei\""},
             {L"['„]Gleiche[nr]?['“]|\\bGleiche[nr]\\b(?! [A-ZÄÖÜ])",
