@@ -166,6 +166,38 @@ wxString withoutcontrolcharacters(const wxString& text) {
     return kept;
 }
 
+size_t reachingstart(size_t length, int width, const std::function<int(size_t)>& widthofstart) {
+    const size_t longest = static_cast<size_t>(std::max(width, 0)) + 16;
+    for (size_t start = 16;; start *= 2) {
+        if (start >= length && length <= longest)
+            return length;
+        if (start >= longest)
+            return longest;
+        if (widthofstart(start) >= width)
+            return start;
+    }
+}
+
+ShownPart shownpart(const wxString& text, int width, int lines,
+                    const std::function<int(const wxString&)>& widthof) {
+    ShownPart shown;
+    size_t begin = 0;
+    for (int line = 0; line < std::max(lines, 1); ++line) {
+        const size_t end = std::min(text.find('\n', begin), text.length());
+        const size_t start = reachingstart(
+            end - begin, width, [&](size_t count) { return widthof(text.substr(begin, count)); });
+        shown.widthCut = shown.widthCut || start < end - begin;
+        shown.text += text.substr(begin, start);
+        if (end == text.length())
+            return shown;
+        begin = end + 1;
+        shown.text += '\n';
+    }
+    shown.text.RemoveLast();
+    shown.linesCut = true;
+    return shown;
+}
+
 CellTable pastedcells(const wxString& text) {
     const PastedShape shape = pastedshape(text);
     CellTable block(static_cast<int>(shape.rows), static_cast<int>(shape.columns));

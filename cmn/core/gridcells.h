@@ -89,6 +89,26 @@ enum class PasteFit {
 PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
                   const PastedShape& shape);
 
+// ---- Drawing a cell -----------------------------------------------------------------------
+
+// The length of the start of a line of `length` characters that is as wide as `width` pixels or
+// wider, as the widths of its starts tell: the whole line when it is narrower. The starts measured
+// double from 16 characters, and none is longer than `width` + 16 characters (every character
+// that shows is a pixel wide at least), so that the work follows the width, not the line.
+size_t reachingstart(size_t length, int width, const std::function<int(size_t)>& widthofstart);
+
+// The part of a cell's text that a cell of `width` pixels and `lines` lines shows: the first lines
+// (separated by line feeds), each cut to its start that reaches the width.
+struct ShownPart {
+    wxString text;
+    // A line was cut: the text shows from its start.
+    bool widthCut = false;
+    // Lines were left out: the text shows from its first line.
+    bool linesCut = false;
+};
+ShownPart shownpart(const wxString& text, int width, int lines,
+                    const std::function<int(const wxString&)>& widthof);
+
 // ---- Check-box cells ----------------------------------------------------------------------
 
 // The mark a text stands for in a check-box cell: ticked for "1", "x", "true", "yes", "ja" and

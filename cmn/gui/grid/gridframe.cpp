@@ -1,7 +1,9 @@
 #include "cmn/gui/grid/gridframe.h"
 
+#include <algorithm>
 #include <wx/artprov.h>
 #include <wx/cmdproc.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/textentry.h>
 
@@ -11,6 +13,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/grid/celltextrenderer.h"
 #include "cmn/gui/grid/gridcommand.h"
 
 namespace {
@@ -95,6 +98,25 @@ CmnGrid::CmnGrid(GridFrame* frame)
 
 GridFrame* CmnGrid::GetFrame() const {
     return static_cast<GridFrame*>(GetParent());
+}
+
+wxSize CmnGrid::LargestCell() const {
+    wxSize room = GetFrame()->GetClientSize() - wxSize(GetRowLabelSize(), GetColLabelSize());
+    if (room.x <= 0 || room.y <= 0) {
+        const int display = wxDisplay::GetFromWindow(this);
+        room = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea().GetSize();
+    }
+    return {std::max(room.x, 1), std::max(room.y, 1)};
+}
+
+int CmnGrid::TextWidth(const wxString& text, const wxFont& font) const {
+    const int largest = LargestCell().x;
+    const auto widthof = [this, &font](const wxString& part) {
+        int width = 0;
+        GetTextExtent(part, &width, nullptr, nullptr, nullptr, &font);
+        return width;
+    };
+    return std::min(widthof(shownpart(text, largest, 1, widthof).text), largest);
 }
 
 void CmnGrid::SetCellValueUndoable(int row, int column, const wxString& oldText) {
@@ -232,6 +254,8 @@ void GridFrame::BuildFrame(int columns, int rows, const wxString& addLabel,
     }
     CreateGrid();
     m_pGrid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
+    m_pGrid->SetDefaultRenderer(new CellTextRenderer);
+    m_pGrid->SetDefaultCellOverflow(false);
     m_pGrid->EnableDragGridSize(false);
     m_pGrid->Bind(wxEVT_GRID_EDITOR_SHOWN, &GridFrame::OnEditorShownOrHidden, this);
     m_pGrid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &GridFrame::OnEditorShownOrHidden, this);

@@ -44,7 +44,8 @@ wxString inputcommandname(const wxString& text);
 
 // The grid of a grid window. Every edit the user makes in it becomes an undoable command of the
 // window, and sizing a column from its label is left to the window. No control character reaches
-// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it.
+// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it. No
+// cell is sized wider or higher than the window shows cells.
 class CmnGrid : public wxGrid {
 public:
     explicit CmnGrid(GridFrame* frame);
@@ -53,6 +54,11 @@ public:
     virtual void SetCellValueUndoable(int row, int column, const wxString& oldText);
 
     GridFrame* GetFrame() const;
+    // The largest size a cell is given for its contents: the window's room for cells, or the
+    // display's before the window has a size.
+    wxSize LargestCell() const;
+    // The width of the text in the font, measured no further than the largest cell reaches.
+    int TextWidth(const wxString& text, const wxFont& font) const;
     // The first activation of the window gives the grid the focus; false once it did.
     bool m_bFocusPending = true;
 

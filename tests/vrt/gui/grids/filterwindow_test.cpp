@@ -16,6 +16,7 @@
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/grid/gridcommand.h"
 #include "cmn/gui/tools/numberentry.h"
+#include "tests/gui/answerwatch.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
@@ -711,6 +712,65 @@ TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
         hostilepaste::setclipboard("");
         closegrids(doc);
         doc->Modify(false);
+    });
+}
+
+// The picture of the cell as the screen shows it, inside its grid lines.
+wxImage cellpicture(CmnGrid* grid, int row, int column) {
+    grid->ForceRefresh();
+    settle();
+    wxRect cell = grid->CellToRect(row, column);
+    cell.SetPosition(
+        grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(cell.GetPosition())));
+    cell.Deflate(1);
+    return screenpixels(cell);
+}
+
+// Cells of 65,534 bytes, the longest a document keeps, in every column of a filter window:
+// pasted, repainted and in a larger window, the window answers at once; a long cell shows the
+// start of its text, as a cell of that start shows it.
+TEST(FilterWindows, LongCellsKeepTheWindowAnsweringAndShowTheirStart) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        AnswerWatch watch;
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        const wxString cell = "1X2AB" + wxString('x', MAX_TEXT_BYTES - 5);
+        wxString row;
+        for (int column = 0; column < 16; ++column)
+            row += cell + "\t";
+        row.Last() = '\n';
+        for (const int command : {ID_STANDARD_FILTER, ID_PROFESSIONAL_FILTER}) {
+            SCOPED_TRACE(command);
+            StandardFilterFrame* filter = openfilter(doc, command);
+            ASSERT_NE(filter, nullptr);
+            CmnGrid* grid = filter->GetGrid();
+            hostilepaste::setclipboard(row);
+            pointatcell(grid, 0, 0);
+            watch.Check("a paste of sixteen cells of 65,534 bytes",
+                        [] { press('v', wxMOD_CONTROL); });
+            EXPECT_EQ(grid->GetCellValue(0, 15), cell);
+            const wxSize size = filter->GetSize();
+            watch.Check("a larger window", [&] {
+                filter->SetSize(size + wxSize(60, 40));
+                settle();
+            });
+            watch.Check("a repaint", [filter] {
+                filter->Refresh();
+                filter->Update();
+            });
+
+            grid->ClearSelection();
+            grid->SetGridCursor(5, 5);
+            savescreenshot(filter, wxString::Format("longcells%d", command));
+            const wxImage shown = cellpicture(grid, 0, 0);
+            grid->SetCellValue(0, 0, cell.Left(20));
+            EXPECT_TRUE(samepicture(cellpicture(grid, 0, 0), shown));
+            grid->SetCellValue(0, 0, "");
+            EXPECT_FALSE(samepicture(cellpicture(grid, 0, 0), shown));
+            closeunapplied(filter);
+        }
+        hostilepaste::setclipboard("");
     });
 }
 
