@@ -228,6 +228,7 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
     AHungClipboardAndATextTooLongForACellAreTold
+    EveryWayIntoACellIsBoundedAndToldAlike
     NoControlCharacterReachesACellByTypingOrPasting
     TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
     TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell

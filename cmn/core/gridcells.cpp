@@ -166,6 +166,56 @@ wxString withoutcontrolcharacters(const wxString& text) {
     return kept;
 }
 
+namespace {
+
+// A line break starts at the character: its length, 2 for a carriage return with the line feed
+// after it, 1 for another line break or a tab, 0 for anything else.
+template <typename Iterator> int breaklength(Iterator it, Iterator end) {
+    if (*it == '\r')
+        return std::next(it) != end && *std::next(it) == '\n' ? 2 : 1;
+    return *it == '\n' || *it == '\t' ? 1 : 0;
+}
+
+} // namespace
+
+wxString editortext(const wxString& text) {
+    if (std::none_of(text.begin(), text.end(), iscontrolcharacter))
+        return text;
+    wxString kept;
+    kept.reserve(text.length());
+    for (auto it = text.begin(); it != text.end(); ++it) {
+        if (const int length = breaklength(it, text.end()); length > 0) {
+            kept += ' ';
+            std::advance(it, length - 1);
+        } else if (!iscontrolcharacter(*it)) {
+            kept += *it;
+        }
+    }
+    return kept;
+}
+
+size_t editortextbytes(const char* bytes, size_t length) {
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    size_t kept = 0;
+    for (size_t at = 0; at < length; ++at) {
+        const unsigned char c = text[at];
+        if (const int breaking = breaklength(text + at, text + length); breaking > 0) {
+            ++kept;
+            at += static_cast<size_t>(breaking - 1);
+        } else if (c == 0xC2 && at + 1 < length && text[at + 1] >= 0x80 && text[at + 1] <= 0x9F) {
+            ++at; // C1, two bytes in UTF-8
+        } else if (c >= 0x20 && c != 0x7F) {
+            ++kept;
+        }
+    }
+    return kept;
+}
+
+bool fitsacell(const wxString& text) {
+    // No character takes more than four bytes.
+    return text.length() <= MAX_TEXT_BYTES / 4 || text.utf8_str().length() <= MAX_TEXT_BYTES;
+}
+
 size_t reachingstart(size_t length, int width, const std::function<int(size_t)>& widthofstart) {
     const size_t longest = static_cast<size_t>(std::max(width, 0)) + 16;
     for (size_t start = 16;; start *= 2) {

@@ -70,6 +70,16 @@ PastedShape pastedshape(const char* bytes, size_t length);
 bool iscontrolcharacter(wxUniChar c);
 wxString withoutcontrolcharacters(const wxString& text);
 
+// What a cell editor keeps of a text typed, pasted or dropped into it: a blank for every line
+// break (a carriage return, a line feed or both together) and every tab, so that the words stay
+// apart, and none of the other control characters.
+wxString editortext(const wxString& text);
+// The bytes that editortext() keeps of a text in UTF-8 as it arrives from the clipboard, counted
+// without making it.
+size_t editortextbytes(const char* bytes, size_t length);
+// Whether a cell holds the text: at most MAX_TEXT_BYTES bytes of UTF-8.
+bool fitsacell(const wxString& text);
+
 // The block that a text makes: rows end at a carriage return, a line feed or both together, and
 // a text without a final line end gets one; cells are separated by tabs. The block has as many
 // columns as the longest row, whose missing cells are empty. An empty text makes no block. Every

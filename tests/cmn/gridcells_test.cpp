@@ -2,6 +2,7 @@
 // pasted text and where it fits, and the stored values that tell a changed grid.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -129,6 +130,42 @@ TEST(PastedShape, OfUtf8BytesCountsTheBytesOfACell) {
     const wxString text = wxString::FromUTF8(bytes);
     EXPECT_EQ(pastedshape(text).longestCell, 3) << "three characters";
     EXPECT_EQ(pastedshape(text).rows, 3);
+}
+
+// ---- The text of a cell editor --------------------------------------------------------------
+
+// A text pasted or dropped into a cell editor keeps its words apart; the bytes counted before the
+// text is made are the bytes of the text that the editor keeps.
+TEST(EditorText, HasABlankForEveryLineBreakAndTabAndNoOtherControlCharacter) {
+    const struct {
+        const char* utf8;
+        const char* kept;
+    } cases[] = {
+        {"L1\nL2\tT", "L1 L2 T"},
+        {"a\r\nb\r\rc\n\rd", "a b  c  d"},
+        {"\t\n", "  "},
+        {"A\x01"
+         "B\x1b\x7f\xc2\x85"
+         "C",
+         "ABC"},
+        {"\xc3\xa4\xc2\xa0\xe2\x82\xac", "\xc3\xa4\xc2\xa0\xe2\x82\xac"},
+        {"plain", "plain"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const wxString kept = editortext(wxString::FromUTF8(c.utf8));
+        EXPECT_EQ(kept, wxString::FromUTF8(c.kept)) << c.utf8;
+        EXPECT_EQ(editortextbytes(c.utf8, std::strlen(c.utf8)), std::strlen(c.kept)) << c.utf8;
+    }
+}
+
+TEST(EditorText, FitsACellUpToItsLongestTextInBytes) {
+    EXPECT_TRUE(fitsacell(wxString('x', 65534)));
+    EXPECT_FALSE(fitsacell(wxString('x', 65535)));
+    const wxString umlaut = wxString::FromUTF8("\xc3\xa4");
+    EXPECT_TRUE(fitsacell(wxString(umlaut[0], 32767)));
+    EXPECT_FALSE(fitsacell(wxString(umlaut[0], 32768)));
+    EXPECT_TRUE(fitsacell(wxString(umlaut[0], 16383)));
 }
 
 // ---- Drawing a cell -----------------------------------------------------------------------

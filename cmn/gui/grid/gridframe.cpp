@@ -5,7 +5,7 @@
 #include <wx/cmdproc.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
-#include <wx/textentry.h>
+#include <wx/textctrl.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/app/clipboardwatch.h"
@@ -14,6 +14,7 @@
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/grid/celltextrenderer.h"
+#include "cmn/gui/grid/fieldinsertions.h"
 #include "cmn/gui/grid/gridcommand.h"
 
 namespace {
@@ -152,9 +153,9 @@ void CmnGrid::OnChar(wxKeyEvent& event) {
 
 void CmnGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
     event.Skip();
-    if (dynamic_cast<wxTextEntry*>(event.GetControl())) {
-        event.GetControl()->Bind(wxEVT_TEXT, &CmnGrid::OnEditorText, this);
-        event.GetControl()->Bind(wxEVT_TEXT_PASTE, &CmnGrid::OnEditorPaste, this);
+    if (auto* field = dynamic_cast<wxTextCtrl*>(event.GetControl())) {
+        guardinsertions(*field, [frame = GetFrame()] { frame->ShowTooLongForACell(); });
+        field->Bind(wxEVT_TEXT_PASTE, &CmnGrid::OnEditorPaste, this);
     }
 }
 
@@ -164,23 +165,6 @@ void CmnGrid::OnEditorPaste(wxClipboardTextEvent& event) {
         GetFrame()->PasteIntoEditor(*field);
     else
         event.Skip();
-}
-
-// What reaches the editor, typed or pasted, loses its control characters at once; the caret
-// stays after what was put in.
-void CmnGrid::OnEditorText(wxCommandEvent& event) {
-    event.Skip();
-    auto* field = dynamic_cast<wxTextEntry*>(event.GetEventObject());
-    const wxString text = event.GetString();
-    const wxString kept = withoutcontrolcharacters(text);
-    if (!field || kept == text)
-        return;
-    const long caret = field->GetInsertionPoint();
-    const long keptBefore =
-        static_cast<long>(withoutcontrolcharacters(text.Left(static_cast<size_t>(caret))).length());
-    field->ChangeValue(kept);
-    field->SetInsertionPoint(keptBefore);
-    event.SetString(kept);
 }
 
 // Edits saved from a cell editor and check boxes toggled by a click both end here, with the

@@ -14,6 +14,7 @@
 #include "cmn/core/gridcells.h"
 #include "cmn/gui/tools/toolframe.h"
 
+enum class ClipboardReply;
 class wxClipboardTextEvent;
 class wxCommandProcessor;
 class wxTextEntry;
@@ -44,8 +45,10 @@ wxString inputcommandname(const wxString& text);
 
 // The grid of a grid window. Every edit the user makes in it becomes an undoable command of the
 // window, and sizing a column from its label is left to the window. No control character reaches
-// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it. No
-// cell is sized wider or higher than the window shows cells.
+// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it
+// (line breaks and tabs become blanks). Every way into the cell editor (typing, pasting, the
+// middle button's paste and dropping) refuses a text longer than a cell holds, with the grid's
+// message. No cell is sized wider or higher than the window shows cells.
 class CmnGrid : public wxGrid {
 public:
     explicit CmnGrid(GridFrame* frame);
@@ -70,7 +73,6 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnEditorCreated(wxGridEditorCreatedEvent& event);
-    void OnEditorText(wxCommandEvent& event);
     void OnEditorPaste(wxClipboardTextEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnColumnAutoSize(wxGridSizeEvent& event);
@@ -149,6 +151,8 @@ public:
     void PasteCells();
     // Pastes the clipboard's text into the open cell editor's field, or tells why not.
     void PasteIntoEditor(wxTextEntry& field);
+    // The message about a text that a cell cannot hold.
+    void ShowTooLongForACell();
     void AddColumnsByCount();
     void OnUpdatePaste(wxUpdateUIEvent& event);
 
@@ -190,8 +194,9 @@ private:
     void BuildToolBar();
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
-    void ShowSilentClipboard();
-    void ShowTooLongForACell();
+    // Whether the clipboard's owner answered: the message tells an owner that sent nothing in
+    // time or sent no readable text.
+    bool ClipboardAnswered(ClipboardReply reply);
     void RefreshOrigin(ToolWindowDocument* document);
     void ResetRefreshOrigin(ToolWindowDocument* document);
     void OnCloseWindow(wxCloseEvent& event);
