@@ -2,24 +2,18 @@
 // document keeps) is pasted into cell A1 of the input window, the standard filter and the
 // professional filter, and into the input window's Notes; the window is then repainted and
 // resized. For every step the clock and processor seconds and the longest time the window did
-// not answer (the largest gap between the ticks of a 20 ms timer). Run under a display, for
-// example `xvfb-run -a build/bin/griddrawing_bench [BYTES...]`.
+// not answer (the largest gap between the ticks of a 20 ms timer), and at the end the width of
+// the cell's column. Run under a display, for example
+// `xvfb-run -a build/bin/griddrawing_bench [BYTES...]`.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
-#include <wx/app.h>
 #include <wx/clipbrd.h>
-#include <wx/file.h>
-#include <wx/filename.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
-#include <wx/timer.h>
-#include <wx/utils.h>
 
+#include "bench/benchprogram.h"
+#include "bench/benchwindows.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/grid/gridframe.h"
@@ -29,60 +23,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double processorseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The longest gap between two ticks since the last Reset: how long the window did not answer.
-class Responsiveness : public wxTimer {
-public:
-    Responsiveness() { Start(20); }
-    void Reset() { m_last = Clock::now(), m_longest = 0; }
-    double Longest() {
-        Notify();
-        return m_longest;
-    }
-    void Notify() override {
-        const Clock::time_point now = Clock::now();
-        m_longest = std::max(m_longest, std::chrono::duration<double>(now - m_last).count());
-        m_last = now;
-    }
-
-private:
-    Clock::time_point m_last = Clock::now();
-    double m_longest = 0;
-};
-
-void settle() {
-    for (int round = 0; round < 10; ++round) {
-        wxMilliSleep(5);
-        wxTheApp->Yield(true);
-    }
-}
+using namespace benchwindows;
 
 void choose(int id) {
     wxCommandEvent command(wxEVT_MENU, id);
     g_frame->GetEventHandler()->ProcessEvent(command);
 }
-
-// Answers every question with No, without showing it: the pasted cells are not applied.
-class NoToAll : public wxModalDialogHook {
-public:
-    NoToAll() { Register(); }
-    ~NoToAll() override { Unregister(); }
-    NoToAll(const NoToAll&) = delete;
-    NoToAll& operator=(const NoToAll&) = delete;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        return dynamic_cast<wxMessageDialogBase*>(dialog) ? wxID_NO : wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 struct Window {
     const char* name;
@@ -104,15 +50,9 @@ public:
     Steps(const Window& window, size_t bytes) : m_window(window), m_bytes(bytes) {}
 
     template <class Work> void Time(const char* name, Work&& work) {
-        m_ticks.Reset();
-        const Clock::time_point start = Clock::now();
-        const double processorStart = processorseconds();
-        work();
-        settle();
+        const StepTimes times = timestep(m_ticks, work);
         std::printf("%-16s %6zu bytes  %-8s clock %6.2f s  processor %6.2f s  no answer %6.2f s\n",
-                    m_window.name, m_bytes, name,
-                    std::chrono::duration<double>(Clock::now() - start).count(),
-                    processorseconds() - processorStart, m_ticks.Longest());
+                    m_window.name, m_bytes, name, times.clock, times.processor, times.noAnswer);
         std::fflush(stdout);
     }
 
@@ -164,6 +104,7 @@ void measure(TipsDocument* doc, const Window& window, size_t bytes) {
     settle();
 }
 
+// The pasted cells are not applied: the questions are answered with No.
 void run(const std::vector<size_t>& lengths) {
     choose(wxID_NEW);
     settle();
@@ -190,25 +131,11 @@ int main(int argc, char** argv) {
         lengths.push_back(static_cast<size_t>(std::max(1, std::atoi(argv[i]))));
     if (lengths.empty())
         lengths = {20000, 65534};
-    char folder[] = "/tmp/pellaro-bench-XXXXXX";
-    if (!mkdtemp(folder))
-        return 1;
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    // A translator is named, so that the translation tool does not ask for one at start-up.
-    wxFile(wxString(folder) + "/Pellaro.conf", wxFile::write)
-        .Write("[lexaro]\ntranslator_name=Benchmark\n");
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit())
-        return 1;
-    NoToAll no;
-    wxTheApp->CallAfter([lengths] {
-        run(lengths);
-        g_frame->Close();
-    });
-    wxTheApp->OnRun();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    const BenchFolder folder;
+    const AnswerEveryQuestion no(wxID_NO);
+    const bool ran = folder.IsOk() && runprogram(argv[0], [&lengths] {
+                         run(lengths);
+                         g_frame->Close();
+                     });
+    return ran ? 0 : 1;
 }
