@@ -11,6 +11,8 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "vrt/gui/app/mainframe.h"
+
 namespace benchwindows {
 
 using Clock = std::chrono::steady_clock;
@@ -40,6 +42,12 @@ private:
     Clock::time_point m_last = Clock::now();
     double m_longest = 0;
 };
+
+// Runs the main frame's menu command, as a click on its item does.
+inline void choose(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
 
 // Lets the toolkit handle what is pending: sizes, paints, timers.
 inline void settle() {

@@ -25,11 +25,6 @@ namespace {
 
 using namespace benchwindows;
 
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
-}
-
 struct Window {
     const char* name;
     int command;

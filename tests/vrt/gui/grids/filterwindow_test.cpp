@@ -725,16 +725,6 @@ void setprimary(const wxString& text) {
     wxTheClipboard->UsePrimarySelection(false);
 }
 
-void middleclick(const wxWindow* window) {
-    wxUIActionSimulator input;
-    const wxRect rect = window->GetScreenRect();
-    input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    deliverinput();
-    input.MouseClick(wxMOUSE_BTN_MIDDLE);
-    deliverinput();
-    settle();
-}
-
 // Drags the text with the mouse from a field of another window onto the window and drops it there.
 void dragtext(const wxString& text, const wxWindow* target) {
     auto* source = new wxFrame(nullptr, wxID_ANY, "Source", wxPoint(600, 500), wxSize(300, 80));
@@ -796,7 +786,7 @@ TEST(GridWindows, EveryWayIntoACellIsBoundedAndToldAlike) {
         wxTextCtrl* editor = editorwitha(grid);
         ASSERT_NE(editor, nullptr);
         setprimary(wxString('x', 70000));
-        middleclick(editor);
+        click(editor, wxMOUSE_BTN_MIDDLE);
         EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "the middle button's paste";
         EXPECT_EQ(editor->GetValue(), "a");
 
