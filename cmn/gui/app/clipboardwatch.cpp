@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <dlfcn.h>
 #include <string_view>
 #include <utility>
 #include <wx/clipbrd.h>
@@ -11,19 +10,13 @@
 #include <wx/utils.h>
 
 #include "cmn/gui/app/cmnframe.h"
+#include "cmn/gui/app/gtkcalls.h"
 
 namespace {
 
-// GTK's functions come from the library the toolkit loaded: the toolkit offers no notice of a
-// change of the clipboard, and its headers keep GTK's out of the program's build.
-template <typename Function> Function gtkfunction(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
+using gtkcalls::Callback;
+using gtkcalls::SignalConnect;
 using ClipboardGet = void* (*)(void* selection);
-using Callback = void (*)();
-using SignalConnect = unsigned long (*)(void* instance, const char* signal, Callback handler,
-                                        void* data, void* destroyData, int flags);
 using SignalDisconnect = void (*)(void* instance, unsigned long handler);
 
 // GDK's atom of the clipboard (GDK_SELECTION_CLIPBOARD), a constant of its own.

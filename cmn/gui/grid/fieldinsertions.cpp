@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <dlfcn.h>
 #include <string>
 #include <wx/textctrl.h>
 
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/gridcells.h"
+#include "cmn/gui/app/gtkcalls.h"
 
 namespace {
 
-// GTK's functions come from the library the toolkit loaded: the toolkit offers no notice of a
-// text before its field takes it, and its headers keep GTK's out of the program's build.
-template <typename Function> Function gtkfunction(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
-using Callback = void (*)();
-using Destroy = void (*)(void* data, void* closure);
-using SignalConnect = unsigned long (*)(void* instance, const char* signal, Callback handler,
-                                        void* data, Destroy destroyData, int flags);
+// The toolkit offers no notice of a text before its field takes it: GTK's "insert-text" does.
+using gtkcalls::Callback;
+using gtkcalls::SignalConnect;
 using StopEmission = void (*)(void* instance, const char* signal);
 using InsertText = void (*)(void* editable, const char* text, int length, int* position);
 using GetBuffer = void* (*)(void* entry);
