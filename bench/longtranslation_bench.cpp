@@ -8,10 +8,8 @@
 // line, or with "comment" as a translator comment on one line. Run under a display, for example
 // `xvfb-run -a build/bin/longtranslation_bench [lines|line|comment] [MEGABYTES...]`.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,14 +19,12 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "bench/benchprogram.h"
+#include "bench/benchwindows.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/editor/edframe.h"
 #include "translation/editor/edlistctrl.h"
@@ -37,13 +33,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double processorseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using namespace benchwindows;
 
 double peakmegabytes() {
     rusage usage{};
@@ -82,62 +72,16 @@ std::string longcatalog(size_t bytes, Shape shape) {
 
 const char* const shapeNames[] = {"lines", "line", "comment"};
 
-// Answers every question with Yes, without showing it.
-class YesToAll : public wxModalDialogHook {
-public:
-    YesToAll() { Register(); }
-    ~YesToAll() override { Unregister(); }
-    YesToAll(const YesToAll&) = delete;
-    YesToAll& operator=(const YesToAll&) = delete;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        return dynamic_cast<wxMessageDialogBase*>(dialog) ? wxID_YES : wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-// The longest gap between two ticks since the last Reset: how long the window did not answer.
-class Responsiveness : public wxTimer {
-public:
-    Responsiveness() { Start(20); }
-    void Reset() { m_last = Clock::now(), m_longest = 0; }
-    double Longest() {
-        Notify();
-        return m_longest;
-    }
-    void Notify() override {
-        const Clock::time_point now = Clock::now();
-        m_longest = std::max(m_longest, std::chrono::duration<double>(now - m_last).count());
-        m_last = now;
-    }
-
-private:
-    Clock::time_point m_last = Clock::now();
-    double m_longest = 0;
-};
-
-void settle() {
-    for (int round = 0; round < 10; ++round) {
-        wxMilliSleep(5);
-        wxTheApp->Yield(true);
-    }
-}
-
 class Steps {
 public:
     explicit Steps(int megabytes) : m_megabytes(megabytes) {}
 
     template <class Work> void Time(const char* name, Work&& work) {
-        m_ticks.Reset();
-        const Clock::time_point start = Clock::now();
-        const double processorStart = processorseconds();
-        work();
-        settle();
+        const StepTimes times = timestep(m_ticks, work);
         std::printf("%3d MB  %-8s clock %7.2f s  processor %7.2f s  no answer %6.2f s  "
                     "peak %6.0f MB\n",
-                    m_megabytes, name, std::chrono::duration<double>(Clock::now() - start).count(),
-                    processorseconds() - processorStart, m_ticks.Longest(), peakmegabytes());
+                    m_megabytes, name, times.clock, times.processor, times.noAnswer,
+                    peakmegabytes());
         std::fflush(stdout);
     }
 
@@ -199,7 +143,7 @@ int runone(char* program, int megabytes, Shape shape) {
     // Errors are printed; the questions of editing and closing are answered with Yes.
     wxLogStderr errors;
     wxLog* logWindow = nullptr;
-    YesToAll yes;
+    const AnswerEveryQuestion yes(wxID_YES);
     const bool ran = folder.IsOk() && runprogram(
                                           program,
                                           [megabytes, shape, &folder, &errors, &logWindow] {

@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 
 #include "bench/benchprogram.h"
+#include "bench/benchwindows.h"
 #include "cmn/core/cmnids.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "vrt/gui/app/mainframe.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using benchwindows::choose;
 using Clock = std::chrono::steady_clock;
 
 struct Opening {
@@ -40,11 +42,6 @@ double processorms() {
 
 TipsDocument* currentdocument() {
     return dynamic_cast<TipsDocument*>(wxGetApp().GetDocManager()->GetCurrentDocument());
-}
-
-void choose(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    g_frame->GetEventHandler()->ProcessEvent(command);
 }
 
 // Lets the toolkit handle what is pending: sizes, paints, activation.

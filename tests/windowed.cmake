@@ -205,6 +205,7 @@ pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES
     TypingTickingAndTheGridsKeysAreUndoneUnderTheirNames
     TheNamesColumnGrowsAsANameIsTyped
     ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames
+    ALongNoteOrNameWidensItsColumnNoFurtherThanTheWindow
     BlocksGoThroughTheClipboardAndAreUndoable
     BookmakersAreAddedAndEmptyOnesRemovedUndoably
     SeparatedCellsAndBlocksThatDoNotFitChangeNothing
@@ -218,6 +219,7 @@ pellaro_gui_test(inputwindow_gui_test vrt/gui/grids/inputwindow_test.cpp CASES
 pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     ANewDocumentShowsSixteenEmptyColumnsAndARowPerMatch
     HugeBlocksAreRefusedAtOnce
+    LongCellsKeepTheWindowAnsweringAndShowTheirStart
     AppliedSequencesCloseUpAndLeaveTheClipboardAlone
     FaultyCellsAreMarkedAndNothingIsApplied
     SurplusEmptyColumnsGoUndoably
@@ -226,6 +228,7 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     AppliedFiltersReachTheAnalysisTheCalculationAndTheFile
     TheMenusShortcutsRunTheirCommandsAndTypeNothingIntoACell
     AHungClipboardAndATextTooLongForACellAreTold
+    EveryWayIntoACellIsBoundedAndToldAlike
     NoControlCharacterReachesACellByTypingOrPasting
     TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
     TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell

@@ -166,6 +166,88 @@ wxString withoutcontrolcharacters(const wxString& text) {
     return kept;
 }
 
+namespace {
+
+// A line break starts at the character: its length, 2 for a carriage return with the line feed
+// after it, 1 for another line break or a tab, 0 for anything else.
+template <typename Iterator> int breaklength(Iterator it, Iterator end) {
+    if (*it == '\r')
+        return std::next(it) != end && *std::next(it) == '\n' ? 2 : 1;
+    return *it == '\n' || *it == '\t' ? 1 : 0;
+}
+
+} // namespace
+
+wxString editortext(const wxString& text) {
+    if (std::none_of(text.begin(), text.end(), iscontrolcharacter))
+        return text;
+    wxString kept;
+    kept.reserve(text.length());
+    for (auto it = text.begin(); it != text.end(); ++it) {
+        if (const int length = breaklength(it, text.end()); length > 0) {
+            kept += ' ';
+            std::advance(it, length - 1);
+        } else if (!iscontrolcharacter(*it)) {
+            kept += *it;
+        }
+    }
+    return kept;
+}
+
+size_t editortextbytes(const char* bytes, size_t length) {
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    size_t kept = 0;
+    for (size_t at = 0; at < length; ++at) {
+        const unsigned char c = text[at];
+        if (const int breaking = breaklength(text + at, text + length); breaking > 0) {
+            ++kept;
+            at += static_cast<size_t>(breaking - 1);
+        } else if (c == 0xC2 && at + 1 < length && text[at + 1] >= 0x80 && text[at + 1] <= 0x9F) {
+            ++at; // C1, two bytes in UTF-8
+        } else if (c >= 0x20 && c != 0x7F) {
+            ++kept;
+        }
+    }
+    return kept;
+}
+
+bool fitsacell(const wxString& text) {
+    // No character takes more than four bytes.
+    return text.length() <= MAX_TEXT_BYTES / 4 || text.utf8_str().length() <= MAX_TEXT_BYTES;
+}
+
+size_t reachingstart(size_t length, int width, const std::function<int(size_t)>& widthofstart) {
+    const size_t longest = static_cast<size_t>(std::max(width, 0)) + 16;
+    for (size_t start = 16;; start *= 2) {
+        if (start >= length && length <= longest)
+            return length;
+        if (start >= longest)
+            return longest;
+        if (widthofstart(start) >= width)
+            return start;
+    }
+}
+
+ShownPart shownpart(const wxString& text, int width, int lines,
+                    const std::function<int(const wxString&)>& widthof) {
+    ShownPart shown;
+    size_t begin = 0;
+    for (int line = 0; line < std::max(lines, 1); ++line) {
+        const size_t end = std::min(text.find('\n', begin), text.length());
+        const size_t start = reachingstart(
+            end - begin, width, [&](size_t count) { return widthof(text.substr(begin, count)); });
+        shown.widthCut = shown.widthCut || start < end - begin;
+        shown.text += text.substr(begin, start);
+        if (end == text.length())
+            return shown;
+        begin = end + 1;
+        shown.text += '\n';
+    }
+    shown.text.RemoveLast();
+    shown.linesCut = true;
+    return shown;
+}
+
 CellTable pastedcells(const wxString& text) {
     const PastedShape shape = pastedshape(text);
     CellTable block(static_cast<int>(shape.rows), static_cast<int>(shape.columns));

@@ -70,6 +70,16 @@ PastedShape pastedshape(const char* bytes, size_t length);
 bool iscontrolcharacter(wxUniChar c);
 wxString withoutcontrolcharacters(const wxString& text);
 
+// What a cell editor keeps of a text typed, pasted or dropped into it: a blank for every line
+// break (a carriage return, a line feed or both together) and every tab, so that the words stay
+// apart, and none of the other control characters.
+wxString editortext(const wxString& text);
+// The bytes that editortext() keeps of a text in UTF-8 as it arrives from the clipboard, counted
+// without making it.
+size_t editortextbytes(const char* bytes, size_t length);
+// Whether a cell holds the text: at most MAX_TEXT_BYTES bytes of UTF-8.
+bool fitsacell(const wxString& text);
+
 // The block that a text makes: rows end at a carriage return, a line feed or both together, and
 // a text without a final line end gets one; cells are separated by tabs. The block has as many
 // columns as the longest row, whose missing cells are empty. An empty text makes no block. Every
@@ -88,6 +98,26 @@ enum class PasteFit {
 };
 PasteFit pastefit(const CellBlock& selection, int gridRows, int gridColumns,
                   const PastedShape& shape);
+
+// ---- Drawing a cell -----------------------------------------------------------------------
+
+// The length of the start of a line of `length` characters that is as wide as `width` pixels or
+// wider, as the widths of its starts tell: the whole line when it is narrower. The starts measured
+// double from 16 characters, and none is longer than `width` + 16 characters (every character
+// that shows is a pixel wide at least), so that the work follows the width, not the line.
+size_t reachingstart(size_t length, int width, const std::function<int(size_t)>& widthofstart);
+
+// The part of a cell's text that a cell of `width` pixels and `lines` lines shows: the first lines
+// (separated by line feeds), each cut to its start that reaches the width.
+struct ShownPart {
+    wxString text;
+    // A line was cut: the text shows from its start.
+    bool widthCut = false;
+    // Lines were left out: the text shows from its first line.
+    bool linesCut = false;
+};
+ShownPart shownpart(const wxString& text, int width, int lines,
+                    const std::function<int(const wxString&)>& widthof);
 
 // ---- Check-box cells ----------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // pasted text and where it fits, and the stored values that tell a changed grid.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -129,6 +130,104 @@ TEST(PastedShape, OfUtf8BytesCountsTheBytesOfACell) {
     const wxString text = wxString::FromUTF8(bytes);
     EXPECT_EQ(pastedshape(text).longestCell, 3) << "three characters";
     EXPECT_EQ(pastedshape(text).rows, 3);
+}
+
+// ---- The text of a cell editor --------------------------------------------------------------
+
+// A text pasted or dropped into a cell editor keeps its words apart; the bytes counted before the
+// text is made are the bytes of the text that the editor keeps.
+TEST(EditorText, HasABlankForEveryLineBreakAndTabAndNoOtherControlCharacter) {
+    const struct {
+        const char* utf8;
+        const char* kept;
+    } cases[] = {
+        {"L1\nL2\tT", "L1 L2 T"},
+        {"a\r\nb\r\rc\n\rd", "a b  c  d"},
+        {"\t\n", "  "},
+        {"A\x01"
+         "B\x1b\x7f\xc2\x85"
+         "C",
+         "ABC"},
+        {"\xc3\xa4\xc2\xa0\xe2\x82\xac", "\xc3\xa4\xc2\xa0\xe2\x82\xac"},
+        {"plain", "plain"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const wxString kept = editortext(wxString::FromUTF8(c.utf8));
+        EXPECT_EQ(kept, wxString::FromUTF8(c.kept)) << c.utf8;
+        EXPECT_EQ(editortextbytes(c.utf8, std::strlen(c.utf8)), std::strlen(c.kept)) << c.utf8;
+    }
+}
+
+TEST(EditorText, FitsACellUpToItsLongestTextInBytes) {
+    EXPECT_TRUE(fitsacell(wxString('x', 65534)));
+    EXPECT_FALSE(fitsacell(wxString('x', 65535)));
+    const wxString umlaut = wxString::FromUTF8("\xc3\xa4");
+    EXPECT_TRUE(fitsacell(wxString(umlaut[0], 32767)));
+    EXPECT_FALSE(fitsacell(wxString(umlaut[0], 32768)));
+    EXPECT_TRUE(fitsacell(wxString(umlaut[0], 16383)));
+}
+
+// ---- Drawing a cell -----------------------------------------------------------------------
+
+// What is measured of a line follows the width of the cell, not the length of the line: a cell of
+// 65,534 characters costs as much as one of a hundred.
+TEST(ReachingStart, MeasuresNoMoreThanTwiceTheStartThatFillsTheWidth) {
+    const struct {
+        const char* name;
+        size_t length;
+        int width;
+        int characterWidth;
+        size_t start;
+        size_t measured;
+    } cases[] = {
+        {"a short line", 5, 30, 7, 5, 0},
+        {"a line narrower than the cell", 100, 500, 7, 100, 16 + 32 + 64},
+        {"a long line in a narrow cell", 65534, 30, 7, 16, 16},
+        {"a long line in a wide cell", 65534, 500, 7, 128, 16 + 32 + 64 + 128},
+        {"a long line of invisible characters", 65534, 30, 0, 46, 16 + 32},
+        {"a long line in no width", 65534, 0, 20, 16, 0},
+    };
+    for (const auto& c : cases) {
+        size_t measured = 0;
+        const size_t start = reachingstart(c.length, c.width, [&](size_t count) {
+            measured += count;
+            return static_cast<int>(count) * c.characterWidth;
+        });
+        EXPECT_EQ(start, c.start) << c.name;
+        EXPECT_EQ(measured, c.measured) << c.name;
+    }
+}
+
+TEST(ShownPart, IsTheStartOfTheFirstLinesThatACellShows) {
+    const auto sevenpixels = [](const wxString& text) {
+        return static_cast<int>(text.length()) * 7;
+    };
+    const struct {
+        const char* name;
+        wxString text;
+        int width;
+        int lines;
+        wxString shown;
+        bool widthCut;
+        bool linesCut;
+    } cases[] = {
+        {"a text that fits", "1X", 30, 1, "1X", false, false},
+        {"the empty text", "", 30, 1, "", false, false},
+        {"lines that fit", "ab\ncd", 30, 2, "ab\ncd", false, false},
+        {"more lines than fit", "ab\ncd\nef", 30, 2, "ab\ncd", false, true},
+        {"a final line feed", "ab\n", 30, 1, "ab", false, true},
+        {"a long line", wxString('x', 65534), 30, 1, wxString('x', 16), true, false},
+        {"a long second line", "ab\n" + wxString('x', 65534), 200, 3, "ab\n" + wxString('x', 32),
+         true, false},
+        {"65,534 line feeds", wxString('\n', 65534), 30, 3, "\n\n", false, true},
+    };
+    for (const auto& c : cases) {
+        const ShownPart shown = shownpart(c.text, c.width, c.lines, sevenpixels);
+        EXPECT_EQ(shown.text, c.shown) << c.name;
+        EXPECT_EQ(shown.widthCut, c.widthCut) << c.name;
+        EXPECT_EQ(shown.linesCut, c.linesCut) << c.name;
+    }
 }
 
 struct FitCase {

@@ -2,11 +2,14 @@
 // server takes the clipboard with a text and hands the text out to whoever asks, as a text editor
 // of another program does, until it lets the clipboard go. It answers on a thread of its own, so
 // the program may ask while it waits for the answer. A hung owner announces the text and never
-// sends it.
+// sends it; a slow one sends it in 30 parts over the X server's incremental transfer, a part
+// every tenth of a second; a confused one answers the request for text with data of another type.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <chrono>
 #include <dlfcn.h>
 #include <poll.h>
 #include <string>
@@ -15,10 +18,10 @@
 
 class OutsideClipboard {
 public:
-    enum class Owner { answering, hung };
+    enum class Owner { answering, hung, slow, otherType };
 
     explicit OutsideClipboard(std::string text, Owner owner = Owner::answering)
-        : m_text(std::move(text)), m_hung(owner == Owner::hung) {
+        : m_text(std::move(text)), m_owner(owner) {
         m_display = call<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr);
         if (!m_display)
             return;
@@ -26,6 +29,8 @@ public:
         m_clipboard = atom(m_display, "CLIPBOARD", False);
         m_targets = atom(m_display, "TARGETS", False);
         m_utf8 = atom(m_display, "UTF8_STRING", False);
+        m_incr = atom(m_display, "INCR", False);
+        m_picture = atom(m_display, "image/png", False);
         m_window = call<decltype(&XCreateSimpleWindow)>("XCreateSimpleWindow")(
             m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
         call<decltype(&XSetSelectionOwner)>("XSetSelectionOwner")(m_display, m_clipboard, m_window,
@@ -71,6 +76,8 @@ private:
                 next(m_display, &event);
                 if (event.type == SelectionRequest)
                     Answer(event.xselectionrequest);
+                else if (event.type == PropertyNotify)
+                    SendPart(event.xproperty);
             }
             pollfd waits[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {m_stop[0], POLLIN, 0}};
             poll(waits, 2, -1);
@@ -79,12 +86,11 @@ private:
         }
     }
 
-    // The targets it offers, or the text as UTF-8, which a hung owner never sends; a refusal for
-    // anything else.
+    // The targets it offers, or the text as UTF-8, which a hung owner never sends and a slow one
+    // announces as an incremental transfer; a refusal for anything else.
     void Answer(const XSelectionRequestEvent& request) {
-        if (m_hung && request.target == m_utf8)
+        if (m_owner == Owner::hung && request.target == m_utf8)
             return;
-        const auto change = call<decltype(&XChangeProperty)>("XChangeProperty");
         const Atom property = request.property == None ? request.target : request.property;
         XSelectionEvent reply{};
         reply.type = SelectionNotify;
@@ -96,13 +102,19 @@ private:
         reply.property = None;
         if (request.target == m_targets) {
             const Atom offered[] = {m_targets, m_utf8};
-            change(m_display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
-                   reinterpret_cast<const unsigned char*>(offered), 2);
+            Change(request.requestor, property, XA_ATOM, 32, offered, 2);
+            reply.property = property;
+        } else if (request.target == m_utf8 && m_owner == Owner::slow) {
+            // The requestor takes each part by deleting the property, which asks for the next.
+            call<decltype(&XSelectInput)>("XSelectInput")(m_display, request.requestor,
+                                                          PropertyChangeMask);
+            const long size = static_cast<long>(m_text.size());
+            Change(request.requestor, property, m_incr, 32, &size, 1);
+            m_transfer = {request.requestor, property, 0};
             reply.property = property;
         } else if (request.target == m_utf8) {
-            change(m_display, request.requestor, property, m_utf8, 8, PropModeReplace,
-                   reinterpret_cast<const unsigned char*>(m_text.data()),
-                   static_cast<int>(m_text.size()));
+            Change(request.requestor, property, m_owner == Owner::otherType ? m_picture : m_utf8, 8,
+                   m_text.data(), static_cast<int>(m_text.size()));
             reply.property = property;
         }
         XEvent event{};
@@ -112,13 +124,46 @@ private:
         call<decltype(&XFlush)>("XFlush")(m_display);
     }
 
+    // The next part of an incremental transfer, once the requestor took the last one; an empty
+    // part ends it.
+    void SendPart(const XPropertyEvent& event) {
+        if (event.state != PropertyDelete || event.window != m_transfer.requestor ||
+            event.atom != m_transfer.property || m_transfer.sent > m_text.size())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const size_t part = std::min(std::max<size_t>(1, (m_text.size() + parts - 1) / parts),
+                                     m_text.size() - m_transfer.sent);
+        Change(m_transfer.requestor, m_transfer.property, m_utf8, 8,
+               m_text.data() + m_transfer.sent, static_cast<int>(part));
+        m_transfer.sent += part == 0 ? 1 : part;
+        call<decltype(&XFlush)>("XFlush")(m_display);
+    }
+
+    void Change(Window window, Atom property, Atom type, int format, const void* data, int count) {
+        call<decltype(&XChangeProperty)>("XChangeProperty")(
+            m_display, window, property, type, format, PropModeReplace,
+            static_cast<const unsigned char*>(data), count);
+    }
+
+    // Where an incremental transfer stands: the bytes sent, one more once its end was sent.
+    struct Transfer {
+        Window requestor = 0;
+        Atom property = 0;
+        size_t sent = 1;
+    };
+    // A slow owner's text takes three seconds.
+    static constexpr size_t parts = 30;
+
     std::string m_text;
-    bool m_hung = false;
+    Owner m_owner;
+    Transfer m_transfer;
     Display* m_display = nullptr;
     Window m_window = 0;
     Atom m_clipboard = 0;
     Atom m_targets = 0;
     Atom m_utf8 = 0;
+    Atom m_incr = 0;
+    Atom m_picture = 0;
     int m_stop[2] = {-1, -1};
     std::thread m_thread;
 };

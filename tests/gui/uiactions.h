@@ -41,10 +41,10 @@ inline void pointat(const wxWindow* window) {
     settle();
 }
 
-inline void click(const wxWindow* window) {
+inline void click(const wxWindow* window, int button = wxMOUSE_BTN_LEFT) {
     pointat(window);
     wxUIActionSimulator input;
-    input.MouseClick();
+    input.MouseClick(button);
     deliverinput();
     settle();
 }

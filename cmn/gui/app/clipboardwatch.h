@@ -16,16 +16,18 @@ class wxDataObject;
 
 // What the clipboard answered when it was asked for its text.
 enum class ClipboardReply {
-    text,   // the text went to the data object
-    none,   // the clipboard holds no text
-    silent, // its owner did not send the text in time
+    text,       // the text went to the data object
+    none,       // the clipboard holds no text
+    silent,     // its owner did not send the text in time
+    unreadable, // its owner sent data of another type, or bytes that are not UTF-8
 };
 
 // Asks the clipboard for its text as UTF-8 and hands the bytes to `data` as the toolkit does. The
 // owner, another program, may announce text and never send it (it hangs, or it ends in the middle
-// of a large text): the answer is awaited for about two seconds, during which the program's
-// windows go on drawing themselves while the keys and the mouse wait. Without GTK the toolkit's
-// own wait is taken.
+// of a large text): the read gives up once the owner has sent nothing for about two seconds,
+// however long a large text that keeps arriving takes. Meanwhile the program's windows go on
+// drawing themselves while the keys and the mouse wait. Without GTK the toolkit's own wait is
+// taken.
 ClipboardReply readclipboardtext(wxDataObject& data);
 
 class ClipboardWatch : public wxEvtHandler {

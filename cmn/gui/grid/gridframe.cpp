@@ -1,9 +1,11 @@
 #include "cmn/gui/grid/gridframe.h"
 
+#include <algorithm>
 #include <wx/artprov.h>
 #include <wx/cmdproc.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
-#include <wx/textentry.h>
+#include <wx/textctrl.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/app/clipboardwatch.h"
@@ -11,6 +13,8 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
 #include "cmn/gui/app/windowmenu.h"
+#include "cmn/gui/grid/celltextrenderer.h"
+#include "cmn/gui/grid/fieldinsertions.h"
 #include "cmn/gui/grid/gridcommand.h"
 
 namespace {
@@ -97,6 +101,25 @@ GridFrame* CmnGrid::GetFrame() const {
     return static_cast<GridFrame*>(GetParent());
 }
 
+wxSize CmnGrid::LargestCell() const {
+    wxSize room = GetFrame()->GetClientSize() - wxSize(GetRowLabelSize(), GetColLabelSize());
+    if (room.x <= 0 || room.y <= 0) {
+        const int display = wxDisplay::GetFromWindow(this);
+        room = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea().GetSize();
+    }
+    return {std::max(room.x, 1), std::max(room.y, 1)};
+}
+
+int CmnGrid::TextWidth(const wxString& text, const wxFont& font) const {
+    const int largest = LargestCell().x;
+    const auto widthof = [this, &font](const wxString& part) {
+        int width = 0;
+        GetTextExtent(part, &width, nullptr, nullptr, nullptr, &font);
+        return width;
+    };
+    return std::min(widthof(shownpart(text, largest, 1, widthof).text), largest);
+}
+
 void CmnGrid::SetCellValueUndoable(int row, int column, const wxString& oldText) {
     RecordEdit(row, column, oldText, inputcommandname(GetCellValue(row, column)));
 }
@@ -130,9 +153,9 @@ void CmnGrid::OnChar(wxKeyEvent& event) {
 
 void CmnGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
     event.Skip();
-    if (dynamic_cast<wxTextEntry*>(event.GetControl())) {
-        event.GetControl()->Bind(wxEVT_TEXT, &CmnGrid::OnEditorText, this);
-        event.GetControl()->Bind(wxEVT_TEXT_PASTE, &CmnGrid::OnEditorPaste, this);
+    if (auto* field = dynamic_cast<wxTextCtrl*>(event.GetControl())) {
+        guardinsertions(*field, [frame = GetFrame()] { frame->ShowTooLongForACell(); });
+        field->Bind(wxEVT_TEXT_PASTE, &CmnGrid::OnEditorPaste, this);
     }
 }
 
@@ -142,23 +165,6 @@ void CmnGrid::OnEditorPaste(wxClipboardTextEvent& event) {
         GetFrame()->PasteIntoEditor(*field);
     else
         event.Skip();
-}
-
-// What reaches the editor, typed or pasted, loses its control characters at once; the caret
-// stays after what was put in.
-void CmnGrid::OnEditorText(wxCommandEvent& event) {
-    event.Skip();
-    auto* field = dynamic_cast<wxTextEntry*>(event.GetEventObject());
-    const wxString text = event.GetString();
-    const wxString kept = withoutcontrolcharacters(text);
-    if (!field || kept == text)
-        return;
-    const long caret = field->GetInsertionPoint();
-    const long keptBefore =
-        static_cast<long>(withoutcontrolcharacters(text.Left(static_cast<size_t>(caret))).length());
-    field->ChangeValue(kept);
-    field->SetInsertionPoint(keptBefore);
-    event.SetString(kept);
 }
 
 // Edits saved from a cell editor and check boxes toggled by a click both end here, with the
@@ -232,6 +238,8 @@ void GridFrame::BuildFrame(int columns, int rows, const wxString& addLabel,
     }
     CreateGrid();
     m_pGrid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
+    m_pGrid->SetDefaultRenderer(new CellTextRenderer);
+    m_pGrid->SetDefaultCellOverflow(false);
     m_pGrid->EnableDragGridSize(false);
     m_pGrid->Bind(wxEVT_GRID_EDITOR_SHOWN, &GridFrame::OnEditorShownOrHidden, this);
     m_pGrid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &GridFrame::OnEditorShownOrHidden, this);

@@ -14,6 +14,7 @@
 #include "cmn/core/gridcells.h"
 #include "cmn/gui/tools/toolframe.h"
 
+enum class ClipboardReply;
 class wxClipboardTextEvent;
 class wxCommandProcessor;
 class wxTextEntry;
@@ -44,7 +45,10 @@ wxString inputcommandname(const wxString& text);
 
 // The grid of a grid window. Every edit the user makes in it becomes an undoable command of the
 // window, and sizing a column from its label is left to the window. No control character reaches
-// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it.
+// a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it
+// (line breaks and tabs become blanks). Every way into the cell editor (typing, pasting, the
+// middle button's paste and dropping) refuses a text longer than a cell holds, with the grid's
+// message. No cell is sized wider or higher than the window shows cells.
 class CmnGrid : public wxGrid {
 public:
     explicit CmnGrid(GridFrame* frame);
@@ -53,6 +57,11 @@ public:
     virtual void SetCellValueUndoable(int row, int column, const wxString& oldText);
 
     GridFrame* GetFrame() const;
+    // The largest size a cell is given for its contents: the window's room for cells, or the
+    // display's before the window has a size.
+    wxSize LargestCell() const;
+    // The width of the text in the font, measured no further than the largest cell reaches.
+    int TextWidth(const wxString& text, const wxFont& font) const;
     // The first activation of the window gives the grid the focus; false once it did.
     bool m_bFocusPending = true;
 
@@ -64,7 +73,6 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnEditorCreated(wxGridEditorCreatedEvent& event);
-    void OnEditorText(wxCommandEvent& event);
     void OnEditorPaste(wxClipboardTextEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnColumnAutoSize(wxGridSizeEvent& event);
@@ -143,6 +151,8 @@ public:
     void PasteCells();
     // Pastes the clipboard's text into the open cell editor's field, or tells why not.
     void PasteIntoEditor(wxTextEntry& field);
+    // The message about a text that a cell cannot hold.
+    void ShowTooLongForACell();
     void AddColumnsByCount();
     void OnUpdatePaste(wxUpdateUIEvent& event);
 
@@ -184,8 +194,9 @@ private:
     void BuildToolBar();
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
-    void ShowSilentClipboard();
-    void ShowTooLongForACell();
+    // Whether the clipboard's owner answered: the message tells an owner that sent nothing in
+    // time or sent no readable text.
+    bool ClipboardAnswered(ClipboardReply reply);
     void RefreshOrigin(ToolWindowDocument* document);
     void ResetRefreshOrigin(ToolWindowDocument* document);
     void OnCloseWindow(wxCloseEvent& event);

@@ -45,13 +45,11 @@ private:
 };
 
 // Text of the clipboard for an open cell editor, measured as its bytes arrive: a text that no cell
-// could hold, even without the control characters that the editor leaves out, is not made.
+// could hold, as the editor keeps it, is not made.
 class EditorText : public wxTextDataObject {
 public:
     bool SetData(const wxDataFormat& format, size_t length, const void* bytes) override {
-        const auto* text = static_cast<const unsigned char*>(bytes);
-        kept = static_cast<size_t>(
-            std::count_if(text, text + length, [](unsigned char c) { return c >= 0x20; }));
+        kept = editortextbytes(static_cast<const char*>(bytes), length);
         if (kept > MAX_TEXT_BYTES)
             return true;
         return wxTextDataObject::SetData(format, length, bytes);
@@ -113,11 +111,24 @@ int GridFrame::DeleteCells(bool cut) {
     return 0;
 }
 
-// Told when the clipboard's owner announced text and did not send it.
-void GridFrame::ShowSilentClipboard() {
-    MessageAtWindow(_("Failed to paste: the clipboard did not answer.\nThe program that holds its "
-                      "text may be busy or hung."),
-                    wxOK | wxICON_ERROR);
+bool GridFrame::ClipboardAnswered(ClipboardReply reply) {
+    switch (reply) {
+    case ClipboardReply::silent:
+        MessageAtWindow(_("Failed to paste: the clipboard did not answer.\nThe program that holds "
+                          "its text may be busy or hung."),
+                        wxOK | wxICON_ERROR);
+        return false;
+    case ClipboardReply::unreadable:
+        MessageAtWindow(_("Failed to paste: the clipboard holds no text that can be read.\nThe "
+                          "program that holds it sent data of another type or text that is not "
+                          "UTF-8."),
+                        wxOK | wxICON_ERROR);
+        return false;
+    case ClipboardReply::none:
+    case ClipboardReply::text:
+        break;
+    }
+    return true;
 }
 
 void GridFrame::ShowTooLongForACell() {
@@ -132,10 +143,8 @@ void GridFrame::PasteCells() {
         return;
     MeasuredText pasted(m_pGrid->GetNumberRows(), m_pGrid->GetNumberCols());
     const ClipboardReply reply = readclipboardtext(pasted);
-    if (reply == ClipboardReply::silent) {
-        ShowSilentClipboard();
+    if (!ClipboardAnswered(reply))
         return;
-    }
     if (reply == ClipboardReply::none || pasted.shape.rows == 0) {
         getcmnapp()->GetClipboardWatch().Ask();
         wxBell();
@@ -172,11 +181,7 @@ void GridFrame::PasteCells() {
 void GridFrame::PasteIntoEditor(wxTextEntry& field) {
     EditorText pasted;
     const ClipboardReply reply = readclipboardtext(pasted);
-    if (reply == ClipboardReply::silent) {
-        ShowSilentClipboard();
-        return;
-    }
-    if (reply == ClipboardReply::none)
+    if (!ClipboardAnswered(reply) || reply == ClipboardReply::none)
         return;
     long from = 0;
     long to = 0;
@@ -184,10 +189,8 @@ void GridFrame::PasteIntoEditor(wxTextEntry& field) {
     const wxString value = field.GetValue();
     const wxString text = pasted.GetText();
     if (pasted.kept > MAX_TEXT_BYTES ||
-        withoutcontrolcharacters(value.Left(static_cast<size_t>(from)) + text +
-                                 value.Mid(static_cast<size_t>(to)))
-                .utf8_str()
-                .length() > MAX_TEXT_BYTES) {
+        !fitsacell(editortext(value.Left(static_cast<size_t>(from)) + text +
+                              value.Mid(static_cast<size_t>(to))))) {
         ShowTooLongForACell();
         return;
     }

@@ -202,13 +202,13 @@ void InputFrame::MeasureMinimumWidth(int kind) {
         std::max(scaled, aiMindestColSize[static_cast<size_t>(kind)]);
 }
 
-// The width of the column's kind, unless its contents need more.
+// The width of the column's kind, unless its contents need more, up to the window's width.
 void InputFrame::SetColumnWidth(int column) {
     const int minimum = m_aiMinWidths[static_cast<size_t>(ColumnKind(column))];
     m_pGrid->SetColSize(column, minimum);
     m_pGrid->AutoSizeColumn(column, false);
-    if (m_pGrid->GetColSize(column) < minimum)
-        m_pGrid->SetColSize(column, minimum);
+    m_pGrid->SetColSize(
+        column, std::max(std::min(m_pGrid->GetColSize(column), m_pGrid->LargestCell().x), minimum));
 }
 
 void InputFrame::SizeColumn(int column) {
@@ -232,13 +232,15 @@ void InputFrame::OnEditorText(wxCommandEvent& event) {
     event.Skip();
     if (m_pGrid->GetGridCursorCol() != inputNameColumn || !m_pGrid->IsCellEditControlShown())
         return;
-    int width = 0;
-    const wxFont font = m_pGrid->GetCellFont(m_pGrid->GetGridCursorRow(), inputNameColumn);
-    m_pGrid->GetTextExtent(event.GetString(), &width, nullptr, nullptr, nullptr, &font);
-    const int growth = width + nameMargin - m_pGrid->GetColSize(inputNameColumn);
+    const int width = std::min(
+        m_pGrid->TextWidth(event.GetString(),
+                           m_pGrid->GetCellFont(m_pGrid->GetGridCursorRow(), inputNameColumn)) +
+            nameMargin,
+        m_pGrid->LargestCell().x);
+    const int growth = width - m_pGrid->GetColSize(inputNameColumn);
     if (growth <= 0)
         return;
-    m_pGrid->SetColSize(inputNameColumn, width + nameMargin);
+    m_pGrid->SetColSize(inputNameColumn, width);
     auto* editor = static_cast<wxWindow*>(event.GetEventObject());
     editor->SetSize(editor->GetSize() + wxSize(growth, 0));
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/modalhook.h>
@@ -16,6 +19,7 @@
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/grid/gridcommand.h"
 #include "cmn/gui/tools/numberentry.h"
+#include "tests/gui/answerwatch.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
@@ -714,6 +718,213 @@ TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
     });
 }
 
+// The primary selection, which the middle button pastes.
+void setprimary(const wxString& text) {
+    wxTheClipboard->UsePrimarySelection(true);
+    hostilepaste::setclipboard(text);
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+// Drags the text with the mouse from a field of another window onto the window and drops it there.
+void dragtext(const wxString& text, const wxWindow* target) {
+    auto* source = new wxFrame(nullptr, wxID_ANY, "Source", wxPoint(600, 500), wxSize(300, 80));
+    auto* field =
+        new wxTextCtrl(source, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    source->Show();
+    settle();
+    field->SelectAll();
+    settle();
+    const wxPoint from = field->GetScreenRect().GetPosition() + wxPoint(20, 10);
+    const wxRect onto = target->GetScreenRect();
+    const wxPoint to = onto.GetPosition() + wxPoint(onto.width / 2, onto.height / 2);
+    wxUIActionSimulator input;
+    input.MouseMove(from);
+    deliverinput();
+    input.MouseDown();
+    deliverinput();
+    for (int step = 1; step <= 10; ++step) {
+        input.MouseMove(from + (to - from) * step / 10);
+        deliverinput();
+        settle();
+    }
+    input.MouseUp();
+    deliverinput();
+    settle();
+    source->Destroy();
+}
+
+// Waits for the messages that the program shows after the input that caused them.
+std::vector<wxString> messagesafter(MessageRecorder& recorder, size_t count) {
+    runloopuntil([&recorder, count] { return recorder.messages.size() >= count; }, 10);
+    return std::exchange(recorder.messages, {});
+}
+
+// An open cell editor of the filter's first cell holding "a", the keyboard on it.
+wxTextCtrl* editorwitha(CmnGrid* grid) {
+    grid->SetGridCursor(0, 0);
+    pointatcell(grid, 0, 0);
+    Keyboard().Type("a");
+    return celleditor(grid);
+}
+
+// Every way into a cell editor (the middle button's paste, a drop, typing) refuses a text longer
+// than a cell holds, with the grid's message, and a paste keeps the words of a text apart. The
+// clipboard's owner that sends a large text slowly is waited for as long as it keeps sending; one
+// that sends something else than text in UTF-8 is told alike by the grid's Ctrl+V, by its toolbar's
+// Paste and by the cell editor's Ctrl+V.
+TEST(GridWindows, EveryWayIntoACellIsBoundedAndToldAlike) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        MessageRecorder recorder;
+        const std::vector<wxString> tooLong{hostilepaste::tooLong};
+
+        wxTextCtrl* editor = editorwitha(grid);
+        ASSERT_NE(editor, nullptr);
+        setprimary(wxString('x', 70000));
+        click(editor, wxMOUSE_BTN_MIDDLE);
+        EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "the middle button's paste";
+        EXPECT_EQ(editor->GetValue(), "a");
+
+        wxString lines;
+        for (int line = 0; line < 700; ++line)
+            lines += wxString('x', 99) + "\n";
+        dragtext(lines, editor);
+        EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "the drop";
+        EXPECT_EQ(editor->GetValue(), "a");
+
+        editor->ChangeValue(wxString('x', MAX_TEXT_BYTES));
+        editor->SetInsertionPointEnd();
+        Keyboard().Type("b");
+        EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "typing past the limit";
+        EXPECT_EQ(editor->GetValue(), wxString('x', MAX_TEXT_BYTES));
+
+        editor->ChangeValue("a");
+        editor->SetInsertionPointEnd();
+        hostilepaste::setclipboard("L1\nL2\tT");
+        press('v', wxMOD_CONTROL);
+        runloopuntil([editor] { return editor->GetValue() != "a"; }, 10);
+        EXPECT_EQ(editor->GetValue(), "aL1 L2 T");
+        Keyboard().Key(WXK_RETURN);
+        EXPECT_EQ(grid->GetCellValue(0, 0), "aL1 L2 T");
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+
+        const wxString unreadable = "Failed to paste: the clipboard holds no text that can be "
+                                    "read.\nThe program that holds it sent data of another type "
+                                    "or text that is not UTF-8.";
+        const std::vector<wxString> told(3, unreadable);
+        for (const auto& [text, owner] :
+             {std::pair{"1\nX\n", OutsideClipboard::Owner::otherType},
+              std::pair{"1\xff\nX\n", OutsideClipboard::Owner::answering}}) {
+            SCOPED_TRACE(owner == OutsideClipboard::Owner::otherType ? "another type"
+                                                                     : "invalid UTF-8");
+            OutsideClipboard confused(text, owner);
+            ASSERT_TRUE(confused.Owns());
+            runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+            grid->SetGridCursor(1, 0);
+            pointatcell(grid, 1, 0);
+            press('v', wxMOD_CONTROL);
+            clickat(toolscreenrect(frame->GetToolBar(), ID_GRID_PASTE));
+            editor = editorwitha(grid);
+            ASSERT_NE(editor, nullptr);
+            press('v', wxMOD_CONTROL);
+            EXPECT_EQ(messagesafter(recorder, 3), told);
+            EXPECT_EQ(editor->GetValue(), "a");
+            press(WXK_ESCAPE);
+            EXPECT_EQ(columntexts(grid, 0, 3), (Texts{"aL1 L2 T", "", ""}));
+        }
+
+        // A block of every cell of the grid, sent in parts over three seconds.
+        std::string block;
+        for (int row = 0; row < grid->GetNumberRows(); ++row) {
+            for (int column = 0; column < grid->GetNumberCols(); ++column)
+                block += column % 2 == 0 ? "1\t" : "X\t";
+            block.back() = '\n';
+        }
+        OutsideClipboard slow(block, OutsideClipboard::Owner::slow);
+        ASSERT_TRUE(slow.Owns());
+        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+        grid->SetGridCursor(0, 0);
+        pointatcell(grid, 0, 0);
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        EXPECT_EQ(grid->GetCellValue(0, 0), "1");
+        EXPECT_EQ(grid->GetCellValue(grid->GetNumberRows() - 1, grid->GetNumberCols() - 1), "X");
+        slow.Release();
+        hostilepaste::setclipboard("");
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// The picture of the cell as the screen shows it, inside its grid lines.
+wxImage cellpicture(CmnGrid* grid, int row, int column) {
+    grid->ForceRefresh();
+    settle();
+    wxRect cell = grid->CellToRect(row, column);
+    cell.SetPosition(
+        grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(cell.GetPosition())));
+    cell.Deflate(1);
+    return screenpixels(cell);
+}
+
+// A cell of 65,534 bytes, the longest a document keeps, in six rows of a filter window's first
+// column, each of other words, the columns beside them empty: the window answers at once when it
+// is made larger and when it is repainted; a long cell shows the start of its text, as a cell of
+// that start shows it (the filter windows draw their cells alike).
+TEST(FilterWindows, LongCellsKeepTheWindowAnsweringAndShowTheirStart) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        AnswerWatch watch;
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        // Words of random letters.
+        std::mt19937 random(7);
+        std::vector<wxString> cells;
+        wxString column;
+        for (int row = 0; row < 6; ++row) {
+            wxString cell = "1X2AB";
+            while (cell.length() < MAX_TEXT_BYTES)
+                cell += random() % 6 == 0 ? wxUniChar(' ') : wxUniChar('a' + random() % 26);
+            cells.push_back(cell);
+            column += cell + "\n";
+        }
+        for (const int command : {ID_STANDARD_FILTER, ID_PROFESSIONAL_FILTER}) {
+            SCOPED_TRACE(command);
+            StandardFilterFrame* filter = openfilter(doc, command);
+            ASSERT_NE(filter, nullptr);
+            CmnGrid* grid = filter->GetGrid();
+            hostilepaste::setclipboard(column);
+            pointatcell(grid, 0, 0);
+            press('v', wxMOD_CONTROL);
+            EXPECT_EQ(grid->GetCellValue(5, 0), cells.back());
+            watch.Check("a larger window", [filter] {
+                filter->SetSize(filter->GetSize() + wxSize(60, 40));
+                settle();
+            });
+            watch.Check("a repaint", [filter] {
+                filter->Refresh();
+                filter->Update();
+            });
+            if (command == ID_STANDARD_FILTER) {
+                grid->ClearSelection();
+                grid->SetGridCursor(5, 5);
+                const wxImage shown = cellpicture(grid, 0, 0);
+                grid->SetCellValue(0, 0, cells.front().Left(20));
+                EXPECT_TRUE(samepicture(cellpicture(grid, 0, 0), shown));
+                grid->SetCellValue(0, 0, "");
+                EXPECT_FALSE(samepicture(cellpicture(grid, 0, 0), shown));
+            }
+            closeunapplied(filter);
+        }
+        hostilepaste::setclipboard("");
+    });
+}
+
 // A key with Alt and Ctrl that no menu carries typed into a selected cell and into a cell
 // editor, and texts with control characters pasted as cells and into a cell editor.
 void typeandpaste(TipsDocument* doc, int window) {
@@ -743,13 +954,14 @@ void typeandpaste(TipsDocument* doc, int window) {
     press('V', wxMOD_CONTROL);
     runloopuntil([editor] { return editor->GetValue() != "E"; }, 10);
     EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
-    EXPECT_EQ(editor->GetValue(), "EFGH");
+    EXPECT_EQ(editor->GetValue(), "EFG H");
     grid->DisableCellEditControl();
-    EXPECT_EQ(grid->GetCellValue(2, 0), "EFGH");
+    EXPECT_EQ(grid->GetCellValue(2, 0), "EFG H");
     EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
 }
 
-// The control characters stay out; the rest of the texts goes in.
+// The control characters stay out, a tab pasted into a cell editor becoming a blank; the rest of
+// the texts goes in.
 TEST(GridWindows, NoControlCharacterReachesACellByTypingOrPasting) {
     ConfigFolder folder;
     runapplication({}, [] {

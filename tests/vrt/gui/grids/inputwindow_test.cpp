@@ -12,12 +12,14 @@
 #include <wx/timer.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/core/cmnstream.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/hostilepaste.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
+#include "tests/gui/toolkitwarnings.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/grids/inputframe.h"
@@ -246,7 +248,7 @@ TEST(InputWindow, TheNamesColumnGrowsAsANameIsTyped) {
 }
 
 // A name typed long, or 60,000 letters pasted into the cell editor, and given up with Escape leaves
-// the column as wide as the names it keeps need.
+// the column as wide as the names it keeps need. The letters widen it to the window's width.
 TEST(InputWindow, ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -279,8 +281,10 @@ TEST(InputWindow, ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames) {
         settle();
         ASSERT_TRUE(grid->IsCellEditControlShown());
         key('v', wxMOD_CONTROL);
-        runloopuntil([grid] { return grid->GetColSize(0) > 10000; }, 60);
-        EXPECT_GT(grid->GetColSize(0), 10000);
+        // The column grows to the window's width, no further.
+        const int room = input->GetClientSize().x - grid->GetRowLabelSize();
+        runloopuntil([grid, room] { return grid->GetColSize(0) >= room; }, 60);
+        EXPECT_EQ(grid->GetColSize(0), room);
         key(WXK_ESCAPE);
         settle();
         EXPECT_FALSE(grid->IsCellEditControlShown());
@@ -288,6 +292,40 @@ TEST(InputWindow, ANameGivenUpWithEscapeLeavesTheColumnToTheKeptNames) {
         EXPECT_EQ(grid->GetColSize(0), kept);
         savescreenshot(input, "inputescaped");
         setclipboard("");
+        closeunapplied(input);
+        doc->Modify(false);
+    });
+}
+
+// A note and a name of 65,534 bytes, the longest a document keeps: their columns are as wide as
+// the window's room for cells at most, also with a cell editor open on them, and GTK, which draws
+// no window wider than 32,767 pixels, has nothing to warn about.
+TEST(InputWindow, ALongNoteOrNameWidensItsColumnNoFurtherThanTheWindow) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        doc->aMatches[0].strNotes = wxString('x', MAX_TEXT_BYTES);
+        doc->aMatches[1].strName = wxString('y', MAX_TEXT_BYTES);
+        ToolkitWarnings warnings;
+        InputFrame* input = openinput(doc);
+        ASSERT_NE(input, nullptr);
+        CmnGrid* grid = input->GetGrid();
+        const int notes = grid->GetNumberCols() - 1;
+        const int room = input->GetClientSize().x - grid->GetRowLabelSize();
+        EXPECT_LE(grid->GetColSize(notes), room);
+        EXPECT_LE(grid->GetColSize(0), room);
+        for (const int column : {notes, 0}) {
+            grid->SetGridCursor(column == 0 ? 1 : 0, column);
+            grid->MakeCellVisible(grid->GetGridCursorRow(), column);
+            grid->EnableCellEditControl();
+            settle();
+            const wxGridCellEditorPtr editor(grid->GetCellEditor(0, column));
+            EXPECT_LE(editor->GetControl()->GetSize().x, room) << column;
+            grid->DisableCellEditControl();
+        }
+        settle();
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>{});
         closeunapplied(input);
         doc->Modify(false);
     });
