@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
@@ -22,3 +23,8 @@ wxString GetCurrentTimeRFC822();
 // being copied. Nothing when a text is no Unicode text.
 std::optional<std::string> entriesfile(const Catalog& catalog, const std::vector<int>& entries,
                                        Catalog::HeaderData& header, std::vector<unsigned>& lines);
+
+// Replaces `file` by a file that holds `bytes`, as the program replaces every file
+// (replacingfile.h). When that fails the log tells that the file could not be written and the
+// reason the system gave; false then.
+bool replacefileortell(const wxString& file, std::string_view bytes);
