@@ -315,7 +315,8 @@ wxString GetCurrentTimeRFC822() {
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
     const long offset = local.tm_gmtoff;
     const long minutes = std::labs(offset) / 60;
-    return wxString::Format("%s%s%02i%02i", stamp, offset > 0 ? "+" : "-",
+    // gettext writes the zone of UTC as "+0000".
+    return wxString::Format("%s%s%02i%02i", stamp, offset >= 0 ? "+" : "-",
                             static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
 }
 

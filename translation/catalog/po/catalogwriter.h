@@ -14,7 +14,8 @@
 // line with an empty string. A text without an inner escaped line feed stays on one line.
 wxString FormatStringForFile(const wxString& text);
 
-// The current local time as a PO header time stamp: "2024-03-01 09:05+0100".
+// The current local time as a PO header time stamp: "2024-03-01 09:05+0100", in UTC
+// "2024-03-01 08:05+0000".
 wxString GetCurrentTimeRFC822();
 
 // The PO file, in UTF-8 with LF line ends, of the entries `entries` of `catalog`, in that

@@ -501,7 +501,7 @@ private:
 
 TEST(GetCurrentTimeRFC822, IsTheLocalTimeWithTheZonesOffset) {
     const std::pair<const char*, const char*> zones[] = {
-        {"UTC0", "-0000"}, {"IST-5:30", "+0530"}, {"NST3:30", "-0330"},       {"CET-1", "+0100"},
+        {"UTC0", "+0000"}, {"IST-5:30", "+0530"}, {"NST3:30", "-0330"},       {"CET-1", "+0100"},
         {"EST5", "-0500"}, {"NPT-5:45", "+0545"}, {"<+1245>-12:45", "+1245"},
     };
     for (const auto& [zone, offset] : zones) {
