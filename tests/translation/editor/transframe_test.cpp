@@ -7,6 +7,7 @@
 // own.
 #include <gtest/gtest.h>
 
+#include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
 #include "tests/gui/keyboard.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
 #include <wx/ffile.h>
@@ -357,7 +359,10 @@ TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
     });
 }
 
-TEST(TranslationWindow, AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog) {
+// Neither a file that holds no catalog nor a Save as that cannot write, here onto a full disk,
+// changes the window: it keeps its catalog, its file, its title and its changes, and Save
+// writes its own file again.
+TEST(TranslationWindow, AFileThatHoldsNoCatalogOrAFailedSaveAsLeavesTheWindowAsItWas) {
     ConfigFolder folder;
     withcatalogwindow(
         folder, "translationframe.po",
@@ -376,6 +381,34 @@ TEST(TranslationWindow, AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
                 << messages.messages[0];
             EXPECT_EQ(frame->GetFileName(), path);
             EXPECT_EQ(frame->GetCatalog()->GetCount(), count);
+
+            frame->GetList()->SelectRow(1);
+            settle();
+            frame->GetTranslationField()->SetValue("&Datei!");
+            const wxString title = frame->GetTitle();
+            EXPECT_TRUE(title.EndsWith(" (modified)")) << title;
+            const wxString other = folder.Path("other.po");
+            messages.messages.clear();
+            messages.path = other;
+            std::optional<FileSizeLimit> fullDisk;
+            messages.afterFile = [&fullDisk] { fullDisk.emplace(64); };
+            wxCommandEvent saveAs(wxEVT_MENU, wxID_SAVEAS);
+            frame->GetEventHandler()->ProcessEvent(saveAs);
+            fullDisk.reset();
+            messages.path.clear();
+            wxLog::FlushActive();
+            settle();
+            EXPECT_EQ(messages.messages,
+                      std::vector<wxString>{"File '" + other +
+                                            "' could not be written.\n\nReason: The file is "
+                                            "larger than the system allows."});
+            EXPECT_EQ(frame->GetFileName(), path);
+            EXPECT_EQ(frame->GetTitle(), title);
+            EXPECT_TRUE(frame->IsModified());
+            wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+            frame->GetEventHandler()->ProcessEvent(save);
+            EXPECT_TRUE(filetext(path).Contains("msgstr \"&Datei!\"")) << filetext(path);
+            EXPECT_FALSE(wxFileExists(other));
             frame->Close();
             settle();
             EXPECT_EQ(filetext(notes), text);
