@@ -70,6 +70,8 @@ const EnglishTexts& english() {
                 english.Allow(row.Code() + ": " + native + " (" + row.EnglishName() + ")");
         }
         english.Allow("nedit -line %l %f");
+        // The translation window's title names the program untranslated.
+        english.Allow("Translation of Pellaro");
         for (const char* original : {"Hello", "New", "Old", "Quit", "%d line"})
             english.Allow(original);
         return english;
@@ -455,6 +457,7 @@ void translationwindows(const ToolLanguage& language) {
         choose(ID_TRANSLATE_PROGRAM);
         TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
         ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetTitle(), "Translation of Pellaro");
         expectshown(frame, "translation", language.german);
         frame->doopenlexarofile(folder.Path("po/de.po"));
         waitforchecks(frame);
