@@ -38,6 +38,7 @@
 #include "translation/catalog/editorlogic/translationcatalog.h"
 #include "translation/catalog/gettext/mergesummary.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/summarydlg.h"
@@ -344,16 +345,35 @@ TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
         command(frame, "menu_gotonext");
         EXPECT_EQ(list.GetFirstSelected(), 1);
         // A translation whose arguments the program would not take is bad, also without the
-        // c-format flag that makes msgfmt look at them.
+        // c-format flag that makes msgfmt look at them; but msgfmt takes it, so it is no bad
+        // token, and once the entry that msgfmt refuses is mended the catalog is saved with its
+        // MO file without the question about bad tokens.
         list.SelectRow(3);
         settle();
         frame->GetTranslationField()->SetValue("%s &Berechnung");
         waitforchecks(frame);
-        EXPECT_EQ(entry(frame, "&Calculation").GetValidity(), VALIDITY_INVALID);
-        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("2 bad tokens"))
+        EXPECT_EQ(entry(frame, "&Calculation").GetValidity(), VALIDITY_NOT_TAKEN);
+        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("1 bad tokens"))
             << frame->GetStatusBar()->GetStatusText();
+        list.SelectRow(1);
+        settle();
+        command(frame, "menu_gotonextbad");
+        EXPECT_EQ(list.GetFirstSelected(), 3);
+        command(frame, "menu_gotonextbad");
+        EXPECT_EQ(list.GetFirstSelected(), 8);
+        frame->GetTranslationField()->SetValue("%d Dateien");
+        waitforchecks(frame);
+        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("0 bad tokens"))
+            << frame->GetStatusBar()->GetStatusText();
+        lexarokey::compileMo.WriteFlag(*wxConfigBase::Get(), true);
         MessageRecorder messages;
-        messages.answers = {wxID_NO};
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+        frame->GetEventHandler()->ProcessEvent(save);
+        wxLog::FlushActive();
+        settle();
+        for (const wxString& message : messages.messages)
+            EXPECT_FALSE(message.Contains("bad tokens")) << message;
+        EXPECT_TRUE(wxFileExists(folder.Path("de.mo")));
         frame->Close();
         settle();
     });
