@@ -27,6 +27,7 @@
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -328,6 +329,7 @@ void writeproject(const ConfigFolder& folder) {
               "    puts(_(\"Hello\"));\n    puts(_(\"New\"));\n    puts(_(\"Hello\"));\n}\n");
     writefile(folder.Path("po/de.po"),
               "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: Pools 1\\n\"\n"
+              "\"PO-Revision-Date: 2026-12-16 12:00+0000\\n\"\n"
               "\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
               "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"
               "\"X-Lexaro-Basepath: ..\\n\"\n\"X-Lexaro-SearchPath-0: src\\n\"\n\n"
@@ -380,6 +382,10 @@ void editorwindows(const ToolLanguage& language) {
         ManagerFrame* manager = ManagerFrame::ms_instance;
         ASSERT_TRUE(manager);
         expectshown(manager, "manager", german);
+        // The catalog's revision date, as the language writes a date.
+        ASSERT_EQ(manager->GetCatalogList()->GetItemCount(), 1);
+        EXPECT_EQ(manager->GetCatalogList()->GetItemText(0, 5),
+                  german ? "16.12.2026 12:00+0000" : "2026-12-16 12:00+0000");
         command(manager, "prj_new");
         manager->Close(true);
         settle();
