@@ -557,6 +557,26 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
         EXPECT_EQ(header.Language, "German");
         EXPECT_EQ(header.Country, "SWITZERLAND");
         EXPECT_EQ(header.GetHeader("Language"), "de_CH");
+        // A country of today that the list lacks is taken by its name in iso-codes' table; a
+        // name without a code is refused, and the catalog keeps its country.
+        const auto typecountry = [](const wxString& typed, const wxString& shown) {
+            return [typed, shown](wxDialog& settings) {
+                auto* country = XRCCTRL(settings, "country", wxComboBox);
+                EXPECT_EQ(country->GetValue(), shown);
+                country->SetValue(wxString());
+                click(country);
+                Keyboard().Type(typed);
+                click(settings.FindWindow(wxID_OK));
+            };
+        };
+        dialogs.On("Katalogeinstellungen", typecountry("Serbien", "Schweiz"));
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(header.Country, "Serbia");
+        EXPECT_EQ(header.GetHeader("Language"), "de_RS");
+        dialogs.On("Katalogeinstellungen", typecountry("Xyzland", "Serbien"));
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(header.Country, "Serbia");
+        EXPECT_EQ(header.GetHeader("Language"), "de_RS");
         dialogs.On("Neue Sprache", [&newLanguages](wxDialog& choice) {
             newLanguages = liststrings(choice);
             click(choice.FindWindow(wxID_CANCEL));
@@ -567,12 +587,16 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
         settle();
     });
     EXPECT_EQ(dialogs.shown,
-              (std::vector<wxString>{"Katalogeinstellungen", "Neue Sprache",
-                                     wxString::FromUTF8("Änderungen speichern|Lexaro:\n") +
-                                         folder.Path("po/de.po") +
-                                         wxString::FromUTF8("\nDer Katalog wurde geändert. "
-                                                            "Möchten Sie die Änderungen "
-                                                            "speichern?")}));
+              (std::vector<wxString>{
+                  "Katalogeinstellungen", "Katalogeinstellungen", "Katalogeinstellungen",
+                  wxString::FromUTF8("Katalogeinstellungen|Das Land „Xyzland“ ist "
+                                     "unter keinem Code bekannt. Der Katalog "
+                                     "behält sein bisheriges Land."),
+                  "Neue Sprache",
+                  wxString::FromUTF8("Änderungen speichern|Lexaro:\n") + folder.Path("po/de.po") +
+                      wxString::FromUTF8("\nDer Katalog wurde geändert. "
+                                         "Möchten Sie die Änderungen "
+                                         "speichern?")}));
     EXPECT_NE(newLanguages.Index(wxString::FromUTF8("fr: français (Französisch)")), wxNOT_FOUND)
         << wxJoin(newLanguages, '|');
     EXPECT_NE(newLanguages.Index("cu: Kirchenslawisch; Altslawisch"), wxNOT_FOUND);

@@ -4,6 +4,7 @@
 #include <wx/tokenzr.h>
 
 #include "translation/catalog/po/isocodes.h"
+#include "translation/catalog/po/isonames.h"
 
 namespace {
 
@@ -19,6 +20,22 @@ template <class Settings, class Text> void foreachtext(Settings& settings, Text 
         text(path);
     for (auto& keyword : settings.keywords)
         text(keyword);
+}
+
+// The entry "Language" for a known language and a country: the language's code, "_" and the
+// country's code where the country has one, and the modifier of the entry `current` ("@latin")
+// while the language stays.
+wxString languageentry(const wxString& current, const wxString& language, const wxString& country) {
+    const wxString code = LookupLanguageCode(language);
+    wxString entry = code;
+    if (const wxString countryCode = country.empty() ? wxString() : countrycode(country);
+        !countryCode.empty())
+        entry << "_" << countryCode;
+    wxString modifier;
+    if (current.BeforeFirst('@', &modifier).BeforeFirst('.').BeforeFirst('_') == code &&
+        !modifier.empty())
+        entry << "@" << modifier;
+    return entry;
 }
 
 wxString withouttrailingslash(const wxString& path) {
@@ -91,10 +108,11 @@ void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
         header.SetHeader(PLURAL_FORMS, pluralForms);
     if (!LookupLanguageCode(language))
         return;
+    const wxString entry = languageentry(header.GetHeader("Language"), language, country);
     if (localeChanged)
-        header.SetHeader("Language", localecode(language, country));
+        header.SetHeader("Language", entry);
     else
-        header.FillLanguage(localecode(language, country));
+        header.FillLanguage(entry);
 }
 
 wxArrayString usedcharsets(const wxString& stored) {

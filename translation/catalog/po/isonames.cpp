@@ -181,6 +181,30 @@ wxString IsoTranslations::Name(const wxString& code, const wxString& english) co
     return found ? *found : wxString();
 }
 
+wxString IsoTranslations::CodeOf(const wxString& name) const {
+    if (name.empty())
+        return wxString();
+    for (const auto& [code, english] : m_english) {
+        if (code.length() != 2)
+            continue;
+        const wxString* translated = Find(english);
+        if (name.IsSameAs(english, false) || (translated && name.IsSameAs(*translated, false)))
+            return code;
+    }
+    return wxString();
+}
+
+wxString IsoTranslations::English(const wxString& code) const {
+    const auto known = m_english.find(code);
+    return known != m_english.end() ? known->second : wxString();
+}
+
+wxString countrycode(const wxString& english, const IsoCodesFiles& files) {
+    if (const char* own = LookupCountryCode(english))
+        return own;
+    return IsoTranslations::Countries(wxString(), files).CodeOf(english);
+}
+
 IsoNameList::IsoNameList(std::span<const IsoCode> table, const IsoTranslations& translations) {
     bool translated = false;
     for (const IsoCode& row : table) {
@@ -215,4 +239,18 @@ wxString IsoNameList::English(const wxString& shown) const {
         if (shown == row.shown)
             return row.iso->name;
     return shown;
+}
+
+wxString IsoNameList::ShownCountry(const wxString& english, const IsoTranslations& package) const {
+    if (LookupCountryCode(english))
+        return Shown(english);
+    const wxString translated = package.Name(package.CodeOf(english), english);
+    return translated.empty() ? english : translated;
+}
+
+wxString IsoNameList::TypedCountry(const wxString& text, const IsoTranslations& package) const {
+    const wxString english = English(text);
+    if (LookupCountryCode(english))
+        return english;
+    return package.English(package.CodeOf(text));
 }
