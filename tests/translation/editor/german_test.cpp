@@ -323,6 +323,14 @@ void writefile(const wxString& path, const wxString& text) {
 
 // A German catalog of a small program in "po", its sources in "src": translated, fuzzy and
 // untranslated entries, a plural one, and one referenced twice; "Old" left the sources.
+// The strings of the dialog's list.
+wxArrayString liststrings(wxDialog& dialog) {
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            return list->GetStrings();
+    return {};
+}
+
 void writeproject(const ConfigFolder& folder) {
     writefile(folder.Path("src/main.cpp"),
               "#include <libintl.h>\n#define _(s) gettext(s)\nint main() {\n"
@@ -366,6 +374,13 @@ void editorwindows(const ToolLanguage& language) {
             pressbutton(&preferences, "parser_edit");
             pressbutton(&preferences, "ui_language");
             preferences.EndModal(wxID_CANCEL);
+        });
+        // Each language by its own name, and in brackets by the name of the interface.
+        dialogs.On(_("Language selection"), [german](wxDialog& choice) {
+            const wxArrayString labels = liststrings(choice);
+            EXPECT_NE(labels.Index(german ? "shqip (Albanisch)" : "shqip (Albanian)"), wxNOT_FOUND)
+                << wxJoin(labels, '|');
+            choice.EndModal(wxID_CANCEL);
         });
         command(empty, wxID_PREFERENCES);
         // The About box, which GTK shows without a modal loop, is named as its menu item.
@@ -513,14 +528,6 @@ TEST(GermanTool, TheTranslationWindowAndItsDialogsSpeakGerman) {
 
 TEST(GermanTool, TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish) {
     translationwindows(inEnglish);
-}
-
-// The strings of the dialog's list.
-wxArrayString liststrings(wxDialog& dialog) {
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* list = dynamic_cast<wxListBox*>(child))
-            return list->GetStrings();
-    return {};
 }
 
 // The lists of languages and countries name them in German, the catalog settings sorted as German

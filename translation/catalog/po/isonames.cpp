@@ -148,6 +148,12 @@ IsoTranslations IsoTranslations::Countries(const wxString& language, const IsoCo
     return translations;
 }
 
+IsoTranslations IsoTranslations::Scripts(const wxString& language, const IsoCodesFiles& files) {
+    IsoTranslations translations;
+    translations.Load(language, files, {"iso_15924"});
+    return translations;
+}
+
 // The toolkit's translations look for the catalogs of the language's full name, then for those
 // of its first part.
 void IsoTranslations::Load(const wxString& language, const IsoCodesFiles& files,
@@ -197,6 +203,27 @@ wxString IsoTranslations::CodeOf(const wxString& name) const {
 wxString IsoTranslations::English(const wxString& code) const {
     const auto known = m_english.find(code);
     return known != m_english.end() ? known->second : wxString();
+}
+
+LocaleNameTranslations::LocaleNameTranslations(const wxString& language, const IsoCodesFiles& files)
+    : m_languages(IsoTranslations::Languages(language, files)),
+      m_countries(IsoTranslations::Countries(language, files)),
+      m_scripts(IsoTranslations::Scripts(language, files)) {}
+
+wxString LocaleNameTranslations::Name(const wxString& locale, const wxString& english) const {
+    wxString modifier;
+    wxString country;
+    const wxString code = locale.BeforeFirst('@', &modifier).BeforeFirst('_', &country);
+    wxString languageName = english.BeforeFirst('(');
+    const wxString name = m_languages.Name(code, languageName.Trim());
+    if (name.empty() || !english.Contains("("))
+        return name;
+    // A script's modifier is its English name in small letters: "latin".
+    const wxString part =
+        !country.empty()    ? m_countries.Name(country, wxString())
+        : !modifier.empty() ? m_scripts.Name(wxString(), modifier.Left(1).Upper() + modifier.Mid(1))
+                            : wxString();
+    return part.empty() ? wxString() : name + " (" + part + ")";
 }
 
 wxString countrycode(const wxString& english, const IsoCodesFiles& files) {

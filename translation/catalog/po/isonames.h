@@ -28,6 +28,8 @@ public:
     // those of "pt". Empty for none; "en" needs none.
     static IsoTranslations Languages(const wxString& language, const IsoCodesFiles& files = {});
     static IsoTranslations Countries(const wxString& language, const IsoCodesFiles& files = {});
+    // The names of scripts (ISO 15924), found by their English names alone.
+    static IsoTranslations Scripts(const wxString& language, const IsoCodesFiles& files = {});
     IsoTranslations(IsoTranslations&&) noexcept;
     ~IsoTranslations();
 
@@ -52,6 +54,24 @@ private:
     std::map<wxString, wxString> m_english; // the package's English name of each code
     std::unique_ptr<wxTranslations> m_translations;
     std::vector<wxString> m_domains; // those of the package's catalogs that were found
+};
+
+// The names of locales in one language: "pt_BR" is "Portugiesisch (Brasilien)" in German, and
+// "sr@latin" "Serbisch (Lateinisch)".
+class LocaleNameTranslations {
+public:
+    explicit LocaleNameTranslations(const wxString& language, const IsoCodesFiles& files = {});
+
+    // The name of the locale, a canonical name such as "de", "pt_BR" or "sr@latin", for its
+    // English label such as "German" or "Portuguese (Brazilian)": the language's name, followed
+    // by its country's or script's name in brackets where the label has brackets. Empty where
+    // the package does not translate a part of it.
+    wxString Name(const wxString& locale, const wxString& english) const;
+
+private:
+    IsoTranslations m_languages;
+    IsoTranslations m_countries;
+    IsoTranslations m_scripts;
 };
 
 // The code of the country that a catalog's header names by its English name: the own table's,
