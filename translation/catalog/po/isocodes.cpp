@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/isonames.h"
 
 // clang-format off
 const std::array<IsoCode, 165> isoLanguages{{
@@ -478,7 +479,7 @@ wxString localecode(const wxString& language, const wxString& country) {
     if (!language.empty()) {
         code = codetext(LookupLanguageCode(language));
         if (!country.empty())
-            code << "_" << codetext(LookupCountryCode(country));
+            code << "_" << countrycode(country);
     }
     return code;
 }

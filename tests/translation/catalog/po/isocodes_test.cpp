@@ -52,6 +52,7 @@ TEST(GetLocaleCode, ComesFromTheHeaderElseFromTheFileName) {
         {"german", "", "", "de"},
         {"Klingon", "GERMANY", "/x/fr.po", "_DE"},
         {"German", "Atlantis", "", "de_"},
+        {"Serbian", "Serbia", "", "sr_RS"},
         {"", "Germany", "/x/fr.po", "fr"},
         {"", "", "/x/pt_BR.po", "pt_BR"},
         {"", "", "/x/PT_br.po", "PT_br"},
