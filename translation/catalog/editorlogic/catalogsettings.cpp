@@ -4,7 +4,6 @@
 #include <wx/tokenzr.h>
 
 #include "translation/catalog/po/isocodes.h"
-#include "translation/catalog/po/isonames.h"
 
 namespace {
 
@@ -22,15 +21,11 @@ template <class Settings, class Text> void foreachtext(Settings& settings, Text 
         text(keyword);
 }
 
-// The entry "Language" for a known language and a country: the language's code, "_" and the
-// country's code where the country has one, and the modifier of the entry `current` ("@latin")
-// while the language stays.
+// The entry "Language" for a known language and a country: its locale code (localecode), and the
+// modifier of the entry `current` ("@latin") while the language stays.
 wxString languageentry(const wxString& current, const wxString& language, const wxString& country) {
     const wxString code = LookupLanguageCode(language);
-    wxString entry = code;
-    if (const wxString countryCode = country.empty() ? wxString() : countrycode(country);
-        !countryCode.empty())
-        entry << "_" << countryCode;
+    wxString entry = localecode(language, country);
     wxString modifier;
     if (current.BeforeFirst('@', &modifier).BeforeFirst('.').BeforeFirst('_') == code &&
         !modifier.empty())

@@ -478,8 +478,9 @@ wxString localecode(const wxString& language, const wxString& country) {
     wxString code;
     if (!language.empty()) {
         code = codetext(LookupLanguageCode(language));
-        if (!country.empty())
-            code << "_" << countrycode(country);
+        if (const wxString countryCode = country.empty() ? wxString() : countrycode(country);
+            !countryCode.empty())
+            code << "_" << countryCode;
     }
     return code;
 }

@@ -51,7 +51,7 @@ TEST(GetLocaleCode, ComesFromTheHeaderElseFromTheFileName) {
         {"German", "Brazil", "/x/fr.po", "de_BR"},
         {"german", "", "", "de"},
         {"Klingon", "GERMANY", "/x/fr.po", "_DE"},
-        {"German", "Atlantis", "", "de_"},
+        {"German", "Atlantis", "", "de"},
         {"Serbian", "Serbia", "", "sr_RS"},
         {"", "Germany", "/x/fr.po", "fr"},
         {"", "", "/x/pt_BR.po", "pt_BR"},
