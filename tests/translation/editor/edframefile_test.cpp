@@ -5,8 +5,8 @@
 // its own.
 #include <gtest/gtest.h>
 
-#include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/fulldisk.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <wx/combobox.h>
 #include <wx/confbase.h>
@@ -181,20 +180,6 @@ void command(LexaroFrame* frame, int id) {
 
 void command(LexaroFrame* frame, const char* name) {
     command(frame, XRCID(name));
-}
-
-// The command with a disk that is full from the moment its last file dialog closes until the
-// command ends: the toolkit's own files, written while a dialog shows, are written.
-void commandonfulldisk(LexaroFrame* frame, int id, Answers& answers, int fileDialogs = 1) {
-    std::optional<FileSizeLimit> fullDisk;
-    std::function<void()> fill = [&fullDisk] { fullDisk.emplace(64); };
-    for (int dialog = 1; dialog < fileDialogs; ++dialog)
-        fill = [&answers, fill] { answers.afterFile = fill; };
-    answers.afterFile = fill;
-    wxCommandEvent event(wxEVT_MENU, id);
-    frame->GetEventHandler()->ProcessEvent(event);
-    fullDisk.reset();
-    settle();
 }
 
 std::vector<wxString> msgids(const LexaroFrame* frame) {

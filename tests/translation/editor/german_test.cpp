@@ -321,8 +321,6 @@ void writefile(const wxString& path, const wxString& text) {
     wxFFile(path, "w").Write(text, wxConvUTF8);
 }
 
-// A German catalog of a small program in "po", its sources in "src": translated, fuzzy and
-// untranslated entries, a plural one, and one referenced twice; "Old" left the sources.
 // The strings of the dialog's list.
 wxArrayString liststrings(wxDialog& dialog) {
     for (wxWindow* child : dialog.GetChildren())
@@ -331,6 +329,8 @@ wxArrayString liststrings(wxDialog& dialog) {
     return {};
 }
 
+// A German catalog of a small program in "po", its sources in "src": translated, fuzzy and
+// untranslated entries, a plural one, and one referenced twice; "Old" left the sources.
 void writeproject(const ConfigFolder& folder) {
     writefile(folder.Path("src/main.cpp"),
               "#include <libintl.h>\n#define _(s) gettext(s)\nint main() {\n"

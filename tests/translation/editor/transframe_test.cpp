@@ -7,9 +7,9 @@
 // own.
 #include <gtest/gtest.h>
 
-#include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/fulldisk.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <wx/checkbox.h>
 #include <wx/confbase.h>
 #include <wx/ffile.h>
@@ -410,11 +409,7 @@ TEST(TranslationWindow, AFileThatHoldsNoCatalogOrAFailedSaveAsLeavesTheWindowAsI
             const wxString other = folder.Path("other.po");
             messages.messages.clear();
             messages.path = other;
-            std::optional<FileSizeLimit> fullDisk;
-            messages.afterFile = [&fullDisk] { fullDisk.emplace(64); };
-            wxCommandEvent saveAs(wxEVT_MENU, wxID_SAVEAS);
-            frame->GetEventHandler()->ProcessEvent(saveAs);
-            fullDisk.reset();
+            commandonfulldisk(frame, wxID_SAVEAS, messages);
             messages.path.clear();
             wxLog::FlushActive();
             settle();

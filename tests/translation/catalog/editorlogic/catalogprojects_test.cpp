@@ -196,7 +196,6 @@ TEST_F(ProjectTree, LinksAreFollowedButNoDirectoryIsEnteredTwice) {
               Paths({"a/de.po", "a/other/es.po", "a/sub/deep/it.po", "a/sub/fr.po"}));
 }
 
-// The statistics of catalog files through the project's cache.
 // In English the date stands as the header writes it; other texts stand as they are.
 TEST(ShownRevisionDate, TakesTheDateInTheLanguagesFormAndKeepsTheRest) {
     const std::pair<const char*, const char*> cases[] = {
@@ -212,6 +211,7 @@ TEST(ShownRevisionDate, TakesTheDateInTheLanguagesFormAndKeepsTheRest) {
         EXPECT_EQ(shownrevisiondate(written), shown) << written;
 }
 
+// The statistics of catalog files through the project's cache.
 class ProjectStatistics : public ProjectTree {
 protected:
     std::unique_ptr<wxFileConfig> config = configfromtext("");
