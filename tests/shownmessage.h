@@ -93,9 +93,12 @@ public:
         }
         return wxID_NONE;
     }
-    void Ended(wxDialog* dialog) {
-        if (dialog == m_shown)
-            m_shown = nullptr;
+    // True when the dialog ended is the one shown, the first time its end is told.
+    bool Ended(wxDialog* dialog) {
+        if (dialog != m_shown)
+            return false;
+        m_shown = nullptr;
+        return true;
     }
 
 private:

@@ -379,7 +379,7 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     TheMainFramesMenusSpeakTheirOwnLanguageAgainOnceTheWindowIsClosed
     TheProgramShowsItsOwnCatalogAtTheStartAndLiveAndTheToolItsOwn
     GoToCommandsWrapSkipCommentRowsAndFindBadEntries
-    AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
+    AFileThatHoldsNoCatalogOrAFailedSaveAsLeavesTheWindowAsItWas
     CheckAndApplyAreEnabledByTheStateOfTheChecksAndOfTheCatalog
     IncludingTakesTranslationsAndReportsTheFigures
     IncludingAnIdenticalCatalogChangesNothing
@@ -429,7 +429,7 @@ pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASE
     CancellingANewProjectTakesItsIndexBack
     TheMassUpdateLeavesUnreadableCatalogsAndOtherFilesByteForByte
     TheMassUpdateUpdatesAnOpenCatalogInItsWindowWithoutWriting
-    TheSummaryOfAMassUpdateIsNotCoveredByItsProgress)
+    TheSummaryOfAMassUpdateIsNotCoveredByItsProgressAndAFailedWriteIsTold)
 pellaro_gui_test(toolkit_gui_test cmn/gui/tools/toolkit_test.cpp)
 
 # The program itself, through the toolkit's start-up.
@@ -454,6 +454,7 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     TheMeaningsOfTheOptionsStartAtOnePlaceInEnglish
     TheMeaningsOfTheOptionsStartAtOnePlaceInGerman
     YesDeletesTheFileAndNothingIsWrittenAtExit
+    AFileThatCannotBeDeletedIsToldWithItsReason
     NoKeepsEverySettingAndTheProgramRuns
     DedicationShowsItsMessage
     ExampleOpensTheStoredExampleOutsideTheRecentFiles

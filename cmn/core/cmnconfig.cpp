@@ -420,13 +420,13 @@ void ConfigFile::LeaveOutLongRecentFiles(int count) {
 
 bool ConfigFile::Write() {
     const wxLogNull noMessages;
-    m_folderError = 0;
+    m_ownError = 0;
     if (m_keptUnread)
         return false;
     const wxString folder = wxFileName(m_path).GetPath();
     if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL)) {
         // A file where a folder of the path should be is met as a name already taken.
-        m_folderError = errno == EEXIST ? ENOTDIR : errno;
+        m_ownError = errno == EEXIST ? ENOTDIR : errno;
         return false;
     }
     return m_config->Flush();
@@ -437,7 +437,7 @@ bool ConfigFile::TooLarge() const {
 }
 
 int ConfigFile::Error() const {
-    return m_folderError != 0 ? m_folderError : m_config->Error();
+    return m_ownError != 0 ? m_ownError : m_config->Error();
 }
 
 wxString ConfigFile::WriteFailure() const {
@@ -456,15 +456,28 @@ wxString ConfigFile::WriteFailure() const {
                             m_path, Error(), FileAccess::writing);
 }
 
-// The toolkit reads the global file again.
+// The toolkit reads the global file again. A folder in the file's place is no configuration
+// file of the program's: it stays, and the deletion fails.
 bool ConfigFile::DeleteAll() {
     const QuietParser quiet;
-    if (wxFileName::FileExists(m_path) && !wxRemoveFile(m_path))
+    m_ownError = 0;
+    if (wxFileName::DirExists(m_path)) {
+        m_ownError = EISDIR;
         return false;
+    }
+    if (wxFileName::FileExists(m_path) && unlink(m_path.fn_str()) != 0) {
+        m_ownError = errno;
+        return false;
+    }
     if (!m_config->DeleteAll())
         return false;
     m_config->TakeStored();
     return true;
+}
+
+wxString ConfigFile::DeleteFailure() const {
+    return fileerrormessage(_("Error deleting the config file"), m_path, m_ownError,
+                            FileAccess::writing);
 }
 
 namespace {

@@ -79,20 +79,25 @@ public:
     // The last Write left the file because the new one would be larger than
     // MAX_CONFIG_FILE_BYTES.
     bool TooLarge() const;
-    // The system's error number (errno) of the last Write that failed to write; 0 when the system
-    // named none.
+    // The system's error number (errno) of the last Write that failed to write, or of the last
+    // DeleteAll that failed; 0 when the system named none.
     int Error() const;
     // Why the last Write failed, for the user, in the language in use: the file and the reason.
     wxString WriteFailure() const;
-    // Deletes the user's file; every value takes its default, or the global file's.
+    // Deletes the user's file; every value takes its default, or the global file's. False when
+    // the file could not be deleted (Error tells why): then it stays, and so do the values.
     bool DeleteAll();
+    // Why the last DeleteAll failed, for the user, in the language in use: the file and the
+    // reason.
+    wxString DeleteFailure() const;
 
 private:
     wxString m_path;
     std::vector<ConfigNote> m_notes;
     std::unique_ptr<StoredConfig> m_config;
     bool m_keptUnread = false;
-    int m_folderError = 0;
+    // What failed in the steps of Write and DeleteAll that are not the toolkit's.
+    int m_ownError = 0;
 };
 
 // A stored number: a decimal number, blanks around it allowed, within the type's range; any other

@@ -10,9 +10,15 @@ NewTranslationSource& newtranslationsource() {
     return source;
 }
 
-wxString& tooldomain() {
-    static wxString domain;
-    return domain;
+// The tool's catalog and whether the program's catalogs speak the tool's language.
+struct ToolCatalog {
+    wxString domain;
+    bool programLanguage = true;
+};
+
+ToolCatalog& toolcatalog() {
+    static ToolCatalog catalog;
+    return catalog;
 }
 
 } // namespace
@@ -40,17 +46,18 @@ wxString translateincontext(const wxString& text, const wxString& context) {
     return formatsmatch(text, translation) ? translation : text;
 }
 
-void settooldomain(const wxString& domain) {
-    tooldomain() = domain;
+void settooldomain(const wxString& domain, bool programLanguage) {
+    toolcatalog() = {domain, programLanguage};
 }
 
 wxString translatetooltext(const wxString& text) {
+    const ToolCatalog& tool = toolcatalog();
     const wxTranslations* translations = wxTranslations::Get();
-    const wxString* own = translations && !tooldomain().empty()
-                              ? translations->GetTranslatedString(text, tooldomain())
+    const wxString* own = translations && !tool.domain.empty()
+                              ? translations->GetTranslatedString(text, tool.domain)
                               : nullptr;
     if (!own)
-        return translatetext(text);
+        return tool.programLanguage ? translatetext(text) : text;
     return formatsmatch(text, *own) ? *own : text;
 }
 

@@ -36,10 +36,13 @@ wxString translateincontext(const wxString& text, const wxString& context);
 // that catalog first, as the tool's texts are extracted from them.
 //
 // The domain of the tool's catalog; empty, the default, while the tool has none.
-void settooldomain(const wxString& domain);
+// `programLanguage`: whether the program speaks the tool's language (English without a catalog),
+// so that the program's catalogs may answer for texts that the tool's lacks; otherwise the tool
+// shows those texts in English, so that its windows speak one language.
+void settooldomain(const wxString& domain, bool programLanguage);
 // The translation of one of the tool's texts: its catalog's when that has the text (the text
 // itself where the translation's conversions differ from its own), else as translatetext finds
-// it.
+// it where the program speaks the tool's language, else the text itself.
 wxString translatetooltext(const wxString& text);
 
 // The arguments that a printf format takes, in the order of their positions: each one its length

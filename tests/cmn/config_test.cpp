@@ -674,4 +674,20 @@ TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
     EXPECT_FALSE(wxFileExists(Path("protected/missing.conf")));
 }
 
+// A folder in the file's place is no configuration that "pellaro -c" deletes: it stays, the
+// deletion fails with the system's reason, and the values read stay.
+TEST_F(ConfigFiles, AFolderInTheFilesPlaceIsNotDeleted) {
+    ASSERT_TRUE(wxFileName::Mkdir(Path("folder.conf")));
+    Store("global.conf", "Games=9\n");
+    ConfigFile file(Path("folder.conf"), Path("global.conf"));
+    file.Config().Write("Games", 7L);
+    EXPECT_FALSE(file.DeleteAll());
+    EXPECT_EQ(file.Error(), EISDIR);
+    EXPECT_EQ(file.DeleteFailure(),
+              "Error deleting the config file\n\nFile: " + Path("folder.conf") +
+                  "\nReason: The name is that of a folder.");
+    EXPECT_EQ(Games(file), 7);
+    EXPECT_TRUE(wxDirExists(Path("folder.conf")));
+}
+
 } // namespace

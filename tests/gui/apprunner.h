@@ -109,6 +109,8 @@ public:
     std::vector<wxString> messages;
     std::deque<int> answers;
     wxString path;
+    // Runs once, as the next file dialog has closed.
+    std::function<void()> afterFile;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -124,7 +126,10 @@ protected:
         answers.pop_front();
         return answer;
     }
-    void Exit(wxDialog* dialog) override { m_onScreen.Ended(dialog); }
+    void Exit(wxDialog* dialog) override {
+        if (m_onScreen.Ended(dialog) && afterFile && dynamic_cast<wxFileDialog*>(dialog))
+            std::exchange(afterFile, nullptr)();
+    }
 
 private:
     OnScreenAnswers m_onScreen;

@@ -3,12 +3,15 @@
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 
+#include "translation/catalog/po/isonames.h"
 #include "translation/catalog/settings/uilanguage.h"
+#include "translation/editor/lexaroapp.h"
 
 wxLanguage ChooseLanguage(wxWindow* parent) {
+    const LocaleNameTranslations names(LexaroApp::InterfaceLanguage());
     wxArrayString labels;
     for (const UILanguageChoice& choice : uiLanguageChoices)
-        labels.Add(uilanguagelabel(choice));
+        labels.Add(uilanguagelabel(choice, names));
     const int chosen =
         wxGetSingleChoiceIndex(_("Select your prefered language"), _("Language selection"), labels,
                                parent, wxDefaultCoord, wxDefaultCoord, true, 200, 150, 0);

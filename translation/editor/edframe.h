@@ -66,7 +66,8 @@ public:
     // its folder and puts the focus where the translator works.
     void readcatalog(wxString& fileName);
     // Writes the catalog to the file, with the translator of the preferences and after asking
-    // whether entries that failed their check shall go out; false when nothing was written.
+    // whether entries that failed their check shall go out; false when nothing was written, and
+    // then the window keeps its file name, title and modified state.
     bool WriteCatalog(const wxString& fileName);
     // Asks for the file to save the catalog in, starting at `current` or, for a catalog never
     // saved, at the proposed name in the last folder used; empty when cancelled.
@@ -186,6 +187,12 @@ private:
 
     // The question before a command replaces a modified catalog; false when the command ends.
     bool AskSaveChanges();
+    // Writes `catalog` to the file, with the translator of the preferences and after asking
+    // whether entries that failed their check shall go out; false when nothing was written. The
+    // window's state stays as it is.
+    bool SaveCatalogFile(Catalog& catalog, const wxString& fileName);
+    // The window's catalog was written to the file: the window takes it as its file, unmodified.
+    void TakeSavedFile(const wxString& fileName);
     // Where the open dialogs start: the catalog's folder, else the last folder used.
     wxString StartDirectory() const;
     // Where the translator works after a catalog was opened.

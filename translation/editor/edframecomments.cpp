@@ -238,7 +238,7 @@ void LexaroFrame::OnListActivated(wxListEvent& event) {
     if (!m_catalog || entry < 0)
         return;
     const CatalogItem& item = (*m_catalog)[static_cast<size_t>(entry)];
-    if (item.GetValidity() == VALIDITY_INVALID)
+    if (item.FailedCheck())
         wxMessageBox(item.GetErrorString(), _("Gettext syntax error"), wxOK | wxICON_ERROR);
 }
 

@@ -104,21 +104,29 @@ void LexaroFrame::readcatalog(wxString& fileName) {
 bool LexaroFrame::WriteCatalog(const wxString& fileName) {
     if (!m_catalog || fileName.empty())
         return false;
+    if (lexarokey::compileMo.ReadFlag(*wxConfigBase::Get()))
+        m_uncheckedCount = m_catalog->GetStatistics().unchecked;
+    if (!SaveCatalogFile(*m_catalog, fileName))
+        return false;
+    TakeSavedFile(fileName);
+    return true;
+}
+
+bool LexaroFrame::SaveCatalogFile(Catalog& catalog, const wxString& fileName) {
     wxBusyCursor busy;
-    Catalog::HeaderData& header = m_catalog->Header();
+    Catalog::HeaderData& header = catalog.Header();
     takekey(lexarokey::translatorName, header.Translator);
     takekey(lexarokey::translatorEmail, header.TranslatorEmail);
-    if (lexarokey::compileMo.ReadFlag(*wxConfigBase::Get())) {
-        const CatalogStatistics statistics = m_catalog->GetStatistics();
-        m_uncheckedCount = statistics.unchecked;
-        if (statistics.badTokens > 0 &&
-            wxMessageBox(_("+++ There are bad tokens and this will\n+++ cause errors while the "
-                           "mo-file is created!\n\n+++ Save anyhow?"),
-                         _("Save catalog"), wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
-            return false;
-    }
-    if (m_catalog->Save(fileName, true, false) == 0)
+    if (lexarokey::compileMo.ReadFlag(*wxConfigBase::Get()) &&
+        catalog.GetStatistics().badTokens > 0 &&
+        wxMessageBox(_("+++ There are bad tokens and this will\n+++ cause errors while the "
+                       "mo-file is created!\n\n+++ Save anyhow?"),
+                     _("Save catalog"), wxYES_NO | wxICON_QUESTION | wxCENTRE) != wxYES)
         return false;
+    return catalog.Save(fileName, true, false) != 0;
+}
+
+void LexaroFrame::TakeSavedFile(const wxString& fileName) {
     m_fileName = fileName;
     for (size_t entry = 0; entry < m_catalog->GetCount(); ++entry)
         (*m_catalog)[entry].SetModified(false);
@@ -130,7 +138,6 @@ bool LexaroFrame::WriteCatalog(const wxString& fileName) {
     RefreshControls();
     if (ManagerFrame::ms_instance)
         ManagerFrame::ms_instance->NotifyFileChanged(fileName);
-    return true;
 }
 
 wxString LexaroFrame::GetSaveAsFilename(Catalog* catalog, const wxString& current) {
@@ -150,9 +157,9 @@ bool LexaroFrame::ExportCatalog(const wxString& fileName) {
 }
 
 // The settings are taken into the new catalog as soon as the dialog closes with OK, so that
-// the proposed file name follows the language chosen there; the catalog is dropped unsaved when
-// no file is chosen. Once it replaces the old catalog every part of the window shows it, also
-// when its first write fails.
+// the proposed file name follows the language chosen there. The new catalog replaces the old one
+// once it is written: unsaved, when no file is chosen or the file cannot be written, it is
+// dropped and the window stays as it was.
 void LexaroFrame::OnNew(wxCommandEvent& event) {
     if (!AskSaveChanges())
         return;
@@ -175,16 +182,14 @@ void LexaroFrame::OnNew(wxCommandEvent& event) {
     if (dialog.ShowModal() == wxID_OK) {
         dialog.TransferFrom(catalog.get());
         const wxString name = GetSaveAsFilename(catalog.get(), wxString());
-        if (name.empty())
+        if (name.empty() || !SaveCatalogFile(*catalog, name))
             return;
         CancelItemsValidation();
         m_list->CatalogChanged(catalog.get());
         m_catalog = std::move(catalog);
         m_modified = true;
         RecreatePluralTextCtrls();
-        RefreshControls();
-        m_fileName = name;
-        WriteCatalog(name);
+        TakeSavedFile(name);
         if (!fromTemplate) {
             UpdateCatalog(wxString());
             RefreshControls();
@@ -237,10 +242,8 @@ void LexaroFrame::OnSaveAs(wxCommandEvent&) {
         return;
     RestartItemsValidation();
     const wxString name = GetSaveAsFilename(m_catalog.get(), m_fileName);
-    if (name.empty())
-        return;
-    m_fileName = name;
-    WriteCatalog(name);
+    if (!name.empty())
+        WriteCatalog(name);
 }
 
 void LexaroFrame::OnExport(wxCommandEvent&) {

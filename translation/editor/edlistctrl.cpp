@@ -283,7 +283,7 @@ wxListItemAttr* LexaroListCtrl::OnGetItemAttr(long row) const {
         return &m_attrUntranslated[p];
     if (item->IsFuzzy())
         return &m_attrFuzzy[p];
-    if (item->GetValidity() == VALIDITY_INVALID)
+    if (item->FailedCheck())
         return &m_attrInvalid[p];
     return &m_attrNormal[p];
 }

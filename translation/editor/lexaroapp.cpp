@@ -79,6 +79,13 @@ wxString cataloglanguage(const wxString& domain) {
     return dirs.size() >= 2 ? dirs[dirs.size() - 2] : wxString();
 }
 
+// Whether the program speaks the language of the tool's catalog, English without one: the
+// country aside, so that a program in "pt_BR" speaks the tool's "pt".
+bool programspeaks(const Languages& languages, const wxString& toolLanguage) {
+    const wxString program = languages.IsTranslated() ? languages.LanguageCode() : wxString();
+    return program.BeforeFirst('_') == toolLanguage.BeforeFirst('_');
+}
+
 // A catalog saved in UTF-8 in place of the charset its header names is told in a box of its own
 // while the save runs, before msgfmt's messages on the same save reach the log.
 class CharsetWarningBox : public CharsetWarning {
@@ -119,11 +126,18 @@ bool LexaroApp::OnInit() {
     wxArtProvider::PushBack(new LexaroArtProvider);
     const wxString localeDir = getcmnapp()->GetDataDir() + "/share/locale";
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(localeDir);
-    // The tool's windows, their dialog resources as well, ask the tool's catalog first.
-    const wxString domain = addtoolcatalog(getcmnapp()->GetLanguages(), localeDir);
-    settooldomain(domain);
+    // The tool's windows, their dialog resources as well, ask the tool's catalog first, and
+    // only where the program speaks the tool's language its catalogs next: without a catalog of
+    // its own the tool speaks English in every window, whatever the program speaks.
+    Languages& languages = getcmnapp()->GetLanguages();
+    const wxString domain = addtoolcatalog(languages, localeDir);
     interfacelanguage() = cataloglanguage(domain);
-    wxXmlResource::Get()->SetDomain(domain);
+    const bool programLanguage = programspeaks(languages, interfacelanguage());
+    settooldomain(domain, programLanguage);
+    wxXmlResource& resources = *wxXmlResource::Get();
+    resources.SetDomain(domain);
+    const int flags = resources.GetFlags() | wxXRC_USE_LOCALE;
+    resources.SetFlags(domain.empty() && !programLanguage ? flags & ~wxXRC_USE_LOCALE : flags);
     ProgressInfo::SetMaker([] { return std::make_unique<ProgressWindow>(); });
     MergeSummary::Set(&MergeSummaryWindow::Get());
     static CharsetWarningBox charsetWarning;

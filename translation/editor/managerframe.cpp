@@ -158,7 +158,7 @@ void ManagerFrame::UpdateListCat(int project) {
                               statistics.badTokens};
         for (int column = 1; column <= 4; ++column)
             m_listCat->SetItem(row, column, wxString::Format("%i", counts[column - 1]));
-        m_listCat->SetItem(row, 5, statistics.lastModified);
+        m_listCat->SetItem(row, 5, shownrevisiondate(statistics.lastModified));
     }
     fitcolumns(*m_listCat);
     m_listCat->Thaw();

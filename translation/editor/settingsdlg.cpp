@@ -31,7 +31,8 @@ wxString entered(const wxComboBox* box, const IsoNameList& names, const wxString
 
 SettingsDialog::SettingsDialog(wxWindow* parent)
     : m_languages(isoLanguages, IsoTranslations::Languages(LexaroApp::InterfaceLanguage())),
-      m_countries(isoCountries, IsoTranslations::Countries(LexaroApp::InterfaceLanguage())) {
+      m_countryNames(IsoTranslations::Countries(LexaroApp::InterfaceLanguage())),
+      m_countries(isoCountries, m_countryNames) {
     wxXmlResource::Get()->LoadDialog(this, parent, "settings");
     m_team = XRCCTRL(*this, "team_name", wxTextCtrl);
     m_teamEmail = XRCCTRL(*this, "team_email", wxTextCtrl);
@@ -68,7 +69,7 @@ void SettingsDialog::TransferTo(Catalog* catalog) {
     m_headerLanguage = settings.language;
     m_headerCountry = settings.country;
     m_language->SetValue(m_languages.Shown(settings.language));
-    m_country->SetValue(m_countries.Shown(settings.country));
+    m_country->SetValue(m_countries.ShownCountry(settings.country, m_countryNames));
     m_charset->SetValue(settings.charset);
     m_sourceCodeCharset->SetValue(settings.sourceCodeCharset);
     m_pluralForms->SetValue(settings.pluralForms);
@@ -76,10 +77,24 @@ void SettingsDialog::TransferTo(Catalog* catalog) {
     m_keywords->SetStrings(settings.keywords);
 }
 
+wxString SettingsDialog::EnteredCountry() {
+    const wxString text = m_country->GetValue();
+    if (text.empty() || text == m_countries.ShownCountry(m_headerCountry, m_countryNames))
+        return text.empty() ? text : m_headerCountry;
+    const wxString english = m_countries.TypedCountry(text, m_countryNames);
+    if (!english.empty())
+        return english;
+    wxMessageBox(wxString::Format(_("The country '%s' is not known by a code. The catalog keeps "
+                                    "the country it had."),
+                                  text),
+                 _("Settings"), wxOK | wxICON_WARNING | wxCENTRE, this);
+    return m_headerCountry;
+}
+
 void SettingsDialog::TransferFrom(Catalog* catalog) {
     CatalogSettings settings;
     settings.language = entered(m_language, m_languages, m_headerLanguage);
-    settings.country = entered(m_country, m_countries, m_headerCountry);
+    settings.country = EnteredCountry();
     settings.charset = m_charset->GetValue();
     settings.team = m_team->GetValue();
     settings.teamEmail = m_teamEmail->GetValue();

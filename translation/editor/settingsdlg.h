@@ -4,7 +4,9 @@
 // before in front of the configuration's list of used charsets.
 //
 // The lists of languages and countries name them in the tool's interface language where
-// iso-codes translates them; the header keeps their English names.
+// iso-codes translates them; the header keeps their English names. A country is taken where it
+// has a code, from the list or from iso-codes' table of today's countries; another is refused
+// with a message, and the catalog keeps its country.
 //
 // Use: construct, TransferTo, show modally, TransferFrom after OK.
 #pragma once
@@ -34,6 +36,9 @@ public:
 
 private:
     wxEditableListBox* AttachList(const char* placeholder, const wxString& label);
+    // The English name of the country the box shows: the header's while it is unchanged, and
+    // after a message the header's too where the text names no country with a code.
+    wxString EnteredCountry();
 
     wxTextCtrl* m_team = nullptr;
     wxTextCtrl* m_teamEmail = nullptr;
@@ -47,6 +52,7 @@ private:
     wxEditableListBox* m_paths = nullptr;
     wxEditableListBox* m_keywords = nullptr;
     IsoNameList m_languages;
+    IsoTranslations m_countryNames;
     IsoNameList m_countries;
     // The header's language and country as TransferTo found them.
     wxString m_headerLanguage;

@@ -30,8 +30,9 @@ TranslatorApp* translatorapp() {
 
 } // namespace
 
+// The title names the program as it stands, in no language of its catalogs.
 TranslationFrame::TranslationFrame() {
-    SetTitle(_("Translation of Pellaro"));
+    SetTitle("Translation of Pellaro");
     m_groupByState = false;
     m_showCommentRows = true;
     m_checkProgramFormats = true;

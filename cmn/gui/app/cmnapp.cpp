@@ -488,7 +488,7 @@ bool CmnApp::DeleteConfigFile() {
         wxMessageBox(_("config file successfully deleted"), strDocProgramName,
                      wxOK | wxICON_INFORMATION, g_frame_cmn);
     else
-        wxMessageBox(_("Error deleting the config file"), strDocProgramName, wxOK | wxICON_ERROR,
+        wxMessageBox(m_configFile->DeleteFailure(), strDocProgramName, wxOK | wxICON_ERROR,
                      g_frame_cmn);
     return true;
 }

@@ -119,6 +119,8 @@ public:
 
     // Appends the menu under the translation of the title; a CmnMenu keeps the title.
     bool Append(wxMenu* menu, const wxString& title) override;
+    // How the bar looks its texts up, for the items of menus that it gets from elsewhere.
+    TextLookup Translate() const { return m_translate; }
     // One level for every item of every menu; the bar itself stays enabled.
     void Neutralize(bool neutralize);
     // The menu titles and the items in the current translation.

@@ -19,11 +19,12 @@ CmnMenuItem* appendwindowitem(CmnMenu* menu, size_t index) {
     return item;
 }
 
-MenuTexts commandtexts(const char* label, const char* modifier, const char* key) {
-    return {label, modifier, key, "", "", false};
-}
-
-CmnMenu* createwindowmenu(bool canClose, bool hasTabs, size_t windows) {
+// The Window menu of a menu bar whose texts `translate` looks up.
+CmnMenu* createwindowmenu(bool canClose, bool hasTabs, size_t windows, TextLookup translate) {
+    const auto commandtexts = [translate](const char* label, const char* modifier,
+                                          const char* key) {
+        return MenuTexts{label, modifier, key, "", "", false, translate};
+    };
     auto* menu = new CmnMenu;
     menu->AppendItem(ID_WINDOW_MINIMIZE, commandtexts(wxTRANSLATE("&Minimize"), "Ctrl+", "M"));
     menu->AppendItem(ID_WINDOW_MINIMIZE_ALL, commandtexts(wxTRANSLATE("Minimize &All"), "", ""));
@@ -199,7 +200,7 @@ CmnMenu* WindowMenuManager::AddWindowMenu(wxFrame* frame, CmnMenuBar* menuBar, w
         return nullptr;
     WindowMenuEntry entry{frame, "", nullptr, document, canClose, hasTabs};
     if (menuBar)
-        entry.menu = createwindowmenu(canClose, hasTabs, m_entries.size());
+        entry.menu = createwindowmenu(canClose, hasTabs, m_entries.size(), menuBar->Translate());
     const size_t at = std::min(static_cast<size_t>(std::max(position, 0)), m_entries.size());
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
     AppendWindowItem();

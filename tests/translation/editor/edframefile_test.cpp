@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"
+#include "tests/gui/fulldisk.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <wx/combobox.h>
 #include <wx/confbase.h>
 #include <wx/editlbox.h>
@@ -57,6 +59,8 @@ public:
     std::vector<wxString> logged;
     std::deque<int> answers;
     std::deque<wxString> files;
+    // Runs once, as the next file dialog has closed.
+    std::function<void()> afterFile;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -82,8 +86,11 @@ protected:
     void Exit(wxDialog* dialog) override {
         DialogScript::Exit(dialog);
         m_onScreen.Ended(dialog);
-        if (dialog == m_current)
-            m_current = nullptr;
+        if (dialog != m_current)
+            return;
+        m_current = nullptr;
+        if (afterFile && dynamic_cast<wxFileDialog*>(dialog))
+            std::exchange(afterFile, nullptr)();
     }
 
 private:
@@ -298,6 +305,24 @@ TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindo
                                      "Open catalog template|" + folder.Path("po") + "|"}));
         EXPECT_EQ(frame->GetCatalog(), before);
         EXPECT_TRUE(frame->IsModified());
+
+        // A new catalog that cannot be written, here onto a full disk, is told and dropped: the
+        // window keeps the catalog it showed, with its file and its changes.
+        answers.logged.clear();
+        answers.answers = {wxID_NO};
+        answers.files = {pot, folder.Path("tpl/fr.po")};
+        answers.Then("Settings", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
+        commandonfulldisk(frame, XRCID("menu_new_from_pot"), answers, 2);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(answers.logged,
+                  std::vector<wxString>{"Pellaro Error|File '" + folder.Path("tpl/fr.po") +
+                                        "' could not be written.\n\nReason: The "
+                                        "file is larger than the system allows."});
+        EXPECT_EQ(frame->GetCatalog(), before);
+        EXPECT_EQ(frame->GetFileName(), path);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
+        EXPECT_FALSE(wxFileExists(folder.Path("tpl/fr.po")));
 
         answers.shown.clear();
         answers.answers = {wxID_NO};
@@ -562,6 +587,29 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
         EXPECT_NE(written.find("msgstr \"Hallo!\"\r\n"), std::string::npos) << written;
         EXPECT_TRUE(wxFileExists(folder.Path("first.mo")));
 
+        // A Save as onto a full disk says why it failed and leaves the window with its file and
+        // its changes: Save writes that file again, and nothing stands under the other name.
+        frame->GetTranslationField()->SetValue("Hallo?");
+        wxLog::FlushActive();
+        settle();
+        answers.logged.clear();
+        answers.files = {second};
+        commandonfulldisk(frame, wxID_SAVEAS, answers);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(answers.logged,
+                  std::vector<wxString>{"Pellaro Error|File '" + second +
+                                        "' could not be written.\n\nReason: The file is larger "
+                                        "than the system allows."});
+        EXPECT_EQ(frame->GetFileName(), first);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first + " (modified)");
+        EXPECT_TRUE(frame->IsModified());
+        command(frame, wxID_SAVE);
+        EXPECT_TRUE(filetext(first).Contains("msgstr \"Hallo?\"")) << filetext(first);
+        EXPECT_FALSE(wxFileExists(second));
+        EXPECT_FALSE(wxFileExists(folder.Path("second.mo")));
+        frame->GetTranslationField()->SetValue("Hallo!");
+
         answers.shown.clear();
         answers.files = {second};
         command(frame, wxID_SAVEAS);
@@ -721,6 +769,18 @@ TEST(FileCommands, TheExportProposesTheCatalogsNameWithHtmlInItsFolder) {
         EXPECT_TRUE(filetext(folder.Path("x/de.po.html")).Contains("Hallo"));
         EXPECT_EQ(stored(lexarokey::lastFilePath), folder.Path("x"));
         EXPECT_FALSE(frame->IsModified());
+        // An export onto a full disk says why it failed and leaves the page as it was.
+        writefile(folder.Path("x/de.po.html"), "old page");
+        answers.files = {folder.Path("x/de.po.html")};
+        commandonfulldisk(frame, XRCID("menu_export"), answers);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(answers.logged,
+                  std::vector<wxString>{"Pellaro Error|File '" + folder.Path("x/de.po.html") +
+                                        "' could not be written.\n\nReason: The "
+                                        "file is larger than the system allows."});
+        EXPECT_EQ(filebytes(folder.Path("x/de.po.html")), "old page");
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
         closewithoutsaving(frame, answers);
     });
 }

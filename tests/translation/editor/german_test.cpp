@@ -27,6 +27,7 @@
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -70,6 +71,8 @@ const EnglishTexts& english() {
                 english.Allow(row.Code() + ": " + native + " (" + row.EnglishName() + ")");
         }
         english.Allow("nedit -line %l %f");
+        // The translation window's title names the program untranslated.
+        english.Allow("Translation of Pellaro");
         for (const char* original : {"Hello", "New", "Old", "Quit", "%d line"})
             english.Allow(original);
         return english;
@@ -318,6 +321,14 @@ void writefile(const wxString& path, const wxString& text) {
     wxFFile(path, "w").Write(text, wxConvUTF8);
 }
 
+// The strings of the dialog's list.
+wxArrayString liststrings(wxDialog& dialog) {
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            return list->GetStrings();
+    return {};
+}
+
 // A German catalog of a small program in "po", its sources in "src": translated, fuzzy and
 // untranslated entries, a plural one, and one referenced twice; "Old" left the sources.
 void writeproject(const ConfigFolder& folder) {
@@ -326,6 +337,7 @@ void writeproject(const ConfigFolder& folder) {
               "    puts(_(\"Hello\"));\n    puts(_(\"New\"));\n    puts(_(\"Hello\"));\n}\n");
     writefile(folder.Path("po/de.po"),
               "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: Pools 1\\n\"\n"
+              "\"PO-Revision-Date: 2026-12-16 12:00+0000\\n\"\n"
               "\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
               "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"
               "\"X-Lexaro-Basepath: ..\\n\"\n\"X-Lexaro-SearchPath-0: src\\n\"\n\n"
@@ -363,6 +375,13 @@ void editorwindows(const ToolLanguage& language) {
             pressbutton(&preferences, "ui_language");
             preferences.EndModal(wxID_CANCEL);
         });
+        // Each language by its own name, and in brackets by the name of the interface.
+        dialogs.On(_("Language selection"), [german](wxDialog& choice) {
+            const wxArrayString labels = liststrings(choice);
+            EXPECT_NE(labels.Index(german ? "shqip (Albanisch)" : "shqip (Albanian)"), wxNOT_FOUND)
+                << wxJoin(labels, '|');
+            choice.EndModal(wxID_CANCEL);
+        });
         command(empty, wxID_PREFERENCES);
         // The About box, which GTK shows without a modal loop, is named as its menu item.
         command(empty, wxID_ABOUT);
@@ -378,6 +397,10 @@ void editorwindows(const ToolLanguage& language) {
         ManagerFrame* manager = ManagerFrame::ms_instance;
         ASSERT_TRUE(manager);
         expectshown(manager, "manager", german);
+        // The catalog's revision date, as the language writes a date.
+        ASSERT_EQ(manager->GetCatalogList()->GetItemCount(), 1);
+        EXPECT_EQ(manager->GetCatalogList()->GetItemText(0, 5),
+                  german ? "16.12.2026 12:00+0000" : "2026-12-16 12:00+0000");
         command(manager, "prj_new");
         manager->Close(true);
         settle();
@@ -455,6 +478,7 @@ void translationwindows(const ToolLanguage& language) {
         choose(ID_TRANSLATE_PROGRAM);
         TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
         ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetTitle(), "Translation of Pellaro");
         expectshown(frame, "translation", language.german);
         frame->doopenlexarofile(folder.Path("po/de.po"));
         waitforchecks(frame);
@@ -506,14 +530,6 @@ TEST(GermanTool, TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish
     translationwindows(inEnglish);
 }
 
-// The strings of the dialog's list.
-wxArrayString liststrings(wxDialog& dialog) {
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* list = dynamic_cast<wxListBox*>(child))
-            return list->GetStrings();
-    return {};
-}
-
 // The lists of languages and countries name them in German, the catalog settings sorted as German
 // sorts and taking a German name typed in, the choice of a new language after the language's own
 // name. The German catalog names its language by the locale code alone, which the settings show.
@@ -548,6 +564,26 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
         EXPECT_EQ(header.Language, "German");
         EXPECT_EQ(header.Country, "SWITZERLAND");
         EXPECT_EQ(header.GetHeader("Language"), "de_CH");
+        // A country of today that the list lacks is taken by its name in iso-codes' table; a
+        // name without a code is refused, and the catalog keeps its country.
+        const auto typecountry = [](const wxString& typed, const wxString& shown) {
+            return [typed, shown](wxDialog& settings) {
+                auto* country = XRCCTRL(settings, "country", wxComboBox);
+                EXPECT_EQ(country->GetValue(), shown);
+                country->SetValue(wxString());
+                click(country);
+                Keyboard().Type(typed);
+                click(settings.FindWindow(wxID_OK));
+            };
+        };
+        dialogs.On("Katalogeinstellungen", typecountry("Serbien", "Schweiz"));
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(header.Country, "Serbia");
+        EXPECT_EQ(header.GetHeader("Language"), "de_RS");
+        dialogs.On("Katalogeinstellungen", typecountry("Xyzland", "Serbien"));
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(header.Country, "Serbia");
+        EXPECT_EQ(header.GetHeader("Language"), "de_RS");
         dialogs.On("Neue Sprache", [&newLanguages](wxDialog& choice) {
             newLanguages = liststrings(choice);
             click(choice.FindWindow(wxID_CANCEL));
@@ -558,12 +594,16 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
         settle();
     });
     EXPECT_EQ(dialogs.shown,
-              (std::vector<wxString>{"Katalogeinstellungen", "Neue Sprache",
-                                     wxString::FromUTF8("Änderungen speichern|Lexaro:\n") +
-                                         folder.Path("po/de.po") +
-                                         wxString::FromUTF8("\nDer Katalog wurde geändert. "
-                                                            "Möchten Sie die Änderungen "
-                                                            "speichern?")}));
+              (std::vector<wxString>{
+                  "Katalogeinstellungen", "Katalogeinstellungen", "Katalogeinstellungen",
+                  wxString::FromUTF8("Katalogeinstellungen|Das Land „Xyzland“ ist "
+                                     "unter keinem Code bekannt. Der Katalog "
+                                     "behält sein bisheriges Land."),
+                  "Neue Sprache",
+                  wxString::FromUTF8("Änderungen speichern|Lexaro:\n") + folder.Path("po/de.po") +
+                      wxString::FromUTF8("\nDer Katalog wurde geändert. "
+                                         "Möchten Sie die Änderungen "
+                                         "speichern?")}));
     EXPECT_NE(newLanguages.Index(wxString::FromUTF8("fr: français (Französisch)")), wxNOT_FOUND)
         << wxJoin(newLanguages, '|');
     EXPECT_NE(newLanguages.Index("cu: Kirchenslawisch; Altslawisch"), wxNOT_FOUND);

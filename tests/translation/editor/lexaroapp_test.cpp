@@ -27,6 +27,7 @@
 
 #include "translation/catalog/gettext/parsers.h"
 #include "translation/editor/chooselang.h"
+#include "translation/editor/edframe.h"
 
 namespace {
 
@@ -187,24 +188,51 @@ TEST(ToolLanguage, TheFullNameComesFirstAndTheDefaultAddsNone) {
     starttool({{"pt"}, "default", "Setup"});
 }
 
+// The titles of the editor window's menus and the first item of its Window menu.
+wxString editormenus() {
+    LexaroFrame* frame = LexaroFrame::Create("");
+    if (!frame)
+        return "(no window)";
+    const wxMenuBar& bar = *frame->GetMenuBar();
+    wxString texts;
+    for (size_t menu = 0; menu < bar.GetMenuCount(); ++menu)
+        texts << bar.GetMenuLabelText(menu) << " ";
+    texts << "| " << bar.GetMenu(bar.GetMenuCount() - 1)->FindItemByPosition(0)->GetItemLabelText();
+    frame->Close();
+    return texts;
+}
+
 // With the default interface language the tool speaks the program's language, as far as the
 // build brings the tool's catalog of it; a language of its own chosen for the tool comes first.
+// Without a catalog of its language the tool speaks English, its menus and the Window menu too,
+// whatever the program's catalogs and the toolkit's would translate.
 TEST(ToolLanguage, TheDefaultSpeaksTheProgramsLanguage) {
     struct Case {
         std::vector<std::string> arguments;
         wxString stored;
         wxString setup;
+        wxString menus;
     };
+    const wxString german =
+        "Datei Bearbeiten Katalog Ansicht Lesezeichen Hilfe Fenster | Minimieren";
+    const wxString english = "File Edit Catalog View Bookmarks Help Window | Minimize";
     for (const Case& language :
-         {Case{{"-l=de"}, "", "Einrichtung"}, Case{{"-l=de"}, "default", "Einrichtung"},
-          Case{{}, "de", "Einrichtung"}, Case{{}, "default", "Setup"},
-          Case{{"-l=de"}, "pt_BR", "Setup"}}) {
+         {Case{{"-l=de"}, "", "Einrichtung", german},
+          Case{{"-l=de"}, "default", "Einrichtung", german}, Case{{}, "de", "Einrichtung", ""},
+          Case{{}, "default", "Setup", english}, Case{{"-l=de"}, "pt_BR", "Setup", english}}) {
         ConfigFolder folder;
         folder.Store("[lexaro]\nui_language=" + language.stored + "\n");
         MessageRecorder messages;
         wxString setup;
-        runapplication(language.arguments, [&setup] { setup = _("Setup"); });
+        wxString menus;
+        runapplication(language.arguments, [&setup, &menus] {
+            setup = _("Setup");
+            menus = editormenus();
+        });
         EXPECT_EQ(setup, language.setup) << language.stored;
+        if (!language.menus.empty()) {
+            EXPECT_EQ(menus, language.menus) << language.stored;
+        }
         EXPECT_EQ(messages.messages, std::vector<wxString>{}) << language.stored;
     }
 }

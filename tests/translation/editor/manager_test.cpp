@@ -523,7 +523,9 @@ int shownprogress() {
 
 // Each catalog's summary of a mass update comes once the progress window of its scan has gone,
 // so that nothing covers it or keeps it from the keyboard and the mouse.
-TEST(CatalogsManager, TheSummaryOfAMassUpdateIsNotCoveredByItsProgress) {
+// The second catalog's file has become a folder by the time it is written: the update tells
+// the file and the reason, and leaves the folder as it is.
+TEST(CatalogsManager, TheSummaryOfAMassUpdateIsNotCoveredByItsProgressAndAFailedWriteIsTold) {
     ConfigFolder folder;
     const ProjectFolder demo(folder, "demo");
     writebytes(demo.Path("po/de.po"), sourcecatalog);
@@ -534,21 +536,30 @@ TEST(CatalogsManager, TheSummaryOfAMassUpdateIsNotCoveredByItsProgress) {
         DialogScript script;
         script.messageAnswer = wxID_YES;
         std::vector<int> progressAtSummary;
+        const wxString french = demo.Path("po/fr.po");
         for (int catalog = 0; catalog < 2; ++catalog)
-            script.Then("Update summary", [&](wxDialog& summary) {
+            script.Then("Update summary", [&, catalog](wxDialog& summary) {
                 progressAtSummary.push_back(shownprogress());
                 EXPECT_TRUE(summary.IsEnabled());
                 EXPECT_EQ(XRCCTRL(summary, "new_strings", wxListBox)->GetStrings(),
                           wxArrayString(1, "New one"));
+                if (catalog == 1) {
+                    EXPECT_TRUE(wxRemoveFile(french));
+                    EXPECT_TRUE(wxMkdir(french));
+                }
                 summary.EndModal(wxID_OK);
             });
         command(manager, "prj_update");
+        wxLog::FlushActive();
         EXPECT_EQ(progressAtSummary, (std::vector<int>{0, 0}));
         EXPECT_EQ(shownprogress(), 0);
-        for (const char* file : {"po/de.po", "po/fr.po"}) {
-            const std::string updated = filebytes(demo.Path(file));
-            EXPECT_NE(updated.find("msgid \"New one\""), std::string::npos) << file << updated;
-        }
+        const std::string updated = filebytes(demo.Path("po/de.po"));
+        EXPECT_NE(updated.find("msgid \"New one\""), std::string::npos) << updated;
+        EXPECT_TRUE(wxDirExists(french));
+        ASSERT_FALSE(script.shown.empty());
+        EXPECT_EQ(script.shown.back(), "Pellaro Error|File '" + french +
+                                           "' could not be written.\n\nReason: The name is that "
+                                           "of a folder.");
     });
 }
 

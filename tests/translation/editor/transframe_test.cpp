@@ -9,6 +9,7 @@
 
 #include "tests/gui/apprunner.h"
 #include "tests/gui/documentsteps.h"
+#include "tests/gui/fulldisk.h"
 #include "tests/gui/keyboard.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
@@ -36,6 +37,7 @@
 #include "translation/catalog/editorlogic/translationcatalog.h"
 #include "translation/catalog/gettext/mergesummary.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/edlistctrl.h"
 #include "translation/editor/lexaroapp.h"
 #include "translation/editor/summarydlg.h"
@@ -342,22 +344,44 @@ TEST(TranslationWindow, GoToCommandsWrapSkipCommentRowsAndFindBadEntries) {
         command(frame, "menu_gotonext");
         EXPECT_EQ(list.GetFirstSelected(), 1);
         // A translation whose arguments the program would not take is bad, also without the
-        // c-format flag that makes msgfmt look at them.
+        // c-format flag that makes msgfmt look at them; but msgfmt takes it, so it is no bad
+        // token, and once the entry that msgfmt refuses is mended the catalog is saved with its
+        // MO file without the question about bad tokens.
         list.SelectRow(3);
         settle();
         frame->GetTranslationField()->SetValue("%s &Berechnung");
         waitforchecks(frame);
-        EXPECT_EQ(entry(frame, "&Calculation").GetValidity(), VALIDITY_INVALID);
-        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("2 bad tokens"))
+        EXPECT_EQ(entry(frame, "&Calculation").GetValidity(), VALIDITY_NOT_TAKEN);
+        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("1 bad tokens"))
             << frame->GetStatusBar()->GetStatusText();
+        list.SelectRow(1);
+        settle();
+        command(frame, "menu_gotonextbad");
+        EXPECT_EQ(list.GetFirstSelected(), 3);
+        command(frame, "menu_gotonextbad");
+        EXPECT_EQ(list.GetFirstSelected(), 8);
+        frame->GetTranslationField()->SetValue("%d Dateien");
+        waitforchecks(frame);
+        EXPECT_TRUE(frame->GetStatusBar()->GetStatusText().Contains("0 bad tokens"))
+            << frame->GetStatusBar()->GetStatusText();
+        lexarokey::compileMo.WriteFlag(*wxConfigBase::Get(), true);
         MessageRecorder messages;
-        messages.answers = {wxID_NO};
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+        frame->GetEventHandler()->ProcessEvent(save);
+        wxLog::FlushActive();
+        settle();
+        for (const wxString& message : messages.messages)
+            EXPECT_FALSE(message.Contains("bad tokens")) << message;
+        EXPECT_TRUE(wxFileExists(folder.Path("de.mo")));
         frame->Close();
         settle();
     });
 }
 
-TEST(TranslationWindow, AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog) {
+// Neither a file that holds no catalog nor a Save as that cannot write, here onto a full disk,
+// changes the window: it keeps its catalog, its file, its title and its changes, and Save
+// writes its own file again.
+TEST(TranslationWindow, AFileThatHoldsNoCatalogOrAFailedSaveAsLeavesTheWindowAsItWas) {
     ConfigFolder folder;
     withcatalogwindow(
         folder, "translationframe.po",
@@ -376,6 +400,30 @@ TEST(TranslationWindow, AFileThatHoldsNoCatalogIsToldAndTheWindowKeepsItsCatalog
                 << messages.messages[0];
             EXPECT_EQ(frame->GetFileName(), path);
             EXPECT_EQ(frame->GetCatalog()->GetCount(), count);
+
+            frame->GetList()->SelectRow(1);
+            settle();
+            frame->GetTranslationField()->SetValue("&Datei!");
+            const wxString title = frame->GetTitle();
+            EXPECT_TRUE(title.EndsWith(" (modified)")) << title;
+            const wxString other = folder.Path("other.po");
+            messages.messages.clear();
+            messages.path = other;
+            commandonfulldisk(frame, wxID_SAVEAS, messages);
+            messages.path.clear();
+            wxLog::FlushActive();
+            settle();
+            EXPECT_EQ(messages.messages,
+                      std::vector<wxString>{"File '" + other +
+                                            "' could not be written.\n\nReason: The file is "
+                                            "larger than the system allows."});
+            EXPECT_EQ(frame->GetFileName(), path);
+            EXPECT_EQ(frame->GetTitle(), title);
+            EXPECT_TRUE(frame->IsModified());
+            wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+            frame->GetEventHandler()->ProcessEvent(save);
+            EXPECT_TRUE(filetext(path).Contains("msgstr \"&Datei!\"")) << filetext(path);
+            EXPECT_FALSE(wxFileExists(other));
             frame->Close();
             settle();
             EXPECT_EQ(filetext(notes), text);

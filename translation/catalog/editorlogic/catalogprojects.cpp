@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 #include <wx/confbase.h>
+#include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -12,6 +13,7 @@
 #include <wx/tokenzr.h>
 
 #include "cmn/core/cmnconfig.h"
+#include "cmn/core/cmntext.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/settings/lexarokeys.h"
 
@@ -58,6 +60,16 @@ void addcatalogfiles(const wxString& top, wxArrayString& files) {
 }
 
 } // namespace
+
+wxString shownrevisiondate(const wxString& revisionDate) {
+    wxString time;
+    const wxString date = revisionDate.BeforeFirst(' ', &time);
+    wxDateTime parsed;
+    wxString::const_iterator end;
+    if (!parsed.ParseFormat(date, "%Y-%m-%d", &end) || end != date.end())
+        return revisionDate;
+    return time.empty() ? formatdate(parsed) : formatdate(parsed) + " " + time;
+}
 
 CatalogState catalogstate(const CatalogFileStatistics& statistics) {
     if (!statistics.readable)

@@ -31,6 +31,11 @@ struct CatalogFileStatistics {
     int Problems() const { return untranslated + fuzzy + badTokens; }
 };
 
+// A revision date as the manager's list shows it: the date in the form of the user's language
+// (formatdate), then the time and its zone as the header writes them, "01.03.2024 10:00+0100" in
+// German. A text that begins with no date, such as gettext's placeholder, stands as it is.
+wxString shownrevisiondate(const wxString& revisionDate);
+
 // The states of a catalog, numbered as the images of the manager's list.
 enum class CatalogState { unfinished = 0, partly = 1, finished = 2 };
 

@@ -21,6 +21,18 @@ template <class Settings, class Text> void foreachtext(Settings& settings, Text 
         text(keyword);
 }
 
+// The entry "Language" for a known language and a country: its locale code (localecode), and the
+// modifier of the entry `current` ("@latin") while the language stays.
+wxString languageentry(const wxString& current, const wxString& language, const wxString& country) {
+    const wxString code = LookupLanguageCode(language);
+    wxString entry = localecode(language, country);
+    wxString modifier;
+    if (current.BeforeFirst('@', &modifier).BeforeFirst('.').BeforeFirst('_') == code &&
+        !modifier.empty())
+        entry << "@" << modifier;
+    return entry;
+}
+
 wxString withouttrailingslash(const wxString& path) {
     if (path.EndsWith("/") || path.EndsWith("\\"))
         return path.Left(path.length() - 1);
@@ -91,10 +103,11 @@ void CatalogSettings::ApplyTo(Catalog::HeaderData& header) const {
         header.SetHeader(PLURAL_FORMS, pluralForms);
     if (!LookupLanguageCode(language))
         return;
+    const wxString entry = languageentry(header.GetHeader("Language"), language, country);
     if (localeChanged)
-        header.SetHeader("Language", localecode(language, country));
+        header.SetHeader("Language", entry);
     else
-        header.FillLanguage(localecode(language, country));
+        header.FillLanguage(entry);
 }
 
 wxArrayString usedcharsets(const wxString& stored) {

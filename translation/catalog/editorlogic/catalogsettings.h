@@ -37,7 +37,9 @@ struct CatalogSettings {
     // text removes that entry. The language and the country are written where they differ
     // from those the header shows (Of), so that a header naming its language by the entry
     // "Language" alone keeps it so; a known language gives that entry its locale code where the
-    // language or the country changed, else fills it only where it is empty (FillLanguage).
+    // language or the country changed, else fills it only where it is empty (FillLanguage). The
+    // code names the country only where it has a code, and keeps the entry's modifier
+    // ("sr_RS@latin") while the language stays.
     // Entries the settings do not name stay.
     void ApplyTo(Catalog::HeaderData& header) const;
 };

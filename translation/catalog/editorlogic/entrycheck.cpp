@@ -142,7 +142,7 @@ std::vector<int> markprogramformatfaults(Catalog& catalog, const std::vector<int
             formatsmatch(decodedstring(viewof(item.GetString()), charset),
                          decodedstring(viewof(item.GetTranslation(0)), charset)))
             continue;
-        item.SetValidity(VALIDITY_INVALID);
+        item.SetValidity(VALIDITY_NOT_TAKEN);
         item.SetErrorString(_("The arguments of 'msgstr' differ from those of 'msgid' in number, "
                               "kind or order: the program shows the text untranslated."));
         bad.push_back(entry);

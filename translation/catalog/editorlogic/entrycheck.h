@@ -92,8 +92,8 @@ private:
 // The running program takes a translation of its own catalog only where it takes the arguments
 // of its msgid (formatsmatch), whatever the entry's flags; msgfmt checks them only in entries
 // flagged c-format. Every entry of `entries` that its check found good but whose first
-// translation the program would not take becomes bad, with an error text that says so; returns
-// those entries.
+// translation the program would not take is marked not taken (a failed check that msgfmt does not
+// count), with an error text that says so; returns those entries.
 std::vector<int> markprogramformatfaults(Catalog& catalog, const std::vector<int>& entries);
 
 // The validity and error text of every entry, checked without windows and waited for: the

@@ -8,7 +8,7 @@
 int entrygroup(const CatalogItem& item) {
     if (!item.IsTranslated())
         return 0;
-    if (item.GetValidity() == VALIDITY_INVALID)
+    if (item.FailedCheck())
         return 1;
     return item.IsFuzzy() ? 2 : 3;
 }
@@ -74,7 +74,7 @@ int nextunfinishedrow(const EntryRows& rows, const Catalog& catalog, int start, 
             continue;
         const CatalogItem& item = catalog[static_cast<size_t>(rows.GetIndexInCatalog(row))];
         if ((untranslated && !item.IsTranslated()) || (fuzzy && item.IsFuzzy()) ||
-            (bad && item.GetValidity() == VALIDITY_INVALID))
+            (bad && item.FailedCheck()))
             return row;
     }
 }

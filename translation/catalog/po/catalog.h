@@ -145,10 +145,13 @@ public:
     // the file was written without one. `compileMo` asks for the MO file, unless the
     // configuration switches it off; it stands beside the file under the file's name with the
     // extension "mo" (a name without an extension gets ".mo" appended). Entries marked with the
-    // comment "# #obsolete" are left out unless `withObsoleteMarked` is set.
+    // comment "# #obsolete" are left out unless `withObsoleteMarked` is set. A file that could
+    // not be written is told in the error log with the system's reason, and the catalog stays as
+    // it was: its file name, revision date and charset.
     int Save(const wxString& file, bool compileMo, bool withObsoleteMarked);
-    // The bytes Save writes with the line end `lineEnd`; decides the charset (warning when
-    // it falls back to UTF-8) and numbers the lines of the entries.
+    // The bytes Save writes with the line end `lineEnd`; decides the charset (UTF-8 where the
+    // header's cannot hold the texts: Save warns of it once the file is written) and numbers the
+    // lines of the entries.
     // Nothing when not even UTF-8 can hold the text.
     std::optional<std::string> SaveToBuffer(const wxString& lineEnd, bool withObsoleteMarked);
     // Whoever is told when a save falls back to UTF-8; without one the error log warns.
@@ -208,7 +211,7 @@ public:
     // number.
     int removeobsoletestrings();
 
-    // Writes the catalog as a web page; true when it was written.
+    // Writes the catalog as a web page; true when it was written, else the error log tells why.
     bool ExportToHTML(const wxString& file);
     // The locale code of the header's language and country, else of the file name; may be
     // empty.

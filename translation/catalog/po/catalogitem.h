@@ -71,8 +71,16 @@ enum Bookmark : int {
     BOOKMARK_LAST
 };
 
-// The result of the last check of an entry's translation with msgfmt.
-enum Validity : int { VALIDITY_UNKNOWN = -1, VALIDITY_INVALID = 0, VALIDITY_VALID = 1 };
+// The result of the last check of an entry's translation: msgfmt refused it (invalid) or took it
+// (valid); or msgfmt took it but the running program would not, so that it shows the English
+// text (not taken, found by the translation window only). Only what msgfmt refuses keeps the MO
+// file from being written.
+enum Validity : int {
+    VALIDITY_UNKNOWN = -1,
+    VALIDITY_INVALID = 0,
+    VALIDITY_VALID = 1,
+    VALIDITY_NOT_TAKEN = 2
+};
 
 // What an entry and an obsolete entry both carry besides their texts: the comments, the
 // references, the previous msgid lines and the entry's line in its file.
@@ -289,6 +297,10 @@ public:
 
     int GetValidity() const { return m_validity; }
     void SetValidity(int validity) { m_validity = validity; }
+    // The check found a fault: msgfmt refused the translation, or the program would not take it.
+    bool FailedCheck() const {
+        return m_validity == VALIDITY_INVALID || m_validity == VALIDITY_NOT_TAKEN;
+    }
     const wxString& GetErrorString() const { return m_rareTexts.Get().errorString; }
     void SetErrorString(const wxString& error) {
         if (RareTexts* rare = m_rareTexts.For(error))

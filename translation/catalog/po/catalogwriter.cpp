@@ -1,6 +1,7 @@
 #include "translation/catalog/po/catalogwriter.h"
 
 #include "cmn/core/cmnconfig.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/replacingfile.h"
 #include "translation/catalog/gettext/gexecute.h"
 #include "translation/catalog/po/catalog.h"
@@ -279,7 +280,26 @@ bool compilemofile(const wxString& file) {
     return ExecuteGettext({"msgfmt", "-c", "-o", mofilename(path), path});
 }
 
+// A charset that the header leaves to the writer: UTF-8.
+bool isdefaultcharset(const wxString& charset) {
+    return charset.empty() || charset == "CHARSET";
+}
+
+// The message of a file that could not be written, with the system's reason.
+wxString writefailure(const wxString& file, int error) {
+    return fileerrormessage(wxString::Format(_("File '%s' could not be written."), file), file,
+                            error, FileAccess::writing);
+}
+
 } // namespace
+
+bool replacefileortell(const wxString& file, std::string_view bytes) {
+    int error = 0;
+    if (replacefile(file, bytes, &error))
+        return true;
+    wxLogError("%s", writefailure(file, error));
+    return false;
+}
 
 wxString FormatStringForFile(const wxString& text) {
     wxString result;
@@ -295,7 +315,8 @@ wxString GetCurrentTimeRFC822() {
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
     const long offset = local.tm_gmtoff;
     const long minutes = std::labs(offset) / 60;
-    return wxString::Format("%s%s%02i%02i", stamp, offset > 0 ? "+" : "-",
+    // gettext writes the zone of UTC as "+0000".
+    return wxString::Format("%s%s%02i%02i", stamp, offset >= 0 ? "+" : "-",
                             static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
 }
 
@@ -319,15 +340,24 @@ int Catalog::Save(const wxString& file, bool compileMo, bool withObsoleteMarked)
     }
     const wxConfigBase* config = wxConfigBase::Get(false);
     wxString lineEnd = configuredlineend(config);
+    const wxString revisionDate = m_header.RevisionDate;
+    const wxString charset = m_header.Charset;
     if (!m_header.RevisionDate.empty())
         m_header.RevisionDate = GetCurrentTimeRFC822();
     if (configflag(config, "lexaro/keep_crlf", true))
         keepfilelineend(file, lineEnd);
     const std::optional<std::string> bytes = SaveToBuffer(lineEnd, withObsoleteMarked);
-    if (!bytes || !replacefile(file, *bytes)) {
-        wxLogError(_("File '%s' could not be written."), file);
+    if (!bytes || !replacefileortell(file, *bytes)) {
+        if (!bytes)
+            wxLogError("%s", writefailure(file, 0));
+        // A catalog that was not saved stays as it was.
+        m_header.RevisionDate = revisionDate;
+        m_header.Charset = charset;
+        m_header.UpdateDict();
         return 0;
     }
+    if (m_header.Charset != charset && !isutf8(charset) && !isdefaultcharset(charset))
+        warnsavedinutf8(charset);
     if (wxFileExists(file + ".lexaro"))
         wxRemoveFile(file + ".lexaro");
     const bool compiled =
@@ -337,11 +367,10 @@ int Catalog::Save(const wxString& file, bool compileMo, bool withObsoleteMarked)
 }
 
 std::optional<std::string> Catalog::SaveToBuffer(const wxString& lineEnd, bool withObsoleteMarked) {
-    if (m_header.Charset.empty() || m_header.Charset == "CHARSET")
+    if (isdefaultcharset(m_header.Charset))
         m_header.Charset = "UTF-8";
     std::optional<std::string> bytes = PoBytes(lineEnd, withObsoleteMarked);
     if (!bytes && !isutf8(m_header.Charset)) {
-        warnsavedinutf8(m_header.Charset);
         m_header.Charset = "UTF-8";
         bytes = PoBytes(lineEnd, withObsoleteMarked);
     }

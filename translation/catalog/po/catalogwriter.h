@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
@@ -13,7 +14,8 @@
 // line with an empty string. A text without an inner escaped line feed stays on one line.
 wxString FormatStringForFile(const wxString& text);
 
-// The current local time as a PO header time stamp: "2024-03-01 09:05+0100".
+// The current local time as a PO header time stamp: "2024-03-01 09:05+0100", in UTC
+// "2024-03-01 08:05+0000".
 wxString GetCurrentTimeRFC822();
 
 // The PO file, in UTF-8 with LF line ends, of the entries `entries` of `catalog`, in that
@@ -22,3 +24,8 @@ wxString GetCurrentTimeRFC822();
 // being copied. Nothing when a text is no Unicode text.
 std::optional<std::string> entriesfile(const Catalog& catalog, const std::vector<int>& entries,
                                        Catalog::HeaderData& header, std::vector<unsigned>& lines);
+
+// Replaces `file` by a file that holds `bytes`, as the program replaces every file
+// (replacingfile.h). When that fails the log tells that the file could not be written and the
+// reason the system gave; false then.
+bool replacefileortell(const wxString& file, std::string_view bytes);

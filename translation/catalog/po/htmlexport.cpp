@@ -1,5 +1,5 @@
-#include "cmn/core/replacingfile.h"
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/catalogwriter.h"
 
 #include <wx/translation.h>
 
@@ -134,5 +134,5 @@ bool Catalog::ExportToHTML(const wxString& file) {
     page.Add("</body>");
     page.Add("</html>");
     const wxScopedCharBuffer bytes = page.Text().utf8_str();
-    return replacefile(file, {bytes.data(), bytes.length()});
+    return replacefileortell(file, {bytes.data(), bytes.length()});
 }

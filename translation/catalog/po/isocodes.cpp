@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include "translation/catalog/po/catalog.h"
+#include "translation/catalog/po/isonames.h"
 
 // clang-format off
 const std::array<IsoCode, 165> isoLanguages{{
@@ -477,8 +478,9 @@ wxString localecode(const wxString& language, const wxString& country) {
     wxString code;
     if (!language.empty()) {
         code = codetext(LookupLanguageCode(language));
-        if (!country.empty())
-            code << "_" << codetext(LookupCountryCode(country));
+        if (const wxString countryCode = country.empty() ? wxString() : countrycode(country);
+            !countryCode.empty())
+            code << "_" << countryCode;
     }
     return code;
 }

@@ -27,6 +27,7 @@ struct LocaleNames {
 };
 LocaleNames localenames(const wxString& code);
 // The locale code of a language and a country given by their names, as a catalog's header
-// holds them: the language's code, "_" and the country's code when a country is given; empty
-// for no language.
+// holds them: the language's code, "_" and the country's code when a country with a code is
+// given, of the own table or of today's countries in iso-codes' (countrycode); empty for no
+// language.
 wxString localecode(const wxString& language, const wxString& country);

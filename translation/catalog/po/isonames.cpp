@@ -148,6 +148,12 @@ IsoTranslations IsoTranslations::Countries(const wxString& language, const IsoCo
     return translations;
 }
 
+IsoTranslations IsoTranslations::Scripts(const wxString& language, const IsoCodesFiles& files) {
+    IsoTranslations translations;
+    translations.Load(language, files, {"iso_15924"});
+    return translations;
+}
+
 // The toolkit's translations look for the catalogs of the language's full name, then for those
 // of its first part.
 void IsoTranslations::Load(const wxString& language, const IsoCodesFiles& files,
@@ -179,6 +185,51 @@ wxString IsoTranslations::Name(const wxString& code, const wxString& english) co
     if (!found)
         found = Find(english);
     return found ? *found : wxString();
+}
+
+wxString IsoTranslations::CodeOf(const wxString& name) const {
+    if (name.empty())
+        return wxString();
+    for (const auto& [code, english] : m_english) {
+        if (code.length() != 2)
+            continue;
+        const wxString* translated = Find(english);
+        if (name.IsSameAs(english, false) || (translated && name.IsSameAs(*translated, false)))
+            return code;
+    }
+    return wxString();
+}
+
+wxString IsoTranslations::English(const wxString& code) const {
+    const auto known = m_english.find(code);
+    return known != m_english.end() ? known->second : wxString();
+}
+
+LocaleNameTranslations::LocaleNameTranslations(const wxString& language, const IsoCodesFiles& files)
+    : m_languages(IsoTranslations::Languages(language, files)),
+      m_countries(IsoTranslations::Countries(language, files)),
+      m_scripts(IsoTranslations::Scripts(language, files)) {}
+
+wxString LocaleNameTranslations::Name(const wxString& locale, const wxString& english) const {
+    wxString modifier;
+    wxString country;
+    const wxString code = locale.BeforeFirst('@', &modifier).BeforeFirst('_', &country);
+    wxString languageName = english.BeforeFirst('(');
+    const wxString name = m_languages.Name(code, languageName.Trim());
+    if (name.empty() || !english.Contains("("))
+        return name;
+    // A script's modifier is its English name in small letters: "latin".
+    const wxString part =
+        !country.empty()    ? m_countries.Name(country, wxString())
+        : !modifier.empty() ? m_scripts.Name(wxString(), modifier.Left(1).Upper() + modifier.Mid(1))
+                            : wxString();
+    return part.empty() ? wxString() : name + " (" + part + ")";
+}
+
+wxString countrycode(const wxString& english, const IsoCodesFiles& files) {
+    if (const char* own = LookupCountryCode(english))
+        return own;
+    return IsoTranslations::Countries(wxString(), files).CodeOf(english);
 }
 
 IsoNameList::IsoNameList(std::span<const IsoCode> table, const IsoTranslations& translations) {
@@ -215,4 +266,18 @@ wxString IsoNameList::English(const wxString& shown) const {
         if (shown == row.shown)
             return row.iso->name;
     return shown;
+}
+
+wxString IsoNameList::ShownCountry(const wxString& english, const IsoTranslations& package) const {
+    if (LookupCountryCode(english))
+        return Shown(english);
+    const wxString translated = package.Name(package.CodeOf(english), english);
+    return translated.empty() ? english : translated;
+}
+
+wxString IsoNameList::TypedCountry(const wxString& text, const IsoTranslations& package) const {
+    const wxString english = English(text);
+    if (LookupCountryCode(english))
+        return english;
+    return package.English(package.CodeOf(text));
 }

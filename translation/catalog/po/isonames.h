@@ -28,12 +28,19 @@ public:
     // those of "pt". Empty for none; "en" needs none.
     static IsoTranslations Languages(const wxString& language, const IsoCodesFiles& files = {});
     static IsoTranslations Countries(const wxString& language, const IsoCodesFiles& files = {});
+    // The names of scripts (ISO 15924), found by their English names alone.
+    static IsoTranslations Scripts(const wxString& language, const IsoCodesFiles& files = {});
     IsoTranslations(IsoTranslations&&) noexcept;
     ~IsoTranslations();
 
     // The name of the code in the language: the translation of the package's English name of
     // the code, else of `english`; empty when neither is translated.
     wxString Name(const wxString& code, const wxString& english) const;
+    // The two-letter code of the package's table whose English name or name in the language is
+    // `name`, letters in any case; empty for none.
+    wxString CodeOf(const wxString& name) const;
+    // The package's English name of the code; empty for a code that its table lacks.
+    wxString English(const wxString& code) const;
     // The language the names are in, empty when the package translates nothing into it.
     const wxString& Language() const { return m_language; }
 
@@ -49,6 +56,29 @@ private:
     std::vector<wxString> m_domains; // those of the package's catalogs that were found
 };
 
+// The names of locales in one language: "pt_BR" is "Portugiesisch (Brasilien)" in German, and
+// "sr@latin" "Serbisch (Lateinisch)".
+class LocaleNameTranslations {
+public:
+    explicit LocaleNameTranslations(const wxString& language, const IsoCodesFiles& files = {});
+
+    // The name of the locale, a canonical name such as "de", "pt_BR" or "sr@latin", for its
+    // English label such as "German" or "Portuguese (Brazilian)": the language's name, followed
+    // by its country's or script's name in brackets where the label has brackets. Empty where
+    // the package does not translate a part of it.
+    wxString Name(const wxString& locale, const wxString& english) const;
+
+private:
+    IsoTranslations m_languages;
+    IsoTranslations m_countries;
+    IsoTranslations m_scripts;
+};
+
+// The code of the country that a catalog's header names by its English name: the own table's,
+// else that of the package's table, which knows the countries of today ("Serbia": "RS"). Empty
+// for a name of neither.
+wxString countrycode(const wxString& english, const IsoCodesFiles& files = {});
+
 // The names of the rows of isoLanguages or isoCountries as a list shows them: translated where
 // a translation exists and sorted as the language sorts; the English names in the table's order
 // when nothing is translated.
@@ -62,6 +92,15 @@ public:
     wxString Shown(const wxString& english) const;
     // The English name of the row shown as `shown`; the text itself where none is.
     wxString English(const wxString& shown) const;
+    // The English name of the country typed as `text` into a list of countries: a row of the
+    // list by its shown or English name, else a country of `package` by its English name or its
+    // name in the package's language ("Serbien": "Serbia"). Empty when `text` names no country
+    // that has a code.
+    wxString TypedCountry(const wxString& text, const IsoTranslations& package) const;
+    // What a list of countries shows for the English name a header keeps: the row's shown name,
+    // else the name in the package's language of a country of its table ("Serbia": "Serbien"),
+    // else the name itself.
+    wxString ShownCountry(const wxString& english, const IsoTranslations& package) const;
 
 private:
     struct Row {

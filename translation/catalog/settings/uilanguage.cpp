@@ -6,6 +6,7 @@
 #include <wx/translation.h>
 
 #include "translation/catalog/editorlogic/entryedit.h"
+#include "translation/catalog/po/isonames.h"
 #include "translation/catalog/settings/lexarokeys.h"
 
 namespace {
@@ -86,14 +87,16 @@ const std::array<UILanguageChoice, 68> uiLanguageChoices = {{
     {"Vietnamese", wxLANGUAGE_VIETNAMESE},
 }};
 
-wxString uilanguagelabel(const UILanguageChoice& choice) {
+wxString uilanguagelabel(const UILanguageChoice& choice, const LocaleNameTranslations& names) {
     if (choice.language == wxLANGUAGE_DEFAULT)
         return _(choice.label);
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(choice.language);
     const wxString english = choice.label;
-    if (!info || info->DescriptionNative.empty() || info->DescriptionNative == english)
-        return english;
-    return info->DescriptionNative + " (" + english + ")";
+    const wxString translated = info ? names.Name(info->CanonicalName, english) : wxString();
+    const wxString name = translated.empty() ? english : translated;
+    if (!info || info->DescriptionNative.empty() || info->DescriptionNative == name)
+        return name;
+    return info->DescriptionNative + " (" + name + ")";
 }
 
 void SaveUILanguage(wxLanguage lang) {

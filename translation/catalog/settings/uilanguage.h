@@ -7,6 +7,8 @@
 #include <wx/language.h>
 #include <wx/string.h>
 
+class LocaleNameTranslations;
+
 // One row of the language choice: its label (shown in English) and the toolkit's language;
 // the first row stands for the default language.
 struct UILanguageChoice {
@@ -18,9 +20,10 @@ struct UILanguageChoice {
 extern const std::array<UILanguageChoice, 68> uiLanguageChoices;
 
 // What the choice shows of a row: the default row's label translated; a language by its name in
-// that language, followed by its English label in brackets where the two differ, so that every
-// translator finds the own language.
-wxString uilanguagelabel(const UILanguageChoice& choice);
+// that language, followed in brackets by its name in the interface language of `names` where the
+// two differ, so that every translator finds the own language: "shqip (Albanisch)" in German.
+// Where `names` has no name, the English label stands in for it: "shqip (Albanian)".
+wxString uilanguagelabel(const UILanguageChoice& choice, const LocaleNameTranslations& names);
 
 // Stores the language: the default language as "default", any other by its canonical name;
 // the unknown language stores nothing.

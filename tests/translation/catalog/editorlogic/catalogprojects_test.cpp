@@ -196,6 +196,21 @@ TEST_F(ProjectTree, LinksAreFollowedButNoDirectoryIsEnteredTwice) {
               Paths({"a/de.po", "a/other/es.po", "a/sub/deep/it.po", "a/sub/fr.po"}));
 }
 
+// In English the date stands as the header writes it; other texts stand as they are.
+TEST(ShownRevisionDate, TakesTheDateInTheLanguagesFormAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-03-01 10:00+0100", "2024-03-01 10:00+0100"},
+        {"2026-12-16", "2026-12-16"},
+        {"YEAR-MO-DA HO:MI+ZONE", "YEAR-MO-DA HO:MI+ZONE"},
+        {"2024-02-30 10:00+0100", "2024-02-30 10:00+0100"},
+        {"2024-03-01x 10:00", "2024-03-01x 10:00"},
+        {"?", "?"},
+        {"", ""},
+    };
+    for (const auto& [written, shown] : cases)
+        EXPECT_EQ(shownrevisiondate(written), shown) << written;
+}
+
 // The statistics of catalog files through the project's cache.
 class ProjectStatistics : public ProjectTree {
 protected:

@@ -101,6 +101,13 @@ TEST(CatalogSettings, AKnownLanguageNamesItsCodeInTheLanguageEntry) {
         {"Language: de_AT\\n", "German", "AUSTRIA", "de_AT"},
         {"Language: sr@latin\\n", "Serbian", "", "sr@latin"},
         {"Language: sr@latin\\n", "Croatian", "", "hr"},
+        // The modifier stays with the language; a country has a code of today's table, and one
+        // without a code is named by no code.
+        {"Language: sr@latin\\n", "Serbian", "Serbia", "sr_RS@latin"},
+        {"Language: sr_RS@latin\\nX-Lexaro-Country: Serbia\\n", "Serbian", "", "sr@latin"},
+        {"Language: sr@latin\\n", "Croatian", "Serbia", "hr_RS"},
+        {"Language: de\\n", "German", "Xyzland", "de"},
+        {"Language: \\n", "German", "Xyzland", "de"},
         {"Language: de_AT\\n", "German", "", "de"},
     };
     for (const Case& c : cases) {

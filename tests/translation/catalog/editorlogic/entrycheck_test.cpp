@@ -70,7 +70,8 @@ TEST(EntryCheck, ErrorTextLosesTheFileAndTheLineNumber) {
 
 // The running program takes a translation only where it takes the arguments of its msgid;
 // msgfmt checks them only in entries flagged c-format, so the translation window marks the
-// others that the program would not take.
+// others that the program would not take, apart from those that msgfmt refuses: they are no bad
+// tokens of the catalog.
 TEST(EntryCheck, TranslationsThatTheProgramWouldNotTakeAreMarkedBad) {
     Catalog catalog;
     ASSERT_TRUE(catalog.LoadFromBuffer("msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
@@ -86,9 +87,9 @@ TEST(EntryCheck, TranslationsThatTheProgramWouldNotTakeAreMarkedBad) {
     const wxString refused = "The arguments of 'msgstr' differ from those of 'msgid' in number, "
                              "kind or order: the program shows the text untranslated.";
     const std::vector<Outcome> expected = {
-        {VALIDITY_INVALID, refused},
+        {VALIDITY_NOT_TAKEN, refused},
         {VALIDITY_VALID, ""},
-        {VALIDITY_INVALID, refused},
+        {VALIDITY_NOT_TAKEN, refused},
         // msgfmt's own finding stays.
         {VALIDITY_INVALID, " format specifications in 'msgid' and 'msgstr' for argument 1 are "
                            "not the same\nmsgfmt: found 1 fatal error"},
@@ -98,7 +99,9 @@ TEST(EntryCheck, TranslationsThatTheProgramWouldNotTakeAreMarkedBad) {
         EXPECT_EQ((Outcome{catalog[entry].GetValidity(), catalog[entry].GetErrorString()}),
                   expected[entry])
             << entry;
+        EXPECT_EQ(catalog[entry].FailedCheck(), !expected[entry].error.empty()) << entry;
     }
+    EXPECT_EQ(catalog.GetStatistics().badTokens, 1);
 }
 
 TEST(EntryChecker, AnEditJumpsTheQueueAndFailedBatchesSplit) {

@@ -349,6 +349,8 @@ TEST_F(CatalogSave, AnOldSettingsFileBesideTheCatalogIsRemoved) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po"}));
 }
 
+// The error names the file and the system's reason; the catalog keeps its file name, its
+// revision date and its charset, and no warning tells of a charset that nothing was saved in.
 TEST_F(CatalogSave, AFailedSaveLeavesTheOldFileAndNothingBeside) {
     const auto po = folder / "de.po";
     const std::string original = readbytes(fixture("writerform.po"));
@@ -356,13 +358,26 @@ TEST_F(CatalogSave, AFailedSaveLeavesTheOldFileAndNothingBeside) {
     Catalog catalog(pathtext(po));
     for (int i = 0; i < 200; ++i)
         catalog.AddItem(CatalogItem(wxString::Format("filler %d", i)));
+    catalog.Header().Charset = "ISO-8859-1";
+    catalog.Header().UpdateDict();
+    catalog[0].SetTranslation(wxString::FromUTF8("\xE2\x82\xAC"));
+    const Catalog::HeaderData header = catalog.Header();
+    const auto other = folder / "other.po";
     LoggedLines log;
     {
         FileSizeLimit limit(original.size() + 100);
         EXPECT_EQ(catalog.Save(pathtext(po), false, false), 0);
+        EXPECT_EQ(catalog.Save(pathtext(other), true, false), 0);
     }
-    EXPECT_EQ(log.errors(),
-              (std::vector<wxString>{"File '" + pathtext(po) + "' could not be written."}));
+    const wxString reason = "' could not be written.\n\nReason: The file is larger than the "
+                            "system allows.";
+    EXPECT_EQ(log.errors(), (std::vector<wxString>{"File '" + pathtext(po) + reason,
+                                                   "File '" + pathtext(other) + reason}));
+    EXPECT_EQ(log.warnings(), std::vector<wxString>{});
+    EXPECT_EQ(catalog.GetFileName(), pathtext(po));
+    EXPECT_EQ(catalog.Header().RevisionDate, header.RevisionDate);
+    EXPECT_EQ(catalog.Header().Charset, "ISO-8859-1");
+    EXPECT_EQ(catalog.Header().GetHeader("Content-Type"), header.GetHeader("Content-Type"));
     EXPECT_EQ(readbytes(po), original);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po"}));
 }
@@ -405,8 +420,10 @@ TEST_F(CatalogSave, ALinkIsSavedThroughAndALinkToNothingIsReported) {
     EXPECT_NE(readbytes(folder / "project/de.po").find("msgid \"added\""), std::string::npos);
 
     EXPECT_EQ(catalog.Save(pathtext(folder / "fr.po"), false, false), 0);
-    EXPECT_EQ(log.errors(), (std::vector<wxString>{"File '" + pathtext(folder / "fr.po") +
-                                                   "' could not be written."}));
+    EXPECT_EQ(log.errors(),
+              (std::vector<wxString>{"File '" + pathtext(folder / "fr.po") +
+                                     "' could not be written.\n\nReason: The link leads to no "
+                                     "file."}));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "fr.po"));
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po", "fr.po", "project"}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "project"), {}), 1);
@@ -484,7 +501,7 @@ private:
 
 TEST(GetCurrentTimeRFC822, IsTheLocalTimeWithTheZonesOffset) {
     const std::pair<const char*, const char*> zones[] = {
-        {"UTC0", "-0000"}, {"IST-5:30", "+0530"}, {"NST3:30", "-0330"},       {"CET-1", "+0100"},
+        {"UTC0", "+0000"}, {"IST-5:30", "+0530"}, {"NST3:30", "-0330"},       {"CET-1", "+0100"},
         {"EST5", "-0500"}, {"NPT-5:45", "+0545"}, {"<+1245>-12:45", "+1245"},
     };
     for (const auto& [zone, offset] : zones) {

@@ -167,14 +167,24 @@ TEST(ExportToHTML, ControlCharactersAreShownAsTheirCodes) {
               "U+001B[1mU+0085 \xC3\xBC");
 }
 
+// A failed export is told with the file and the system's reason.
 TEST(ExportToHTML, AFailedExportLeavesTheOldPage) {
     TempFolder folder;
     const auto page = folder / "page.html";
     writebytes(page, "old");
     Catalog catalog;
-    EXPECT_FALSE(catalog.ExportToHTML(pathtext(folder / "missing/page.html")));
+    LoggedLines log;
+    const wxString missing = pathtext(folder / "missing/page.html");
+    EXPECT_FALSE(catalog.ExportToHTML(missing));
     std::filesystem::create_directory(folder / "dir.html");
-    EXPECT_FALSE(catalog.ExportToHTML(pathtext(folder / "dir.html")));
+    const wxString directory = pathtext(folder / "dir.html");
+    EXPECT_FALSE(catalog.ExportToHTML(directory));
+    EXPECT_EQ(
+        log.errors(),
+        (std::vector<wxString>{
+            "File '" + missing + "' could not be written.\n\nReason: The folder was not found.",
+            "File '" + directory +
+                "' could not be written.\n\nReason: The name is that of a folder."}));
     EXPECT_EQ(readbytes(page), "old");
     ASSERT_TRUE(catalog.ExportToHTML(pathtext(page)));
     EXPECT_NE(readbytes(page), "old");

@@ -62,6 +62,33 @@ TEST(IsoNames, AGermanListSortsAsGermanAndMapsBothWays) {
     EXPECT_EQ(languages.Names().front(), "Abchasisch");
 }
 
+// A country is taken by a row of the list, shown or English, else by the package's table, which
+// knows the countries of today that the own table lacks ("Serbien": "Serbia", code "RS"); a name
+// of neither is no country.
+TEST(IsoNames, ACountryTypedInIsTakenWhereItHasACode) {
+    const IsoTranslations package = IsoTranslations::Countries("de");
+    const IsoNameList countries(isoCountries, package);
+    const std::pair<wxString, wxString> typed[] = {
+        {utf8("Österreich"), "AUSTRIA"}, {"austria", "austria"},
+        {"Serbien", "Serbia"},           {"serbia", "Serbia"},
+        {"Montenegro", "Montenegro"},    {"Xyzland", ""},
+        {"YUGOSLAVIA", "YUGOSLAVIA"},
+    };
+    for (const auto& [text, english] : typed)
+        EXPECT_EQ(countries.TypedCountry(text, package), english) << text;
+    EXPECT_EQ(countries.ShownCountry("Serbia", package), "Serbien");
+    EXPECT_EQ(countries.ShownCountry("AUSTRIA", package), utf8("Österreich"));
+    EXPECT_EQ(countries.ShownCountry("Xyzland", package), "Xyzland");
+    EXPECT_EQ(countrycode("Serbia"), "RS");
+    EXPECT_EQ(countrycode("germany"), "DE");
+    EXPECT_EQ(countrycode("Xyzland"), "");
+    const IsoCodesFiles missing{"/nonexistent/json", "/nonexistent/locale"};
+    EXPECT_EQ(countrycode("Serbia", missing), "");
+    const IsoTranslations none = IsoTranslations::Countries("de", missing);
+    EXPECT_EQ(IsoNameList(isoCountries, none).TypedCountry("Serbien", none), "");
+    EXPECT_EQ(IsoNameList(isoCountries, none).TypedCountry("AUSTRIA", none), "AUSTRIA");
+}
+
 // Without the package, or for a language it does not translate, the lists are the English
 // tables in their order.
 TEST(IsoNames, WithoutTheirTranslationTheNamesAreTheEnglishTables) {

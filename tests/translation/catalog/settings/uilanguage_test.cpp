@@ -4,6 +4,7 @@
 #include "tests/linecollector.h"
 #include "tests/translation/catalog/configtext.h"
 #include "tests/wxprint.h"
+#include "translation/catalog/po/isonames.h"
 #include "translation/catalog/settings/uilanguage.h"
 
 #include <map>
@@ -76,15 +77,19 @@ TEST_F(UILanguage, TheChoiceHas68RowsTheDefaultFirst) {
     EXPECT_EQ(found, regional.size());
 }
 
+// The label of the row of the language, with the names of the interface language `names`.
+wxString labelof(wxLanguage language, const LocaleNameTranslations& names) {
+    for (const UILanguageChoice& choice : uiLanguageChoices) {
+        if (choice.language == language)
+            return uilanguagelabel(choice, names);
+    }
+    return wxString("(none)");
+}
+
 // A translator finds the own language by its own name, whatever the tool's language.
 TEST_F(UILanguage, TheChoiceNamesEachLanguageInItselfAndInEnglish) {
-    const auto labelof = [](wxLanguage language) {
-        for (const UILanguageChoice& choice : uiLanguageChoices) {
-            if (choice.language == language)
-                return uilanguagelabel(choice);
-        }
-        return wxString("(none)");
-    };
+    const LocaleNameTranslations english{wxString()};
+    const auto labelof = [&english](wxLanguage language) { return ::labelof(language, english); };
     EXPECT_EQ(labelof(wxLANGUAGE_DEFAULT), "(Use default language)");
     EXPECT_EQ(labelof(wxLANGUAGE_GERMAN), "Deutsch (German)");
     EXPECT_EQ(labelof(wxLANGUAGE_ENGLISH), "English");
@@ -92,7 +97,27 @@ TEST_F(UILanguage, TheChoiceNamesEachLanguageInItselfAndInEnglish) {
         labelof(wxLANGUAGE_RUSSIAN),
         wxString::FromUTF8("\xD1\x80\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (Russian)"));
     for (const UILanguageChoice& choice : uiLanguageChoices)
-        EXPECT_TRUE(uilanguagelabel(choice).Contains(choice.label)) << choice.label;
+        EXPECT_TRUE(uilanguagelabel(choice, english).Contains(choice.label)) << choice.label;
+}
+
+// In another interface language the name in brackets is that language's, as iso-codes gives
+// it, with the country or the script where the English label names one; a name that iso-codes
+// does not translate stays English.
+TEST_F(UILanguage, TheNamesInBracketsAreInTheInterfaceLanguage) {
+    const LocaleNameTranslations german("de");
+    const std::pair<wxLanguage, const char*> labels[] = {
+        {wxLANGUAGE_ALBANIAN, "shqip (Albanisch)"},
+        {wxLANGUAGE_BASQUE, "euskara (Baskisch)"},
+        {wxLANGUAGE_GERMAN, "Deutsch"},
+        {wxLANGUAGE_ENGLISH, "English (Englisch)"},
+        {wxLANGUAGE_PORTUGUESE_BRAZILIAN, "português (Brasil) (Portugiesisch (Brasilien))"},
+        {wxLANGUAGE_SERBIAN_LATIN, "srpski (latinica) (Serbisch (Lateinisch))"},
+        {wxLANGUAGE_TATAR, "(Tatarisch)"},
+    };
+    for (const auto& [language, label] : labels)
+        EXPECT_TRUE(labelof(language, german).EndsWith(wxString::FromUTF8(label)))
+            << labelof(language, german);
+    EXPECT_EQ(labelof(wxLANGUAGE_DEFAULT, german), "(Use default language)");
 }
 
 TEST_F(UILanguage, IsStoredByItsCanonicalNameAndReadBack) {

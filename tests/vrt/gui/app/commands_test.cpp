@@ -250,6 +250,38 @@ TEST(DeleteConfig, YesDeletesTheFileAndNothingIsWrittenAtExit) {
     EXPECT_FALSE(wxFileExists(folder.File()));
 }
 
+// Cancels the dialogs that are no message boxes: the first run's question for the translator,
+// which a configuration that cannot be read asks.
+class DialogCanceller : public wxModalDialogHook {
+public:
+    DialogCanceller() { Register(); }
+    ~DialogCanceller() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        return dynamic_cast<wxMessageDialogBase*>(dialog) ? wxID_NONE : wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// A configuration that cannot be deleted, here a folder in its file's place, is told with the
+// file and the system's reason.
+TEST(DeleteConfig, AFileThatCannotBeDeletedIsToldWithItsReason) {
+    ConfigFolder folder;
+    ASSERT_TRUE(wxRemoveFile(folder.File()));
+    ASSERT_TRUE(wxMkdir(folder.File()));
+    MessageAnswerer answerer(wxID_YES);
+    const DialogCanceller canceller;
+    runapplication({"-c"}, [] { EXPECT_TRUE(CmnParentFrame::m_frameWasClosed); });
+    ASSERT_GE(answerer.messages.size(), 2u);
+    const Message& told = answerer.messages.back();
+    EXPECT_EQ(told.text, "Error deleting the config file\n\nFile: " + folder.File() +
+                             "\nReason: The name is that of a folder.");
+    EXPECT_EQ(told.caption, "Pellaro");
+    EXPECT_TRUE(told.style & wxICON_ERROR);
+    EXPECT_TRUE(wxDirExists(folder.File()));
+}
+
 TEST(DeleteConfig, NoKeepsEverySettingAndTheProgramRuns) {
     ConfigFolder folder;
     folder.Store("Language=en\nfile1=/tmp/recent.vrt\n");
