@@ -375,7 +375,10 @@ void CmnApp::InitLanguage(const wxString& language, const wxString& helpLanguage
 
 void CmnApp::ApplyLanguageChoice(int previous, int chosen) {
     if (!m_bTranslationTest)
-        showrestartmessage(m_languages.ChooseLanguage(previous, chosen, translatetext));
+        showrestartmessage(m_languages.ChooseLanguage(
+            previous, chosen, translatetext, [this](const wxString& code, const wxString& text) {
+                return translationinlanguage(GetDataDir(), code, text);
+            }));
 }
 
 void CmnApp::ApplyHelpLanguageChoice(int index) {

@@ -196,8 +196,9 @@ TEST(ProgramLanguage, TheDialogShowsTheLanguagesAndItsKeysMoveTheSelection) {
         });
         choose(ID_LANGUAGE);
         ASSERT_EQ(steps.messages.size(), 1u);
-        // Running untranslated, both languages speak English, and the box its title.
-        EXPECT_EQ(steps.messages[0], restart);
+        // Running untranslated, the message speaks English and, from the chosen language's
+        // catalog, German; the box shows its title.
+        EXPECT_EQ(steps.messages[0], restart + "\n\n" + germanRestart);
         EXPECT_EQ(steps.captions, std::vector<wxString>{"Message"});
         EXPECT_EQ(menutitles().front(), "File") << "the new language waits for the next start";
     });
@@ -281,7 +282,8 @@ TEST(ProgramLanguage, MoreThanNineLanguagesAreOfferedInAList) {
                 list->EndModal(wxID_OK);
             };
             choose(ID_LANGUAGE);
-            EXPECT_EQ(steps.messages, (std::vector<wxString>{restart}));
+            // The chosen language's catalog is a copy of the German one.
+            EXPECT_EQ(steps.messages, (std::vector<wxString>{restart + "\n\n" + germanRestart}));
 
             steps.work = [](wxDialog& dialog) {
                 ASSERT_NE(dynamic_cast<wxSingleChoiceDialog*>(&dialog), nullptr);
