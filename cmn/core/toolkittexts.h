@@ -1,7 +1,7 @@
 // The toolkit's own texts that the program's catalog words as the program's windows word their
-// own. The program's catalog is looked up before the toolkit's, so its translation of such a text
-// wins; they are listed here so that the template of the program's catalog holds them and a
-// translator meets them there.
+// own, among them the labels of the standard buttons (`standardbuttons.h`). The program's catalog
+// is looked up before the toolkit's, so its translation of such a text wins; they are listed here
+// so that the template of the program's catalog holds them and a translator meets them there.
 #pragma once
 
 #include <wx/translation.h>
@@ -28,4 +28,12 @@ inline constexpr const char* toolkitTexts[] = {
     // TRANSLATORS: A text of the toolkit, which this catalog words in its place: a label in the
     // help window's options.
     wxTRANSLATE("Normal font:"),
+    // TRANSLATORS: The label of a standard button, which the toolkit gives the buttons of the
+    // message boxes and of its own dialogs. Choose the letter after "&" as the other buttons of
+    // this catalog's language do.
+    wxTRANSLATE("&Cancel"),
+    // TRANSLATORS: The label of a standard button, as "&Cancel".
+    wxTRANSLATE("&OK"),
+    // TRANSLATORS: The label of a standard button, as "&Cancel".
+    wxTRANSLATE("&Yes"),
 };

@@ -11,9 +11,9 @@
 // - `keynamemismatches` tells the keys that the menus' help names otherwise than the menus;
 // - `titlenamesitem` and `titlesmismatch` tell whether a window's title names it as the menu item
 //   that opens it, in any language.
-// A button of a standard id (Cancel, OK, ...) whose label is the toolkit's label of that id shows
-// GTK's own button of it, with GTK's label and letter ("_Abbrechen" for the toolkit's
-// "Ab&brechen"): its label is read as GTK shows it.
+// A button that GTK draws as its own stock button (as the toolkit draws one of a standard id,
+// Cancel, OK, ..., labelled with the toolkit's label of that id) shows GTK's label and letter
+// ("_Abbrechen" for the toolkit's "Ab&brechen"): its label is read as GTK shows it.
 #pragma once
 
 #include <algorithm>
@@ -42,12 +42,13 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
-#include <wx/stockitem.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 #include <wx/toplevel.h>
 #include <wx/translation.h>
+
+#include "tests/shownmessage.h"
 
 // A text as shown and where: the class of its window or "menu", and its label with "&".
 struct ShownText {
@@ -66,46 +67,12 @@ inline wxString classname(const wxWindow* window) {
     return window->GetClassInfo()->GetClassName();
 }
 
-// GTK's label of its stock item, its letter marked with "&" as the toolkit marks it; "" when GTK
-// has no such item. GTK's own lookup is found at run time: the tests are built without GTK's
-// headers, and the toolkit has loaded GTK.
-inline wxString gtkstocklabel(const char* stockId) {
-    struct GtkStockItem {
-        char* stockId;
-        char* label;
-        int modifier;
-        unsigned keyval;
-        char* translationDomain;
-    };
-    using Lookup = int (*)(const char*, GtkStockItem*);
-    static const auto lookup = reinterpret_cast<Lookup>(dlsym(RTLD_DEFAULT, "gtk_stock_lookup"));
-    GtkStockItem item{};
-    if (!lookup || !stockId || !lookup(stockId, &item) || !item.label)
-        return "";
-    const wxString gtk = wxString::FromUTF8(item.label);
-    wxString label;
-    for (size_t at = 0; at < gtk.length(); ++at) {
-        if (gtk[at] == '&')
-            label += "&&";
-        else if (gtk[at] != '_' || at + 1 == gtk.length())
-            label += gtk[at];
-        else if (gtk[++at] == '_')
-            label += '_';
-        else
-            label << '&' << gtk[at];
-    }
-    return label;
-}
-
-// The label of a labelled control as the user sees it: a button of a standard id labelled with
-// that id's label of the toolkit shows GTK's button, as the toolkit's button does on GTK 3 (a
-// button without text, whose label is empty, shows none).
+// The label of a labelled control as the user sees it: a button that GTK draws as its own stock
+// button shows GTK's label of it (a button without text, whose label is empty, shows none).
 inline wxString shownlabel(wxWindow* window) {
     const wxString label = window->GetLabel();
-    const wxWindowID id = window->GetId();
-    if (dynamic_cast<wxButton*>(window) && !label.empty() && !window->HasFlag(wxBU_NOTEXT) &&
-        wxIsStockID(id) && wxIsStockLabel(id, label))
-        if (const wxString gtk = gtkstocklabel(wxGetStockGtkID(id)); !gtk.empty())
+    if (dynamic_cast<wxButton*>(window) && !label.empty() && !window->HasFlag(wxBU_NOTEXT))
+        if (const wxString gtk = onscreen::stocklabel(window->GetHandle()); !gtk.empty())
             return gtk;
     return label;
 }
@@ -735,7 +702,7 @@ inline std::vector<wxString> germanwordings(const std::vector<ShownText>& texts)
 }
 
 // GTK's name of a key in the menus' shortcuts ("Bild ab" for "Page_Down" in German), from GTK's
-// own lookup found at run time as for `gtkstocklabel`; "" when GTK has none.
+// own lookup found at run time as for `onscreen::stocklabel`; "" when GTK has none.
 inline wxString gtkkeylabel(const char* keyName) {
     using FromName = unsigned (*)(const char*);
     using Label = char* (*)(unsigned, int);

@@ -25,6 +25,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/dialogs/usagebox.h"
@@ -91,7 +92,7 @@ int CmnApp::indexofpreviewmenuitem = 0;
 wxMenu* CmnApp::global_help_menu = nullptr;
 int CmnApp::indexofhelpmenuitem = 0;
 
-CmnApp::CmnApp() {
+CmnApp::CmnApp() : m_messageBoxLabels(std::make_unique<MessageBoxLabels>()) {
     g_AppIsClosingDown = false;
 }
 
@@ -303,6 +304,8 @@ int CmnApp::FilterEvent(wxEvent& event) {
     if (event.GetEventType() == wxEVT_CHAR_HOOK &&
         focusboxofmnemonic(static_cast<const wxKeyEvent&>(event)))
         return Event_Processed;
+    if (event.GetEventType() == wxEVT_SHOW)
+        labelshownwindow(static_cast<const wxShowEvent&>(event));
     return wxApp::FilterEvent(event);
 }
 

@@ -13,9 +13,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/lang/languagedialog.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
@@ -231,6 +233,31 @@ TEST(ProgramLanguage, RunningGermanTheChoiceOfEnglishIsToldInBoth) {
         EXPECT_EQ(steps.messages[0], germanRestart + "\n\n" + restart);
     });
     EXPECT_EQ(folder.Keys().at("Language"), "en");
+}
+
+// A German program on an English system, where GTK speaks English: the standard buttons that GTK
+// would label itself show the labels of the program's catalogs, beside the program's own labels.
+// Read as GTK shows them: the Cancel of a tool window and the buttons of the save question.
+TEST(ProgramLanguage, OnAnEnglishSystemTheStandardButtonsSpeakTheProgramsLanguage) {
+    ConfigFolder folder;
+    setenv("LANGUAGE", "en", 1);
+    DialogSteps steps;
+    steps.answer = wxID_NO;
+    runapplication({"-l=de"}, [&steps] {
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        auto* conditions = opentool<wxFrame>(doc, ID_CONDITIONS, idConditionsWindow);
+        ASSERT_NE(conditions, nullptr);
+        wxWindow* cancel = conditions->FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(onscreen::buttonlabel(cancel->GetHandle()), "Abbrechen");
+        conditions->Close();
+        doc->Modify(true);
+        choose(wxID_CLOSE);
+        ASSERT_EQ(steps.buttons.size(), 1u) << "the save question";
+        EXPECT_EQ(steps.buttons[0], (std::vector<wxString>{"&Ja", "&Nein", "&Abbrechen"}));
+    });
+    unsetenv("LANGUAGE");
 }
 
 TEST(ProgramLanguage, ATranslationTestTakesNoChoice) {

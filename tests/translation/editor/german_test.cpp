@@ -1,10 +1,11 @@
 // The translation tool as a German user meets it: the program starts with "-l=de" and its example
-// document, and every window of the Translation menu, with the dialogs that their menus and
-// buttons open, shows no English text, no wording that reads wrong to a German player, no two
-// controls or menu items sharing a mnemonic and no label narrower than it needs; started in
-// English, the controls of the same windows have distinct mnemonics too. With
-// PELLARO_SCREENSHOT set every window and every page of its notebooks is photographed. Every test
-// starts the whole application once, so each runs in a process of its own.
+// document, on a system that speaks English (CTest sets LANGUAGE), and every window of the
+// Translation menu, with the dialogs that their menus and buttons open, shows no English text, no
+// wording that reads wrong to a German player, no two controls or menu items sharing a mnemonic
+// and no label narrower than it needs; started in English, the controls of the same windows have
+// distinct mnemonics too. With PELLARO_SCREENSHOT set every window and every page of its notebooks
+// is photographed. Every test starts the whole application once, so each runs in a process of its
+// own.
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"

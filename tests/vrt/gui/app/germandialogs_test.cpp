@@ -1,6 +1,7 @@
 // The windows of the Preferences, Ticket and Calculation menus of a program started in German
-// with the example document: the menus and every window, dialog and message box that their items
-// open show no English text, no wording that reads wrong to a German player, no two controls of
+// with the example document, on a system that speaks English (CTest sets LANGUAGE): the menus and
+// every window, dialog and message box that their items open, the boxes' buttons included, show
+// no English text, no wording that reads wrong to a German player, no two controls of
 // one window with the same mnemonic (also while a change is pending) and no control that sticks
 // out or is cut; the PDF defaults keep one size over their pages. Started in English, they show no
 // shared mnemonic either. In German each item's window is named as the item. Each window is also
@@ -268,6 +269,8 @@ protected:
                 m_check.Text(name + " message caption", message->GetCaption());
                 m_check.Text(name + " message",
                              firstParagraph ? shown.text.BeforeFirst('\n') : shown.text);
+                for (const wxString& button : shown.buttons)
+                    m_check.Text(name + " message button", button);
                 const bool yesNo = (shown.style & wxYES_NO) != 0;
                 return yesNo ? answer : wxID_OK;
             });
