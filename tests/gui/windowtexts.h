@@ -81,7 +81,7 @@ inline wxString shownlabel(wxWindow* window) {
 inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
     const wxString where = classname(window);
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
-        add(texts, where, top->GetTitle());
+        add(texts, where + " title", top->GetTitle());
     else if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
              dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
              dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
@@ -591,7 +591,8 @@ inline std::vector<wxString> menulabelclashes(const wxMenuBar* bar) {
 }
 
 // Why the shown text reads wrong to a German player, "" when it reads right: the wordings that the
-// glossary of the German catalogs rules out, and a button's label that begins in lower case.
+// glossary of the German catalogs rules out, a button's label that begins in lower case and a
+// title (where it is shown says "title") that ends in "...", as the item that opens its window.
 inline wxString germanwording(const ShownText& shown) {
     struct Rule {
         std::wregex pattern;
@@ -669,6 +670,13 @@ inline wxString germanwording(const ShownText& shown) {
              L"forward goes to the page that going back left: \"geht wieder vorwärts\""},
             {L"Hauptseite",
              L"the main window is the \"Hauptfenster\", as the View page and the help name it"},
+            {L"^Pellaro (Fehler|Warnung|Information)$",
+             L"a box is titled as the program's own boxes: \"Fehler\""},
+            {L"\\+„[,.]“",
+             L"the comma and the full stop keys are \"Komma\" and \"Punkt\": \"Strg+Komma\""},
+            {L"\\b(File|Formatfile)[Nn]ame\\b", L"a sample file's name is German: \"Dateiname\""},
+            {L"\\w: benötigte Zeit",
+             L"one colon to a line: \"Letzte Berechnung, benötigte Zeit: 0:00:14,31\""},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)
@@ -689,6 +697,10 @@ inline wxString germanwording(const ShownText& shown) {
     static const std::wregex lowerCase(L"^(\\* )?[a-zäöüß]");
     if (shown.where == "wxButton" && std::regex_search(text, lowerCase))
         return "a button's label begins with a capital";
+    const wxString title = wxString(shown.text).Trim();
+    if ((shown.where == "title" || shown.where.EndsWith(" title")) &&
+        (title.EndsWith("...") || title.EndsWith(wxString::FromUTF8("…"))))
+        return "a window's title names it without the \"...\" of the item that opens it";
     return "";
 }
 

@@ -178,6 +178,10 @@ void CmnApp::CreateMainWindow() {
 }
 
 void CmnApp::CreateLogWindow() {
+    if (wxLog* toolkits = wxLog::SetActiveTarget(new MessageBoxLog)) {
+        toolkits->Flush();
+        delete toolkits;
+    }
     m_logWindow = new LogWindow(g_frame_cmn, wxTRANSLATE("Log"));
     m_previousLog = wxLog::SetActiveTarget(m_logWindow);
     wxLog::SetVerbose(true);

@@ -260,15 +260,17 @@ private:
 };
 
 // The parts of the recorded dialogs and messages that are English or read wrong to a German
-// player, the test's folder left out.
+// player, the test's folder left out. The first part of each is a title.
 std::vector<wxString> englishshown(const std::vector<wxString>& shown, const wxString& folder) {
     std::vector<wxString> found;
     for (wxString text : shown) {
         text.Replace(folder, "");
-        for (const wxString& part : wxSplit(text, '|', 0)) {
+        const wxArrayString parts = wxSplit(text, '|', 0);
+        for (size_t at = 0; at < parts.size(); ++at) {
+            const wxString& part = parts[at];
             wxString why = english().Why(part);
             if (why.empty())
-                why = germanwording({"", part});
+                why = germanwording({at == 0 ? "title" : "", part});
             if (!why.empty())
                 found.push_back(part + " (" + why + ")");
         }
@@ -443,7 +445,7 @@ void editorwindows(const ToolLanguage& language) {
                                        "Verweise",
                                        "Katalogeinstellungen",
                                        wxString::FromUTF8("Übersicht der Aktualisierung"),
-                                       "Pellaro Fehler"};
+                                       "Fehler"};
     if (!language.german) {
         EXPECT_EQ(dialogs.shown.size(), titles.size());
         return;

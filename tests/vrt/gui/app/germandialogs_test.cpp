@@ -26,7 +26,6 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/document/previewframe.h"
 #include "cmn/gui/pdfsettings/pdfformateditor.h"
-#include "cmn/pdf/pdfdocument.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/languagesteps.h"
@@ -146,9 +145,8 @@ public:
     explicit LanguageCheck(const Language& language) : m_language(language) {
         for (const char* name : {"Pellaro", "English", "example.vrt", "example.vrx"})
             Allow(name);
-        // The version texts name the program and its PDF writer as the PDF files record them.
+        // The version text names the program as the PDF files record it.
         Allow(translatetext("Application") + ": " + getversiontext());
-        Allow(translatetext("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
     }
 
     std::vector<wxString> found;
@@ -277,7 +275,7 @@ protected:
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             ++fileDialogs;
             titles.push_back(files->GetMessage());
-            m_check.Text(name + " file dialog", files->GetMessage());
+            m_check.Text(name + " file dialog", files->GetMessage(), "title");
             for (const wxString& filter : wxSplit(files->GetWildcard(), '|'))
                 m_check.Text(name + " file dialog", filter);
             return wxID_CANCEL;
