@@ -237,23 +237,44 @@ TEST(ProgramLanguage, RunningGermanTheChoiceOfEnglishIsToldInBoth) {
 
 // A German program on an English system, where GTK speaks English: the standard buttons that GTK
 // would label itself show the labels of the program's catalogs, beside the program's own labels.
-// Read as GTK shows them: the Cancel of a tool window and the buttons of the save question.
+// Read as GTK shows them: the buttons of the toolkit's chooser of a new document's type (the
+// program edits texts too), the Cancel of a tool window and the buttons of the save question.
 TEST(ProgramLanguage, OnAnEnglishSystemTheStandardButtonsSpeakTheProgramsLanguage) {
     ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n"); // the default word with bit 3: texts too
     setenv("LANGUAGE", "en", 1);
     DialogSteps steps;
     steps.answer = wxID_NO;
-    runapplication({"-l=de"}, [&steps] {
+    std::vector<wxString> chooser;
+    steps.work = [&chooser](wxDialog& dialog) {
+        chooser.push_back(dialog.GetTitle());
+        for (const int id : {wxID_OK, wxID_CANCEL})
+            if (wxWindow* button = dialog.FindWindow(id))
+                chooser.push_back(onscreen::buttonlabel(button->GetHandle()));
+        dialog.EndModal(wxID_CANCEL);
+    };
+    runapplication({"-l=de"}, [&steps, &chooser] {
+        choose(wxID_NEW);
+        EXPECT_EQ(chooser, (std::vector<wxString>{"Vorlagen", "&OK", "&Abbrechen"}));
+        steps.work = nullptr;
+        // The document opens in a frame of its own, whose menus give the commands.
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
-        auto* conditions = opentool<wxFrame>(doc, ID_CONDITIONS, idConditionsWindow);
+        wxWindow* frame = doc->GetFirstView()->GetFrame();
+        const auto command = [frame](int id) {
+            wxCommandEvent event(wxEVT_MENU, id);
+            frame->GetEventHandler()->ProcessEvent(event);
+            settle();
+        };
+        command(ID_CONDITIONS);
+        auto* conditions = dynamic_cast<wxFrame*>(doc->ToolWindow(idConditionsWindow));
         ASSERT_NE(conditions, nullptr);
         wxWindow* cancel = conditions->FindWindow(wxID_CANCEL);
         ASSERT_NE(cancel, nullptr);
         EXPECT_EQ(onscreen::buttonlabel(cancel->GetHandle()), "Abbrechen");
         conditions->Close();
         doc->Modify(true);
-        choose(wxID_CLOSE);
+        command(wxID_CLOSE);
         ASSERT_EQ(steps.buttons.size(), 1u) << "the save question";
         EXPECT_EQ(steps.buttons[0], (std::vector<wxString>{"&Ja", "&Nein", "&Abbrechen"}));
     });
