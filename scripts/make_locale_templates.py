@@ -99,7 +99,8 @@ def extract(out, project, root, file_list, keywords):
             resource_texts(root, resource, work)
         extracted = os.path.join(work, "texts.pot")
         run("xgettext", "--language=C++", "--from-code=UTF-8", "--no-wrap", "--sort-by-file",
-            "--add-comments=TRANSLATORS:", "--directory=" + work, "--directory=" + root, "--files-from=" + file_list, "-k",
+            "--add-comments=TRANSLATORS:", "--directory=" + work, "--directory=" + root,
+            "--files-from=" + file_list, "-k",
             *["--keyword=" + k for k in keywords], "--output=" + extracted)
         with open(extracted, encoding="utf-8") as f:
             write(out, with_header(f.read(), project))
