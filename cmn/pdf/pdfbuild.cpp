@@ -135,10 +135,6 @@ std::string write(QPDF& pdf, const PdfContent& content) {
     return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
 }
 
-} // namespace
-
-namespace {
-
 // TRANSLATORS: The writer of the PDF reports, shown beside "PDF Producer": the program's writer
 // and its version, and the library and its version.
 const char* const producerFormat = wxTRANSLATE("Pellaro PdfDocument %s with QPDF %s");
