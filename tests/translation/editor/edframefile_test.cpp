@@ -316,10 +316,9 @@ TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindo
         commandonfulldisk(frame, XRCID("menu_new_from_pot"), answers, 2);
         wxLog::FlushActive();
         settle();
-        EXPECT_EQ(answers.logged,
-                  std::vector<wxString>{"Pellaro Error|File '" + folder.Path("tpl/fr.po") +
-                                        "' could not be written.\n\nReason: The "
-                                        "file is larger than the system allows."});
+        EXPECT_EQ(answers.logged, std::vector<wxString>{"Error|File '" + folder.Path("tpl/fr.po") +
+                                                        "' could not be written.\n\nReason: The "
+                                                        "file is larger than the system allows."});
         EXPECT_EQ(frame->GetCatalog(), before);
         EXPECT_EQ(frame->GetFileName(), path);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
@@ -599,7 +598,7 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
         wxLog::FlushActive();
         settle();
         EXPECT_EQ(answers.logged,
-                  std::vector<wxString>{"Pellaro Error|File '" + second +
+                  std::vector<wxString>{"Error|File '" + second +
                                         "' could not be written.\n\nReason: The file is larger "
                                         "than the system allows."});
         EXPECT_EQ(frame->GetFileName(), first);
@@ -777,7 +776,7 @@ TEST(FileCommands, TheExportProposesTheCatalogsNameWithHtmlInItsFolder) {
         wxLog::FlushActive();
         settle();
         EXPECT_EQ(answers.logged,
-                  std::vector<wxString>{"Pellaro Error|File '" + folder.Path("x/de.po.html") +
+                  std::vector<wxString>{"Error|File '" + folder.Path("x/de.po.html") +
                                         "' could not be written.\n\nReason: The "
                                         "file is larger than the system allows."});
         EXPECT_EQ(filebytes(folder.Path("x/de.po.html")), "old page");
