@@ -4,7 +4,8 @@ data directory, with the gettext tools (run from argument arrays, never through 
 
   make_locale_templates.py program OUT.po SOURCE_ROOT FILE_LIST KEYWORD...
       the program's texts extracted with xgettext from the sources named in FILE_LIST (paths
-      relative to SOURCE_ROOT), marked by the keywords given
+      relative to SOURCE_ROOT), marked by the keywords given; a comment beginning with
+      "TRANSLATORS:" just above a text goes into the template with it
   make_locale_templates.py tool OUT.po SOURCE_ROOT FILE_LIST KEYWORD...
       the same for the translation tool's texts; the dialog resources (".xrc") in FILE_LIST give
       their labels and titles through wxrc, referenced by their own lines
@@ -98,7 +99,8 @@ def extract(out, project, root, file_list, keywords):
             resource_texts(root, resource, work)
         extracted = os.path.join(work, "texts.pot")
         run("xgettext", "--language=C++", "--from-code=UTF-8", "--no-wrap", "--sort-by-file",
-            "--directory=" + work, "--directory=" + root, "--files-from=" + file_list, "-k",
+            "--add-comments=TRANSLATORS:", "--directory=" + work, "--directory=" + root,
+            "--files-from=" + file_list, "-k",
             *["--keyword=" + k for k in keywords], "--output=" + extracted)
         with open(extracted, encoding="utf-8") as f:
             write(out, with_header(f.read(), project))

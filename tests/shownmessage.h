@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <functional>
+#include <vector>
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -16,6 +17,9 @@ struct ShownMessage {
     wxString caption; // the title on the screen
     wxString text;
     long style = 0;
+    // The labels of its buttons as GTK shows them, "&" before a letter: Yes, No, Cancel, OK and
+    // Help, those it has.
+    std::vector<wxString> buttons;
 };
 
 namespace onscreen {
@@ -33,6 +37,61 @@ inline wxString title(wxDialog& dialog) {
     return text ? wxString::FromUTF8(text) : wxString();
 }
 
+// A label of GTK with its letter marked by "&" as the toolkit marks it: "_Abbrechen" reads
+// "&Abbrechen".
+inline wxString withtoolkitletter(const wxString& gtk) {
+    wxString label;
+    for (size_t at = 0; at < gtk.length(); ++at) {
+        if (gtk[at] == '&')
+            label += "&&";
+        else if (gtk[at] != '_' || at + 1 == gtk.length())
+            label += gtk[at];
+        else if (gtk[++at] == '_')
+            label += '_';
+        else
+            label << '&' << gtk[at];
+    }
+    return label;
+}
+
+// GTK's label of its stock item, its letter marked with "&"; "" when GTK has no such item. GTK's
+// functions are found at run time: the tests are built without GTK's headers.
+inline wxString stockitemlabel(const char* stockId) {
+    struct GtkStockItem {
+        char* stockId;
+        char* label;
+        int modifier;
+        unsigned keyval;
+        char* translationDomain;
+    };
+    GtkStockItem item{};
+    if (!stockId || !gtk<int(const char*, GtkStockItem*)>("gtk_stock_lookup")(stockId, &item) ||
+        !item.label)
+        return "";
+    return withtoolkitletter(wxString::FromUTF8(item.label));
+}
+
+// The label of a GTK button that GTK draws as its own stock button, as GTK shows it; "" for a
+// button that shows the label it was given.
+inline wxString stocklabel(void* button) {
+    if (!button || !gtk<int(void*)>("gtk_button_get_use_stock")(button))
+        return "";
+    return stockitemlabel(gtk<const char*(void*)>("gtk_button_get_label")(button));
+}
+
+// The label of a GTK button as GTK shows it, "&" before its letter.
+inline wxString buttonlabel(void* button) {
+    if (const wxString stock = stocklabel(button); !stock.empty())
+        return stock;
+    const char* label = gtk<const char*(void*)>("gtk_button_get_label")(button);
+    const wxString text = label ? wxString::FromUTF8(label) : wxString();
+    if (gtk<int(void*)>("gtk_button_get_use_underline")(button))
+        return withtoolkitletter(text);
+    wxString escaped = text;
+    escaped.Replace("&", "&&");
+    return escaped;
+}
+
 // GTK's response for the toolkit's button id.
 inline int response(int id) {
     switch (id) {
@@ -42,9 +101,24 @@ inline int response(int id) {
         return -9;
     case wxID_CANCEL:
         return -6;
+    case wxID_HELP:
+        return -11;
     default:
         return -5;
     }
+}
+
+// The labels of the buttons of GTK's message box on the screen, as GTK shows them: Yes, No,
+// Cancel, OK and Help, those it has.
+inline std::vector<wxString> buttons(wxDialog& box) {
+    std::vector<wxString> labels;
+    if (!box.GetHandle())
+        return labels;
+    for (const int id : {wxID_YES, wxID_NO, wxID_CANCEL, wxID_OK, wxID_HELP})
+        if (void* button = gtk<void*(void*, int)>("gtk_dialog_get_widget_for_response")(
+                box.GetHandle(), response(id)))
+            labels.push_back(buttonlabel(button));
+    return labels;
 }
 
 // Ends a dialog on the screen: a box of the toolkit through its modal loop, GTK's native
@@ -66,7 +140,7 @@ public:
     int Message(wxMessageDialogBase& box, const std::function<int(const ShownMessage&)>& answer) {
         return Run(box, [&box, answer] {
             const ShownMessage shown{onscreen::title(box), box.GetMessage(),
-                                     box.GetMessageDialogStyle()};
+                                     box.GetMessageDialogStyle(), onscreen::buttons(box)};
             onscreen::end(box, answer(shown));
         });
     }

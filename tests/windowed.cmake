@@ -1,10 +1,15 @@
 # Windowed tests run under Xvfb. A program whose tests each start the whole application lists
 # them after CASES, so that every one runs in a process of its own. The program takes the
 # system's language when none is configured: the tests run in English whatever the machine
-# speaks, and the tests of the system's language set it themselves.
+# speaks, and the tests of the system's language set it themselves. ENVIRONMENT adds changes of
+# the environment, as ENVIRONMENT_MODIFICATION writes them.
 set(PELLARO_ENGLISH "LANG=set:C.UTF-8;LC_ALL=unset:;LC_MESSAGES=unset:;LANGUAGE=unset:")
+# A system whose user speaks English to gettext, so that GTK speaks English: the program's
+# German windows show no English there either.
+set(PELLARO_ENGLISH_SYSTEM "LANGUAGE=set:en")
 function(pellaro_gui_test name source)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "CASES")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "CASES;ENVIRONMENT")
+    set(environment ${PELLARO_ENGLISH} ${arg_ENVIRONMENT})
     add_executable(${name} ${source} gui/failingassertions.cpp)
     target_link_libraries(${name} PRIVATE vrtgui GTest::gtest)
     # What the sanitizers check here is the program, which the libraries hold: the test's own
@@ -17,13 +22,13 @@ function(pellaro_gui_test name source)
             pellaro_xvfb(xvfb)
             add_test(NAME ${name}.${case} COMMAND ${xvfb} $<TARGET_FILE:${name}> --gtest_filter=*.${case})
             set_tests_properties(${name}.${case} PROPERTIES TIMEOUT 300
-                                 ENVIRONMENT_MODIFICATION "${PELLARO_ENGLISH}")
+                                 ENVIRONMENT_MODIFICATION "${environment}")
         endforeach()
     else()
         pellaro_xvfb(xvfb)
         add_test(NAME ${name} COMMAND ${xvfb} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES TIMEOUT 300
-                             ENVIRONMENT_MODIFICATION "${PELLARO_ENGLISH}")
+                             ENVIRONMENT_MODIFICATION "${environment}")
     endif()
 endfunction()
 
@@ -285,6 +290,7 @@ pellaro_gui_test(languages_gui_test cmn/lang/languages_test.cpp CASES
     ALanguageTheSystemLacksIsUsedWithoutAMessage
     TheDialogShowsTheLanguagesAndItsKeysMoveTheSelection
     RunningGermanTheChoiceOfEnglishIsToldInBoth
+    OnAnEnglishSystemTheStandardButtonsSpeakTheProgramsLanguage
     ATranslationTestTakesNoChoice
     MoreThanNineLanguagesAreOfferedInAList
     Screenshots)
@@ -330,7 +336,8 @@ pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     TheCalculationWindowsSpeakGerman
     ThePreferencesWindowsHaveNoMnemonicClashInEnglish
     TheTicketWindowsHaveNoMnemonicClashInEnglish
-    TheCalculationWindowsHaveNoMnemonicClashInEnglish)
+    TheCalculationWindowsHaveNoMnemonicClashInEnglish
+    ENVIRONMENT ${PELLARO_ENGLISH_SYSTEM})
 add_dependencies(germandialogs_gui_test exampleformat)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
     EveryResourceLoadsWithItsNamedControls
@@ -419,7 +426,8 @@ pellaro_gui_test(lexarogerman_gui_test translation/editor/german_test.cpp CASES
     TheTranslationWindowAndItsDialogsSpeakGerman
     TheListsOfLanguagesAndCountriesNameThemInGerman
     TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish
-    TheTranslationTestsShowTheirMessagesInGerman)
+    TheTranslationTestsShowTheirMessagesInGerman
+    ENVIRONMENT ${PELLARO_ENGLISH_SYSTEM})
 pellaro_gui_test(lexaromanager_gui_test translation/editor/manager_test.cpp CASES
     ProjectsMadeInTheDialogAreStored
     StoredProjectsShowAtTheNextStart

@@ -42,21 +42,23 @@ bool LanguageChoices::LanguageHasHelp() const {
     return m_lists.IsValid(m_iLanguage) && m_lists[m_iLanguage].hasHelp;
 }
 
-wxString LanguageChoices::RestartText(int index, const Translator& translate) const {
-    const wxString key = m_lists[index].code.Lower() + ": " + strRestartMessage;
-    const wxString text = translate(key);
-    return text == key ? wxString(strRestartMessage) : text;
+wxString LanguageChoices::RestartText(int index, const Translator& translate,
+                                      const LanguageTranslator& translateIn) const {
+    if (index == m_iStartLanguage)
+        return translate(strRestartMessage);
+    return translateIn(m_lists[index].code, strRestartMessage);
 }
 
-// The message speaks in the language the program runs in and, where the running catalogs have a
-// text for it, in the chosen one.
-wxString LanguageChoices::ChooseLanguage(int previous, int chosen, const Translator& translate) {
+// The message speaks in the language the program runs in and, where the chosen language's catalog
+// has a text for it, in the chosen one.
+wxString LanguageChoices::ChooseLanguage(int previous, int chosen, const Translator& translate,
+                                         const LanguageTranslator& translateIn) {
     wxString message;
     if (chosen != m_iStartLanguage && !(previous == -1 && chosen == 0) &&
         m_lists.IsValid(m_iStartLanguage)) {
-        message = RestartText(m_iStartLanguage, translate);
+        message = RestartText(m_iStartLanguage, translate, translateIn);
         if (m_lists.IsValid(chosen)) {
-            const wxString second = RestartText(chosen, translate);
+            const wxString second = RestartText(chosen, translate, translateIn);
             if (second != message)
                 message << "\n\n" << second;
         }
@@ -72,7 +74,7 @@ wxString LanguageChoices::ChooseHelpLanguage(int index, bool helpStarted,
     if (!helpStarted)
         m_iHelpLanguage = index;
     else if (index != m_iHelpLanguage)
-        message = RestartText(m_iStartLanguage, translate);
+        message = translate(strRestartMessage);
     m_iChosenHelpLanguage = index;
     return message;
 }

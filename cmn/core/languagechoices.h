@@ -7,15 +7,19 @@
 
 #include <functional>
 #include <wx/string.h>
+#include <wx/translation.h>
 
 #include "cmn/core/languagelist.h"
 
 // Looks a text up in the loaded catalogs: its translation, the text itself when there is none.
 using Translator = std::function<wxString(const wxString& text)>;
+// Looks a text up in the program's catalog of the language of a code, loaded or not: its
+// translation, the text itself when there is none.
+using LanguageTranslator = std::function<wxString(const wxString& code, const wxString& text)>;
 
 // The message that a new language needs a restart, in English.
 inline const char* const strRestartMessage =
-    "Please restart the application\nto apply the selected language.";
+    wxTRANSLATE("Please restart the application\nto apply the selected language.");
 
 class LanguageChoices {
 public:
@@ -39,8 +43,10 @@ public:
     bool LanguageHasHelp() const;
 
     // Takes the program language chosen in a dialog that showed `previous` (-1: none) as current.
-    // Returns the restart message to show, empty when none is due.
-    wxString ChooseLanguage(int previous, int chosen, const Translator& translate);
+    // Returns the restart message to show, empty when none is due: in the language the program
+    // runs in, by `translate`, and in the chosen one, by `translateIn`.
+    wxString ChooseLanguage(int previous, int chosen, const Translator& translate,
+                            const LanguageTranslator& translateIn);
     // Takes a chosen help language: at once while the help has not started, else only for the
     // next start. Returns the restart message to show, empty when none is due.
     wxString ChooseHelpLanguage(int index, bool helpStarted, const Translator& translate);
@@ -67,9 +73,10 @@ public:
 
 private:
     wxString CodeOf(int index) const;
-    // The restart message in the language at the index: its catalog's translation under the
-    // key of its code, ": " and the English text; the English text when there is none.
-    wxString RestartText(int index, const Translator& translate) const;
+    // The restart message in the language at the index: the running language's by `translate`,
+    // another one's by its own catalog; the English text where a catalog has none.
+    wxString RestartText(int index, const Translator& translate,
+                         const LanguageTranslator& translateIn) const;
 
     LanguageLists m_lists;
     int m_iLanguage = 0;

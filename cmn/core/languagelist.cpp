@@ -5,6 +5,7 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include "cmn/core/languagetable.h"
 
@@ -77,6 +78,36 @@ bool isinstalledlanguage(const wxString& dataDir, const wxString& code) {
     if (lower == "en")
         return true;
     return IndexEx(languagetable(), lower) >= 0 && hascatalogs(languagepath(dataDir, lower));
+}
+
+namespace {
+
+// The program's catalogs where its data directory holds them: "<code>/<domain>.mo".
+class DataDirectoryLoader : public wxTranslationsLoader {
+public:
+    explicit DataDirectoryLoader(const wxString& dataDir) : m_dataDir(dataDir) {}
+
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
+        const wxString path = languagepath(m_dataDir, language) + domain + ".mo";
+        return wxFileName::FileExists(path) ? wxMsgCatalog::CreateFromFile(path, domain) : nullptr;
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return {}; }
+
+private:
+    wxString m_dataDir;
+};
+
+} // namespace
+
+wxString translationinlanguage(const wxString& dataDir, const wxString& code,
+                               const wxString& text) {
+    const wxLogNull quiet;
+    wxTranslations translations;
+    translations.SetLoader(new DataDirectoryLoader(dataDir));
+    translations.SetLanguage(code.Lower());
+    const wxString* found =
+        translations.AddCatalog("vrt") ? translations.GetTranslatedString(text, "vrt") : nullptr;
+    return found && !found->empty() ? *found : text;
 }
 
 LanguageEntry* LanguageLists::Keep(std::unique_ptr<LanguageEntry> entry) {

@@ -113,3 +113,7 @@ bool ishelpbook(const wxString& path);
 // Whether the code (whatever its case) names an installed language of the data directory:
 // English, or a table language with both catalogs in its directory.
 bool isinstalledlanguage(const wxString& dataDir, const wxString& code);
+// The translation of a text in the program's catalog of the language of a code ("vrt.mo" in its
+// directory), whether the program runs in that language or not; the text itself where the
+// catalog lacks it or cannot be read.
+wxString translationinlanguage(const wxString& dataDir, const wxString& code, const wxString& text);

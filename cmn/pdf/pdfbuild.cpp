@@ -83,8 +83,7 @@ Object infoobject(QPDF& pdf, const PdfContent& content) {
         if (!content.info[i].empty())
             info.replaceKey(keys[i], Object::newUnicodeString(pdfutf8(content.info[i])));
     }
-    info.replaceKey("/Producer",
-                    Object::newUnicodeString(pdfproducer()));
+    info.replaceKey("/Producer", Object::newUnicodeString(pdfproducer()));
     info.replaceKey("/CreationDate", Object::newString(QUtil::qpdf_time_to_pdf_time(
                                          QUtil::get_current_qpdf_time())));
     return pdf.makeIndirectObject(info);
@@ -136,11 +135,22 @@ std::string write(QPDF& pdf, const PdfContent& content) {
     return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
 }
 
+// TRANSLATORS: The writer of the PDF reports, shown beside "PDF Producer": the program's writer
+// and its version, and the library and its version.
+const char* const producerFormat = wxTRANSLATE("Pellaro PdfDocument %s with QPDF %s");
+
+wxString producer(const wxString& format) {
+    return wxString::Format(format, PELLARO_VERSION, wxString::FromUTF8(QPDF::QPDFVersion()));
+}
+
 } // namespace
 
 std::string pdfproducer() {
-    return std::string("Pellaro PdfDocument ") + PELLARO_VERSION + " with QPDF " +
-           QPDF::QPDFVersion();
+    return producer(producerFormat).utf8_string();
+}
+
+wxString shownpdfproducer() {
+    return producer(translatetext(producerFormat));
 }
 
 PdfBuildResult buildpdf(const PdfContent& content, const PdfPageProgress& progress,

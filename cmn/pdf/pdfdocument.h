@@ -76,6 +76,8 @@ enum : int {
 double pdfmmtopoints(double mm);
 // The writer named as the files' producer: the program's writer and QPDF, with their versions.
 std::string pdfproducer();
+// The same as the PDF settings name it to the user, in the user's language ("... mit QPDF ...").
+wxString shownpdfproducer();
 // Whether a password can protect a PDF: every character is one of PDFDocEncoding's.
 bool pdfpasswordusable(const wxString& password);
 // Why a password that is not usable is refused.

@@ -389,36 +389,70 @@ TEST_F(Choices, SetLanguageIndexTakesValidIndicesOnly) {
 
 const wxString restart = strRestartMessage;
 const wxString germanRestart = "Bitte starten Sie das Programm neu,\num die Sprache zu verwenden.";
+const wxString frenchRestart = "Veuillez relancer le programme.";
+
+// The program's catalogs of the languages, each with its restart message where given.
+LanguageTranslator restartcatalogs(std::map<wxString, wxString> restarts) {
+    return [restarts = std::move(restarts)](const wxString& code, const wxString& text) {
+        const auto found = restarts.find(code);
+        return found == restarts.end() || text != restart ? text : found->second;
+    };
+}
 
 TEST_F(Choices, TheRunningLanguageNeedsNoRestart) {
     LanguageChoices choices = Start("de", "nx");
-    const Translator translate = catalogs({{"de: " + restart, germanRestart}});
-    EXPECT_EQ(choices.ChooseLanguage(1, 1, translate), "");
+    const Translator translate = catalogs({{restart, germanRestart}});
+    const LanguageTranslator in = restartcatalogs({{"de", germanRestart}});
+    EXPECT_EQ(choices.ChooseLanguage(1, 1, translate, in), "");
     EXPECT_EQ(choices.LanguageCode(), "de");
     LanguageChoices english = Start("en", "nx");
-    EXPECT_EQ(english.ChooseLanguage(-1, 0, translate), "");
+    EXPECT_EQ(english.ChooseLanguage(-1, 0, translate, in), "");
 }
 
+// The running language speaks through the loaded catalogs (and so through the live translation),
+// the chosen one through its own catalog, which the template of a new language's catalog holds.
 TEST_F(Choices, ANewLanguageIsToldInBothLanguagesWhereTheyDiffer) {
     LanguageChoices choices = Start("de", "nx");
     const int french = IndexOf(choices, "fr");
-    const Translator translate = catalogs({{"de: " + restart, germanRestart}});
-    EXPECT_EQ(choices.ChooseLanguage(1, french, translate), germanRestart + "\n\n" + restart);
+    const Translator translate = catalogs({{restart, germanRestart}});
+    const LanguageTranslator in = restartcatalogs({{"de", "not the running catalogs' text"}});
+    EXPECT_EQ(choices.ChooseLanguage(1, french, translate, in), germanRestart + "\n\n" + restart);
     EXPECT_EQ(choices.LanguageCode(), "fr");
     EXPECT_EQ(choices.ChosenHelpLanguage(), french);
     EXPECT_EQ(choices.StartLanguage(), IndexOf(choices, "de"));
+    EXPECT_EQ(
+        choices.ChooseLanguage(french, french, translate, restartcatalogs({{"fr", frenchRestart}})),
+        germanRestart + "\n\n" + frenchRestart);
     // Back to the running language: no message, and the stored choice follows.
-    EXPECT_EQ(choices.ChooseLanguage(french, 1, translate), "");
+    EXPECT_EQ(choices.ChooseLanguage(french, 1, translate, in), "");
     EXPECT_EQ(choices.LanguageCode(), "de");
 
     LanguageChoices english = Start("en", "nx");
-    EXPECT_EQ(english.ChooseLanguage(0, french, translate), restart);
-    EXPECT_EQ(english.ChooseLanguage(0, IndexOf(english, "de"), translate),
+    const Translator untranslated = catalogs({});
+    const LanguageTranslator german = restartcatalogs({{"de", germanRestart}});
+    EXPECT_EQ(english.ChooseLanguage(0, french, untranslated, german), restart);
+    EXPECT_EQ(english.ChooseLanguage(0, IndexOf(english, "de"), untranslated, german),
               restart + "\n\n" + germanRestart);
     // An index out of range stores English and leaves the help language out of range.
-    EXPECT_EQ(english.ChooseLanguage(0, 9, translate), restart);
+    EXPECT_EQ(english.ChooseLanguage(0, 9, untranslated, german), restart);
     EXPECT_EQ(english.LanguageCode(), "en");
     EXPECT_EQ(english.ChosenHelpLanguageCode(), "nx");
+}
+
+// A catalog of a language that is not loaded: the build's German one beside the test, a damaged
+// one and none.
+TEST_F(Choices, TheRestartMessageIsFoundInTheCatalogOfItsLanguage) {
+    const wxString data = PELLARO_DATA_DIR;
+    const wxString shipped = translationinlanguage(data, "de", restart);
+    EXPECT_NE(shipped, restart);
+    EXPECT_TRUE(shipped.StartsWith("Bitte starten Sie das Programm neu")) << shipped;
+    EXPECT_EQ(translationinlanguage(data, "DE", restart), shipped);
+    EXPECT_EQ(translationinlanguage(data, "de", "No text of the catalog"),
+              "No text of the catalog");
+    EXPECT_EQ(translationinlanguage(data, "en", restart), restart);
+    Put("fr/vrt.mo");
+    EXPECT_EQ(translationinlanguage(Path(), "fr", restart), restart) << "a damaged catalog";
+    EXPECT_EQ(translationinlanguage(Path(), "it", restart), restart) << "no catalog";
 }
 
 TEST_F(Choices, AHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
@@ -450,7 +484,7 @@ TEST_F(Choices, TopicsAreLookedUpUnderTheHelpLanguageWhileTranslated) {
     EXPECT_EQ(Start("fr", "nx").HelpTopic("Conditions", translate), "en: Conditions");
     // A program language chosen during the run changes the look-up at the next start only.
     LanguageChoices english = Start("en", "nx");
-    english.ChooseLanguage(0, IndexOf(english, "de"), translate);
+    english.ChooseLanguage(0, IndexOf(english, "de"), translate, restartcatalogs({}));
     EXPECT_EQ(english.HelpTopic("Conditions", translate), "Conditions");
 }
 
@@ -479,7 +513,8 @@ TEST_F(Choices, ANewLanguageIsInstalledAndTheChoicesKeepTheirLanguages) {
     EXPECT_EQ(lists[choices.HelpLanguage()].code, "de");
     EXPECT_EQ(choices.ChosenHelpLanguageCode(), "de");
     // The restart message still compares with the running language.
-    EXPECT_EQ(choices.ChooseLanguage(1, IndexOf(choices, "fr"), catalogs({})), "");
+    EXPECT_EQ(choices.ChooseLanguage(1, IndexOf(choices, "fr"), catalogs({}), restartcatalogs({})),
+              "");
 }
 
 TEST_F(Choices, ANewLanguageAfterTheOthersAndWithoutANativeName) {

@@ -279,7 +279,7 @@ TEST_F(DocumentFlow, AWrongPasswordIsToldAndAskedAgain) {
     EXPECT_EQ(document->loaded, body);
     EXPECT_EQ(script.passwordTitles, std::vector<wxString>({"Decryption", "Decryption"}));
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0].text, "Wrong password");
+    EXPECT_EQ(script.messages[0].text, "The password is wrong.\nPlease enter it again.");
     EXPECT_EQ(script.messages[0].caption, "Error");
 }
 
@@ -287,7 +287,8 @@ TEST_F(DocumentFlow, CancelAfterAWrongPasswordEndsTheOpeningQuietly) {
     WriteDocument("secret.vrt", ENCRYPTED, bytesof("body"));
     script.passwords = {{"wrong", ""}, {"", "", true}};
     EXPECT_EQ(Manager().CreateDocument(Path("secret.vrt"), wxDOC_SILENT), nullptr);
-    EXPECT_EQ(script.Texts(), std::vector<wxString>({"Wrong password"}));
+    EXPECT_EQ(script.Texts(),
+              std::vector<wxString>({"The password is wrong.\nPlease enter it again."}));
     EXPECT_TRUE(Manager().GetDocumentsVector().empty()) << "single-document mode keeps none";
 }
 

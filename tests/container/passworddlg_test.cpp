@@ -132,7 +132,8 @@ TEST_F(PasswordDialogTest, EncryptionWantsTwoEqualEntries) {
         click(&dialog, wxID_OK);
         EXPECT_TRUE(dialog.IsModal());
         ASSERT_EQ(script.messages.size(), 1u);
-        EXPECT_EQ(script.messages[0].text, "Passwords do not match");
+        EXPECT_EQ(script.messages[0].text,
+                  "The passwords do not match.\nPlease enter the same password in both fields.");
         EXPECT_EQ(script.messages[0].caption, "Error");
         EXPECT_EQ(field(dialog, "password")->GetValue(), "first") << "both texts stay";
         EXPECT_EQ(field(dialog, "reenteredpassword")->GetValue(), "second");

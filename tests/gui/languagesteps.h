@@ -20,17 +20,20 @@
 #include "tests/shownmessage.h"
 #include "vrt/gui/app/tipsapp.h"
 
-// Records the message boxes as they show on the screen, answering each with OK, and lets `work`
-// act inside every other modal dialog; `work` ends the dialog. Without `work` such a dialog is
-// cancelled.
+// Records the message boxes as they show on the screen, answering each with `answer`, and lets
+// `work` act inside every other modal dialog; `work` ends the dialog. Without `work` such a
+// dialog is cancelled.
 class DialogSteps : public wxModalDialogHook {
 public:
     DialogSteps() { Register(); }
     ~DialogSteps() override { Unregister(); }
 
+    int answer = wxID_OK;
     std::vector<wxString> messages;
     // The titles of the message boxes on the screen.
     std::vector<wxString> captions;
+    // The labels of each box's buttons as GTK shows them.
+    std::vector<std::vector<wxString>> buttons;
     std::function<void(wxDialog&)> work;
     int dialogs = 0;
 
@@ -40,7 +43,8 @@ protected:
             return m_onScreen.Message(*message, [this](const ShownMessage& shown) {
                 messages.push_back(shown.text);
                 captions.push_back(shown.caption);
-                return wxID_OK;
+                buttons.push_back(shown.buttons);
+                return answer;
             });
         ++dialogs;
         if (!work)

@@ -11,9 +11,9 @@
 // - `keynamemismatches` tells the keys that the menus' help names otherwise than the menus;
 // - `titlenamesitem` and `titlesmismatch` tell whether a window's title names it as the menu item
 //   that opens it, in any language.
-// A button of a standard id (Cancel, OK, ...) whose label is the toolkit's label of that id shows
-// GTK's own button of it, with GTK's label and letter ("_Abbrechen" for the toolkit's
-// "Ab&brechen"): its label is read as GTK shows it.
+// A button that GTK draws as its own stock button (as the toolkit draws one of a standard id,
+// Cancel, OK, ..., labelled with the toolkit's label of that id) shows GTK's label and letter
+// ("_Abbrechen" for the toolkit's "Ab&brechen"): its label is read as GTK shows it.
 #pragma once
 
 #include <algorithm>
@@ -42,12 +42,13 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
-#include <wx/stockitem.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 #include <wx/toplevel.h>
 #include <wx/translation.h>
+
+#include "tests/shownmessage.h"
 
 // A text as shown and where: the class of its window or "menu", and its label with "&".
 struct ShownText {
@@ -66,46 +67,12 @@ inline wxString classname(const wxWindow* window) {
     return window->GetClassInfo()->GetClassName();
 }
 
-// GTK's label of its stock item, its letter marked with "&" as the toolkit marks it; "" when GTK
-// has no such item. GTK's own lookup is found at run time: the tests are built without GTK's
-// headers, and the toolkit has loaded GTK.
-inline wxString gtkstocklabel(const char* stockId) {
-    struct GtkStockItem {
-        char* stockId;
-        char* label;
-        int modifier;
-        unsigned keyval;
-        char* translationDomain;
-    };
-    using Lookup = int (*)(const char*, GtkStockItem*);
-    static const auto lookup = reinterpret_cast<Lookup>(dlsym(RTLD_DEFAULT, "gtk_stock_lookup"));
-    GtkStockItem item{};
-    if (!lookup || !stockId || !lookup(stockId, &item) || !item.label)
-        return "";
-    const wxString gtk = wxString::FromUTF8(item.label);
-    wxString label;
-    for (size_t at = 0; at < gtk.length(); ++at) {
-        if (gtk[at] == '&')
-            label += "&&";
-        else if (gtk[at] != '_' || at + 1 == gtk.length())
-            label += gtk[at];
-        else if (gtk[++at] == '_')
-            label += '_';
-        else
-            label << '&' << gtk[at];
-    }
-    return label;
-}
-
-// The label of a labelled control as the user sees it: a button of a standard id labelled with
-// that id's label of the toolkit shows GTK's button, as the toolkit's button does on GTK 3 (a
-// button without text, whose label is empty, shows none).
+// The label of a labelled control as the user sees it: a button that GTK draws as its own stock
+// button shows GTK's label of it (a button without text, whose label is empty, shows none).
 inline wxString shownlabel(wxWindow* window) {
     const wxString label = window->GetLabel();
-    const wxWindowID id = window->GetId();
-    if (dynamic_cast<wxButton*>(window) && !label.empty() && !window->HasFlag(wxBU_NOTEXT) &&
-        wxIsStockID(id) && wxIsStockLabel(id, label))
-        if (const wxString gtk = gtkstocklabel(wxGetStockGtkID(id)); !gtk.empty())
+    if (dynamic_cast<wxButton*>(window) && !label.empty() && !window->HasFlag(wxBU_NOTEXT))
+        if (const wxString gtk = onscreen::stocklabel(window->GetHandle()); !gtk.empty())
             return gtk;
     return label;
 }
@@ -114,7 +81,7 @@ inline wxString shownlabel(wxWindow* window) {
 inline void owntexts(wxWindow* window, std::vector<ShownText>& texts) {
     const wxString where = classname(window);
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
-        add(texts, where, top->GetTitle());
+        add(texts, where + " title", top->GetTitle());
     else if (dynamic_cast<wxStaticTextBase*>(window) || dynamic_cast<wxAnyButton*>(window) ||
              dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window) ||
              dynamic_cast<wxStaticBox*>(window) || dynamic_cast<wxRadioBox*>(window))
@@ -624,7 +591,8 @@ inline std::vector<wxString> menulabelclashes(const wxMenuBar* bar) {
 }
 
 // Why the shown text reads wrong to a German player, "" when it reads right: the wordings that the
-// glossary of the German catalogs rules out, and a button's label that begins in lower case.
+// glossary of the German catalogs rules out, a button's label that begins in lower case and a
+// title (where it is shown says "title") that ends in "...", as the item that opens its window.
 inline wxString germanwording(const ShownText& shown) {
     struct Rule {
         std::wregex pattern;
@@ -702,6 +670,13 @@ inline wxString germanwording(const ShownText& shown) {
              L"forward goes to the page that going back left: \"geht wieder vorwärts\""},
             {L"Hauptseite",
              L"the main window is the \"Hauptfenster\", as the View page and the help name it"},
+            {L"^Pellaro (Fehler|Warnung|Information)$",
+             L"a box is titled as the program's own boxes: \"Fehler\""},
+            {L"\\+„[,.]“",
+             L"the comma and the full stop keys are \"Komma\" and \"Punkt\": \"Strg+Komma\""},
+            {L"\\b(File|Formatfile)[Nn]ame\\b", L"a sample file's name is German: \"Dateiname\""},
+            {L"\\w: benötigte Zeit",
+             L"one colon to a line: \"Letzte Berechnung, benötigte Zeit: 0:00:14,31\""},
         };
         std::vector<Rule> compiled;
         for (const auto& [pattern, why] : wordings)
@@ -722,6 +697,10 @@ inline wxString germanwording(const ShownText& shown) {
     static const std::wregex lowerCase(L"^(\\* )?[a-zäöüß]");
     if (shown.where == "wxButton" && std::regex_search(text, lowerCase))
         return "a button's label begins with a capital";
+    const wxString title = wxString(shown.text).Trim();
+    if ((shown.where == "title" || shown.where.EndsWith(" title")) &&
+        (title.EndsWith("...") || title.EndsWith(wxString::FromUTF8("…"))))
+        return "a window's title names it without the \"...\" of the item that opens it";
     return "";
 }
 
@@ -735,7 +714,7 @@ inline std::vector<wxString> germanwordings(const std::vector<ShownText>& texts)
 }
 
 // GTK's name of a key in the menus' shortcuts ("Bild ab" for "Page_Down" in German), from GTK's
-// own lookup found at run time as for `gtkstocklabel`; "" when GTK has none.
+// own lookup found at run time as for `onscreen::stocklabel`; "" when GTK has none.
 inline wxString gtkkeylabel(const char* keyName) {
     using FromName = unsigned (*)(const char*);
     using Label = char* (*)(unsigned, int);

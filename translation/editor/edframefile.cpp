@@ -144,8 +144,8 @@ wxString LexaroFrame::GetSaveAsFilename(Catalog* catalog, const wxString& curren
     const SaveAsStart start =
         saveasstart(catalog, current, lastcatalogfolder(*wxConfigBase::Get()));
     const wxString name =
-        wxFileSelector(_("Save as..."), start.directory, start.name, wxEmptyString,
-                       catalogwildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, this);
+        wxFileSelector(_("Save as"), start.directory, start.name, wxEmptyString, catalogwildcard(),
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, this);
     if (!name.empty())
         storelastpath(name);
     return name;
@@ -250,7 +250,7 @@ void LexaroFrame::OnExport(wxCommandEvent&) {
     if (!m_catalog)
         return;
     const wxString name = wxFileSelector(
-        _("Export as..."), wxPathOnly(m_fileName), exportfilename(m_fileName, m_catalog.get()),
+        _("Export as"), wxPathOnly(m_fileName), exportfilename(m_fileName, m_catalog.get()),
         wxEmptyString, _("HTML file (*.html)|*.html"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, this);
     if (name.empty())
         return;

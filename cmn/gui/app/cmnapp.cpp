@@ -25,6 +25,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnlogwindow.h"
 #include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/dialogs/messagebox.h"
 #include "cmn/gui/dialogs/usagebox.h"
@@ -91,7 +92,7 @@ int CmnApp::indexofpreviewmenuitem = 0;
 wxMenu* CmnApp::global_help_menu = nullptr;
 int CmnApp::indexofhelpmenuitem = 0;
 
-CmnApp::CmnApp() {
+CmnApp::CmnApp() : m_messageBoxLabels(std::make_unique<MessageBoxLabels>()) {
     g_AppIsClosingDown = false;
 }
 
@@ -177,6 +178,10 @@ void CmnApp::CreateMainWindow() {
 }
 
 void CmnApp::CreateLogWindow() {
+    if (wxLog* toolkits = wxLog::SetActiveTarget(new MessageBoxLog)) {
+        toolkits->Flush();
+        delete toolkits;
+    }
     m_logWindow = new LogWindow(g_frame_cmn, wxTRANSLATE("Log"));
     m_previousLog = wxLog::SetActiveTarget(m_logWindow);
     wxLog::SetVerbose(true);
@@ -303,6 +308,8 @@ int CmnApp::FilterEvent(wxEvent& event) {
     if (event.GetEventType() == wxEVT_CHAR_HOOK &&
         focusboxofmnemonic(static_cast<const wxKeyEvent&>(event)))
         return Event_Processed;
+    if (event.GetEventType() == wxEVT_SHOW)
+        labelshownwindow(static_cast<const wxShowEvent&>(event));
     return wxApp::FilterEvent(event);
 }
 
@@ -375,7 +382,10 @@ void CmnApp::InitLanguage(const wxString& language, const wxString& helpLanguage
 
 void CmnApp::ApplyLanguageChoice(int previous, int chosen) {
     if (!m_bTranslationTest)
-        showrestartmessage(m_languages.ChooseLanguage(previous, chosen, translatetext));
+        showrestartmessage(m_languages.ChooseLanguage(
+            previous, chosen, translatetext, [this](const wxString& code, const wxString& text) {
+                return translationinlanguage(GetDataDir(), code, text);
+            }));
 }
 
 void CmnApp::ApplyHelpLanguageChoice(int index) {

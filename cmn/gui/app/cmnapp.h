@@ -26,6 +26,7 @@ class CmnDocManager;
 class ClipboardWatch;
 class CmnParentFrame;
 class LogWindow;
+class MessageBoxLabels;
 class WindowMenuManager;
 class HelpController;
 class TranslationTool;
@@ -57,8 +58,9 @@ public:
     int OnExit() override;
     void CleanUp() override;
     // Keeps destroy, size and scroll-bar events from the windows once the final clean-up has
-    // begun, and lets Alt with the mnemonic of a box's title move the focus into the box
-    // (`boxmnemonic.h`).
+    // begun, lets Alt with the mnemonic of a box's title move the focus into the box
+    // (`boxmnemonic.h`) and labels the standard buttons of a window that shows
+    // (`standardbuttons.h`).
     int FilterEvent(wxEvent& event) override;
     // A failed check of the toolkit's or the program's own goes to the log and the standard error
     // stream, and the program goes on: neither the toolkit's assertion window nor its stop of the
@@ -198,6 +200,8 @@ private:
     CmnDocManager* m_docManager = nullptr;
     std::unique_ptr<WindowMenuManager> m_windowMenu;
     std::unique_ptr<ClipboardWatch> m_clipboardWatch;
+    // Labels the buttons of every message box from the catalogs.
+    std::unique_ptr<MessageBoxLabels> m_messageBoxLabels;
     LogWindow* m_logWindow = nullptr;
     wxLog* m_previousLog = nullptr;
     std::unique_ptr<ConfigFile> m_configFile;

@@ -40,8 +40,12 @@ void replacekeyname(wxString& text, const wxString& name, const wxString& shown)
 }
 
 // A key that is a character stands in the quotation marks of the user's language: "+" in
-// English, „+“ in German.
+// English, „+“ in German. A language may name the comma and the full stop by their words
+// ("Komma", "Punkt"), which read better than a quoted mark after "Ctrl+".
 void quotekeys(wxString& suffix) {
+    for (const char* key : {wxTRANSLATE_IN_CONTEXT("keyboard key", "\",\""),
+                            wxTRANSLATE_IN_CONTEXT("keyboard key", "\".\"")})
+        suffix.Replace(key, translateincontext(key, "keyboard key"));
     static const char* const quoted = wxTRANSLATE_IN_CONTEXT("keyboard key", "\"%s\"");
     for (const char* key : {"+", "-", ".", ","})
         suffix.Replace(wxString::Format("\"%s\"", key),
@@ -76,8 +80,16 @@ void translatemodifiersextra(wxString& text) {
           wxTRANSLATE("left arrow key"), wxTRANSLATE("up arrow key"), wxTRANSLATE("Space")})
         replacekeyname(text, name, TR(name));
     // The keys the toolkit names in shortcuts, as it names them in the menus.
-    for (const char* name :
-         {"PgDn", "PgUp", "End", "Home", "Delete", "Del", "Left", "Right", "Up", "Down"})
+    for (const char* name : {wxTRANSLATE_IN_CONTEXT("keyboard key", "PgDn"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "PgUp"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "End"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Home"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Delete"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Del"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Left"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Right"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Up"),
+                             wxTRANSLATE_IN_CONTEXT("keyboard key", "Down")})
         replacekeyname(text, name, translateincontext(name, "keyboard key"));
 }
 

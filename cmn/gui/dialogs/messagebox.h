@@ -2,6 +2,7 @@
 // can select and copy, with its caption as the title.
 #pragma once
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -14,3 +15,15 @@ int messagebox(const wxString& text, const wxString& caption, long style,
 
 // Shows `text` with the caption "Message", an OK button, centred.
 void showmessage(const wxString& text, wxWindow* parent = nullptr);
+
+// The target of the toolkit's log whose boxes are titled "Error", "Warning" or "Information" by
+// the worst of what they show, as the program titles its own boxes, rather than with the program's
+// name in front ("Pellaro Error"): one message shows in one of the program's message boxes,
+// several in the toolkit's dialog that lists them with their details.
+class MessageBoxLog : public wxLogGui {
+public:
+    void Flush() override;
+
+private:
+    void DoShowSingleLogMessage(const wxString& message, const wxString& title, int style) override;
+};

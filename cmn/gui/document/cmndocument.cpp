@@ -320,7 +320,7 @@ bool CmnDocument::DecryptWithPassword(ContainerReader& reader) {
             ShowReadError(translatetext(strLogReadErr));
             return false;
         }
-        ShowOpenMessage(_("Wrong password"));
+        ShowOpenMessage(_("The password is wrong."), _("Please enter it again."));
     }
 }
 
@@ -352,9 +352,10 @@ bool CmnDocument::OpenExample() {
     return false;
 }
 
-void CmnDocument::ShowOpenMessage(const wxString& text) {
+void CmnDocument::ShowOpenMessage(const wxString& text, const wxString& nextStep) {
     m_openMessage = text;
-    messagebox(text, _("Error"), wxOK | wxICON_ERROR | wxCENTRE);
+    messagebox(nextStep.empty() ? text : text + "\n" + nextStep, _("Error"),
+               wxOK | wxICON_ERROR | wxCENTRE);
 }
 
 // The log line names the file already: it takes the reason, after the text when that says more

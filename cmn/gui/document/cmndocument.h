@@ -91,9 +91,9 @@ public:
     // reason, from its error number (errno; 0 where the system named none).
     void ReportOpenForSavingError(const wxString& file, int error);
     void ReportSaveError(const wxString& file, bool log, int error);
-    // An error while the document is opened, in a box titled "Error"; the log line of a failed
-    // opening repeats it.
-    void ShowOpenMessage(const wxString& text);
+    // An error while the document is opened, in a box titled "Error", with the step that the
+    // user takes next on a line of its own; the log line of a failed opening repeats the error.
+    void ShowOpenMessage(const wxString& text, const wxString& nextStep = wxString());
     // The error of a file that could not be opened or read: `text`, then the file and the reason,
     // the system's error of the file or, where the system had none, that the file is damaged.
     void ShowReadError(const wxString& text);

@@ -163,7 +163,9 @@ bool PasswordDialog::CheckBothEntries() {
         return false;
     }
     if (current != other) {
-        wxMessageBox(_("Passwords do not match"), _("Error"), wxOK | wxCENTRE, this);
+        wxMessageBox(_("The passwords do not match.\nPlease enter the same password in both "
+                       "fields."),
+                     _("Error"), wxOK | wxCENTRE, this);
         return false;
     }
     return true;

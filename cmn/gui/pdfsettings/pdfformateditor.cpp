@@ -337,8 +337,7 @@ wxSizer* PdfFormatEditor::CreateDescriptionPage() {
     page->AddSpacer(10);
     page->Add(
         new wxStaticText(win, wxID_ANY, _("Application") + ": " + getcmnapp()->GetVersionText()));
-    page->Add(new wxStaticText(win, wxID_ANY,
-                               _("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer())));
+    page->Add(new wxStaticText(win, wxID_ANY, _("PDF Producer") + ": " + shownpdfproducer()));
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnguitext.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "cmn/gui/app/windowmenu.h"
 
 namespace {
@@ -189,6 +190,7 @@ ButtonPanel::ButtonPanel(ToolNotebook* notebook, wxWindowID id, const wxPoint& p
         m_buttons[i] =
             new wxButton(this, ids[i], m_labels[i], wxPoint(20 + 95 * static_cast<int>(i), 212),
                          wxSize(87, 22), 0, wxDefaultValidator, "button");
+        labelstandardbutton(*m_buttons[i]);
         m_buttons[i]->SetToolTip(helpTexts[i]);
     }
 }

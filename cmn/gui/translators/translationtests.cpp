@@ -14,7 +14,9 @@
 
 namespace {
 
-const wxString placeholderFile = "Filename";
+// TRANSLATORS: The name of a file in the messages of the translation tests, where a message names
+// the file it is about.
+const char* const placeholderFile = wxTRANSLATE("Filename");
 
 void showerror(const wxString& text) {
     messagebox(text, TR("Error"), wxOK | wxICON_ERROR | wxCENTRE);
@@ -121,9 +123,10 @@ void testtranslation_importtextfile() {
     for (const wxString& notSuitable : {TR("File %s is not a suitable text file."),
                                         TR("File %s is not a suitable reversed text file."),
                                         TR("File %s is not a Totocalcio-File.")})
-        messagebox(wxString::Format(notSuitable, placeholderFile), TR("Error"), wxOK | wxCENTRE);
-    messagebox(wxString::Format(TR("File %s has too many lines."), placeholderFile), TR("Error"),
-               wxOK | wxCENTRE);
+        messagebox(wxString::Format(notSuitable, TR(placeholderFile)), TR("Error"),
+                   wxOK | wxCENTRE);
+    messagebox(wxString::Format(TR("File %s has too many lines."), TR(placeholderFile)),
+               TR("Error"), wxOK | wxCENTRE);
 }
 
 void testtranslation_exportastextfile() {
@@ -134,7 +137,7 @@ void testtranslation_exportastextfile() {
     const wxString type = wxString::Format(TR("%s Windows"), TR("Text File"));
     messagebox(TR("File type and file extension do not correspond!\n") +
                    wxString::Format(TR("%s.%s will be saved with the format for %s.\n"),
-                                    placeholderFile, "col", type) +
+                                    TR(placeholderFile), "col", type) +
                    TR("Do you want to create the text file?"),
                TR("Confirmation"), wxYES_NO | wxICON_QUESTION | wxCENTRE);
     showerror(wxString::Format(
@@ -145,7 +148,7 @@ void testtranslation_exportastextfile() {
 
 void testtranslation_printticket() {
     CmnView* view = preparedpoolsview();
-    const wxString format = "FormatfileName";
+    const wxString format = TR(placeholderFile);
     messagebox(wxString::Format(TR("\"%s\" was changed with the Format Editor.\nThe changes are "
                                    "applied only after saving the file.\nShall \"%s\" be saved "
                                    "now?"),

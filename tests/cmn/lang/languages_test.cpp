@@ -13,9 +13,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "cmn/core/cmnids.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/lang/languagedialog.h"
 #include "tests/gui/apprunner.h"
+#include "tests/gui/documentsteps.h"
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
@@ -196,8 +198,9 @@ TEST(ProgramLanguage, TheDialogShowsTheLanguagesAndItsKeysMoveTheSelection) {
         });
         choose(ID_LANGUAGE);
         ASSERT_EQ(steps.messages.size(), 1u);
-        // Running untranslated, both languages speak English, and the box its title.
-        EXPECT_EQ(steps.messages[0], restart);
+        // Running untranslated, the message speaks English and, from the chosen language's
+        // catalog, German; the box shows its title.
+        EXPECT_EQ(steps.messages[0], restart + "\n\n" + germanRestart);
         EXPECT_EQ(steps.captions, std::vector<wxString>{"Message"});
         EXPECT_EQ(menutitles().front(), "File") << "the new language waits for the next start";
     });
@@ -230,6 +233,52 @@ TEST(ProgramLanguage, RunningGermanTheChoiceOfEnglishIsToldInBoth) {
         EXPECT_EQ(steps.messages[0], germanRestart + "\n\n" + restart);
     });
     EXPECT_EQ(folder.Keys().at("Language"), "en");
+}
+
+// A German program on an English system, where GTK speaks English: the standard buttons that GTK
+// would label itself show the labels of the program's catalogs, beside the program's own labels.
+// Read as GTK shows them: the buttons of the toolkit's chooser of a new document's type (the
+// program edits texts too), the Cancel of a tool window and the buttons of the save question.
+TEST(ProgramLanguage, OnAnEnglishSystemTheStandardButtonsSpeakTheProgramsLanguage) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n"); // the default word with bit 3: texts too
+    setenv("LANGUAGE", "en", 1);
+    DialogSteps steps;
+    steps.answer = wxID_NO;
+    std::vector<wxString> chooser;
+    steps.work = [&chooser](wxDialog& dialog) {
+        chooser.push_back(dialog.GetTitle());
+        for (const int id : {wxID_OK, wxID_CANCEL})
+            if (wxWindow* button = dialog.FindWindow(id))
+                chooser.push_back(onscreen::buttonlabel(button->GetHandle()));
+        dialog.EndModal(wxID_CANCEL);
+    };
+    runapplication({"-l=de"}, [&steps, &chooser] {
+        choose(wxID_NEW);
+        EXPECT_EQ(chooser, (std::vector<wxString>{"Vorlagen", "&OK", "&Abbrechen"}));
+        steps.work = nullptr;
+        // The document opens in a frame of its own, whose menus give the commands.
+        TipsDocument* doc = openexample();
+        ASSERT_NE(doc, nullptr);
+        wxWindow* frame = doc->GetFirstView()->GetFrame();
+        const auto command = [frame](int id) {
+            wxCommandEvent event(wxEVT_MENU, id);
+            frame->GetEventHandler()->ProcessEvent(event);
+            settle();
+        };
+        command(ID_CONDITIONS);
+        auto* conditions = dynamic_cast<wxFrame*>(doc->ToolWindow(idConditionsWindow));
+        ASSERT_NE(conditions, nullptr);
+        wxWindow* cancel = conditions->FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(onscreen::buttonlabel(cancel->GetHandle()), "Abbrechen");
+        conditions->Close();
+        doc->Modify(true);
+        command(wxID_CLOSE);
+        ASSERT_EQ(steps.buttons.size(), 1u) << "the save question";
+        EXPECT_EQ(steps.buttons[0], (std::vector<wxString>{"&Ja", "&Nein", "&Abbrechen"}));
+    });
+    unsetenv("LANGUAGE");
 }
 
 TEST(ProgramLanguage, ATranslationTestTakesNoChoice) {
@@ -281,7 +330,8 @@ TEST(ProgramLanguage, MoreThanNineLanguagesAreOfferedInAList) {
                 list->EndModal(wxID_OK);
             };
             choose(ID_LANGUAGE);
-            EXPECT_EQ(steps.messages, (std::vector<wxString>{restart}));
+            // The chosen language's catalog is a copy of the German one.
+            EXPECT_EQ(steps.messages, (std::vector<wxString>{restart + "\n\n" + germanRestart}));
 
             steps.work = [](wxDialog& dialog) {
                 ASSERT_NE(dynamic_cast<wxSingleChoiceDialog*>(&dialog), nullptr);

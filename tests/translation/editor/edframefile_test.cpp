@@ -49,8 +49,9 @@ namespace {
 // Answers every dialog as a user does. A message box gets the next of `answers` (OK once they
 // are used up). A file dialog gets the next of `files` on the screen; an empty one cancels it.
 // Another dialog runs the script's step for its title. All are recorded in `shown`:
-// "caption|text", "title|folder|name" and "title"; the boxes of the log go to `logged` instead
-// and are closed with OK.
+// "caption|text", "title|folder|name" and "title"; the boxes of the log, titled by the kind of
+// what it holds (the tool's own boxes bear other titles), go to `logged` instead and are closed
+// with OK.
 class Answers : public DialogScript {
 public:
     // The log shows what it still holds while the answers are given.
@@ -68,7 +69,7 @@ protected:
             return wxID_NONE;
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             const wxString text = message->GetTitle() + "|" + message->GetMessage();
-            if (text.StartsWith(LOG_CAPTION)) {
+            if (islogtitle(message->GetTitle())) {
                 logged.push_back(text);
                 return wxID_OK;
             }
@@ -77,7 +78,7 @@ protected:
         }
         if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
             return ChooseFile(*chooser);
-        if (!dialog->GetTitle().StartsWith(LOG_CAPTION))
+        if (!islogtitle(dialog->GetTitle()))
             return DialogScript::Enter(dialog);
         logged.push_back(dialog->GetTitle());
         m_current = dialog;
@@ -94,8 +95,9 @@ protected:
     }
 
 private:
-    static inline const wxString LOG_CAPTION = "Pellaro ";
-
+    static bool islogtitle(const wxString& title) {
+        return title == "Error" || title == "Warning" || title == "Information";
+    }
     template <typename T> static T next(std::deque<T>& queue, T otherwise) {
         if (queue.empty())
             return otherwise;
@@ -249,7 +251,7 @@ TEST(FileCommands, ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings) {
         });
         command(frame, "menu_new");
         EXPECT_EQ(answers.shown,
-                  (std::vector<wxString>{"Settings", "Save as...|" + folder.Path("po") + "|de.po",
+                  (std::vector<wxString>{"Settings", "Save as|" + folder.Path("po") + "|de.po",
                                          "Update summary"}));
         EXPECT_EQ(newStrings, (std::vector<wxString>{"Hello", "New"}));
         EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "New"}));
@@ -276,9 +278,8 @@ TEST(FileCommands, ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings) {
         answers.Then("Settings", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
         answers.files = {""};
         command(frame, "menu_new");
-        EXPECT_EQ(
-            answers.shown,
-            (std::vector<wxString>{"Settings", "Save as...|" + folder.Path("po") + "|default.po"}));
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{"Settings", "Save as|" + folder.Path("po") +
+                                                                        "|default.po"}));
         EXPECT_EQ(frame->GetCatalog(), before);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
         closewithoutsaving(frame, answers);
@@ -315,10 +316,9 @@ TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindo
         commandonfulldisk(frame, XRCID("menu_new_from_pot"), answers, 2);
         wxLog::FlushActive();
         settle();
-        EXPECT_EQ(answers.logged,
-                  std::vector<wxString>{"Pellaro Error|File '" + folder.Path("tpl/fr.po") +
-                                        "' could not be written.\n\nReason: The "
-                                        "file is larger than the system allows."});
+        EXPECT_EQ(answers.logged, std::vector<wxString>{"Error|File '" + folder.Path("tpl/fr.po") +
+                                                        "' could not be written.\n\nReason: The "
+                                                        "file is larger than the system allows."});
         EXPECT_EQ(frame->GetCatalog(), before);
         EXPECT_EQ(frame->GetFileName(), path);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path + " (modified)");
@@ -335,7 +335,7 @@ TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindo
         });
         command(frame, "menu_new_from_pot");
         ASSERT_EQ(answers.shown.size(), 4u);
-        EXPECT_EQ(answers.shown[3], "Save as...|" + folder.Path("tpl") + "|fr.po");
+        EXPECT_EQ(answers.shown[3], "Save as|" + folder.Path("tpl") + "|fr.po");
         EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "From the template"}));
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + folder.Path("tpl/fr.po"));
         const wxString written = filetext(folder.Path("tpl/fr.po"));
@@ -369,7 +369,7 @@ TEST(FileCommands, ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindo
                                          "It was saved in UTF-8 instead\nand the setting was "
                                          "modified accordingly."}));
         ASSERT_EQ(answers.logged.size(), 1u);
-        EXPECT_TRUE(answers.logged[0].StartsWith("Pellaro Warning|")) << answers.logged[0];
+        EXPECT_TRUE(answers.logged[0].StartsWith("Warning|")) << answers.logged[0];
         EXPECT_TRUE(answers.logged[0].Contains(
             "warning: header field 'Project-Id-Version' still has the initial default value"))
             << answers.logged[0];
@@ -598,7 +598,7 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
         wxLog::FlushActive();
         settle();
         EXPECT_EQ(answers.logged,
-                  std::vector<wxString>{"Pellaro Error|File '" + second +
+                  std::vector<wxString>{"Error|File '" + second +
                                         "' could not be written.\n\nReason: The file is larger "
                                         "than the system allows."});
         EXPECT_EQ(frame->GetFileName(), first);
@@ -613,7 +613,7 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
         answers.shown.clear();
         answers.files = {second};
         command(frame, wxID_SAVEAS);
-        EXPECT_EQ(answers.shown, (std::vector<wxString>{"Save as...|" + dir + "|first.po"}));
+        EXPECT_EQ(answers.shown, (std::vector<wxString>{"Save as|" + dir + "|first.po"}));
         EXPECT_EQ(frame->GetFileName(), second);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + second);
         EXPECT_EQ(windowitem(frame), frame->GetTitle());
@@ -702,7 +702,7 @@ TEST(FileCommands, OpenTellsWhatItCannotReadAndAFileThatHoldsNoCatalogIsNeverSav
                                  "' has comments that are not valid UTF-8 text. They were read "
                                  "as ISO-8859-1 text and will be saved in UTF-8. Lines: 1, 2, 3";
         EXPECT_EQ(loglines(warning), 1);
-        EXPECT_EQ(answers.logged, (std::vector<wxString>{"Pellaro Warning|" + warning}));
+        EXPECT_EQ(answers.logged, (std::vector<wxString>{"Warning|" + warning}));
         EXPECT_EQ(frame->GetFileName(), galician);
         ASSERT_TRUE(frame->GetCatalog());
         EXPECT_EQ(frame->GetCatalog()->GetCount(), 7u);
@@ -765,7 +765,7 @@ TEST(FileCommands, TheExportProposesTheCatalogsNameWithHtmlInItsFolder) {
         answers.files = {folder.Path("x/de.po.html")};
         command(frame, "menu_export");
         EXPECT_EQ(answers.shown,
-                  (std::vector<wxString>{"Export as...|" + folder.Path("x") + "|de.po.html"}));
+                  (std::vector<wxString>{"Export as|" + folder.Path("x") + "|de.po.html"}));
         EXPECT_TRUE(filetext(folder.Path("x/de.po.html")).Contains("Hallo"));
         EXPECT_EQ(stored(lexarokey::lastFilePath), folder.Path("x"));
         EXPECT_FALSE(frame->IsModified());
@@ -776,7 +776,7 @@ TEST(FileCommands, TheExportProposesTheCatalogsNameWithHtmlInItsFolder) {
         wxLog::FlushActive();
         settle();
         EXPECT_EQ(answers.logged,
-                  std::vector<wxString>{"Pellaro Error|File '" + folder.Path("x/de.po.html") +
+                  std::vector<wxString>{"Error|File '" + folder.Path("x/de.po.html") +
                                         "' could not be written.\n\nReason: The "
                                         "file is larger than the system allows."});
         EXPECT_EQ(filebytes(folder.Path("x/de.po.html")), "old page");

@@ -1,10 +1,11 @@
 // The translation tool as a German user meets it: the program starts with "-l=de" and its example
-// document, and every window of the Translation menu, with the dialogs that their menus and
-// buttons open, shows no English text, no wording that reads wrong to a German player, no two
-// controls or menu items sharing a mnemonic and no label narrower than it needs; started in
-// English, the controls of the same windows have distinct mnemonics too. With
-// PELLARO_SCREENSHOT set every window and every page of its notebooks is photographed. Every test
-// starts the whole application once, so each runs in a process of its own.
+// document, on a system that speaks English (CTest sets LANGUAGE), and every window of the
+// Translation menu, with the dialogs that their menus and buttons open, shows no English text, no
+// wording that reads wrong to a German player, no two controls or menu items sharing a mnemonic
+// and no label narrower than it needs; started in English, the controls of the same windows have
+// distinct mnemonics too. With PELLARO_SCREENSHOT set every window and every page of its notebooks
+// is photographed. Every test starts the whole application once, so each runs in a process of its
+// own.
 #include <gtest/gtest.h>
 
 #include "tests/gui/apprunner.h"
@@ -259,15 +260,17 @@ private:
 };
 
 // The parts of the recorded dialogs and messages that are English or read wrong to a German
-// player, the test's folder left out.
+// player, the test's folder left out. The first part of each is a title.
 std::vector<wxString> englishshown(const std::vector<wxString>& shown, const wxString& folder) {
     std::vector<wxString> found;
     for (wxString text : shown) {
         text.Replace(folder, "");
-        for (const wxString& part : wxSplit(text, '|', 0)) {
+        const wxArrayString parts = wxSplit(text, '|', 0);
+        for (size_t at = 0; at < parts.size(); ++at) {
+            const wxString& part = parts[at];
             wxString why = english().Why(part);
             if (why.empty())
-                why = germanwording({"", part});
+                why = germanwording({at == 0 ? "title" : "", part});
             if (!why.empty())
                 found.push_back(part + " (" + why + ")");
         }
@@ -442,7 +445,7 @@ void editorwindows(const ToolLanguage& language) {
                                        "Verweise",
                                        "Katalogeinstellungen",
                                        wxString::FromUTF8("Übersicht der Aktualisierung"),
-                                       "Pellaro Fehler"};
+                                       "Fehler"};
     if (!language.german) {
         EXPECT_EQ(dialogs.shown.size(), titles.size());
         return;

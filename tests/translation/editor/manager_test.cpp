@@ -557,7 +557,7 @@ TEST(CatalogsManager, TheSummaryOfAMassUpdateIsNotCoveredByItsProgressAndAFailed
         EXPECT_NE(updated.find("msgid \"New one\""), std::string::npos) << updated;
         EXPECT_TRUE(wxDirExists(french));
         ASSERT_FALSE(script.shown.empty());
-        EXPECT_EQ(script.shown.back(), "Pellaro Error|File '" + french +
+        EXPECT_EQ(script.shown.back(), "Error|File '" + french +
                                            "' could not be written.\n\nReason: The name is that "
                                            "of a folder.");
     });

@@ -6,6 +6,7 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 
+#include "cmn/gui/app/standardbuttons.h"
 #include "vrt/gui/app/tipsapp.h"
 
 namespace {
@@ -46,6 +47,7 @@ wxSize ChampionExportPanel::BuildControls() {
     m_linesLabel = new wxStaticText(this, wxID_ANY, LinesPerTicketLabel(*m_doc));
     m_save = new wxButton(this, ID_CHAMPION_SAVE, _("&Save"));
     m_cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
+    labelstandardbutton(*m_cancel);
     const int width = ContentWidth();
     const int bottom = PlaceControls(width);
     m_save->SetDefault();

@@ -13,6 +13,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/app/cmnguitext.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 
@@ -79,6 +80,7 @@ int ExtraMarksDialog::ChosenMark() const {
 
 wxButton* ExtraMarksDialog::AddButton(int id, const wxString& label, const wxString& tip) {
     auto* button = new wxButton(this, id, label);
+    labelstandardbutton(*button);
     if (!tip.empty())
         button->SetToolTip(tip);
     return button;

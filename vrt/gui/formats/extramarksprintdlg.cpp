@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "cmn/core/cmnglobals.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 
@@ -78,6 +79,7 @@ bool ExtraMarksPrintDialog::Show(bool show) {
 
 wxButton* ExtraMarksPrintDialog::AddButton(int id, const wxString& label, const wxString& tip) {
     auto* button = new wxButton(this, id, label);
+    labelstandardbutton(*button);
     button->SetToolTip(tip);
     return button;
 }

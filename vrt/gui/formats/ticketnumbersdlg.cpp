@@ -9,6 +9,7 @@
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/gui/app/cmnguitext.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "vrt/gui/app/tipsapp.h"
 #include "vrt/gui/formats/ticketformatdoc.h"
 
@@ -52,6 +53,7 @@ TicketNumbersDialog::~TicketNumbersDialog() {
 
 wxButton* TicketNumbersDialog::AddButton(int id, const wxString& label, const wxString& tip) {
     auto* button = new wxButton(this, id, label);
+    labelstandardbutton(*button);
     button->SetToolTip(tip);
     return button;
 }

@@ -19,6 +19,7 @@
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/tools/numberentry.h"
 #include "vrt/gui/app/mainframe.h"
@@ -299,6 +300,7 @@ wxSizer* OptionsPanel::CreateButtons() {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     auto button = [&](int id, const wxString& label, const wxString& tip) {
         auto* b = new wxButton(this, id, label);
+        labelstandardbutton(*b);
         b->SetToolTip(tip);
         sizer->Add(b, 1, wxRIGHT, 8);
         return b;

@@ -10,6 +10,7 @@
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/standardbuttons.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "vrt/gui/document/tipsdoc.h"
 
@@ -108,6 +109,7 @@ void SettingsPanel::CreateButtons(const wxString& okTip, const wxString& applyTi
                                        translatetext(strDefaultHelpS)};
     for (int b = 0; b < 4; ++b) {
         m_buttons[b] = new wxButton(this, buttons[b].first, buttons[b].second);
+        labelstandardbutton(*m_buttons[b]);
         m_buttons[b]->SetToolTip(tips[b]);
     }
     // The marked labels are the widest; every button gets the width of the widest.

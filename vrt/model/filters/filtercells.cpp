@@ -237,8 +237,11 @@ FilterCheck checkstandardfilter(const CellTable& cells, int notation) {
         if (rowzeroempty(check.cells, column))
             continue;
         if (cells.rows < 2 || check.cells.At(1, column).empty()) {
-            check.error = cellerror(_("A sequence needs at least two values"), 0,
-                                    std::min(1, cells.rows - 1), column);
+            check.error = cellerror(
+                wxString::Format(_("The sequence in column %s needs at least two values.\nPlease "
+                                   "enter a second value below the first one."),
+                                 columnletters(column)),
+                0, std::min(1, cells.rows - 1), column);
             return check;
         }
     }

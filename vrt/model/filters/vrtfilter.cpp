@@ -12,7 +12,8 @@ int threeway(std::strong_ordering order) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-// The spreadsheet letters of a column: 0 "A", 25 "Z", 26 "AA", 27 "AB", ...
+} // namespace
+
 wxString columnletters(int column) {
     wxString letters;
     for (;;) {
@@ -23,8 +24,6 @@ wxString columnletters(int column) {
         column = column / 26 - 1;
     }
 }
-
-} // namespace
 
 FilterSequence::FilterSequence(bool standard, int id, std::vector<FilterValue> cells)
     : bStandard(standard), iId(id), cells(std::move(cells)), pattern(this->cells) {}

@@ -11,6 +11,10 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+// The spreadsheet letters of a grid column, with which the filter windows label their columns:
+// 0 "A", 25 "Z", 26 "AA", 27 "AB", ...
+wxString columnletters(int column);
+
 class FilterSequence {
 public:
     FilterSequence() = default;

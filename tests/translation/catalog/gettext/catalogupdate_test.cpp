@@ -1,12 +1,14 @@
 // Catalogs brought up to date from their program's sources and from templates, with Debian's
 // xgettext, msgcat and msgmerge; recording stand-ins in front of them show the arguments each
-// run received.
+// run received. The shipped catalogs stay whole when updated from the templates the build makes.
+#include "cmn/core/toolkittexts.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "translation/catalog/gettext/parsers.h"
 #include "translation/catalog/po/catalog.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -383,6 +385,49 @@ TEST_F(CatalogUpdate, AFailingMsgmergeLeavesTheCatalogAsItWas) {
                                                                              {"Vanished", "Weg"}}));
     EXPECT_EQ(catalog->GetFileName(), pathtext(project / "po/de.po"));
     EXPECT_EQ(temporary.Left(), std::vector<std::string>());
+}
+
+// The entries of a catalog that are translated and not fuzzy, each as its context and msgid.
+std::set<wxString> finishedentries(const Catalog& catalog) {
+    std::set<wxString> finished;
+    for (size_t i = 0; i < catalog.GetCount(); ++i)
+        if (catalog[i].IsTranslated() && !catalog[i].IsFuzzy())
+            finished.insert(catalog[i].GetContext() + "|" + catalog[i].GetString());
+    return finished;
+}
+
+// The shipped German catalogs of the program and of the tool, brought up to date from the
+// templates that the build makes, as the help tells translators to (Catalog, Update from POT
+// file): the templates hold every text that the program and the tool look up, so no entry turns
+// obsolete and every translation stays.
+TEST_F(CatalogUpdate, TheShippedCatalogsLoseNoEntryToAnUpdateFromTheirTemplates) {
+    for (const char* name : {"vrt.po", "lexaro.po"}) {
+        std::filesystem::copy_file(std::filesystem::path(GERMAN_CATALOGS) / name,
+                                   project / "po" / name);
+        Catalog catalog(pathtext(project / "po" / name));
+        ASSERT_TRUE(catalog.IsOk()) << name;
+        const std::set<wxString> before = finishedentries(catalog);
+        ASSERT_GT(before.size(), 100u) << name;
+        ASSERT_TRUE(catalog.UpdateFromPOT(
+            pathtext(std::filesystem::path(PELLARO_DATA_DIR) / "locale" / name), false, false))
+            << name;
+        EXPECT_EQ(Obsolete(catalog), "") << name;
+        EXPECT_EQ(catalog.GetDeletedCount(), 0u) << name;
+        EXPECT_EQ(finishedentries(catalog), before) << name;
+    }
+}
+
+// The toolkit's texts that the program's catalog words in the toolkit's place are texts of the
+// toolkit, as the toolkit's template holds them: a text that is not would never be asked for.
+TEST(ToolkitTexts, AreTextsOfTheToolkit) {
+    const TestConfig config;
+    Catalog toolkit(pathtext(std::filesystem::path(PELLARO_DATA_DIR) / "locale/wxstd.po"));
+    ASSERT_TRUE(toolkit.IsOk());
+    std::set<wxString> texts;
+    for (size_t i = 0; i < toolkit.GetCount(); ++i)
+        texts.insert(toolkit[i].GetString());
+    for (const char* text : toolkitTexts)
+        EXPECT_TRUE(texts.count(text)) << text;
 }
 
 } // namespace

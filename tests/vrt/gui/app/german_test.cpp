@@ -22,7 +22,6 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "cmn/gui/pdfsettings/pdfformatdialog.h"
-#include "cmn/pdf/pdfdocument.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
@@ -424,9 +423,8 @@ void fileandhelpwindows(const Language& language) {
         TipsDocument* doc = openexample();
         ASSERT_NE(doc, nullptr);
         Findings findings(*doc, language);
-        // The PDF settings name the program and the PDF writer with their versions.
+        // The PDF settings name the program with its version.
         findings.Allow(_("Application") + ": " + wxGetApp().GetVersionText());
-        findings.Allow(_("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
         CheckedDialogs dialogs(findings);
         g_frame->Raise();
         const std::vector<Opening> fileAndHelp{

@@ -1,6 +1,7 @@
 // The windows of the Preferences, Ticket and Calculation menus of a program started in German
-// with the example document: the menus and every window, dialog and message box that their items
-// open show no English text, no wording that reads wrong to a German player, no two controls of
+// with the example document, on a system that speaks English (CTest sets LANGUAGE): the menus and
+// every window, dialog and message box that their items open, the boxes' buttons included, show
+// no English text, no wording that reads wrong to a German player, no two controls of
 // one window with the same mnemonic (also while a change is pending) and no control that sticks
 // out or is cut; the PDF defaults keep one size over their pages. Started in English, they show no
 // shared mnemonic either. In German each item's window is named as the item. Each window is also
@@ -25,7 +26,6 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/document/previewframe.h"
 #include "cmn/gui/pdfsettings/pdfformateditor.h"
-#include "cmn/pdf/pdfdocument.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/languagesteps.h"
@@ -145,9 +145,8 @@ public:
     explicit LanguageCheck(const Language& language) : m_language(language) {
         for (const char* name : {"Pellaro", "English", "example.vrt", "example.vrx"})
             Allow(name);
-        // The version texts name the program and its PDF writer as the PDF files record them.
+        // The version text names the program as the PDF files record it.
         Allow(translatetext("Application") + ": " + getversiontext());
-        Allow(translatetext("PDF Producer") + ": " + wxString::FromUTF8(pdfproducer()));
     }
 
     std::vector<wxString> found;
@@ -268,13 +267,15 @@ protected:
                 m_check.Text(name + " message caption", message->GetCaption());
                 m_check.Text(name + " message",
                              firstParagraph ? shown.text.BeforeFirst('\n') : shown.text);
+                for (const wxString& button : shown.buttons)
+                    m_check.Text(name + " message button", button);
                 const bool yesNo = (shown.style & wxYES_NO) != 0;
                 return yesNo ? answer : wxID_OK;
             });
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             ++fileDialogs;
             titles.push_back(files->GetMessage());
-            m_check.Text(name + " file dialog", files->GetMessage());
+            m_check.Text(name + " file dialog", files->GetMessage(), "title");
             for (const wxString& filter : wxSplit(files->GetWildcard(), '|'))
                 m_check.Text(name + " file dialog", filter);
             return wxID_CANCEL;

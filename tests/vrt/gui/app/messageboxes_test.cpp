@@ -200,6 +200,8 @@ TEST(MessageBoxes, AQuestionShowsItsCaptionAndSelectableText) {
     });
 }
 
+// The toolkit's log titles its box as the program titles its own boxes, by the kind of the
+// message, not with the program's name in front.
 TEST(MessageBoxes, AnErrorOfTheToolkitsLogShowsItsCaptionAndSelectableText) {
     ConfigFolder folder;
     runapplication({}, [&folder] {
@@ -210,11 +212,17 @@ TEST(MessageBoxes, AnErrorOfTheToolkitsLogShowsItsCaptionAndSelectableText) {
         runloopuntil([&reader] { return !reader.boxes.empty(); });
         ASSERT_FALSE(reader.boxes.empty());
         EXPECT_TRUE(reader.boxes[0].native);
-        EXPECT_EQ(reader.boxes[0].title, "Pellaro Error");
+        EXPECT_EQ(reader.boxes[0].title, "Error");
         EXPECT_TRUE(reader.boxes[0].text.Contains(
             wxString::Format("File %s is not a Ticketformat-File!", path)))
             << reader.boxes[0].text;
         EXPECT_TRUE(reader.boxes[0].selectable);
+
+        wxLogWarning("A warning");
+        wxLog::FlushActive();
+        ASSERT_EQ(reader.boxes.size(), 2u);
+        EXPECT_EQ(reader.boxes[1].title, "Warning");
+        EXPECT_EQ(reader.boxes[1].text, "A warning");
     });
 }
 

@@ -299,14 +299,15 @@ TEST(EncryptedFile, AWrongPasswordIsToldAndTheGivingUpLogged) {
         ASSERT_TRUE(wxGetApp().OpenDocumentFile(path));
         EXPECT_TRUE(user.passwords.empty());
         ASSERT_EQ(user.messages.size(), 1u);
-        EXPECT_EQ(user.messages[0].text, "Wrong password");
+        EXPECT_EQ(user.messages[0].text, "The password is wrong.\nPlease enter it again.");
         EXPECT_EQ(user.messages[0].caption, "Error");
         EXPECT_TRUE(manager()->GetDocumentsVector().empty());
-        EXPECT_EQ(loglinesabout(path), std::vector<wxString>({
-                                           "File " + path + " saved (encrypted)",
-                                           "File " + path + " closed",
-                                           "Error reading the file " + path + ": Wrong password",
-                                       }));
+        EXPECT_EQ(loglinesabout(path),
+                  std::vector<wxString>({
+                      "File " + path + " saved (encrypted)",
+                      "File " + path + " closed",
+                      "Error reading the file " + path + ": The password is wrong.",
+                  }));
     });
 }
 

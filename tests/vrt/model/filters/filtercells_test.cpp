@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"1", "", ""},
                          {"1", "", ""},
                          {},
-                         "A sequence needs at least two values",
+                         "The sequence in column A needs at least two values.\nPlease enter a "
+                         "second value below the first one.",
                          0,
                          1},
         FilterColumnCase{
@@ -141,7 +142,8 @@ TEST(StandardFilter, NamesTheTipsOfTheNotationInItsMessage) {
     EXPECT_TRUE(message(n123).Contains("\n'1', '2' and '3' for home win")) << message(n123);
 }
 
-// Unreadable cells and gaps are found column by column; the two-values rule comes after all.
+// Unreadable cells and gaps are found column by column; the two-values rule comes after all and
+// names the column by its letters, as the window labels it.
 TEST(StandardFilter, ChecksColumnByColumnAndNumbersTheSequencesByTheirColumns) {
     CellTable cells(3, 4);
     cells.At(0, 0) = "1";
@@ -151,8 +153,14 @@ TEST(StandardFilter, ChecksColumnByColumnAndNumbersTheSequencesByTheirColumns) {
     EXPECT_EQ(checkstandardfilter(cells, n1X2).error->cells, (CellBlock{0, 0, 3, 3}));
     cells.At(0, 3) = "B";
     cells.At(1, 3) = "b";
+    cells.At(0, 2) = "2";
     EXPECT_EQ(checkstandardfilter(cells, n1X2).error->cells, (CellBlock{0, 1, 0, 0}));
     cells.At(1, 0) = "X";
+    const std::optional<CellError> third = checkstandardfilter(cells, n1X2).error;
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->cells, (CellBlock{0, 1, 2, 2}));
+    EXPECT_TRUE(third->message.StartsWith("The sequence in column C needs")) << third->message;
+    cells.At(0, 2) = "";
     const FilterCheck check = checkstandardfilter(cells, n1X2);
     ASSERT_FALSE(check.error);
     ASSERT_EQ(check.sequences.size(), 3u);
