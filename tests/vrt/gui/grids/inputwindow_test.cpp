@@ -748,13 +748,17 @@ TEST(InputWindow, OddsAndChancesTakeEitherDecimalMarkTypedOrPasted) {
             ASSERT_NE(input, nullptr);
             CmnGrid* grid = input->GetGrid();
             MessageRecorder recorder;
-            selectcell(grid, 0, 6);
-            pointat(grid);
             Keyboard keyboard;
-            for (const char* odds : {"2,5", "3,125", "2,75"}) {
-                keyboard.Type(odds);
-                keyboard.Key(WXK_TAB);
-            }
+            const auto typerow = [&](int row, int column,
+                                     std::initializer_list<const char*> texts) {
+                selectcell(grid, row, column);
+                pointat(grid);
+                for (const char* text : texts) {
+                    keyboard.Type(text);
+                    keyboard.Key(WXK_TAB);
+                }
+            };
+            typerow(0, 6, {"2,5", "3,125", "2,75"});
             selectcell(grid, 1, 6);
             setclipboard("4,125\t7.625\t1.375\r");
             press('V', wxMOD_CONTROL);
@@ -762,12 +766,7 @@ TEST(InputWindow, OddsAndChancesTakeEitherDecimalMarkTypedOrPasted) {
             setclipboard("33.333\t\t33,333\r");
             press('V', wxMOD_CONTROL);
             // Chances with two decimals that add up to exactly 100 are taken.
-            selectcell(grid, 3, 3);
-            pointat(grid);
-            for (const char* chance : {"33.35", "33,35", "33,30"}) {
-                keyboard.Type(chance);
-                keyboard.Key(WXK_TAB);
-            }
+            typerow(3, 3, {"33.35", "33,35", "33,30"});
             // The message names the odds in the form the cells read, without digit groups: typed
             // as "32.000", the highest odds would be 32.
             selectcell(grid, 4, 6);
