@@ -60,9 +60,9 @@ void changedecimalpoint(wxString& text, bool toPoint);
 //
 // Reads a typed number of a field that holds fractions (odds, chances, percentages, lengths):
 // a point and a comma are both the decimal mark, whatever the setting ("3,125" and "3.125" are
-// three and an eighth). In a number with both, the last one is the
-// decimal mark and the other separates groups of three digits before it ("1.250,5" and
-// "1,250.5"). Nothing when the text is no such number ("1,2,3").
+// three and an eighth). In a number with both, the last one is the decimal mark and the other
+// separates groups of three digits before it ("1.250,5" and "1,250.5"). Nothing when the text is
+// no such number ("1,2,3").
 std::optional<DecimalNumber> stringtofraction(const wxString& text);
 // Reads a typed number of a field that holds whole numbers, which the program writes with digit
 // groups (line counts), in the form of the setting: the group mark is "." with the decimal comma,

@@ -96,7 +96,8 @@ private:
     int Clamp(long long units) const;
     // Units as shown: divided, with the entry's decimals, the current separator and `unit`.
     wxString NumberText(int units, const wxString& unit) const;
-    // Units as the label and the messages name them: as NumberText, with digit groups too.
+    // Units as the label and the messages name them, in the form the field reads: as NumberText,
+    // a whole number with digit groups too.
     wxString RangeText(int units, const wxString& unit) const;
     wxString InvalidMessage() const;
     void ShowValue(int units);

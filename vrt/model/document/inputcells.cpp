@@ -63,9 +63,9 @@ wxString oddsmessage(bool decimalComma) {
                             celltext(highestOdds, 100, 2, decimalComma));
 }
 
-// A number within the limits, exactly as typed, in units of 1 / `factor`: chances in per mille
-// (factor 10), odds in hundredths (factor 100). Chances and odds are fractions: either separator
-// is their decimal mark.
+// A number within the limits, exactly as typed, in units of 1 / `factor` of it: chances in per
+// mille (factor 10), odds in hundredths (factor 100). Chances and odds are fractions: either
+// separator is their decimal mark.
 std::optional<DecimalNumber> readnumber(const wxString& text, int factor, int minimum,
                                         int maximum) {
     const std::optional<DecimalNumber> number = stringtofraction(text);
