@@ -482,6 +482,7 @@ pellaro_gui_test(optionswindow_gui_test vrt/gui/settings/optionswindow_test.cpp 
     FewerMatchesLowerTheConditionLimitsAndTheChangeIsLoggedOnce
     AnApplyWithoutChangeLeavesTheDocumentAlone
     InvalidEntriesAreRefusedWithTheirMessage
+    TheNumberOfLinesIsReadAlikeTypedOrPastedInTheFormOfTheSetting
     TheDefaultOptionsReachTheConfigurationAtExit
     AClosingDuringACalculationRingsAndStays
     ThePageKeysStepTheFocusedEntryAndDeleteEditsIt

@@ -174,9 +174,7 @@ const wxString strGuaranteeStatusText[9] = {
     wxTRANSLATE("Decimation changed")};
 
 const wxString astrFloat[12] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ","};
-const wxString astrInteger[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-// Built after the character lists above, which this file initialises first.
+// Built after the character list above, which this file initialises first.
 const wxArrayString FloatValidatorIncludeList(std::size(astrFloat), astrFloat);
-const wxArrayString IntegerValidatorIncludeList(std::size(astrInteger), astrInteger);
 
 const wxDateTime dtBuildDate(15, wxDateTime::Aug, 2023);

@@ -156,11 +156,10 @@ extern const wxString astrPapersizeChoicesLabels[4];
 // Remarks on the stored results of the potential search; entry 0 is no remark.
 extern const wxString strGuaranteeStatusText[9];
 
-// The characters that numeric text fields accept, with and without decimals.
+// The characters that numeric text fields accept: digits, and points and commas, which a field
+// of fractions reads as decimal marks and one of whole numbers as the setting's marks.
 extern const wxString astrFloat[12];
-extern const wxString astrInteger[10];
 extern const wxArrayString FloatValidatorIncludeList;
-extern const wxArrayString IntegerValidatorIncludeList;
 
 // Sizes on the chart and decimation pages.
 inline constexpr int iMF_BMPSZ = 13;

@@ -3,7 +3,6 @@
 #include "cmn/core/cmnglobals.h"
 
 #include <charconv>
-#include <cmath>
 #include <iterator>
 #include <span>
 #include <wx/filename.h>
@@ -61,39 +60,6 @@ wxString fixeddecimals(double value, int decimals) {
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
             .ptr;
     return wxString::FromAscii(buffer, static_cast<size_t>(end - buffer));
-}
-
-// The number of digits in `text` from `position` on.
-size_t digitsfrom(const wxString& text, size_t position) {
-    size_t end = position;
-    while (end < text.length() && text[end] >= '0' && text[end] <= '9')
-        ++end;
-    return end - position;
-}
-
-// `text` without its digit groups when it is a number written with them: a sign, one to three
-// digits, groups of the separator and three digits each, perhaps the decimal separator and
-// decimals. Empty when it is not.
-wxString withoutdigitgroups(const wxString& text, wxUniChar group, wxUniChar decimal) {
-    size_t position = text.StartsWith("-") || text.StartsWith("+") ? 1 : 0;
-    const size_t leading = digitsfrom(text, position);
-    if (leading < 1 || leading > 3)
-        return "";
-    position += leading;
-    int groups = 0;
-    for (; position < text.length() && text[position] == group; position += 4, ++groups)
-        if (digitsfrom(text, position + 1) != 3)
-            return "";
-    if (groups == 0)
-        return "";
-    if (position < text.length()) {
-        const size_t decimals = digitsfrom(text, position + 1);
-        if (text[position] != decimal || decimals == 0 || position + 1 + decimals != text.length())
-            return "";
-    }
-    wxString plain = text;
-    plain.Replace(wxString(group), "");
-    return plain;
 }
 
 float singleprecisionquotient(int value, int divisor) {
@@ -203,44 +169,18 @@ void changedecimalpoint(wxString& text, bool toPoint) {
         text.Replace(".", ",");
 }
 
-void swappointswithcommas(wxString& text) {
-    const wxString held(wxUniChar(0x0001));
-    text.Replace(".", held);
-    text.Replace(",", ".");
-    text.Replace(held, ",");
-}
-
-// The text is read with the decimal point, whatever the locale, and a second time with points
-// and commas exchanged, so that either decimal separator is read. Infinities and "nan", which
-// the C library also accepts, are no numbers here.
-bool stringtodouble(const wxString& text, double* result) {
-    wxString swapped = text;
-    swappointswithcommas(swapped);
-    double number = 0;
-    if (!text.ToCDouble(&number) && !swapped.ToCDouble(&number))
-        return false;
-    if (!std::isfinite(number))
-        return false;
-    *result = number;
-    return true;
-}
-
-// A text with one kind of separator, or none, is stringtodouble's; one with both is read only
-// when the first kind groups the digits before the last separator.
-bool stringtofraction(const wxString& text, double* result) {
+// With both separators the last one is the decimal mark and the other the group mark.
+std::optional<DecimalNumber> stringtofraction(const wxString& text) {
     const int point = text.Find('.', true);
     const int comma = text.Find(',', true);
     if (point == wxNOT_FOUND || comma == wxNOT_FOUND)
-        return stringtodouble(text, result);
-    const bool commaLast = comma > point;
-    const wxString plain = withoutdigitgroups(text, commaLast ? '.' : ',', commaLast ? ',' : '.');
-    return !plain.empty() && stringtodouble(plain, result);
+        return DecimalNumber::Read(text, comma == wxNOT_FOUND ? '.' : ',', 0);
+    return comma > point ? DecimalNumber::Read(text, ',', '.')
+                         : DecimalNumber::Read(text, '.', ',');
 }
 
-bool stringtowholenumber(const wxString& text, bool decimalComma, double* result) {
-    const wxString plain =
-        withoutdigitgroups(text, groupseparator(decimalComma), decimalComma ? ',' : '.');
-    return stringtodouble(plain.empty() ? text : plain, result);
+std::optional<DecimalNumber> stringtowholenumber(const wxString& text, bool decimalComma) {
+    return DecimalNumber::Read(text, decimalComma ? ',' : '.', groupseparator(decimalComma));
 }
 
 wxString fittowidth(const wxString& text, int maxWidth,

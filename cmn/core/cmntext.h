@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/stream.h>
 #include <wx/string.h>
+
+#include "cmn/core/decimalnumber.h"
 
 // The translations of `count` texts, as the choices of a list show them.
 template <typename Text> wxArrayString translatedtexts(const Text* texts, size_t count) {
@@ -50,22 +53,23 @@ int hexdigit(wchar_t c);
 
 // Turns every "," into "." (`toPoint` set) or every "." into ",".
 void changedecimalpoint(wxString& text, bool toPoint);
-// Exchanges points and commas.
-void swappointswithcommas(wxString& text);
-// Reads a whole text as a number with either decimal separator. False, with `result` untouched,
-// when the text is no finite number.
-bool stringtodouble(const wxString& text, double* result);
+
+// Every reader below takes a typed text trimmed of white space at both ends and reads its digits
+// exactly as written, without the C library: hexadecimal numbers, infinities and blanks inside a
+// number are no numbers. The caller rounds once, from the digits (DecimalNumber::Rounded).
+//
 // Reads a typed number of a field that holds fractions (odds, chances, percentages, lengths):
-// a point and a comma are both the decimal mark, whatever the setting, as stringtodouble reads
-// them ("3,125" and "3.125" are three and an eighth). In a number with both, the last one is the
-// decimal mark and the other separates groups of three digits before it ("1.250,5" and
-// "1,250.5"). False, with `result` untouched, when the text is no such number ("1,2,3").
-bool stringtofraction(const wxString& text, double* result);
+// a point and a comma are both the decimal mark, whatever the setting ("3,125" and "3.125" are
+// three and an eighth). In a number with both, the last one is the decimal mark and the other
+// separates groups of three digits before it ("1.250,5" and "1,250.5"). Nothing when the text is
+// no such number ("1,2,3").
+std::optional<DecimalNumber> stringtofraction(const wxString& text);
 // Reads a typed number of a field that holds whole numbers, which the program writes with digit
-// groups (line counts): with the digit groups of the setting ("10.000" and "1.234,5" with the
-// decimal comma, "10,000" and "1,234.5" without), and a number without groups as stringtodouble
-// does. The caller rounds a fraction.
-bool stringtowholenumber(const wxString& text, bool decimalComma, double* result);
+// groups (line counts), in the form of the setting: the group mark is "." with the decimal comma,
+// else ",", and only correctly placed groups are read ("10.000" and "1.234,5" with the decimal
+// comma, "10,000" and "1,234.5" without). The group mark is never a decimal mark: "12,5" without
+// the decimal comma is no number. A decimal is read, for the caller to round.
+std::optional<DecimalNumber> stringtowholenumber(const wxString& text, bool decimalComma);
 
 // Shortens `text` from the end until `measure` finds it no wider than `maxWidth` pixels, or until
 // it is empty. Estimates 12 pixels per character to take off several characters at a time.

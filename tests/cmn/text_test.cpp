@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
@@ -233,40 +234,6 @@ TEST(ChangeDecimalPoint, TurnsEverySeparator) {
     }
 }
 
-TEST(SwapPointsWithCommas, ExchangesThem) {
-    const std::pair<wxString, wxString> cases[] = {
-        {"1.234,5", "1,234.5"},
-        {"1,5", "1.5"},
-        {"..,", ",,."},
-        {"", ""},
-        {wxString("a") + wxUniChar(1) + "b", "a,b"}, // the character used to hold points
-    };
-    for (const auto& [before, after] : cases) {
-        wxString text = before;
-        swappointswithcommas(text);
-        EXPECT_EQ(text, after) << before;
-    }
-}
-
-TEST(StringToDouble, ReadsEitherDecimalSeparator) {
-    const std::pair<wxString, double> numbers[] = {
-        {"2,25", 2.25}, {"2.25", 2.25}, {"-1,5", -1.5}, {"100", 100.0}, {"0", 0.0}, {"1e3", 1000.0},
-    };
-    for (const auto& [text, expected] : numbers) {
-        double value = -7;
-        EXPECT_TRUE(stringtodouble(text, &value)) << text;
-        EXPECT_DOUBLE_EQ(value, expected) << text;
-    }
-}
-
-TEST(StringToDouble, RefusesTextsThatAreNoFiniteNumber) {
-    for (const wxString text : {"", "abc", "1.5x", "1,234.5", "inf", "-infinity", "nan"}) {
-        double value = -7;
-        EXPECT_FALSE(stringtodouble(text, &value)) << text;
-        EXPECT_EQ(value, -7) << text;
-    }
-}
-
 // The setting alone chooses the separator: a C library writing and reading a decimal comma, as
 // in a program running in German, changes no number shown or read.
 TEST(NumbersInGerman, FollowTheDecimalPointFlagAlone) {
@@ -294,10 +261,13 @@ TEST(NumbersInGerman, FollowTheDecimalPointFlagAlone) {
         EXPECT_EQ(text, c.percent);
     }
     for (const wxString text : {"2.25", "2,25"}) {
-        double value = 0;
-        EXPECT_TRUE(stringtodouble(text, &value)) << text;
-        EXPECT_DOUBLE_EQ(value, 2.25) << text;
+        const std::optional<DecimalNumber> number = stringtofraction(text);
+        ASSERT_TRUE(number) << text;
+        EXPECT_DOUBLE_EQ(number->ToDouble(), 2.25) << text;
+        EXPECT_EQ(number->Rounded(100), 225) << text;
     }
+    EXPECT_EQ(stringtofraction("1.005")->Rounded(100), 101);
+    EXPECT_EQ(stringtowholenumber("1.234,5", true)->Rounded(1), 1235);
 }
 
 // Every number outside an edited field: digit groups from four digits on, and both separators
@@ -332,8 +302,8 @@ TEST(Int2GroupedString, GroupsTheWholePartAndSeparatesTheDecimals) {
 }
 
 // A typed whole number is read in the form the program shows it, and without groups in either
-// form.
-TEST(StringToWholeNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
+// form. The group mark of the setting is never a decimal mark.
+TEST(StringToWholeNumber, ReadsTheGroupsOfTheSettingAndItsDecimalMark) {
     struct Case {
         wxString text;
         bool decimalComma;
@@ -349,36 +319,33 @@ TEST(StringToWholeNumber, ReadsTheGroupsOfTheSettingAndEitherDecimalSeparator) {
         {"+1,234", false, 1234},
         {"1.850", false, 1.85},
         {"1,850", true, 1.85},
-        {"2,10", false, 2.1},
-        {"2.10", true, 2.1},
         {"45,0", true, 45},
         {"45.0", false, 45},
-        {"1.5", true, 1.5},
-        {"1.2345", true, 1.2345},
         {"1000", true, 1000},
         {"0", false, 0},
     };
     for (const Case& c : cases) {
-        double value = -7;
-        EXPECT_TRUE(stringtowholenumber(c.text, c.decimalComma, &value)) << c.text;
-        EXPECT_DOUBLE_EQ(value, c.expected) << c.text;
+        const std::optional<DecimalNumber> number = stringtowholenumber(c.text, c.decimalComma);
+        ASSERT_TRUE(number) << c.text;
+        EXPECT_DOUBLE_EQ(number->ToDouble(), c.expected) << c.text;
     }
-    // The other setting's groups, groups in the wrong places and no number at all.
+    // The other setting's groups, groups in the wrong places, the group mark as a decimal mark,
+    // and no number at all.
     const std::pair<wxString, bool> refused[] = {
-        {"1.234,5", false}, {"1,234.5", true}, {"1234.567,5", true},
-        {"1.23.456", true}, {"1.234,", true},  {"1.234,5x", true},
-        {"", false},        {"abc", true},     {"1.234.5", true},
+        {"1.234,5", false}, {"1,234.5", true},  {"1234.567,5", true}, {"1.23.456", true},
+        {"1.234,", true},   {"1.234,5x", true}, {"", false},          {"abc", true},
+        {"1.234.5", true},  {"2,10", false},    {"2.10", true},       {"1.5", true},
+        {"1.2345", true},
     };
-    for (const auto& [text, decimalComma] : refused) {
-        double value = -7;
-        EXPECT_FALSE(stringtowholenumber(text, decimalComma, &value)) << text;
-        EXPECT_EQ(value, -7) << text;
-    }
+    for (const auto& [text, decimalComma] : refused)
+        EXPECT_FALSE(stringtowholenumber(text, decimalComma)) << text;
 }
 
 // A field of fractions (odds, chances, lengths) takes either separator as its decimal mark, with
 // either setting: three digits after it are decimals, not a digit group. With both separators
-// the last one is the decimal mark. Only a field of whole numbers reads the setting's groups.
+// the last one is the decimal mark. Only a field of whole numbers reads the setting's groups, and
+// there the group mark is only ever a group mark. Every field trims blanks alike and reads
+// decimal digits only: no hexadecimal number, infinity or blank inside a number.
 TEST(TypedNumbers, AFractionTakesEitherDecimalMarkAndAWholeNumberTheSettingsGroups) {
     enum Field { fraction, whole };
     struct Case {
@@ -400,6 +367,15 @@ TEST(TypedNumbers, AFractionTakesEitherDecimalMarkAndAWholeNumberTheSettingsGrou
         {"1,250.5", fraction, 1250.5, 1250.5},
         {"32.000,00", fraction, 32000, 32000},
         {"1.234.567,5", fraction, 1234567.5, 1234567.5},
+        {"2.25", fraction, 2.25, 2.25},
+        {"100", fraction, 100, 100},
+        {"0", fraction, 0, 0},
+        {".5", fraction, 0.5, 0.5},
+        {"5.", fraction, 5, 5},
+        {"1e3", fraction, 1000, 1000},
+        {"2,5E-1", fraction, 0.25, 0.25},
+        {" 2,5", fraction, 2.5, 2.5},
+        {"2.5\t ", fraction, 2.5, 2.5},
         {"1,2,3", fraction, refused, refused},
         {"1.234.567", fraction, refused, refused},
         {"1.23,5", fraction, refused, refused},
@@ -407,10 +383,39 @@ TEST(TypedNumbers, AFractionTakesEitherDecimalMarkAndAWholeNumberTheSettingsGrou
         {"1.250,5,1", fraction, refused, refused},
         {",5.1", fraction, refused, refused},
         {"", fraction, refused, refused},
+        {"  ", fraction, refused, refused},
+        {"abc", fraction, refused, refused},
+        {"1.5x", fraction, refused, refused},
+        {"0x2D", fraction, refused, refused},
+        {"0x10", fraction, refused, refused},
+        {"0x1p4", fraction, refused, refused},
+        {"inf", fraction, refused, refused},
+        {"-infinity", fraction, refused, refused},
+        {"nan", fraction, refused, refused},
+        {"2 5", fraction, refused, refused},
+        {"- 5", fraction, refused, refused},
+        {"1e", fraction, refused, refused},
+        {"1e1001", fraction, refused, refused},
         {"10.000", whole, 10, 10000},
         {"10,000", whole, 10000, 10},
-        {"12,5", whole, 12.5, 12.5},
+        {"12,5", whole, refused, 12.5},
+        {"12.5", whole, 12.5, refused},
+        {"2,5", whole, refused, 2.5},
+        {"3.5", whole, 3.5, refused},
+        {"1,234.5", whole, 1234.5, refused},
+        {"1.234,5", whole, refused, 1234.5},
+        {" 1,234", whole, 1234, 1.234},
+        {"1,234 ", whole, 1234, 1.234},
+        {" 1.234", whole, 1.234, 1234},
+        {"\t10,000\n", whole, 10000, 10},
+        {"+7", whole, 7, 7},
+        {"1e3", whole, 1000, 1000},
         {"1,2,3", whole, refused, refused},
+        {"1 234", whole, refused, refused},
+        {"0x10", whole, refused, refused},
+        {"0X2d", whole, refused, refused},
+        {"1,000e3", whole, refused, 1000},
+        {"", whole, refused, refused},
     };
     for (const Case& c : cases) {
         for (const bool decimalComma : {false, true}) {
@@ -418,13 +423,82 @@ TEST(TypedNumbers, AFractionTakesEitherDecimalMarkAndAWholeNumberTheSettingsGrou
                          << c.text << (c.field == whole ? " whole" : " fraction")
                          << (decimalComma ? " with the comma" : " with the point"));
             const std::optional<double> expected = decimalComma ? c.comma : c.point;
-            double value = -7;
-            const bool read = c.field == whole ? stringtowholenumber(c.text, decimalComma, &value)
-                                               : stringtofraction(c.text, &value);
-            EXPECT_EQ(read, expected.has_value());
-            EXPECT_DOUBLE_EQ(value, expected.value_or(-7));
+            const std::optional<DecimalNumber> read =
+                c.field == whole ? stringtowholenumber(c.text, decimalComma)
+                                 : stringtofraction(c.text);
+            ASSERT_EQ(read.has_value(), expected.has_value());
+            if (read) {
+                EXPECT_DOUBLE_EQ(read->ToDouble(), *expected);
+            }
         }
     }
+}
+
+// The one rounding of every field: the typed digits, not a double's binary value, decide, half
+// away from zero. "1.005" is 1.00499999... as a double, and "0.145" 0.14499999...
+TEST(DecimalNumber, RoundsHalfAwayFromZeroOnTheDigitsTyped) {
+    struct Case {
+        const char* text;
+        int factor;
+        long long units;
+    };
+    const Case cases[] = {
+        {"1.005", 100, 101},
+        {"0,145", 100, 15},
+        {"1.255", 100, 126},
+        {"2.135", 100, 214},
+        {"1.125", 100, 113},
+        {"1.124", 100, 112},
+        {"32000", 100, 3200000},
+        {"33.35", 10, 334},
+        {"0.05", 10, 1},
+        {"0.04", 10, 0},
+        {"0.0499999999999999999999", 10, 0},
+        {"100", 10, 1000},
+        {"0", 10, 0},
+        {"-2.25", 10, -23},
+        {"-1.25", 10, -13},
+        {"1.24", 10, 12},
+        {"12.5", 1, 13},
+        {"1.5", 7, 11},
+        {"1.5e-1", 10, 2},
+        {"99999999999999999999", 1, DecimalNumber::limit},
+        {"-1e30", 10, -DecimalNumber::limit},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DecimalNumber> number = stringtofraction(c.text);
+        ASSERT_TRUE(number) << c.text;
+        EXPECT_EQ(number->Rounded(c.factor), c.units) << c.text << " x " << c.factor;
+    }
+}
+
+// Sums and differences of typed numbers are exact, as the chances of a match need: 0.1 and 0.2
+// are 0.3, which doubles do not quite make.
+TEST(DecimalNumber, AddsSubtractsAndComparesExactly) {
+    const auto number = [](const char* text) { return *stringtofraction(text); };
+    EXPECT_EQ(number("33.35") + number("33.35") + number("33.30"), DecimalNumber(100));
+    EXPECT_EQ(number("0.1") + number("0.2"), number("0.3"));
+    EXPECT_EQ(DecimalNumber(100) - number("66.65"), number("33.35"));
+    EXPECT_EQ(number("-1.5") + DecimalNumber(2), number("0.5"));
+    EXPECT_EQ(number("1.5") - number("2.25"), number("-0.75"));
+    EXPECT_EQ(number("99.99") + number("0.01"), DecimalNumber(100));
+    EXPECT_EQ(number("1.50"), number("1.5"));
+    EXPECT_EQ(number("-0"), DecimalNumber(0));
+    EXPECT_FALSE(number("-0.000").IsNegative());
+    EXPECT_TRUE(number("-0.000").IsZero());
+    EXPECT_EQ(number("33.35").Times(10), number("333.5"));
+    EXPECT_EQ(number("-7.9").Truncated(), -7);
+    const std::vector<DecimalNumber> ascending{number("-10"),  number("-2"),     number("-1.5"),
+                                               number("-0.5"), DecimalNumber(0), number("0.001"),
+                                               number("0.01"), number("1"),      number("10")};
+    for (size_t i = 1; i < ascending.size(); ++i) {
+        EXPECT_LT(ascending[i - 1], ascending[i]) << i;
+        EXPECT_GT(ascending[i], ascending[i - 1]) << i;
+    }
+    EXPECT_DOUBLE_EQ(number("-1.5").ToDouble(), -1.5);
+    EXPECT_TRUE(std::isinf(number("1e400").ToDouble()));
+    EXPECT_EQ(number("1e-400").ToDouble(), 0.0);
+    EXPECT_EQ(DecimalNumber(-9223372036854775807LL - 1).Truncated(), -DecimalNumber::limit);
 }
 
 // --- Fitting a text to a width --------------------------------------------------------------
@@ -596,11 +670,6 @@ TEST(ValidatorIncludeLists, HoldOneCharacterPerEntry) {
         floatCharacters += entry;
     EXPECT_EQ(FloatValidatorIncludeList.size(), 12u);
     EXPECT_EQ(floatCharacters, "0123456789.,");
-    wxString integerCharacters;
-    for (const wxString& entry : IntegerValidatorIncludeList)
-        integerCharacters += entry;
-    EXPECT_EQ(IntegerValidatorIncludeList.size(), 10u);
-    EXPECT_EQ(integerCharacters, "0123456789");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -16,10 +15,6 @@
 
 namespace {
 
-double roundhalfawayfromzero(double value) {
-    return value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
-}
-
 // A message of the program whose "%.*f" places take texts.
 wxString formatwithtexts(wxString format) {
     format.Replace("%.*f", "%s");
@@ -28,9 +23,9 @@ wxString formatwithtexts(wxString format) {
 
 } // namespace
 
-NumberValidator::NumberValidator(bool decimals, wxString* value)
+NumberValidator::NumberValidator(wxString* value)
     : wxTextValidator(wxFILTER_INCLUDE_CHAR_LIST, value) {
-    SetIncludes(decimals ? FloatValidatorIncludeList : IntegerValidatorIncludeList);
+    SetIncludes(FloatValidatorIncludeList);
 }
 
 // The text validator's own filter, which would swallow Alt with a letter, sees only the keys
@@ -80,7 +75,7 @@ void NumberEntry::CreateControls(wxWindow* parent, wxWindowID textId, wxWindowID
 void NumberEntry::AttachControls(NumberTextCtrl* text, wxSpinButton* spin) {
     ValueText();
     m_text = text;
-    m_text->SetValidator(NumberValidator(m_decimals > 0, &m_valueText));
+    m_text->SetValidator(NumberValidator(&m_valueText));
     m_text->ChangeValue(m_valueText);
     m_spin = spin;
     m_spin->SetRange(INT_MIN, INT_MAX);
@@ -114,7 +109,7 @@ void NumberEntry::StepValue(int steps, bool large) {
     bool invalid = false;
     const int current = GetValue(&invalid);
     const long long step = large ? m_largeStep : m_step;
-    const int units = Clamp(static_cast<double>(current + steps * step));
+    const int units = Clamp(current + steps * step);
     if (units == current && !invalid) {
         m_text->SetFocus();
         return;
@@ -158,17 +153,17 @@ void NumberEntry::Enable(bool enable) {
 
 // A text that is no number stands for the spin button's value. An entry with decimals holds
 // fractions, read with either decimal separator; one without holds whole numbers, read with the
-// digit groups in which its range is named.
+// digit groups in which its range is named, and a decimal rounded.
 NumberEntry::TypedValue NumberEntry::ReadText() const {
     const wxString text = m_text->GetValue();
-    double number = 0;
-    if (m_decimals > 0 ? stringtofraction(text, &number)
-                       : stringtowholenumber(text, decimalcomma(), &number))
-        return {roundhalfawayfromzero(m_divisor * number), true};
-    return {static_cast<double>(m_spin->GetValue()), false};
+    const std::optional<DecimalNumber> number =
+        m_decimals > 0 ? stringtofraction(text) : stringtowholenumber(text, decimalcomma());
+    if (number)
+        return {number->Rounded(m_divisor), true};
+    return {m_spin->GetValue(), false};
 }
 
-int NumberEntry::Clamp(double units) const {
+int NumberEntry::Clamp(long long units) const {
     if (units > m_maximum)
         return m_maximum;
     if (units < m_minimum)
@@ -181,12 +176,15 @@ wxString NumberEntry::NumberText(int units, const wxString& unit) const {
     return int2stringwithunit(&text, units, unit, m_decimals, m_divisor, !decimalcomma());
 }
 
+// A fraction is named without digit groups, which its field would read as a decimal mark.
 wxString NumberEntry::RangeText(int units, const wxString& unit) const {
+    if (m_decimals > 0)
+        return NumberText(units, unit);
     return int2groupedstring(units, m_divisor, m_decimals, decimalcomma()) + unit;
 }
 
-// Names the field by its label without the first "&" and gives the range as the program shows
-// numbers.
+// Names the field by its label without the first "&" and gives the range in the form the field
+// reads.
 wxString NumberEntry::InvalidMessage() const {
     wxString name = m_shownLabel;
     name.Replace("&", "", false);

@@ -18,12 +18,14 @@
 class ButtonPanel;
 class NumberTextCtrl;
 
-// The validator of a numeric text field: only digits (with decimals also the decimal point and
-// comma) can be typed. Keys held with Alt or Control pass unfiltered, so that the window's
-// mnemonics and shortcuts work while the field has the focus.
+// The validator of a numeric text field: only digits, points and commas can be typed, so that a
+// typed number is read as the same text pasted is: a fraction with either decimal mark, a whole
+// number with the digit groups of the setting and a decimal rounded. Keys held with Alt or
+// Control pass unfiltered, so that the window's mnemonics and shortcuts work while the field has
+// the focus.
 class NumberValidator : public wxTextValidator {
 public:
-    explicit NumberValidator(bool decimals, wxString* value = nullptr);
+    explicit NumberValidator(wxString* value = nullptr);
     wxObject* Clone() const override { return new NumberValidator(*this); }
 
 private:
@@ -87,14 +89,15 @@ public:
 
 private:
     struct TypedValue {
-        double units;
+        long long units;
         bool isNumber;
     };
     TypedValue ReadText() const;
-    int Clamp(double units) const;
+    int Clamp(long long units) const;
     // Units as shown: divided, with the entry's decimals, the current separator and `unit`.
     wxString NumberText(int units, const wxString& unit) const;
-    // Units as the label and the messages name them: as NumberText, with digit groups too.
+    // Units as the label and the messages name them, in the form the field reads: as NumberText,
+    // a whole number with digit groups too.
     wxString RangeText(int units, const wxString& unit) const;
     wxString InvalidMessage() const;
     void ShowValue(int units);

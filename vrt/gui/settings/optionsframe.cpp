@@ -279,7 +279,7 @@ wxSizer* OptionsPanel::CreateNumberEntry(Entry entry, wxWindow* parent, int text
                                          const wxString& tooltip) {
     NumberField& field = m_entries[entry];
     field.text = new wxTextCtrl(parent, textId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                NumberValidator(false));
+                                NumberValidator());
     field.text->SetInitialSize(wxSize(
         std::max(49, field.text->GetSizeFromTextSize(field.text->GetTextExtent("100000")).x), -1));
     field.spin = new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize,

@@ -1,8 +1,6 @@
 #include "vrt/model/document/inputcells.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 #include <wx/translation.h>
 
 #include "cmn/core/cmntext.h"
@@ -27,7 +25,7 @@ const char* const oddsUnreadable =
 const char* const chancesSum = wxTRANSLATE("Invalid 'Chances': The sum is not %s");
 const char* const oddsIncomplete = wxTRANSLATE("'Odds' incomplete: need three entries");
 
-// The limits of a chance in per mille and of odds in hundredths.
+// The limits of odds in hundredths.
 constexpr int lowestOdds = 100;
 constexpr int highestOdds = 3200000;
 
@@ -39,9 +37,15 @@ InputError cellerror(const char* message, int top, int left, int bottom, int rig
     return cellerror(translatetext(message), top, left, bottom, right);
 }
 
-// The messages name numbers as the cells show them: chances with one decimal, odds with two.
+// The messages name numbers as the cells show them and read them: chances with one decimal, odds
+// with two, without digit groups, which a cell would read as a decimal mark.
+wxString celltext(int units, int divisor, int decimals, bool decimalComma) {
+    wxString text;
+    return int2stringwithunit(&text, units, "", decimals, divisor, !decimalComma);
+}
+
 wxString chancetext(int perMille, bool decimalComma) {
-    return int2groupedstring(perMille, 10, 1, decimalComma);
+    return celltext(perMille, 10, 1, decimalComma);
 }
 
 wxString chancesmessage(bool decimalComma) {
@@ -55,26 +59,59 @@ wxString summessage(bool decimalComma) {
 
 wxString oddsmessage(bool decimalComma) {
     return wxString::Format(translatetext(oddsUnreadable),
-                            int2groupedstring(lowestOdds, 100, 2, decimalComma),
-                            int2groupedstring(highestOdds, 100, 2, decimalComma));
+                            celltext(lowestOdds, 100, 2, decimalComma),
+                            celltext(highestOdds, 100, 2, decimalComma));
 }
 
-// A number within the limits, in units of 10^-decimals. Chances and odds are fractions: either
+// A number within the limits, exactly as typed, in units of 1 / `factor` of it: chances in per
+// mille (factor 10), odds in hundredths (factor 100). Chances and odds are fractions: either
 // separator is their decimal mark.
-std::optional<long long> readnumber(const wxString& text, double minimum, double maximum,
-                                    int decimals) {
-    double value = 0;
-    if (!stringtofraction(text, &value) || value < minimum || value > maximum)
+std::optional<DecimalNumber> readnumber(const wxString& text, int factor, int minimum,
+                                        int maximum) {
+    const std::optional<DecimalNumber> number = stringtofraction(text);
+    if (!number)
         return std::nullopt;
-    return roundeddecimal(value, decimals);
+    const DecimalNumber units = number->Times(factor);
+    if (units < DecimalNumber(minimum) || units > DecimalNumber(maximum))
+        return std::nullopt;
+    return units;
 }
 
-// A row's chances as read from its cells: empty cells count 0.
+std::optional<DecimalNumber> chanceunits(const wxString& text) {
+    return readnumber(text, 10, 0, wholeChance);
+}
+
+std::optional<DecimalNumber> oddsunits(const wxString& text) {
+    return readnumber(text, 100, lowestOdds, highestOdds);
+}
+
+// A row's chances in per mille exactly as typed: empty cells count 0.
 struct ChanceCells {
-    ChanceTriple values{0, 0, 0};
+    std::array<DecimalNumber, 3> values;
     int empty = 0;
     int lastEmpty = -1;
 };
+
+// Chances in per mille that add up to exactly 1000 as whole per mille that still do: each is
+// rounded down, then the per mille missing go to the chances with the largest remainders, the
+// leftmost first among equal ones. Where rounding each half away from zero keeps the sum, as it
+// always does for chances typed with one decimal, this is that rounding.
+ChanceTriple wholepermille(const std::array<DecimalNumber, 3>& exact) {
+    ChanceTriple rounded{};
+    std::array<DecimalNumber, 3> remainders;
+    long long missing = wholeChance;
+    for (size_t tip = 0; tip < exact.size(); ++tip) {
+        rounded[tip] = static_cast<int>(exact[tip].Truncated());
+        remainders[tip] = exact[tip] - DecimalNumber(rounded[tip]);
+        missing -= rounded[tip];
+    }
+    std::array<size_t, 3> order{0, 1, 2};
+    std::stable_sort(order.begin(), order.end(),
+                     [&remainders](size_t a, size_t b) { return remainders[a] > remainders[b]; });
+    for (size_t i = 0; i < order.size() && missing > 0; ++i, --missing)
+        ++rounded[order[i]];
+    return rounded;
+}
 
 // The cell pass of one row: every cell is read, the first unreadable one gives the error.
 std::optional<InputError> readrow(const CellTable& cells, int row, int notation, bool decimalComma,
@@ -106,36 +143,39 @@ std::optional<InputError> readrow(const CellTable& cells, int row, int notation,
                 chances.lastEmpty = tip;
                 continue;
             }
-            const std::optional<long long> chance = readnumber(text, 0, 100, 1);
+            const std::optional<DecimalNumber> chance = chanceunits(text);
             if (!chance)
                 return cellerror(chancesmessage(decimalComma), row, column, row, column);
-            chances.values[tip] = static_cast<int>(*chance);
-        } else if (!text.empty() && !readnumber(text, 1, 32000, 2)) {
+            chances.values[static_cast<size_t>(tip)] = *chance;
+        } else if (!text.empty() && !oddsunits(text)) {
             return cellerror(oddsmessage(decimalComma), row, column, row, column);
         }
     }
     return std::nullopt;
 }
 
-// The chance pass of one row: the sum must come to 100.0, one empty chance takes the rest.
+// The chance pass of one row: the sum of the chances typed must come to exactly 100, one empty
+// chance takes the rest. The chances are kept in whole per mille that add up to 1000.
 std::optional<InputError> settlechances(int row, bool decimalComma, ChanceCells& chances,
                                         InputRow& input) {
-    const int sum = chances.values[0] + chances.values[1] + chances.values[2];
+    const DecimalNumber whole(wholeChance);
+    const DecimalNumber sum = chances.values[0] + chances.values[1] + chances.values[2];
     const bool sumWrong =
-        sum > wholeChance || ((chances.empty == 0 || chances.empty == 2) && sum != wholeChance);
+        sum > whole || ((chances.empty == 0 || chances.empty == 2) && sum != whole);
     if (sumWrong)
         return cellerror(summessage(decimalComma), row, inputFirstChanceColumn, row,
                          inputFirstChanceColumn + 2);
-    if (sum == 0 && (chances.empty == 1 || chances.empty == 3))
+    if (sum.IsZero() && (chances.empty == 1 || chances.empty == 3))
         return std::nullopt;
     if (chances.empty == 1)
-        chances.values[chances.lastEmpty] = wholeChance - sum;
-    input.chances = {chances.values[0], chances.values[2]};
+        chances.values[static_cast<size_t>(chances.lastEmpty)] = whole - sum;
+    const ChanceTriple perMille = wholepermille(chances.values);
+    input.chances = {perMille[0], perMille[2]};
     return std::nullopt;
 }
 
 int oddsvalue(const wxString& text) {
-    return text.empty() ? -1 : static_cast<int>(*readnumber(text, 1, 32000, 2));
+    return text.empty() ? -1 : static_cast<int>(oddsunits(text)->Rounded(1));
 }
 
 // The odds pass of one row: every bookmaker's odds are all three entered or none.
@@ -158,27 +198,6 @@ std::optional<InputError> readodds(const CellTable& cells, int row, InputRow& in
 }
 
 } // namespace
-
-// The digits of the value's shortest form, then the digit after the last one kept decides. The
-// digits are written without the locale, whose decimal separator would count as a digit.
-long long roundeddecimal(double value, int decimals) {
-    char buffer[40] = {};
-    std::to_chars(buffer, buffer + sizeof buffer - 1, std::abs(value),
-                  std::chars_format::scientific, 14);
-    wxString digits;
-    const char* c = buffer;
-    for (; *c != '\0' && *c != 'e'; ++c)
-        if (*c != '.')
-            digits += *c;
-    const int exponent = *c == 'e' ? std::atoi(c + 1) : 0;
-    const int kept = exponent + decimals + 1;
-    long long units = 0;
-    for (int i = 0; i < kept; ++i)
-        units = units * 10 + (i < static_cast<int>(digits.length()) ? digits[i] - '0' : 0);
-    if (kept >= 0 && kept < static_cast<int>(digits.length()) && digits[kept] >= '5')
-        ++units;
-    return value < 0 ? -units : units;
-}
 
 std::optional<int> readresult(const wxString& text, int notation) {
     if (text.empty())

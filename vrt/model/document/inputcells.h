@@ -24,11 +24,6 @@ constexpr int inputcolumns(int bookmakers) {
     return 3 * bookmakers + 7;
 }
 
-// value x 10^decimals rounded half away from zero on the decimal digits of the value (its
-// shortest form of 15 significant digits): 1.005 with two decimals gives 101, where the binary
-// product 1.005 x 100 lies below 100.5.
-long long roundeddecimal(double value, int decimals);
-
 // The result of a result cell's text in the tip notation (0 "1X2", 1 "102", 2 "1N2", 3 "310",
 // 4 "123"): 0 home win, 1 draw, 2 away win, -1 for the empty text; nothing when unreadable.
 std::optional<int> readresult(const wxString& text, int notation);
@@ -51,12 +46,16 @@ struct InputCheck {
     std::optional<InputError> error;
 };
 
-// Checks the trimmed texts of the grid, a table of the matches in use by inputcolumns(B)
-// columns, for the document's tip notation. Chances and odds are read with either decimal
-// separator (stringtofraction) and named in the messages with the decimal comma or the decimal
-// point of the setting (int2groupedstring). A row with one empty chance gets the rest to 100.0,
-// a row without chances (all empty, or one empty and the others 0) none. The "Int." mark is read
-// as its check box shows it (readcheckmark).
+// Checks the texts of the grid, a table of the matches in use by inputcolumns(B) columns, for the
+// document's tip notation. Chances and odds are read exactly as typed with either decimal
+// separator (stringtofraction), and named in the messages as the cells show them and read them,
+// with the decimal comma or the decimal point of the setting and without digit groups. The
+// chances typed in a row must add up to exactly 100, or one empty chance gets the rest; a row
+// without chances (all empty, or one empty and the others 0) gets none. The chances are kept in
+// whole per mille adding up to 1000: each typed chance rounded half away from zero, unless the
+// rounded ones would not add up, when the largest remainders are rounded up (33.35, 33.35 and
+// 33.30 give 334, 333 and 333). Odds are rounded half away from zero on their digits. The "Int."
+// mark is read as its check box shows it (readcheckmark).
 InputCheck checkinputcells(const CellTable& cells, int notation, bool decimalComma);
 
 // What writing the rows changed in the document.

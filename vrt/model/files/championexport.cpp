@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 #include <wx/intl.h>
 
@@ -107,12 +106,11 @@ wxString LinesPerTicketLabel(const TipsDocumentModel& doc) {
 }
 
 int maxjokersfromtext(const wxString& text, bool decimalComma) {
-    double number = 0;
-    if (!stringtowholenumber(text, decimalComma, &number)) {
+    const std::optional<DecimalNumber> number = stringtowholenumber(text, decimalComma);
+    if (!number) {
         return defaultMaxJokers;
     }
-    const double rounded = number >= 0 ? std::floor(number + 0.5) : std::ceil(number - 0.5);
-    return static_cast<int>(std::clamp(rounded, 0.0, static_cast<double>(maxJokers)));
+    return static_cast<int>(std::clamp<long long>(number->Rounded(1), 0, maxJokers));
 }
 
 bool WritePcsFile(wxOutputStream& out, const TipsDocumentModel& doc, const ExportView& view,

@@ -1,27 +1,12 @@
 #include "vrt/model/settings/optionentries.h"
 
 #include <algorithm>
-#include <cmath>
 #include <wx/translation.h>
 
 #include "cmn/core/cmnglobals.h"
 #include "cmn/core/cmntext.h"
 
 namespace {
-
-// Far beyond every range and still exact in 64 bits: a typed number is limited to it before it
-// becomes an integer.
-constexpr double farLimit = 1e15;
-
-// The typed value rounded half away from zero, limited to ±farLimit; none when no number.
-std::optional<long long> roundedentry(const wxString& text, bool decimalComma, double* parsed) {
-    double value = 0;
-    if (!stringtowholenumber(text, decimalComma, &value))
-        return std::nullopt;
-    *parsed = value;
-    const double rounded = value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
-    return static_cast<long long>(std::clamp(rounded, -farLimit, farLimit));
-}
 
 long long steppedvalue(long long v, int direction, int step, int smallStep) {
     const long long remainder = v % step;
@@ -36,9 +21,8 @@ long long steppedvalue(long long v, int direction, int step, int smallStep) {
 
 EntryStep StepEntry(const wxString& text, int direction, int step, int smallStep,
                     const EntryRange& range, bool decimalComma) {
-    double parsed = 0;
-    const std::optional<long long> typed = roundedentry(text, decimalComma, &parsed);
-    const long long v = typed.value_or(step);
+    const std::optional<DecimalNumber> number = stringtowholenumber(text, decimalComma);
+    const long long v = number ? number->Rounded(1) : step;
     long long result = 0;
     if (range.HasExtra() && v == range.extra)
         result = direction > 0 ? range.extra : range.maximum;
@@ -48,17 +32,17 @@ EntryStep StepEntry(const wxString& text, int direction, int step, int smallStep
         result = std::max<long long>(
             std::min<long long>(steppedvalue(v, direction, step, smallStep), range.maximum),
             range.minimum);
-    const bool rewrite = !typed || std::fabs(static_cast<double>(result) - parsed) > 1e-7;
+    const bool rewrite = !number || *number != DecimalNumber(result);
     return {static_cast<int>(result), rewrite};
 }
 
 std::optional<int> CheckEntry(const wxString& text, const EntryRange& range, bool decimalComma) {
-    double parsed = 0;
-    const std::optional<long long> v = roundedentry(text, decimalComma, &parsed);
-    if (!v || *v < range.minimum)
+    const std::optional<DecimalNumber> number = stringtowholenumber(text, decimalComma);
+    if (!number)
         return std::nullopt;
-    if (*v <= range.maximum || (range.HasExtra() && *v == range.extra))
-        return static_cast<int>(*v);
+    const long long v = number->Rounded(1);
+    if (v >= range.minimum && (v <= range.maximum || (range.HasExtra() && v == range.extra)))
+        return static_cast<int>(v);
     return std::nullopt;
 }
 

@@ -22,7 +22,8 @@ struct EntryStep {
 };
 
 // The entries hold whole numbers: the typed texts are read with the digit groups of the
-// decimal-comma setting `decimalComma` (stringtowholenumber).
+// decimal-comma setting `decimalComma` (stringtowholenumber), and a decimal rounded half away
+// from zero on its digits; a group mark elsewhere than between groups of three makes no number.
 //
 // One step of an entry showing `text` in `direction` (+1 up, -1 down): up to the next multiple
 // of `step`, down to the previous one, or by `smallStep` once the value would fall to 0 or
@@ -31,8 +32,8 @@ struct EntryStep {
 EntryStep StepEntry(const wxString& text, int direction, int step, int smallStep,
                     const EntryRange& range, bool decimalComma);
 
-// The value of a typed text (either decimal separator, rounded half away from zero) when it
-// lies in the range; none when it is no number or lies outside.
+// The value of a typed text (rounded half away from zero) when it lies in the range; none when it
+// is no number or lies outside.
 std::optional<int> CheckEntry(const wxString& text, const EntryRange& range, bool decimalComma);
 // The message for an invalid entry of the translated name `name`, with the numbers of the range
 // written as the setting writes them.

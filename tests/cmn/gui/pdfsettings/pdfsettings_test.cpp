@@ -25,6 +25,7 @@
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/keyboard.h"
+#include "tests/gui/outsideclipboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/shownmessage.h"
@@ -181,6 +182,29 @@ void typemargin(PdfFormatEditor& editor, int margin, const wxString& text) {
     settle();
 }
 
+// Pastes a text copied in another program into a margin field over its text, with Ctrl+V.
+void pastemargin(PdfFormatEditor& editor, int margin, const wxString& text) {
+    wxTextCtrl* field = margintext(editor, margin);
+    field->SetFocus();
+    field->SelectAll();
+    settle();
+    Keyboard().Key(WXK_DELETE);
+    OutsideClipboard outside(text.utf8_string());
+    ASSERT_TRUE(outside.Owns());
+    press('v', wxMOD_CONTROL);
+    runloopuntil([field] { return !field->IsEmpty(); }, 10);
+}
+
+// A margin typed or pasted in a unit, as its field shows it in another unit afterwards; or
+// refused with the entry's message (nothing shown).
+struct MarginText {
+    unsigned unit;
+    const char* text;
+    bool pasted;
+    unsigned shownUnit;
+    const char* shown;
+};
+
 TEST(PdfSettings, MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage) {
     withexample("margins", [](TipsDocument* doc, const wxString& target) {
         doc->pdfFormat.adMargins[0] = 36.0;
@@ -216,6 +240,37 @@ TEST(PdfSettings, MarginsChangeUnitAndRefuseTooLargeValuesWithTheEntrysMessage) 
             typemargin(dialog, 0, "31,8");
             select(choiceof(&dialog, ID_PDF_UNITS), 2);
             EXPECT_EQ(margintext(dialog, 0)->GetValue(), "1.25");
+            // Every unit rounds once, from the digits typed: 1.005 cm are 1.01 cm, not the 1.00
+            // of the double below 1.005. Points are whole: a decimal is rounded, typed as pasted,
+            // and the comma, their group mark, is no decimal mark. Hexadecimal text is no number.
+            const MarginText margins[] = {
+                {1, "1.005", false, 0, "10.1"}, {1, "0,145", false, 0, "1.5"},
+                {1, "1.255", false, 0, "12.6"}, {3, "12.5", false, 0, "4.6"},
+                {3, "12.5", true, 0, "4.6"},    {3, "12,5", false, 0, nullptr},
+                {0, " 1,5 ", true, 1, "0.15"},  {0, "0x10", true, 1, nullptr},
+            };
+            for (const MarginText& m : margins) {
+                SCOPED_TRACE(testing::Message() << m.text << " in unit " << m.unit);
+                select(choiceof(&dialog, ID_PDF_UNITS), static_cast<int>(m.unit));
+                EXPECT_EQ(dialog.Format().uiUnits, m.unit);
+                if (m.pasted)
+                    pastemargin(dialog, 0, m.text);
+                else
+                    typemargin(dialog, 0, m.text);
+                EXPECT_EQ(margintext(dialog, 0)->GetValue(), m.text);
+                const size_t messages = answers.messages.size();
+                select(choiceof(&dialog, ID_PDF_UNITS), static_cast<int>(m.shownUnit));
+                if (m.shown) {
+                    EXPECT_EQ(answers.messages.size(), messages);
+                    EXPECT_EQ(margintext(dialog, 0)->GetValue(), m.shown);
+                    continue;
+                }
+                EXPECT_EQ(dialog.Format().uiUnits, m.unit);
+                EXPECT_EQ(answers.messages.size(), messages + 1);
+                EXPECT_TRUE(answers.messages.back().StartsWith(
+                    "Entry of \"Space to Top\" is invalid!\nValid entries are numbers from 0"));
+                typemargin(dialog, 0, "10");
+            }
             dialog.EndModal(-1);
         });
         choose(ID_EXPORT_PDF);

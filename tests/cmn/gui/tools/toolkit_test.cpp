@@ -661,7 +661,9 @@ TEST_F(NumberEntryTest, ShowsUnitsDividedWithTheChosenSeparator) {
 
 // An entry with decimals holds a fraction: either separator is its decimal mark, also before
 // three digits, and in a number with both the last one is. One without decimals holds a whole
-// number, named with digit groups in its range: it reads the groups of the setting.
+// number, named with digit groups in its range: it reads the groups of the setting, never its
+// group mark as a decimal mark, and rounds a decimal. Either rounds once, from the digits typed,
+// and takes blanks around the number alike; hexadecimal text is no number.
 TEST_F(NumberEntryTest, ReadsEitherSeparatorAndRoundsHalvesAwayFromZero) {
     struct Case {
         const char* typed;
@@ -681,7 +683,13 @@ TEST_F(NumberEntryTest, ReadsEitherSeparatorAndRoundsHalvesAwayFromZero) {
         {"3.125", 2, 100, true, 313, false},  {"1.250,5", 1, 1, false, 1251, false},
         {"1,250.5", 1, 1, true, 1251, false}, {"1,2,3", 1, 1, false, 7, true},
         {"1.000", 0, 1, true, 1000, false},   {"1,000", 0, 1, false, 1000, false},
-        {"1.000", 0, 1, false, 1, false},
+        {"1.000", 0, 1, false, 1, false},     {"1.005", 2, 100, false, 101, false},
+        {"0,145", 2, 100, true, 15, false},   {"1.255", 2, 100, false, 126, false},
+        {" 1,5", 1, 10, false, 15, false},    {"1,5 ", 1, 10, false, 15, false},
+        {" 1,000", 0, 1, false, 1000, false}, {"1.000 ", 0, 1, true, 1000, false},
+        {"3.5", 0, 1, false, 4, false},       {"12,5", 0, 1, true, 13, false},
+        {"2,5", 0, 1, false, 7, true},        {"2.5", 0, 1, true, 7, true},
+        {"0x10", 0, 1, false, 7, true},       {"0x1.8p1", 1, 10, false, 7, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " with " << c.decimals << " decimals");
@@ -723,6 +731,16 @@ TEST_F(NumberEntryTest, RefusesMalformedAndOutOfRangeEntriesNamingTheField) {
          true,
          "Entry of \"Share (0,5% - 25,0%)\" is invalid!\nValid entries are numbers from 0,5 to "
          "25,0"},
+        // A fraction's range is named without digit groups, which the field would read as a
+        // decimal mark; a whole number's with them.
+        {"0x10",
+         {.label = "&Odds", .minimum = 100, .maximum = 3200000, .decimals = 2, .divisor = 100},
+         false,
+         "Entry of \"Odds\" is invalid!\nValid entries are numbers from 1.00 to 32000.00"},
+        {"2,5",
+         {.maximum = 10000},
+         false,
+         "Entry of \"Lines\" is invalid!\nValid entries are numbers from 1 to 10,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -733,7 +733,8 @@ TEST(InputWindow, AfterTheNumberOfMatchesChangedNothingCanBeUndone) {
 }
 
 // Odds and chances are fractions: with either setting a point and a comma typed or pasted are
-// their decimal mark, also before three digits. What is applied is saved and read back.
+// their decimal mark, also before three digits. Chances typed with two decimals count as typed in
+// their sum. What is applied is saved and read back.
 TEST(InputWindow, OddsAndChancesTakeEitherDecimalMarkTypedOrPasted) {
     ConfigFolder folder;
     folder.Store("Version=2200\nSettings=16535\n");
@@ -747,21 +748,40 @@ TEST(InputWindow, OddsAndChancesTakeEitherDecimalMarkTypedOrPasted) {
             ASSERT_NE(input, nullptr);
             CmnGrid* grid = input->GetGrid();
             MessageRecorder recorder;
-            selectcell(grid, 0, 6);
-            pointat(grid);
             Keyboard keyboard;
-            for (const char* odds : {"2,5", "3,125", "2,75"}) {
-                keyboard.Type(odds);
-                keyboard.Key(WXK_TAB);
-            }
+            const auto typerow = [&](int row, int column,
+                                     std::initializer_list<const char*> texts) {
+                selectcell(grid, row, column);
+                pointat(grid);
+                for (const char* text : texts) {
+                    keyboard.Type(text);
+                    keyboard.Key(WXK_TAB);
+                }
+            };
+            typerow(0, 6, {"2,5", "3,125", "2,75"});
             selectcell(grid, 1, 6);
             setclipboard("4,125\t7.625\t1.375\r");
             press('V', wxMOD_CONTROL);
             selectcell(grid, 2, 3);
             setclipboard("33.333\t\t33,333\r");
             press('V', wxMOD_CONTROL);
+            // Chances with two decimals that add up to exactly 100 are taken.
+            typerow(3, 3, {"33.35", "33,35", "33,30"});
+            // The message names the odds in the form the cells read, without digit groups: typed
+            // as "32.000", the highest odds would be 32.
+            selectcell(grid, 4, 6);
+            setclipboard("0x10\t3\t4\r");
+            press('V', wxMOD_CONTROL);
             press('H', wxMOD_CONTROL);
-            EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+            ASSERT_EQ(recorder.messages.size(), 1u);
+            EXPECT_EQ(
+                recorder.messages[0],
+                decimalComma
+                    ? "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32000,00"
+                    : "'Odds' are unreadable!\nValid entries are numbers from 1.00 to 32000.00");
+            choose(wxID_UNDO);
+            press('H', wxMOD_CONTROL);
+            EXPECT_EQ(recorder.messages.size(), 1u) << recorder.messages.back();
             const wxString separator = decimalComma ? "," : ".";
             EXPECT_EQ(grid->GetCellValue(0, 7), "3" + separator + "13");
             EXPECT_EQ(grid->GetCellValue(0, 4), "29" + separator + "5");
@@ -785,6 +805,7 @@ TEST(InputWindow, OddsAndChancesTakeEitherDecimalMarkTypedOrPasted) {
             EXPECT_EQ(chances(0), (std::array{369, 295, 336}));
             EXPECT_EQ(odds(1), (std::array{413, 763, 138}));
             EXPECT_EQ(chances(2), (std::array{333, 334, 333}));
+            EXPECT_EQ(chances(3), (std::array{334, 333, 333}));
             windows().ActivateFrame(nullptr);
             choose(wxID_CLOSE);
         }

@@ -1,15 +1,17 @@
 // The options window under Xvfb: the tip orders follow the chosen notation before anything is
 // applied, an apply lowers the condition limits above the new number of matches and logs once,
 // an apply without change leaves the document alone, invalid entries are refused with their
-// message, the default options reach the configuration at exit, the window stays during a
-// calculation, the page keys step the focused entry, and Alt with the letter of a box's title
-// moves the focus into the box.
+// message, the number of lines is read alike typed or pasted, the default options reach the
+// configuration at exit, the window stays during a calculation, the page keys step the focused
+// entry, and Alt with the letter of a box's title moves the focus into the box.
 #include <gtest/gtest.h>
 
 #include "cmn/core/cmnids.h"
 #include "tests/gui/answerwatch.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
+#include "tests/gui/keyboard.h"
+#include "tests/gui/outsideclipboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -115,11 +117,79 @@ TEST(OptionsWindow, InvalidEntriesAreRefusedWithTheirMessage) {
         EXPECT_EQ(control<wxTextCtrl>(frame, ID_ROUNDS)->GetValue(), "99999999999");
         EXPECT_EQ(doc->iRounds, 100);
         // A pasted fraction is rounded.
-        type(frame, ID_ROUNDS, "12,5");
+        type(frame, ID_ROUNDS, "12.5");
         pressbutton(frame, ID_APPLY);
         EXPECT_EQ(recorder.messages.size(), 2u);
         EXPECT_EQ(doc->iRounds, 13);
         EXPECT_EQ(control<wxTextCtrl>(frame, ID_ROUNDS)->GetValue(), "13");
+        doc->Modify(false);
+    });
+}
+
+// The number of lines is read alike whether typed or pasted (from another program), in the form
+// of the setting: blanks around it are dropped, digit groups read, a decimal rounded; the group
+// mark out of place, a blank inside and hexadecimal text are refused with the entry's message.
+TEST(OptionsWindow, TheNumberOfLinesIsReadAlikeTypedOrPastedInTheFormOfTheSetting) {
+    struct Case {
+        const char* text;
+        bool pasted;
+        bool decimalComma;
+        int lines; // 0: refused
+    };
+    const Case cases[] = {
+        {" 1,234", true, false, 1234}, {"1,234 ", true, false, 1234},  {" 1.234", true, true, 1234},
+        {"1,234", false, false, 1234}, {"1.234", false, true, 1234},   {"3.5", false, false, 4},
+        {"3,5", false, true, 4},       {"3.5", true, false, 4},        {"2,5", false, false, 0},
+        {"2,5", true, false, 0},       {"2.5", false, true, 0},        {"1 234", true, false, 0},
+        {"0x10", true, false, 0},      {"1.234,5", false, true, 1235},
+    };
+    ConfigFolder folder;
+    runapplication({}, [&cases] {
+        TipsDocument* doc = newdocument();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << '"' << c.text << (c.pasted ? "\" pasted" : "\" typed")
+                         << (c.decimalComma ? " with the comma" : ""));
+            getcmnapp()->Shell().bDecimalComma = c.decimalComma;
+            const int before = doc->iLines;
+            OptionsFrame* frame = optionsof(doc);
+            ASSERT_NE(frame, nullptr);
+            auto* lines = control<wxTextCtrl>(frame, ID_LINES);
+            frame->Raise();
+            settle();
+            click(lines);
+            lines->SelectAll();
+            Keyboard keys;
+            keys.Key(WXK_DELETE);
+            if (c.pasted) {
+                OutsideClipboard outside(c.text);
+                ASSERT_TRUE(outside.Owns());
+                press('v', wxMOD_CONTROL);
+                runloopuntil([lines] { return !lines->IsEmpty(); }, 10);
+            } else {
+                keys.Type(c.text);
+            }
+            ASSERT_EQ(lines->GetValue(), c.text);
+            MessageRecorder recorder;
+            pressbutton(frame, ID_OK);
+            settle();
+            if (c.lines > 0) {
+                EXPECT_TRUE(recorder.messages.empty());
+                EXPECT_EQ(doc->iLines, c.lines);
+                EXPECT_EQ(doc->ToolWindow(idOptionsWindow), nullptr);
+                continue;
+            }
+            ASSERT_EQ(recorder.messages.size(), 1u);
+            EXPECT_EQ(recorder.messages[0], c.decimalComma
+                                                ? "Entry of \"Number of Lines\" is invalid!\nValid "
+                                                  "entries are numbers from 1 to 10.000"
+                                                : "Entry of \"Number of Lines\" is invalid!\nValid "
+                                                  "entries are numbers from 1 to 10,000");
+            EXPECT_EQ(doc->iLines, before);
+            EXPECT_EQ(lines->GetValue(), c.text);
+            pressbutton(frame, wxID_CANCEL);
+            settle();
+        }
         doc->Modify(false);
     });
 }

@@ -32,48 +32,6 @@ RowTexts row(const char* result, const char* home, const char* draw, const char*
     return {"Match", "", result, home, draw, away, odds1, oddsX, odds2, "notes"};
 }
 
-// ---- Rounding on the decimal digits ---------------------------------------------------------
-
-struct RoundingCase {
-    const char* name;
-    double value;
-    int decimals;
-    long long units;
-};
-
-class DecimalRounding : public testing::TestWithParam<RoundingCase> {};
-
-TEST_P(DecimalRounding, RoundsHalfAwayFromZeroOnTheDigitsTyped) {
-    const RoundingCase& c = GetParam();
-    EXPECT_EQ(roundeddecimal(c.value, c.decimals), c.units);
-}
-
-INSTANTIATE_TEST_SUITE_P(Input, DecimalRounding,
-                         testing::Values(RoundingCase{"OddsOf1_005", 1.005, 2, 101},
-                                         RoundingCase{"OddsOf2_135", 2.135, 2, 214},
-                                         RoundingCase{"OddsOf1_125", 1.125, 2, 113},
-                                         RoundingCase{"OddsOf1_124", 1.124, 2, 112},
-                                         RoundingCase{"OddsOf32000", 32000, 2, 3200000},
-                                         RoundingCase{"ChanceOf33_35", 33.35, 1, 334},
-                                         RoundingCase{"ChanceOf0_05", 0.05, 1, 1},
-                                         RoundingCase{"ChanceOf0_04", 0.04, 1, 0},
-                                         RoundingCase{"ChanceOf100", 100, 1, 1000},
-                                         RoundingCase{"Zero", 0, 1, 0},
-                                         RoundingCase{"NegativeHalf", -2.25, 1, -23}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The digits are the value's own whatever decimal separator the C library writes.
-TEST(DecimalRoundingInGerman, RoundsAsWithTheDecimalPoint) {
-    const GermanNumbers german;
-    ASSERT_TRUE(german.IsSet()) << "is the locale de_DE.UTF-8 generated?";
-    const RoundingCase cases[] = {{"OddsOf1_5", 1.5, 2, 150},
-                                  {"OddsOf1_005", 1.005, 2, 101},
-                                  {"ChanceOf33_35", 33.35, 1, 334},
-                                  {"NegativeHalf", -2.25, 1, -23}};
-    for (const RoundingCase& c : cases)
-        EXPECT_EQ(roundeddecimal(c.value, c.decimals), c.units) << c.name;
-}
-
 // ---- Rows that are read ---------------------------------------------------------------------
 
 struct ReadCase {
@@ -115,7 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OneChanceOf100", 0, row("", "100", "", ""), -1, {1000, 0}},
         ReadCase{"TwoZerosAndAnEmptyChance", 0, row("", "0", "0", ""), -1, {-1, -1}},
         ReadCase{"ChanceOf33_35RoundsUp", 0, row("", "33.35", "", "33.3"), -1, {334, 333}},
-        ReadCase{"DecimalComma", 0, row("", "1,5", "", "98,5"), -1, {15, 985}}),
+        ReadCase{"DecimalComma", 0, row("", "1,5", "", "98,5"), -1, {15, 985}},
+        ReadCase{"BlanksAroundTheChances", 0, row("", " 45\t", "", "30 "), -1, {450, 300}},
+        // Chances typed with two decimals that add up to exactly 100: the stored per mille add
+        // up to 1000, each as near to the typed chance as that allows.
+        ReadCase{
+            "TypedSumOf100WithTwoDecimals", 0, row("", "33.35", "33,35", "33.30"), -1, {334, 333}},
+        ReadCase{"ThirdsWithTwoDecimals", 0, row("", "33.33", "33.34", "33.33"), -1, {333, 333}},
+        ReadCase{
+            "TheLargestRemainderRoundsUp", 0, row("", "33.34", "33.33", "33.33"), -1, {334, 333}},
+        ReadCase{"TwoHalvesAndAnEmptyZero", 0, row("", "50.05", "", "49.95"), -1, {501, 499}},
+        ReadCase{
+            "TheEmptyChanceGetsTheTypedRest", 0, row("", "33.35", "", "33.35"), -1, {334, 333}},
+        ReadCase{"ATinyChanceIsNoZero", 0, row("", "0.04", "0", ""), -1, {0, 1000}},
+        ReadCase{"ZerosWithDecimals", 0, row("", "0.00", "", "0,0"), -1, {-1, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Rows that are refused ------------------------------------------------------------------
@@ -156,7 +127,7 @@ TEST(InputCells, TheInterimMarkIsReadAsItsCheckBoxShowsIt) {
 const char* const chancesUnreadable =
     "'Chances' are unreadable!\nValid entries are numbers from 0.0 to 100.0";
 const char* const oddsUnreadable =
-    "'Odds' are unreadable!\nValid entries are numbers from 1.00 to 32,000.00";
+    "'Odds' are unreadable!\nValid entries are numbers from 1.00 to 32000.00";
 const char* const sumWrong = "Invalid 'Chances': The sum is not 100.0";
 const CellBlock chanceCells{0, 0, 3, 5};
 
@@ -188,9 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ChanceAbove100", 0, row("", "100.1", "", ""), chancesUnreadable, {0, 0, 3, 3}},
         ErrorCase{"NegativeChance", 0, row("", "", "-1", ""), chancesUnreadable, {0, 0, 4, 4}},
         ErrorCase{"ChanceNoNumber", 0, row("", "", "", "abc"), chancesUnreadable, {0, 0, 5, 5}},
+        ErrorCase{"HexadecimalChance", 0, row("", "0x2D", "", ""), chancesUnreadable, {0, 0, 3, 3}},
+        ErrorCase{
+            "ChanceJustAbove100", 0, row("", "100.0001", "", ""), chancesUnreadable, {0, 0, 3, 3}},
         ErrorCase{"OneChanceOf50", 0, row("", "50", "", ""), sumWrong, chanceCells},
         ErrorCase{"ThreeThirds", 0, row("", "33.3", "33.3", "33.3"), sumWrong, chanceCells},
         ErrorCase{"SumAbove100", 0, row("", "60", "", "50"), sumWrong, chanceCells},
+        // The typed chances decide, not those rounded to one decimal: 50.0, 50.0 and 0.0 would add
+        // up, 33.3 three times would not.
+        ErrorCase{"TypedSumOf100_03", 0, row("", "50.04", "49.99", "0"), sumWrong, chanceCells},
+        ErrorCase{"TypedSumOf100_01", 0, row("", "33.34", "33.34", "33.33"), sumWrong, chanceCells},
+        ErrorCase{"TypedRestBelowZero", 0, row("", "50.05", "", "49.96"), sumWrong, chanceCells},
+        ErrorCase{"HexadecimalOdds",
+                  0,
+                  row("", "", "", "", "0x10", "3", "4"),
+                  oddsUnreadable,
+                  {0, 0, 6, 6}},
         ErrorCase{
             "OddsBelowOne", 0, row("", "", "", "", "0.99", "3", "4"), oddsUnreadable, {0, 0, 6, 6}},
         ErrorCase{"OddsAbove32000",
@@ -211,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // With the decimal comma the cells are read, and the messages name the limits, as the window shows
-// numbers then: "45,0", "2,10", "32.000,00".
+// numbers then and as the cells read them: "45,0", "2,10", "32000,00".
 TEST(InputCells, TheDecimalCommaReadsAndNamesTheNumbersInItsForm) {
     const InputCheck check = checkinputcells(
         cells({row("", "33,5", "", "33,5", "2,10", "1.850", "32.000,00")}), 0, true);
@@ -227,9 +211,9 @@ TEST(InputCells, TheDecimalCommaReadsAndNamesTheNumbersInItsForm) {
          "'Chances' are unreadable!\nValid entries are numbers from 0,0 to 100,0"},
         {row("", "50", "", ""), "Invalid 'Chances': The sum is not 100,0"},
         {row("", "", "", "", "0,99", "3", "4"),
-         "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32.000,00"},
+         "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32000,00"},
         {row("", "", "", "", "2", "32.000,01", "4"),
-         "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32.000,00"},
+         "'Odds' are unreadable!\nValid entries are numbers from 1,00 to 32000,00"},
     };
     for (const auto& [texts, message] : refused) {
         const InputCheck wrong = checkinputcells(cells({texts}), 0, true);
@@ -271,6 +255,21 @@ TEST(InputCells, ChancesAndOddsTakeEitherSeparatorAsTheirDecimalMark) {
             checkinputcells(cells({row("", "33,33,3", "", "")}), 0, decimalComma);
         ASSERT_TRUE(wrong.error);
         EXPECT_TRUE(wrong.error->message.StartsWith("'Chances' are unreadable!"));
+    }
+}
+
+// Odds are rounded once, half away from zero on the digits typed, not on a double's binary
+// value: 1.005 as a double lies below 1.005.
+TEST(InputCells, OddsAreRoundedFromTheDigitsTyped) {
+    const std::pair<const char*, int> cases[] = {
+        {"1.005", 101}, {"1,255", 126},     {"2.135", 214},         {"1.125", 113},
+        {"1.124", 112}, {"32000", 3200000}, {"32.000,00", 3200000}, {" 2,5 ", 250},
+    };
+    for (const auto& [text, hundredths] : cases) {
+        const InputCheck check =
+            checkinputcells(cells({row("", "", "", "", text, "3", "4")}), 0, false);
+        ASSERT_FALSE(check.error) << text;
+        EXPECT_EQ(check.rows[0].quotes.at(0).iOdds1, hundredths) << text;
     }
 }
 

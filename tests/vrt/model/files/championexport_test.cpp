@@ -228,15 +228,34 @@ TEST(ChampionRule, OnlyTheExportedRowsCountAndThereMustBeOne) {
 }
 
 TEST(ChampionDialogValues, MaximumOfJokersFromTheTypedText) {
-    const std::pair<wxString, int> cases[] = {
-        {"4", 4},    {"0", 0},         {"65000", 65000}, {"70000", 65000},
-        {"", 50},    {"abc", 50},      {"2.5", 3},       {"2,4", 2},
-        {"-3", 0},   {"1e300", 65000}, {"inf", 50},      {"99999999999999999999", 65000},
-        {"0.49", 0}, {"12x", 50},
+    struct Case {
+        wxString text;
+        int point; // with the decimal point setting
+        int comma; // with the decimal comma setting
     };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(maxjokersfromtext(text, false), expected) << text;
-        EXPECT_EQ(maxjokersfromtext(text, true), expected) << text;
+    const Case cases[] = {
+        {"4", 4, 4},
+        {"0", 0, 0},
+        {"65000", 65000, 65000},
+        {"70000", 65000, 65000},
+        {"", 50, 50},
+        {"abc", 50, 50},
+        {"-3", 0, 0},
+        {"1e300", 65000, 65000},
+        {"inf", 50, 50},
+        {"99999999999999999999", 65000, 65000},
+        {"12x", 50, 50},
+        {" 7 ", 7, 7},
+        {"0x10", 50, 50},
+        // A decimal is rounded; the group mark of the setting is no decimal mark.
+        {"2.5", 3, 50},
+        {"2,5", 50, 3},
+        {"2,4", 50, 2},
+        {"0.49", 0, 50},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(maxjokersfromtext(c.text, false), c.point) << c.text;
+        EXPECT_EQ(maxjokersfromtext(c.text, true), c.comma) << c.text;
     }
     // A whole number, read as its entry reads it: with the digit groups of the setting.
     EXPECT_EQ(maxjokersfromtext("10.000", true), 10000);

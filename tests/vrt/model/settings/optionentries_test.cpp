@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"document lines 12345 up stays", lines12Of12345, "12345", 1, 12345, false},
         StepCase{"document lines 9996 up", lines12Of12345, "9996", 1, 10000, true},
         StepCase{"a fraction is rounded first", rounds, "99.5", 1, 125, true},
-        StepCase{"a fraction with a comma", rounds, "100,4", -1, 75, true},
+        StepCase{"a fraction with a point", rounds, "100.4", -1, 75, true},
+        StepCase{"the group mark between no groups is no number", rounds, "100,4", -1, 20, true},
+        StepCase{"blanks around a grouped number", lines12, " 1,234 ", 1, 1236, true},
+        StepCase{"a hexadecimal number is none", rounds, "0x10", 1, 50, true},
         StepCase{"a long number up gives the maximum", rounds, "99999999999", 1, 1000, true},
         StepCase{"a long number down gives the maximum", rounds, "99999999999", -1, 1000, true},
         StepCase{"a long number of lines", lines12Of12345, "99999999999999999999", 1, 10000, true}),
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CheckEntryTable,
     testing::Values(
         CheckCase{"a whole number", {1, 1000}, "100", 100},
-        CheckCase{"a comma rounds half away", {1, 1000}, "12,5", 13},
+        CheckCase{"the group mark is no decimal mark", {1, 1000}, "12,5", std::nullopt},
         CheckCase{"a point rounds half away", {1, 1000}, "12.5", 13},
         CheckCase{"just below half", {1, 1000}, "12.49", 12},
         CheckCase{"the minimum", {2, 100}, "2", 2},
@@ -107,17 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"no extra below the maximum", {1, 10000, 500}, "500", 500},
         CheckCase{"a long number", {1, 1000}, "99999999999", std::nullopt},
         CheckCase{"a long number against the extra", {1, 10000, 12345}, "4294979641", std::nullopt},
-        CheckCase{"a huge number", {1, 1000}, "1e300", std::nullopt}),
+        CheckCase{"a huge number", {1, 1000}, "1e300", std::nullopt},
+        CheckCase{"digit groups", {1, 10000}, "1,234", 1234},
+        CheckCase{"a leading blank", {1, 10000}, " 1,234", 1234},
+        CheckCase{"a trailing blank", {1, 10000}, "1,234 ", 1234},
+        CheckCase{"groups and a decimal", {1, 10000}, "1,234.5", 1235},
+        CheckCase{"a group out of place", {1, 10000}, "1,23", std::nullopt},
+        CheckCase{"a hexadecimal number", {1, 10000}, "0x10", std::nullopt},
+        CheckCase{"a blank inside", {1, 10000}, "1 234", std::nullopt}),
     [](const testing::TestParamInfo<CheckCase>& info) { return casename(info.param.what); });
 
 // The digit groups of the setting: "10.000" is ten thousand lines with the decimal comma, ten
-// without it; "1,000" is a thousand rounds without it, one with it.
+// without it; "1,000" is a thousand rounds without it, one with it. The group mark is never read
+// as a decimal mark.
 TEST(CheckEntry, ReadsTheDigitGroupsOfTheSetting) {
     const EntryRange lines{1, 10000};
     EXPECT_EQ(CheckEntry("10.000", lines, true), 10000);
     EXPECT_EQ(CheckEntry("10.000", lines, false), 10);
     EXPECT_EQ(CheckEntry("1,000", lines, false), 1000);
     EXPECT_EQ(CheckEntry("1,000", lines, true), 1);
+    EXPECT_EQ(CheckEntry(" 1.234", lines, true), 1234);
+    EXPECT_EQ(CheckEntry("12,5", lines, true), 13);
+    EXPECT_EQ(CheckEntry("12.5", lines, true), std::nullopt);
+    EXPECT_EQ(CheckEntry("1.234,5", lines, true), 1235);
     EXPECT_EQ(StepEntry("9.996", 1, 12, 1, lines, true).value, 10000);
 }
 
