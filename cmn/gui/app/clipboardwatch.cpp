@@ -1,7 +1,10 @@
 #include "cmn/gui/app/clipboardwatch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <wx/clipbrd.h>
@@ -19,8 +22,10 @@ using gtkcalls::SignalConnect;
 using ClipboardGet = void* (*)(void* selection);
 using SignalDisconnect = void (*)(void* instance, unsigned long handler);
 
-// GDK's atom of the clipboard (GDK_SELECTION_CLIPBOARD), a constant of its own.
+// GDK's atoms of the selections (GDK_SELECTION_CLIPBOARD, GDK_SELECTION_PRIMARY), constants of
+// their own.
 void* const clipboardselection = reinterpret_cast<void*>(69);
+void* const primaryselection = reinterpret_cast<void*>(1);
 
 void onownerchange(void* /*clipboard*/, void* /*event*/, void* watch) {
     static_cast<ClipboardWatch*>(watch)->Ask();
@@ -29,6 +34,8 @@ void onownerchange(void* /*clipboard*/, void* /*event*/, void* watch) {
 using AtomIntern = void* (*)(const char* name, int onlyIfExists);
 using Received = void (*)(void* clipboard, void* selection, void* data);
 using RequestContents = void (*)(void* clipboard, void* target, Received callback, void* data);
+using TargetsReceived = void (*)(void* clipboard, void** atoms, int count, void* data);
+using RequestTargets = void (*)(void* clipboard, TargetsReceived callback, void* data);
 using SelectionLength = int (*)(const void* selection);
 using SelectionBytes = const unsigned char* (*)(const void* selection);
 using SelectionType = void* (*)(const void* selection);
@@ -36,8 +43,45 @@ using SelectionType = void* (*)(const void* selection);
 using EventFilter = int (*)(void* xevent, void* event, void* data);
 using FilterChange = void (*)(void* window, EventFilter filter, void* data);
 
-// How long a paste waits for the clipboard's owner to send anything of its text.
+// How long a paste waits for the clipboard's owner to send anything of its text, and the watch
+// for its answer.
 constexpr std::chrono::milliseconds clipboardpatience(2000);
+
+// The types of text a paste asks for, in this order, as GTK's own request of text does: text as
+// UTF-8 under either of its names, then text in ISO 8859-1, which older programs offer alone.
+// The watch offers Paste for the same types.
+constexpr std::string_view latin1type = "STRING";
+constexpr std::string_view texttypes[] = {"UTF8_STRING", "text/plain;charset=utf-8", latin1type};
+
+std::string atomname(void* atom) {
+    const auto name = gtkfunction<char* (*)(void*)>("gdk_atom_name");
+    const auto release = gtkfunction<void (*)(void*)>("g_free");
+    if (!name || !release)
+        return {};
+    char* const text = name(atom);
+    std::string kept = text ? text : "";
+    release(text);
+    return kept;
+}
+
+bool istexttype(std::string_view type) {
+    return std::find(std::begin(texttypes), std::end(texttypes), type) != std::end(texttypes);
+}
+
+// Text in ISO 8859-1 as UTF-8: every byte is the character of its value.
+std::string latin1asutf8(const unsigned char* bytes, size_t count) {
+    std::string text;
+    text.reserve(count);
+    for (size_t at = 0; at < count; ++at) {
+        if (bytes[at] < 0x80) {
+            text += static_cast<char>(bytes[at]);
+        } else {
+            text += static_cast<char>(0xC0 | (bytes[at] >> 6));
+            text += static_cast<char>(0x80 | (bytes[at] & 0x3F));
+        }
+    }
+    return text;
+}
 
 // The read being awaited. GTK answers every request in the end, a silent owner's after its own
 // half minute: an answer to a request given up meanwhile, known by its number, is dropped.
@@ -47,6 +91,7 @@ struct PendingRead {
     // When the owner was last heard of: the request, or the last part of its text.
     std::chrono::steady_clock::time_point heard;
     bool answered = false;
+    // `none` also when the owner refused the type asked for.
     ClipboardReply reply = ClipboardReply::none;
 };
 PendingRead pendingread;
@@ -99,19 +144,7 @@ private:
     FilterChange m_remove;
 };
 
-// Text as UTF-8, the one type a paste asks for, under either of its names.
-bool isutf8type(void* type) {
-    const auto name = gtkfunction<char* (*)(void*)>("gdk_atom_name");
-    const auto release = gtkfunction<void (*)(void*)>("g_free");
-    if (!name || !release)
-        return false;
-    char* const text = name(type);
-    const bool utf8 = text && (std::string_view(text) == "UTF8_STRING" ||
-                               std::string_view(text) == "text/plain;charset=utf-8");
-    release(text);
-    return utf8;
-}
-
+// Text as UTF-8 goes to the data object as it came, text in ISO 8859-1 becomes UTF-8 first.
 void onreceived(void* /*clipboard*/, void* selection, void* number) {
     if (reinterpret_cast<std::uintptr_t>(number) != pendingread.number || !pendingread.data)
         return;
@@ -121,7 +154,15 @@ void onreceived(void* /*clipboard*/, void* selection, void* number) {
         return;
     const auto* bytes = gtkfunction<SelectionBytes>("gtk_selection_data_get_data")(selection);
     const auto count = static_cast<size_t>(length);
-    if (!isutf8type(gtkfunction<SelectionType>("gtk_selection_data_get_data_type")(selection)) ||
+    const std::string type =
+        atomname(gtkfunction<SelectionType>("gtk_selection_data_get_data_type")(selection));
+    if (type == latin1type) {
+        const std::string text = latin1asutf8(bytes, count);
+        pendingread.data->SetData(wxDataFormat(wxDF_UNICODETEXT), text.length(), text.data());
+        pendingread.reply = ClipboardReply::text;
+        return;
+    }
+    if (!istexttype(type) ||
         (count > 0 && wxConvUTF8.ToWChar(nullptr, 0, reinterpret_cast<const char*>(bytes), count) ==
                           wxCONV_FAILED)) {
         pendingread.reply = ClipboardReply::unreadable;
@@ -131,35 +172,13 @@ void onreceived(void* /*clipboard*/, void* selection, void* number) {
     pendingread.reply = ClipboardReply::text;
 }
 
-// The toolkit's read, which waits for the owner as long as GTK does.
-ClipboardReply toolkitread(wxDataObject& data) {
-    const bool opened = !wxTheClipboard->IsOpened() && wxTheClipboard->Open();
-    if (!opened && !wxTheClipboard->IsOpened())
-        return ClipboardReply::none;
-    const bool text =
-        wxTheClipboard->IsSupported(data.GetPreferredFormat()) && wxTheClipboard->GetData(data);
-    if (opened)
-        wxTheClipboard->Close();
-    return text ? ClipboardReply::text : ClipboardReply::none;
-}
-
-} // namespace
-
-ClipboardReply readclipboardtext(wxDataObject& data) {
-    const auto get = gtkfunction<ClipboardGet>("gtk_clipboard_get");
-    const auto intern = gtkfunction<AtomIntern>("gdk_atom_intern");
+// Asks the owner of the selection for its data of the type and waits for the answer as long as
+// the owner is heard of.
+ClipboardReply requesttype(void* selection, void* type, wxDataObject& data) {
     const auto request = gtkfunction<RequestContents>("gtk_clipboard_request_contents");
-    void* const clipboard = get ? get(clipboardselection) : nullptr;
-    if (!clipboard || !intern || !request ||
-        !gtkfunction<SelectionLength>("gtk_selection_data_get_length") ||
-        !gtkfunction<SelectionBytes>("gtk_selection_data_get_data") ||
-        !gtkfunction<SelectionType>("gtk_selection_data_get_data_type"))
-        return toolkitread(data);
-    const OwnerHearing hearing;
     pendingread = {pendingread.number + 1, &data, std::chrono::steady_clock::now(), false,
                    ClipboardReply::none};
-    request(clipboard, intern("UTF8_STRING", 0), &onreceived,
-            reinterpret_cast<void*>(pendingread.number));
+    request(selection, type, &onreceived, reinterpret_cast<void*>(pendingread.number));
     wxEventLoopBase* const loop = wxEventLoopBase::GetActive();
     while (!pendingread.answered &&
            std::chrono::steady_clock::now() < pendingread.heard + clipboardpatience) {
@@ -172,42 +191,127 @@ ClipboardReply readclipboardtext(wxDataObject& data) {
     return pendingread.answered ? pendingread.reply : ClipboardReply::silent;
 }
 
-ClipboardWatch::ClipboardWatch() {
+// The toolkit's read, which waits for the owner as long as GTK does.
+ClipboardReply toolkitread(wxDataObject& data, ClipboardSelection selection) {
+    const bool opened = !wxTheClipboard->IsOpened() && wxTheClipboard->Open();
+    if (!opened && !wxTheClipboard->IsOpened())
+        return ClipboardReply::none;
+    wxTheClipboard->UsePrimarySelection(selection == ClipboardSelection::primary);
+    const bool text =
+        wxTheClipboard->IsSupported(data.GetPreferredFormat()) && wxTheClipboard->GetData(data);
+    wxTheClipboard->UsePrimarySelection(false);
+    if (opened)
+        wxTheClipboard->Close();
+    return text ? ClipboardReply::text : ClipboardReply::none;
+}
+
+// The watch that hears the answers to its questions; null while there is none.
+ClipboardWatch* listeningwatch = nullptr;
+
+void ontargets(void* /*clipboard*/, void** atoms, int count, void* question) {
+    if (!listeningwatch)
+        return;
+    const bool text = std::any_of(atoms, atoms + std::max(count, 0),
+                                  [](void* atom) { return istexttype(atomname(atom)); });
+    listeningwatch->Answered(reinterpret_cast<std::uintptr_t>(question), text);
+}
+
+} // namespace
+
+ClipboardReply readclipboardtext(wxDataObject& data, ClipboardSelection selection) {
+    const auto get = gtkfunction<ClipboardGet>("gtk_clipboard_get");
+    const auto intern = gtkfunction<AtomIntern>("gdk_atom_intern");
+    void* const owner =
+        get ? get(selection == ClipboardSelection::primary ? primaryselection : clipboardselection)
+            : nullptr;
+    if (!owner || !intern || !gtkfunction<RequestContents>("gtk_clipboard_request_contents") ||
+        !gtkfunction<SelectionLength>("gtk_selection_data_get_length") ||
+        !gtkfunction<SelectionBytes>("gtk_selection_data_get_data") ||
+        !gtkfunction<SelectionType>("gtk_selection_data_get_data_type"))
+        return toolkitread(data, selection);
+    const OwnerHearing hearing;
+    // A refused type leads to the next.
+    for (const std::string_view type : texttypes) {
+        const ClipboardReply reply = requesttype(owner, intern(std::string(type).c_str(), 0), data);
+        if (reply != ClipboardReply::none)
+            return reply;
+    }
+    return ClipboardReply::none;
+}
+
+ClipboardWatch::ClipboardWatch() : m_patience(this) {
     Bind(wxEVT_CLIPBOARD_CHANGED, &ClipboardWatch::OnAnswer, this);
+    Bind(wxEVT_TIMER, &ClipboardWatch::OnPatienceEnded, this);
     const auto get = gtkfunction<ClipboardGet>("gtk_clipboard_get");
     const auto connect = gtkfunction<SignalConnect>("g_signal_connect_data");
-    if (!get || !connect || !gtkfunction<SignalDisconnect>("g_signal_handler_disconnect"))
+    if (!get || !connect || !gtkfunction<SignalDisconnect>("g_signal_handler_disconnect") ||
+        !gtkfunction<RequestTargets>("gtk_clipboard_request_targets"))
         return;
     m_clipboard = get(clipboardselection);
     if (m_clipboard)
         m_ownerChange = connect(m_clipboard, "owner-change",
                                 reinterpret_cast<Callback>(&onownerchange), this, nullptr, 0);
+    listeningwatch = this;
 }
 
 ClipboardWatch::~ClipboardWatch() {
+    if (listeningwatch == this)
+        listeningwatch = nullptr;
     if (m_ownerChange != 0)
         gtkfunction<SignalDisconnect>("g_signal_handler_disconnect")(m_clipboard, m_ownerChange);
 }
 
+// GTK may answer at once, from what it knows of the owner already.
 void ClipboardWatch::Ask() {
-    if (m_asking) {
+    ++m_question;
+    m_waiting = true;
+    m_late = false;
+    m_patience.StartOnce(static_cast<int>(clipboardpatience.count()));
+    if (m_clipboard) {
+        gtkfunction<RequestTargets>("gtk_clipboard_request_targets")(
+            m_clipboard, &ontargets, reinterpret_cast<void*>(std::uintptr_t{m_question}));
+    } else if (m_toolkitAsking) {
         m_askAgain = true;
-        return;
+    } else {
+        m_toolkitAsking = wxTheClipboard->IsSupportedAsync(this);
     }
-    m_asking = wxTheClipboard->IsSupportedAsync(this);
 }
 
 void ClipboardWatch::TextPut() {
     m_offersText = true;
+    m_silent = false;
 }
 
-// A menu open meanwhile shows Paste as the answer tells.
+// A menu open meanwhile shows Paste as the answer tells. An answer without text that comes only
+// after the owner was counted silent is GTK's giving up on it.
+void ClipboardWatch::Answered(unsigned long question, bool offersText) {
+    if (question != m_question || !m_waiting)
+        return;
+    m_waiting = false;
+    m_patience.Stop();
+    const bool offered = OffersText();
+    if (offersText || !m_late) {
+        m_offersText = offersText;
+        m_silent = false;
+    }
+    if (OffersText() != offered && g_frame_cmn)
+        g_frame_cmn->UpdateOpenMenus();
+}
+
+// The toolkit answers the question asked first; a later one is asked now.
 void ClipboardWatch::OnAnswer(wxClipboardEvent& event) {
-    const bool offered = m_offersText;
-    m_offersText = event.SupportsFormat(wxDF_UNICODETEXT) || event.SupportsFormat(wxDF_TEXT);
-    m_asking = false;
-    if (std::exchange(m_askAgain, false))
+    m_toolkitAsking = false;
+    if (std::exchange(m_askAgain, false)) {
         Ask();
-    if (m_offersText != offered && g_frame_cmn)
+        return;
+    }
+    Answered(m_question, event.SupportsFormat(wxDF_UNICODETEXT) || event.SupportsFormat(wxDF_TEXT));
+}
+
+void ClipboardWatch::OnPatienceEnded(wxTimerEvent& /*event*/) {
+    if (!m_waiting)
+        return;
+    m_late = true;
+    if (!std::exchange(m_silent, true) && g_frame_cmn)
         g_frame_cmn->UpdateOpenMenus();
 }
