@@ -34,8 +34,7 @@ void onownerchange(void* /*clipboard*/, void* /*event*/, void* watch) {
 using AtomIntern = void* (*)(const char* name, int onlyIfExists);
 using Received = void (*)(void* clipboard, void* selection, void* data);
 using RequestContents = void (*)(void* clipboard, void* target, Received callback, void* data);
-using TargetsReceived = void (*)(void* clipboard, void** atoms, int count, void* data);
-using RequestTargets = void (*)(void* clipboard, TargetsReceived callback, void* data);
+using SelectionTargets = int (*)(const void* selection, void*** atoms, int* count);
 using SelectionLength = int (*)(const void* selection);
 using SelectionBytes = const unsigned char* (*)(const void* selection);
 using SelectionType = void* (*)(const void* selection);
@@ -93,11 +92,18 @@ struct PendingRead {
     bool answered = false;
     // `none` also when the owner refused the type asked for.
     ClipboardReply reply = ClipboardReply::none;
+    // The most bytes the reader takes, 0 for any; the size that the owner announced for a text
+    // sent in parts, and the bytes it sent so far.
+    size_t mostBytes = 0;
+    size_t announced = 0;
+    size_t received = 0;
+
+    bool TooLong() const { return mostBytes > 0 && std::max(announced, received) > mostBytes; }
 };
 PendingRead pendingread;
 
-// The fields of Xlib's PropertyNotify event (type 28) up to its property, as its ABI lays them
-// out: every event of Xlib starts with its type.
+// The fields of Xlib's PropertyNotify event (type 28) up to its state, as its ABI lays them out:
+// every event of Xlib starts with its type.
 struct PropertyEvent {
     int type;
     unsigned long serial;
@@ -105,21 +111,52 @@ struct PropertyEvent {
     void* display;
     unsigned long window;
     unsigned long atom;
+    unsigned long time;
+    int state; // 0: a new value, 1: deleted
 };
 
 // GTK receives a selection into the property GDK_SELECTION of its window; an owner that sends a
 // large text sends it in parts, each a new value of that property, and SelectionNotify (31)
 // starts the transfer.
-unsigned long selectionproperty() {
+unsigned long xatom(const char* name) {
     using XAtom = unsigned long (*)(const char* name);
     static const auto atom = gtkfunction<XAtom>("gdk_x11_get_xatom_by_name");
-    return atom ? atom("GDK_SELECTION") : 0;
+    return atom ? atom(name) : 0;
+}
+
+// The new value of the property, measured without reading it: its bytes, or the size that an
+// owner announces with the type INCR before it sends a large text in parts.
+void measurevalue(const PropertyEvent& event) {
+    using GetProperty =
+        int (*)(void* display, unsigned long window, unsigned long property, long offset,
+                long length, int remove, unsigned long type, unsigned long* actualType, int* format,
+                unsigned long* items, unsigned long* after, unsigned char** value);
+    const auto get = gtkfunction<GetProperty>("XGetWindowProperty");
+    const auto release = gtkfunction<int (*)(void*)>("XFree");
+    unsigned long type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    if (!get || !release ||
+        get(event.display, event.window, event.atom, 0, 1, 0, 0 /* AnyPropertyType */, &type,
+            &format, &items, &after, &value) != 0 /* Success */)
+        return;
+    if (type == xatom("INCR") && format == 32 && items == 1)
+        pendingread.announced = static_cast<size_t>(*reinterpret_cast<const long*>(value));
+    else
+        pendingread.received += items * static_cast<size_t>(format / 8) + after;
+    if (value)
+        release(value);
 }
 
 int onserverevent(void* xevent, void* /*event*/, void* /*data*/) {
     const auto* property = static_cast<const PropertyEvent*>(xevent);
-    if (property->type == 31 || (property->type == 28 && property->atom == selectionproperty()))
+    const bool part = property->type == 28 && property->atom == xatom("GDK_SELECTION");
+    if (property->type == 31 || part)
         pendingread.heard = std::chrono::steady_clock::now();
+    if (part && property->state == 0 && pendingread.mostBytes > 0)
+        measurevalue(*property);
     return 0; // GDK_FILTER_CONTINUE
 }
 
@@ -173,22 +210,25 @@ void onreceived(void* /*clipboard*/, void* selection, void* number) {
 }
 
 // Asks the owner of the selection for its data of the type and waits for the answer as long as
-// the owner is heard of.
-ClipboardReply requesttype(void* selection, void* type, wxDataObject& data) {
+// the owner is heard of, and no longer than until its text is known to be longer than the reader
+// takes: GTK then goes on receiving it for nothing.
+ClipboardReply requesttype(void* selection, void* type, wxDataObject& data, size_t mostBytes) {
     const auto request = gtkfunction<RequestContents>("gtk_clipboard_request_contents");
-    pendingread = {pendingread.number + 1, &data, std::chrono::steady_clock::now(), false,
-                   ClipboardReply::none};
+    pendingread = {pendingread.number + 1, &data,    std::chrono::steady_clock::now(), false,
+                   ClipboardReply::none,   mostBytes};
     request(selection, type, &onreceived, reinterpret_cast<void*>(pendingread.number));
     wxEventLoopBase* const loop = wxEventLoopBase::GetActive();
-    while (!pendingread.answered &&
+    while (!pendingread.answered && !pendingread.TooLong() &&
            std::chrono::steady_clock::now() < pendingread.heard + clipboardpatience) {
         if (loop)
             loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_CLIPBOARD);
-        if (!pendingread.answered)
+        if (!pendingread.answered && !pendingread.TooLong())
             wxMilliSleep(10);
     }
     pendingread.data = nullptr;
-    return pendingread.answered ? pendingread.reply : ClipboardReply::silent;
+    if (pendingread.answered)
+        return pendingread.reply;
+    return pendingread.TooLong() ? ClipboardReply::tooLong : ClipboardReply::silent;
 }
 
 // The toolkit's read, which waits for the owner as long as GTK does.
@@ -208,17 +248,25 @@ ClipboardReply toolkitread(wxDataObject& data, ClipboardSelection selection) {
 // The watch that hears the answers to its questions; null while there is none.
 ClipboardWatch* listeningwatch = nullptr;
 
-void ontargets(void* /*clipboard*/, void** atoms, int count, void* question) {
+void ontargets(void* /*clipboard*/, void* selection, void* question) {
     if (!listeningwatch)
         return;
-    const bool text = std::any_of(atoms, atoms + std::max(count, 0),
-                                  [](void* atom) { return istexttype(atomname(atom)); });
+    void** atoms = nullptr;
+    int count = 0;
+    bool text = false;
+    if (gtkfunction<SelectionTargets>("gtk_selection_data_get_targets")(selection, &atoms,
+                                                                        &count) != 0) {
+        text = std::any_of(atoms, atoms + count,
+                           [](void* atom) { return istexttype(atomname(atom)); });
+        gtkfunction<void (*)(void*)>("g_free")(atoms);
+    }
     listeningwatch->Answered(reinterpret_cast<std::uintptr_t>(question), text);
 }
 
 } // namespace
 
-ClipboardReply readclipboardtext(wxDataObject& data, ClipboardSelection selection) {
+ClipboardReply readclipboardtext(wxDataObject& data, ClipboardSelection selection,
+                                 size_t mostBytes) {
     const auto get = gtkfunction<ClipboardGet>("gtk_clipboard_get");
     const auto intern = gtkfunction<AtomIntern>("gdk_atom_intern");
     void* const owner =
@@ -232,7 +280,8 @@ ClipboardReply readclipboardtext(wxDataObject& data, ClipboardSelection selectio
     const OwnerHearing hearing;
     // A refused type leads to the next.
     for (const std::string_view type : texttypes) {
-        const ClipboardReply reply = requesttype(owner, intern(std::string(type).c_str(), 0), data);
+        const ClipboardReply reply =
+            requesttype(owner, intern(std::string(type).c_str(), 0), data, mostBytes);
         if (reply != ClipboardReply::none)
             return reply;
     }
@@ -245,7 +294,10 @@ ClipboardWatch::ClipboardWatch() : m_patience(this) {
     const auto get = gtkfunction<ClipboardGet>("gtk_clipboard_get");
     const auto connect = gtkfunction<SignalConnect>("g_signal_connect_data");
     if (!get || !connect || !gtkfunction<SignalDisconnect>("g_signal_handler_disconnect") ||
-        !gtkfunction<RequestTargets>("gtk_clipboard_request_targets"))
+        !gtkfunction<AtomIntern>("gdk_atom_intern") ||
+        !gtkfunction<RequestContents>("gtk_clipboard_request_contents") ||
+        !gtkfunction<SelectionTargets>("gtk_selection_data_get_targets") ||
+        !gtkfunction<void (*)(void*)>("g_free"))
         return;
     m_clipboard = get(clipboardselection);
     if (m_clipboard)
@@ -261,15 +313,17 @@ ClipboardWatch::~ClipboardWatch() {
         gtkfunction<SignalDisconnect>("g_signal_handler_disconnect")(m_clipboard, m_ownerChange);
 }
 
-// GTK may answer at once, from what it knows of the owner already.
+// The owner is asked itself: GTK's own question would keep its answer until the owner changes,
+// also the empty answer with which GTK gives up on a silent owner.
 void ClipboardWatch::Ask() {
     ++m_question;
     m_waiting = true;
     m_late = false;
     m_patience.StartOnce(static_cast<int>(clipboardpatience.count()));
     if (m_clipboard) {
-        gtkfunction<RequestTargets>("gtk_clipboard_request_targets")(
-            m_clipboard, &ontargets, reinterpret_cast<void*>(std::uintptr_t{m_question}));
+        gtkfunction<RequestContents>("gtk_clipboard_request_contents")(
+            m_clipboard, gtkfunction<AtomIntern>("gdk_atom_intern")("TARGETS", 0), &ontargets,
+            reinterpret_cast<void*>(std::uintptr_t{m_question}));
     } else if (m_toolkitAsking) {
         m_askAgain = true;
     } else {
@@ -283,17 +337,20 @@ void ClipboardWatch::TextPut() {
 }
 
 // A menu open meanwhile shows Paste as the answer tells. An answer without text that comes only
-// after the owner was counted silent is GTK's giving up on it.
+// after the owner was counted silent may be GTK's giving up on it: the owner is asked again, and
+// stays silent until it answers.
 void ClipboardWatch::Answered(unsigned long question, bool offersText) {
     if (question != m_question || !m_waiting)
         return;
     m_waiting = false;
     m_patience.Stop();
-    const bool offered = OffersText();
-    if (offersText || !m_late) {
-        m_offersText = offersText;
-        m_silent = false;
+    if (!offersText && m_late) {
+        Ask();
+        return;
     }
+    const bool offered = OffersText();
+    m_offersText = offersText;
+    m_silent = false;
     if (OffersText() != offered && g_frame_cmn)
         g_frame_cmn->UpdateOpenMenus();
 }

@@ -12,6 +12,7 @@
 // time.
 #pragma once
 
+#include <cstddef>
 #include <wx/event.h>
 #include <wx/timer.h>
 
@@ -24,6 +25,7 @@ enum class ClipboardReply {
     none,       // the clipboard holds no text
     silent,     // its owner did not send the text in time
     unreadable, // its owner sent data of another type, or bytes that are not UTF-8
+    tooLong,    // its owner sends more bytes than the reader takes, which were not waited for
 };
 
 // Where a paste takes its text from: the clipboard, or the primary selection, the text last
@@ -36,10 +38,13 @@ enum class ClipboardSelection { clipboard, primary };
 // and which becomes UTF-8 here. The owner, another program, may announce text and never send it
 // (it hangs, or it ends in the middle of a large text): the read gives up once the owner has sent
 // nothing for about two seconds, however long a large text that keeps arriving takes. Meanwhile
-// the program's windows go on drawing themselves while the keys and the mouse wait. Without GTK
-// the toolkit's own wait is taken.
+// the program's windows go on drawing themselves while the keys and the mouse wait. A reader that
+// takes at most `mostBytes` bytes (0: any number) is answered as soon as another program's text
+// is known to be longer, from the size it announces for a text sent in parts or from the parts
+// sent so far, instead of waiting for all of it. Without GTK the toolkit's own wait is taken.
 ClipboardReply readclipboardtext(wxDataObject& data,
-                                 ClipboardSelection selection = ClipboardSelection::clipboard);
+                                 ClipboardSelection selection = ClipboardSelection::clipboard,
+                                 size_t mostBytes = 0);
 
 class ClipboardWatch : public wxEvtHandler {
 public:

@@ -201,7 +201,7 @@ private:
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
     // Whether the clipboard's owner answered: the message tells an owner that sent nothing in
-    // time or sent no readable text.
+    // time, sent no readable text or sends a text longer than a cell editor takes.
     bool ClipboardAnswered(ClipboardReply reply);
     // The message about a pasted text that a cell cannot hold.
     void ShowPasteTooLong();

@@ -61,6 +61,10 @@ public:
     size_t kept = 0;
 };
 
+// The most bytes of a text for a cell editor that the clipboard's owner is waited for: every
+// character that the editor keeps of a text a cell holds may stand for a line break of two bytes.
+constexpr size_t mosteditorbytes = 2 * MAX_TEXT_BYTES;
+
 } // namespace
 
 std::optional<CellBlock> GridFrame::GetSelectionBlock() {
@@ -126,6 +130,9 @@ bool GridFrame::ClipboardAnswered(ClipboardReply reply) {
                           "program that holds it sent data of another type or text that is not "
                           "UTF-8."),
                         wxOK | wxICON_ERROR);
+        return false;
+    case ClipboardReply::tooLong:
+        ShowPasteTooLong();
         return false;
     case ClipboardReply::none:
     case ClipboardReply::text:
@@ -207,7 +214,7 @@ void GridFrame::PastePrimaryIntoEditor(wxTextEntry& field, long at) {
 
 std::optional<wxString> GridFrame::ReadEditorPaste(ClipboardSelection selection) {
     EditorText pasted;
-    const ClipboardReply reply = readclipboardtext(pasted, selection);
+    const ClipboardReply reply = readclipboardtext(pasted, selection, mosteditorbytes);
     if (!ClipboardAnswered(reply) || reply == ClipboardReply::none)
         return std::nullopt;
     if (pasted.kept > MAX_TEXT_BYTES) {
