@@ -755,7 +755,7 @@ wxTextCtrl* editorwitha(CmnGrid* grid) {
 // it, Paste is enabled once it has waited a moment, and Ctrl+V into the grid, the toolbar's Paste
 // and Ctrl+V into a cell editor each wait that moment, tell so and change nothing. A text longer
 // than a cell holds is refused in the editor as in the grid; the longest one is taken. The next
-// program's text is not held up by the one that hung.
+// program's text is not held up by the silent ones.
 TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -774,8 +774,8 @@ TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
             SCOPED_TRACE(owner == OutsideClipboard::Owner::hung ? "hung" : "mute");
             runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
             EXPECT_FALSE(enabled(ID_GRID_PASTE));
-            OutsideClipboard hung("1\nX\n", owner);
-            ASSERT_TRUE(hung.Owns());
+            OutsideClipboard silentOwner("1\nX\n", owner);
+            ASSERT_TRUE(silentOwner.Owns());
             watch.Check("a key while the clipboard's owner is asked",
                         [] { press(WXK_DOWN, wxMOD_NONE); });
             runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
@@ -813,7 +813,7 @@ TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
         press(WXK_ESCAPE);
         EXPECT_EQ(grid->GetCellValue(0, 0), "");
 
-        // The text of the next program is pasted at once, though the hung ones never answered.
+        // The text of the next program is pasted at once, though the silent ones never answered.
         OutsideClipboard answering("1\nX\n");
         ASSERT_TRUE(answering.Owns());
         press('v', wxMOD_CONTROL);
