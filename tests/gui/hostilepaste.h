@@ -26,6 +26,9 @@ struct Block {
 inline const wxString noSpace = "Failed to paste: not enough space";
 inline const wxString tooLong =
     "Failed to paste: the text is too long for a cell.\nA cell holds at most 65534 bytes of text.";
+// A text typed or dropped into a cell editor that would make the cell longer than it holds.
+inline const wxString tooLongEntered =
+    "The text is too long for a cell.\nA cell holds at most 65534 bytes of text.";
 
 // 46341 x 46341 empty cells (one row of tabs and the line ends), 3000 x 3000 cells as a
 // spreadsheet copies them, and cells of ten million and of 200,000 characters.

@@ -1,9 +1,13 @@
 // The clipboard of another program, for the windowed tests: a connection of its own to the X
-// server takes the clipboard with a text and hands the text out to whoever asks, as a text editor
-// of another program does, until it lets the clipboard go. It answers on a thread of its own, so
-// the program may ask while it waits for the answer. A hung owner announces the text and never
-// sends it; a slow one sends it in 30 parts over the X server's incremental transfer, a part
-// every tenth of a second; a confused one answers the request for text with data of another type.
+// server takes the clipboard (or the primary selection, which the middle button pastes) with a
+// text and hands the text out to whoever asks, as a text editor of another program does, until it
+// lets the selection go. It answers on a thread of its own, so the program may ask while it waits
+// for the answer. A text larger than a part goes over the X server's incremental transfer, as
+// large texts do. A hung owner announces the text and never sends it; a mute one answers nothing,
+// not even which types it offers; a slow one sends its text in 30 parts, a part every tenth of a
+// second; a confused one answers the request for text with data of another type. An older
+// program offers its text only as STRING, in ISO 8859-1: as xclip's "-t STRING" does, it sends
+// that whatever type is asked for, or, as a strict one does, it refuses every other type.
 #pragma once
 
 #include <X11/Xatom.h>
@@ -18,22 +22,28 @@
 
 class OutsideClipboard {
 public:
-    enum class Owner { answering, hung, slow, otherType };
+    enum class Owner { answering, hung, mute, slow, otherType, stringOnly, stringOnlyStrict };
 
-    explicit OutsideClipboard(std::string text, Owner owner = Owner::answering)
+    // `selection` is "CLIPBOARD" or "PRIMARY".
+    explicit OutsideClipboard(std::string text, Owner owner = Owner::answering,
+                              const char* selection = "CLIPBOARD")
         : m_text(std::move(text)), m_owner(owner) {
         m_display = call<decltype(&XOpenDisplay)>("XOpenDisplay")(nullptr);
         if (!m_display)
             return;
         const auto atom = call<decltype(&XInternAtom)>("XInternAtom");
-        m_clipboard = atom(m_display, "CLIPBOARD", False);
+        m_selection = atom(m_display, selection, False);
         m_targets = atom(m_display, "TARGETS", False);
-        m_utf8 = atom(m_display, "UTF8_STRING", False);
+        m_type =
+            atom(m_display,
+                 m_owner == Owner::stringOnly || m_owner == Owner::stringOnlyStrict ? "STRING"
+                                                                                    : "UTF8_STRING",
+                 False);
         m_incr = atom(m_display, "INCR", False);
         m_picture = atom(m_display, "image/png", False);
         m_window = call<decltype(&XCreateSimpleWindow)>("XCreateSimpleWindow")(
             m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
-        call<decltype(&XSetSelectionOwner)>("XSetSelectionOwner")(m_display, m_clipboard, m_window,
+        call<decltype(&XSetSelectionOwner)>("XSetSelectionOwner")(m_display, m_selection, m_window,
                                                                   CurrentTime);
         call<decltype(&XSync)>("XSync")(m_display, False);
         if (pipe(m_stop) == 0)
@@ -86,10 +96,11 @@ private:
         }
     }
 
-    // The targets it offers, or the text as UTF-8, which a hung owner never sends and a slow one
-    // announces as an incremental transfer; a refusal for anything else.
+    // The targets it offers, or its text in the type it offers it as, which a hung owner never
+    // sends and which goes in parts when the owner is slow or the text larger than a part; a
+    // refusal for anything else. A mute owner answers nothing.
     void Answer(const XSelectionRequestEvent& request) {
-        if (m_owner == Owner::hung && request.target == m_utf8)
+        if (m_owner == Owner::mute || (m_owner == Owner::hung && request.target == m_type))
             return;
         const Atom property = request.property == None ? request.target : request.property;
         XSelectionEvent reply{};
@@ -100,11 +111,13 @@ private:
         reply.target = request.target;
         reply.time = request.time;
         reply.property = None;
+        const bool sendsText = request.target == m_type ||
+                               (m_owner == Owner::stringOnly && request.target != m_targets);
         if (request.target == m_targets) {
-            const Atom offered[] = {m_targets, m_utf8};
+            const Atom offered[] = {m_targets, m_type};
             Change(request.requestor, property, XA_ATOM, 32, offered, 2);
             reply.property = property;
-        } else if (request.target == m_utf8 && m_owner == Owner::slow) {
+        } else if (sendsText && (m_owner == Owner::slow || m_text.size() > largestPart)) {
             // The requestor takes each part by deleting the property, which asks for the next.
             call<decltype(&XSelectInput)>("XSelectInput")(m_display, request.requestor,
                                                           PropertyChangeMask);
@@ -112,8 +125,8 @@ private:
             Change(request.requestor, property, m_incr, 32, &size, 1);
             m_transfer = {request.requestor, property, 0};
             reply.property = property;
-        } else if (request.target == m_utf8) {
-            Change(request.requestor, property, m_owner == Owner::otherType ? m_picture : m_utf8, 8,
+        } else if (sendsText) {
+            Change(request.requestor, property, m_owner == Owner::otherType ? m_picture : m_type, 8,
                    m_text.data(), static_cast<int>(m_text.size()));
             reply.property = property;
         }
@@ -130,10 +143,13 @@ private:
         if (event.state != PropertyDelete || event.window != m_transfer.requestor ||
             event.atom != m_transfer.property || m_transfer.sent > m_text.size())
             return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const size_t part = std::min(std::max<size_t>(1, (m_text.size() + parts - 1) / parts),
-                                     m_text.size() - m_transfer.sent);
-        Change(m_transfer.requestor, m_transfer.property, m_utf8, 8,
+        size_t part = largestPart;
+        if (m_owner == Owner::slow) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            part = std::max<size_t>(1, (m_text.size() + slowParts - 1) / slowParts);
+        }
+        part = std::min(part, m_text.size() - m_transfer.sent);
+        Change(m_transfer.requestor, m_transfer.property, m_type, 8,
                m_text.data() + m_transfer.sent, static_cast<int>(part));
         m_transfer.sent += part == 0 ? 1 : part;
         call<decltype(&XFlush)>("XFlush")(m_display);
@@ -152,16 +168,19 @@ private:
         size_t sent = 1;
     };
     // A slow owner's text takes three seconds.
-    static constexpr size_t parts = 30;
+    static constexpr size_t slowParts = 30;
+    // The largest part sent at once, well below what the X server takes in one request.
+    static constexpr size_t largestPart = 1 << 20;
 
     std::string m_text;
     Owner m_owner;
     Transfer m_transfer;
     Display* m_display = nullptr;
     Window m_window = 0;
-    Atom m_clipboard = 0;
+    Atom m_selection = 0;
     Atom m_targets = 0;
-    Atom m_utf8 = 0;
+    // The type it offers its text as.
+    Atom m_type = 0;
     Atom m_incr = 0;
     Atom m_picture = 0;
     int m_stop[2] = {-1, -1};

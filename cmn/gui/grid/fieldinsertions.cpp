@@ -41,25 +41,27 @@ bool hascontrolcharacter(const char* text, size_t length) {
     return false;
 }
 
-// GTK's "insert-text", before the field takes the text: a text with control characters is put in
-// as the editor keeps it instead, which passes here again.
+// GTK's "insert-text", before the field takes the text: a text that would make the field longer
+// than a cell holds is refused, measured as the editor keeps it before it is made; a text with
+// control characters is put in as the editor keeps it instead, which passes here again.
 void oninsert(void* editable, const char* text, int length, int* position, void* data) {
     auto* guard = static_cast<Guard*>(data);
     const size_t bytes = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
     const auto stop = gtkfunction<StopEmission>("g_signal_stop_emission_by_name");
-    if (hascontrolcharacter(text, bytes)) {
+    const bool control = hascontrolcharacter(text, bytes);
+    const size_t held = gtkfunction<BufferBytes>("gtk_entry_buffer_get_bytes")(
+        gtkfunction<GetBuffer>("gtk_entry_get_buffer")(editable));
+    if (held + (control ? editortextbytes(text, bytes) : bytes) > MAX_TEXT_BYTES) {
+        stop(editable, "insert-text");
+        guard->field->CallAfter([guard] { guard->refused(); });
+        return;
+    }
+    if (control) {
         stop(editable, "insert-text");
         const std::string kept = editortext(wxString::FromUTF8(text, bytes)).utf8_string();
         gtkfunction<InsertText>("gtk_editable_insert_text")(
             editable, kept.data(), static_cast<int>(kept.length()), position);
-        return;
     }
-    const size_t held = gtkfunction<BufferBytes>("gtk_entry_buffer_get_bytes")(
-        gtkfunction<GetBuffer>("gtk_entry_get_buffer")(editable));
-    if (held + bytes <= MAX_TEXT_BYTES)
-        return;
-    stop(editable, "insert-text");
-    guard->field->CallAfter([guard] { guard->refused(); });
 }
 
 } // namespace

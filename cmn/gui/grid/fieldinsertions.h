@@ -3,8 +3,8 @@
 // are. Every text on its way into the field (typed, pasted by a key or the middle button, dropped,
 // or put there by the program) passes here first: its control characters become what
 // editortext() keeps, and a text that would make the field longer than a cell holds
-// (MAX_TEXT_BYTES) is refused as a whole, `refused` then being called once the toolkit has
-// finished with the input.
+// (MAX_TEXT_BYTES), measured as the editor would keep it before any of it is made, is refused as
+// a whole, `refused` then being called once the toolkit has finished with the input.
 #pragma once
 
 #include <functional>

@@ -12,6 +12,7 @@
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/app/cmnmenu.h"
+#include "cmn/gui/app/gtkcalls.h"
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/grid/celltextrenderer.h"
 #include "cmn/gui/grid/fieldinsertions.h"
@@ -47,6 +48,21 @@ bool isgridkey(const wxKeyEvent& event) {
     default:
         return false;
     }
+}
+
+// Whether the desktop lets the middle button paste the primary selection: GTK's setting, on
+// unless switched off.
+bool primarypastes() {
+    using SettingsDefault = void* (*)();
+    using ObjectGet = void (*)(void* object, const char* property, ...);
+    const auto settings = gtkfunction<SettingsDefault>("gtk_settings_get_default");
+    const auto get = gtkfunction<ObjectGet>("g_object_get");
+    void* const current = settings ? settings() : nullptr;
+    if (!current || !get)
+        return true;
+    int enabled = 1; // a gboolean
+    get(current, "gtk-enable-primary-paste", &enabled, nullptr);
+    return enabled != 0;
 }
 
 // The label without its first "&".
@@ -156,6 +172,7 @@ void CmnGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
     if (auto* field = dynamic_cast<wxTextCtrl*>(event.GetControl())) {
         guardinsertions(*field, [frame = GetFrame()] { frame->ShowTooLongForACell(); });
         field->Bind(wxEVT_TEXT_PASTE, &CmnGrid::OnEditorPaste, this);
+        field->Bind(wxEVT_MIDDLE_DOWN, &CmnGrid::OnEditorMiddleDown, this);
     }
 }
 
@@ -165,6 +182,20 @@ void CmnGrid::OnEditorPaste(wxClipboardTextEvent& event) {
         GetFrame()->PasteIntoEditor(*field);
     else
         event.Skip();
+}
+
+// The middle button's paste of GTK's field would take the primary selection whole, however
+// large, before it is measured: the frame reads it as it reads the clipboard. Where the desktop
+// switched that paste off, the field is left to itself.
+void CmnGrid::OnEditorMiddleDown(wxMouseEvent& event) {
+    auto* field = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
+    long at = 0;
+    if (!field || !primarypastes() || !field->IsEditable() ||
+        field->HitTest(event.GetPosition(), &at) == wxTE_HT_UNKNOWN) {
+        event.Skip();
+        return;
+    }
+    GetFrame()->PastePrimaryIntoEditor(*field, at);
 }
 
 // Edits saved from a cell editor and check boxes toggled by a click both end here, with the

@@ -15,6 +15,7 @@
 #include "cmn/gui/tools/toolframe.h"
 
 enum class ClipboardReply;
+enum class ClipboardSelection;
 class wxClipboardTextEvent;
 class wxCommandProcessor;
 class wxTextEntry;
@@ -46,9 +47,10 @@ wxString inputcommandname(const wxString& text);
 // The grid of a grid window. Every edit the user makes in it becomes an undoable command of the
 // window, and sizing a column from its label is left to the window. No control character reaches
 // a cell: keys with Ctrl are shortcuts, and the cell editor leaves out what is pasted into it
-// (line breaks and tabs become blanks). Every way into the cell editor (typing, pasting, the
-// middle button's paste and dropping) refuses a text longer than a cell holds, with the grid's
-// message. No cell is sized wider or higher than the window shows cells.
+// (line breaks and tabs become blanks). Every way into the cell editor refuses a text longer than
+// a cell holds: its pastes (Ctrl+V and the middle button's) read the text as the grid's paste
+// does and say so with the grid's message, and a text typed or dropped is refused with a message
+// that the text is too long. No cell is sized wider or higher than the window shows cells.
 class CmnGrid : public wxGrid {
 public:
     explicit CmnGrid(GridFrame* frame);
@@ -74,6 +76,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnEditorCreated(wxGridEditorCreatedEvent& event);
     void OnEditorPaste(wxClipboardTextEvent& event);
+    void OnEditorMiddleDown(wxMouseEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnColumnAutoSize(wxGridSizeEvent& event);
 };
@@ -151,7 +154,10 @@ public:
     void PasteCells();
     // Pastes the clipboard's text into the open cell editor's field, or tells why not.
     void PasteIntoEditor(wxTextEntry& field);
-    // The message about a text that a cell cannot hold.
+    // Pastes the primary selection's text where the middle button was pressed on the field, at
+    // the position `at`, or tells why not.
+    void PastePrimaryIntoEditor(wxTextEntry& field, long at);
+    // The message about a text typed or dropped into a cell editor that a cell cannot hold.
     void ShowTooLongForACell();
     void AddColumnsByCount();
     void OnUpdatePaste(wxUpdateUIEvent& event);
@@ -195,8 +201,16 @@ private:
     void CloseCommand();
     void MessageAtWindow(const wxString& message, long style);
     // Whether the clipboard's owner answered: the message tells an owner that sent nothing in
-    // time or sent no readable text.
+    // time, sent no readable text or sends a text longer than a cell editor takes.
     bool ClipboardAnswered(ClipboardReply reply);
+    // The message about a pasted text that a cell cannot hold.
+    void ShowPasteTooLong();
+    // The text of the clipboard or the primary selection as the cell editor keeps it; nothing
+    // when there is none, or after the message why none can be pasted.
+    std::optional<wxString> ReadEditorPaste(ClipboardSelection selection);
+    // Puts the text in place of the field's selection when the cell then holds it; else the
+    // message.
+    void WriteIntoEditor(wxTextEntry& field, const wxString& text);
     void RefreshOrigin(ToolWindowDocument* document);
     void ResetRefreshOrigin(ToolWindowDocument* document);
     void OnCloseWindow(wxCloseEvent& event);

@@ -3,6 +3,7 @@
 #include "cmn/gui/grid/gridframe.h"
 
 #include <algorithm>
+#include <optional>
 #include <wx/clipbrd.h>
 #include <wx/generic/grideditors.h>
 #include <wx/msgdlg.h>
@@ -25,16 +26,18 @@ bool allempty(const CellTable& cells) {
 
 // Text of the clipboard, measured as its bytes arrive: a text whose block no cell of the grid
 // could take is not made, only its shape is kept. A text from outside may stand for more cells
-// than memory holds, or hold a cell that would take minutes to draw.
+// than memory holds, or hold a cell that would take minutes to draw. The toolkit's text would end
+// at a NUL; every byte is taken here, and the cells leave the NUL out as the other control
+// characters.
 class MeasuredText : public wxTextDataObject {
 public:
     MeasuredText(int gridRows, int gridColumns) : m_rows(gridRows), m_columns(gridColumns) {}
 
-    bool SetData(const wxDataFormat& format, size_t length, const void* bytes) override {
+    bool SetData(const wxDataFormat& /*format*/, size_t length, const void* bytes) override {
         shape = pastedshape(static_cast<const char*>(bytes), length);
-        if (pastefit(CellBlock{0, 0, 0, 0}, m_rows, m_columns, shape) != PasteFit::fits)
-            return true;
-        return wxTextDataObject::SetData(format, length, bytes);
+        if (pastefit(CellBlock{0, 0, 0, 0}, m_rows, m_columns, shape) == PasteFit::fits)
+            SetText(wxString::FromUTF8(static_cast<const char*>(bytes), length));
+        return true;
     }
 
     PastedShape shape;
@@ -48,15 +51,19 @@ private:
 // could hold, as the editor keeps it, is not made.
 class EditorText : public wxTextDataObject {
 public:
-    bool SetData(const wxDataFormat& format, size_t length, const void* bytes) override {
+    bool SetData(const wxDataFormat& /*format*/, size_t length, const void* bytes) override {
         kept = editortextbytes(static_cast<const char*>(bytes), length);
-        if (kept > MAX_TEXT_BYTES)
-            return true;
-        return wxTextDataObject::SetData(format, length, bytes);
+        if (kept <= MAX_TEXT_BYTES)
+            SetText(wxString::FromUTF8(static_cast<const char*>(bytes), length));
+        return true;
     }
 
     size_t kept = 0;
 };
+
+// The most bytes of a text for a cell editor that the clipboard's owner is waited for: every
+// character that the editor keeps of a text a cell holds may stand for a line break of two bytes.
+constexpr size_t mosteditorbytes = 2 * MAX_TEXT_BYTES;
 
 } // namespace
 
@@ -124,6 +131,9 @@ bool GridFrame::ClipboardAnswered(ClipboardReply reply) {
                           "UTF-8."),
                         wxOK | wxICON_ERROR);
         return false;
+    case ClipboardReply::tooLong:
+        ShowPasteTooLong();
+        return false;
     case ClipboardReply::none:
     case ClipboardReply::text:
         break;
@@ -132,6 +142,13 @@ bool GridFrame::ClipboardAnswered(ClipboardReply reply) {
 }
 
 void GridFrame::ShowTooLongForACell() {
+    MessageAtWindow(wxString::Format(_("The text is too long for a cell.\nA cell holds at most %d "
+                                       "bytes of text."),
+                                     static_cast<int>(MAX_TEXT_BYTES)),
+                    wxOK | wxICON_ERROR);
+}
+
+void GridFrame::ShowPasteTooLong() {
     MessageAtWindow(wxString::Format(_("Failed to paste: the text is too long for a cell.\nA "
                                        "cell holds at most %d bytes of text."),
                                      static_cast<int>(MAX_TEXT_BYTES)),
@@ -164,7 +181,7 @@ void GridFrame::PasteCells() {
             wxOK | wxICON_ERROR);
         return;
     case PasteFit::cellTooLong:
-        ShowTooLongForACell();
+        ShowPasteTooLong();
         return;
     case PasteFit::fits:
         break;
@@ -176,22 +193,47 @@ void GridFrame::PasteCells() {
                 cells.columns, &cells, true);
 }
 
-// The editor's text with the pasted one in place of its selection must fit a cell, as the grid's
-// own paste requires: the field itself would cut it without a word.
 void GridFrame::PasteIntoEditor(wxTextEntry& field) {
-    EditorText pasted;
-    const ClipboardReply reply = readclipboardtext(pasted);
-    if (!ClipboardAnswered(reply) || reply == ClipboardReply::none)
+    if (const auto text = ReadEditorPaste(ClipboardSelection::clipboard))
+        WriteIntoEditor(field, *text);
+}
+
+// As GTK's field pastes: into the selection when pressed on it, else at the place. The text is
+// read before the selection goes, which may be the primary selection itself.
+void GridFrame::PastePrimaryIntoEditor(wxTextEntry& field, long at) {
+    const auto text = ReadEditorPaste(ClipboardSelection::primary);
+    if (!text)
         return;
     long from = 0;
     long to = 0;
     field.GetSelection(&from, &to);
+    if (at < from || at > to)
+        field.SetSelection(at, at);
+    WriteIntoEditor(field, *text);
+}
+
+std::optional<wxString> GridFrame::ReadEditorPaste(ClipboardSelection selection) {
+    EditorText pasted;
+    const ClipboardReply reply = readclipboardtext(pasted, selection, mosteditorbytes);
+    if (!ClipboardAnswered(reply) || reply == ClipboardReply::none)
+        return std::nullopt;
+    if (pasted.kept > MAX_TEXT_BYTES) {
+        ShowPasteTooLong();
+        return std::nullopt;
+    }
+    return editortext(pasted.GetText());
+}
+
+// The field's text with the pasted one in place of its selection must fit a cell, as the grid's
+// own paste requires: the field itself would cut it without a word.
+void GridFrame::WriteIntoEditor(wxTextEntry& field, const wxString& text) {
+    long from = 0;
+    long to = 0;
+    field.GetSelection(&from, &to);
     const wxString value = field.GetValue();
-    const wxString text = pasted.GetText();
-    if (pasted.kept > MAX_TEXT_BYTES ||
-        !fitsacell(editortext(value.Left(static_cast<size_t>(from)) + text +
-                              value.Mid(static_cast<size_t>(to))))) {
-        ShowTooLongForACell();
+    if (!fitsacell(value.Left(static_cast<size_t>(from)) + text +
+                   value.Mid(static_cast<size_t>(to)))) {
+        ShowPasteTooLong();
         return;
     }
     field.WriteText(text);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <utility>
@@ -629,90 +630,72 @@ TEST(GridWindows, TextCopiedInACellEditorIsPastedIntoTheNextRow) {
     });
 }
 
-// Another program puts a text on the clipboard while the filter window stays active: Paste is
-// enabled and Ctrl+V pastes it; once that program has ended, nothing is left to paste.
+// Another program puts a text on the clipboard while the input window stays active: Paste is
+// enabled and Ctrl+V pastes it into the grid and into a cell editor, whether the program offers
+// it as UTF-8 or, as older programs do, only as STRING in ISO 8859-1, which it sends whatever type
+// is asked for (as xclip does) or only when STRING is asked for. Once that program has ended,
+// nothing is left to paste.
 TEST(GridWindows, TextAnotherProgramCopiesIsPastedWhileTheWindowStaysActive) {
+    struct Case {
+        const char* name;
+        OutsideClipboard::Owner owner;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"UTF-8", OutsideClipboard::Owner::answering,
+         "S1 plain\nGr\xc3\xbc\xc3\x9f"
+         "e\n"},
+        {"STRING whatever is asked", OutsideClipboard::Owner::stringOnly,
+         "S1 plain\nGr\xfc\xdf"
+         "e\n"},
+        {"STRING only", OutsideClipboard::Owner::stringOnlyStrict,
+         "S1 plain\nGr\xfc\xdf"
+         "e\n"},
+    };
+    const wxString greeting = wxString::FromUTF8("Gr\xc3\xbc\xc3\x9f"
+                                                 "e");
     ConfigFolder folder;
-    runapplication({}, [] {
+    runapplication({}, [&] {
         TipsDocument* doc = newdocument();
         ASSERT_NE(doc, nullptr);
-        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        GridFrame* frame = opengrid(doc, idInputWindow, 0, 9);
         ASSERT_NE(frame, nullptr);
         CmnGrid* grid = frame->GetGrid();
+        ASSERT_EQ(grid->GetColLabelValue(9), "Notes");
         EXPECT_FALSE(enabled(ID_GRID_PASTE));
         EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
-
-        OutsideClipboard outside("1\nX\n");
-        ASSERT_TRUE(outside.Owns());
-        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
-        EXPECT_EQ(windows().GetActiveFrame(), frame);
-        EXPECT_TRUE(enabled(ID_GRID_PASTE));
-        EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
-        press('v', wxMOD_CONTROL);
-        EXPECT_EQ(columntexts(grid, 0, 3), (Texts{"1", "X", ""}));
-
-        outside.Release();
-        runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
-        EXPECT_FALSE(enabled(ID_GRID_PASTE));
-        EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
-        closegrids(doc);
-        doc->Modify(false);
-    });
-}
-
-// Another program that announces a text on the clipboard and never sends it (it hangs): Ctrl+V
-// into the grid and into a cell editor waits a moment and tells so, and nothing changes. A text
-// longer than a cell holds is refused in the editor as in the grid; the longest one is taken. The
-// next program's text is not held up by the one that hung.
-TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
-    ConfigFolder folder;
-    runapplication({}, [] {
-        TipsDocument* doc = newdocument();
-        ASSERT_NE(doc, nullptr);
-        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
-        ASSERT_NE(frame, nullptr);
-        CmnGrid* grid = frame->GetGrid();
-        const wxString silent = "Failed to paste: the clipboard did not answer.\nThe program that "
-                                "holds its text may be busy or hung.";
-        OutsideClipboard hung("1\nX\n", OutsideClipboard::Owner::hung);
-        ASSERT_TRUE(hung.Owns());
-        runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
         MessageRecorder recorder;
-        press('v', wxMOD_CONTROL);
-        EXPECT_EQ(recorder.messages, std::vector<wxString>{silent});
-        EXPECT_EQ(columntexts(grid, 0, 2), (Texts{"", ""}));
+        for (const Case& owner : cases) {
+            SCOPED_TRACE(owner.name);
+            OutsideClipboard outside(owner.text, owner.owner);
+            ASSERT_TRUE(outside.Owns());
+            runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+            EXPECT_EQ(windows().GetActiveFrame(), frame);
+            EXPECT_TRUE(enabled(ID_GRID_PASTE));
+            EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
+            grid->SetGridCursor(0, 9);
+            pointatcell(grid, 0, 9);
+            press('v', wxMOD_CONTROL);
+            EXPECT_EQ(columntexts(grid, 9, 3), (Texts{"S1 plain", greeting, ""}));
 
-        Keyboard().Type("a");
-        wxTextCtrl* editor = celleditor(grid);
-        ASSERT_NE(editor, nullptr);
-        recorder.messages.clear();
-        press('v', wxMOD_CONTROL);
-        EXPECT_EQ(recorder.messages, std::vector<wxString>{silent});
-        EXPECT_EQ(editor->GetValue(), "a");
-        hung.Release();
+            grid->SetGridCursor(2, 9);
+            pointatcell(grid, 2, 9);
+            Keyboard().Type("a");
+            wxTextCtrl* editor = celleditor(grid);
+            ASSERT_NE(editor, nullptr);
+            press('v', wxMOD_CONTROL);
+            runloopuntil([editor] { return editor->GetValue() != "a"; }, 10);
+            EXPECT_EQ(editor->GetValue(), "aS1 plain " + greeting + " ");
+            press(WXK_ESCAPE);
+            EXPECT_EQ(recorder.messages, std::vector<wxString>{});
 
-        recorder.messages.clear();
-        hostilepaste::setclipboard(wxString('x', 70000));
-        press('v', wxMOD_CONTROL);
-        EXPECT_EQ(recorder.messages, std::vector<wxString>{hostilepaste::tooLong});
-        EXPECT_EQ(editor->GetValue(), "a");
-        recorder.messages.clear();
-        hostilepaste::setclipboard(wxString('x', MAX_TEXT_BYTES - 1));
-        press('v', wxMOD_CONTROL);
-        runloopuntil([editor] { return editor->GetValue() != "a"; }, 10);
-        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
-        EXPECT_EQ(editor->GetValue(), "a" + wxString('x', MAX_TEXT_BYTES - 1));
-        press(WXK_ESCAPE);
-        EXPECT_EQ(grid->GetCellValue(0, 0), "");
-
-        // The text of the next program is pasted at once, though the hung one never answered.
-        OutsideClipboard answering("1\nX\n");
-        ASSERT_TRUE(answering.Owns());
-        press('v', wxMOD_CONTROL);
-        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
-        EXPECT_EQ(columntexts(grid, 0, 2), (Texts{"1", "X"}));
-        answering.Release();
-        hostilepaste::setclipboard("");
+            outside.Release();
+            runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
+            EXPECT_FALSE(enabled(ID_GRID_PASTE));
+            EXPECT_FALSE(toolenabled(frame, ID_GRID_PASTE));
+            grid->SetCellValue(0, 9, "");
+            grid->SetCellValue(1, 9, "");
+        }
         closegrids(doc);
         doc->Modify(false);
     });
@@ -767,11 +750,100 @@ wxTextCtrl* editorwitha(CmnGrid* grid) {
     return celleditor(grid);
 }
 
+// Another program that announces a text on the clipboard and never sends it (it hangs), or that
+// answers nothing, not even which types it offers: the window answers while the program waits for
+// it, Paste is enabled once it has waited a moment, and Ctrl+V into the grid, the toolbar's Paste
+// and Ctrl+V into a cell editor each wait that moment, tell so and change nothing. A text longer
+// than a cell holds is refused in the editor as in the grid; the longest one is taken. The next
+// program's text is not held up by the silent ones.
+TEST(GridWindows, AHungClipboardAndATextTooLongForACellAreTold) {
+    ConfigFolder folder;
+    runapplication({}, [] {
+        TipsDocument* doc = newdocument();
+        ASSERT_NE(doc, nullptr);
+        GridFrame* frame = opengrid(doc, idStandardFilterWindow, 0, 0);
+        ASSERT_NE(frame, nullptr);
+        CmnGrid* grid = frame->GetGrid();
+        const wxString silent = "Failed to paste: the clipboard did not answer.\nThe program that "
+                                "holds its text may be busy or hung.";
+        // How long a paste waits for the clipboard's owner.
+        constexpr std::chrono::seconds patience(2);
+        AnswerWatch watch;
+        MessageRecorder recorder;
+        for (const auto owner : {OutsideClipboard::Owner::mute, OutsideClipboard::Owner::hung}) {
+            SCOPED_TRACE(owner == OutsideClipboard::Owner::hung ? "hung" : "mute");
+            runloopuntil([] { return !enabled(ID_GRID_PASTE); }, 10);
+            EXPECT_FALSE(enabled(ID_GRID_PASTE));
+            OutsideClipboard silentOwner("1\nX\n", owner);
+            ASSERT_TRUE(silentOwner.Owns());
+            watch.Check("a key while the clipboard's owner is asked",
+                        [] { press(WXK_DOWN, wxMOD_NONE); });
+            runloopuntil([] { return enabled(ID_GRID_PASTE); }, 10);
+            EXPECT_TRUE(enabled(ID_GRID_PASTE));
+            EXPECT_TRUE(toolenabled(frame, ID_GRID_PASTE));
+            grid->SetGridCursor(0, 0);
+            pointatcell(grid, 0, 0);
+            watch.Check(
+                "Ctrl+V in the grid", [] { press('v', wxMOD_CONTROL); }, patience);
+            watch.Check(
+                "the toolbar's Paste",
+                [frame] { clickat(toolscreenrect(frame->GetToolBar(), ID_GRID_PASTE)); }, patience);
+            wxTextCtrl* editor = editorwitha(grid);
+            ASSERT_NE(editor, nullptr);
+            watch.Check(
+                "Ctrl+V in a cell editor", [] { press('v', wxMOD_CONTROL); }, patience);
+            EXPECT_EQ(messagesafter(recorder, 3), std::vector<wxString>(3, silent));
+            EXPECT_EQ(editor->GetValue(), "a");
+            press(WXK_ESCAPE);
+            EXPECT_EQ(columntexts(grid, 0, 2), (Texts{"", ""}));
+        }
+
+        wxTextCtrl* editor = editorwitha(grid);
+        ASSERT_NE(editor, nullptr);
+        hostilepaste::setclipboard(wxString('x', 70000));
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{hostilepaste::tooLong});
+        EXPECT_EQ(editor->GetValue(), "a");
+        recorder.messages.clear();
+        hostilepaste::setclipboard(wxString('x', MAX_TEXT_BYTES - 1));
+        press('v', wxMOD_CONTROL);
+        runloopuntil([editor] { return editor->GetValue() != "a"; }, 10);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        EXPECT_EQ(editor->GetValue(), "a" + wxString('x', MAX_TEXT_BYTES - 1));
+        press(WXK_ESCAPE);
+        EXPECT_EQ(grid->GetCellValue(0, 0), "");
+
+        // The text of the next program is pasted at once, though the silent ones never answered.
+        OutsideClipboard answering("1\nX\n");
+        ASSERT_TRUE(answering.Owns());
+        press('v', wxMOD_CONTROL);
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        EXPECT_EQ(columntexts(grid, 0, 2), (Texts{"1", "X"}));
+        answering.Release();
+        hostilepaste::setclipboard("");
+        closegrids(doc);
+        doc->Modify(false);
+    });
+}
+
+// Middle-clicks the editor near its left end.
+void middleclickleft(const wxTextCtrl* editor) {
+    const wxRect rect = editor->GetScreenRect();
+    wxUIActionSimulator input;
+    input.MouseMove(rect.GetPosition() + wxPoint(1, rect.height / 2));
+    deliverinput();
+    input.MouseClick(wxMOUSE_BTN_MIDDLE);
+    deliverinput();
+    settle();
+}
+
 // Every way into a cell editor (the middle button's paste, a drop, typing) refuses a text longer
-// than a cell holds, with the grid's message, and a paste keeps the words of a text apart. The
-// clipboard's owner that sends a large text slowly is waited for as long as it keeps sending; one
-// that sends something else than text in UTF-8 is told alike by the grid's Ctrl+V, by its toolbar's
-// Paste and by the cell editor's Ctrl+V.
+// than a cell holds, and a paste keeps the words of a text apart. The middle button pastes the
+// primary selection as Ctrl+V pastes the clipboard: where it was clicked, and a text that no cell
+// holds, however long, is refused at once with the paste's message. The clipboard's owner that
+// sends a large text slowly is waited for as long as it keeps sending; one that sends something
+// else than text is told alike by the grid's Ctrl+V, by its toolbar's Paste and by the cell
+// editor's Ctrl+V.
 TEST(GridWindows, EveryWayIntoACellIsBoundedAndToldAlike) {
     ConfigFolder folder;
     runapplication({}, [] {
@@ -781,26 +853,53 @@ TEST(GridWindows, EveryWayIntoACellIsBoundedAndToldAlike) {
         ASSERT_NE(frame, nullptr);
         CmnGrid* grid = frame->GetGrid();
         MessageRecorder recorder;
+        AnswerWatch watch;
         const std::vector<wxString> tooLong{hostilepaste::tooLong};
+        const std::vector<wxString> tooLongEntered{hostilepaste::tooLongEntered};
 
         wxTextCtrl* editor = editorwitha(grid);
         ASSERT_NE(editor, nullptr);
+        // The window answers from the click until the message has come.
+        const auto middleclick = [&] {
+            std::vector<wxString> told;
+            watch.Check("the middle button's paste", [&] {
+                click(editor, wxMOUSE_BTN_MIDDLE);
+                told = messagesafter(recorder, 1);
+            });
+            return told;
+        };
         setprimary(wxString('x', 70000));
-        click(editor, wxMOUSE_BTN_MIDDLE);
-        EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "the middle button's paste";
+        EXPECT_EQ(middleclick(), tooLong) << "the program's own selection";
         EXPECT_EQ(editor->GetValue(), "a");
+        std::string lines;
+        while (lines.size() < 50000000)
+            lines += std::string(99, 'x') + "\n";
+        OutsideClipboard large(std::move(lines), OutsideClipboard::Owner::answering, "PRIMARY");
+        ASSERT_TRUE(large.Owns());
+        EXPECT_EQ(middleclick(), tooLong) << "another program's selection of 50 MB";
+        EXPECT_EQ(editor->GetValue(), "a");
+        large.Release();
+        OutsideClipboard primary("L1\nL2", OutsideClipboard::Owner::answering, "PRIMARY");
+        ASSERT_TRUE(primary.Owns());
+        editor->ChangeValue("ab");
+        middleclickleft(editor);
+        runloopuntil([editor] { return editor->GetValue() != "ab"; }, 10);
+        EXPECT_EQ(editor->GetValue(), "L1 L2ab");
+        EXPECT_EQ(recorder.messages, std::vector<wxString>{});
+        primary.Release();
+        editor->ChangeValue("a");
 
-        wxString lines;
+        wxString dropped;
         for (int line = 0; line < 700; ++line)
-            lines += wxString('x', 99) + "\n";
-        dragtext(lines, editor);
-        EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "the drop";
+            dropped += wxString('x', 99) + "\n";
+        dragtext(dropped, editor);
+        EXPECT_EQ(messagesafter(recorder, 1), tooLongEntered) << "the drop";
         EXPECT_EQ(editor->GetValue(), "a");
 
         editor->ChangeValue(wxString('x', MAX_TEXT_BYTES));
         editor->SetInsertionPointEnd();
         Keyboard().Type("b");
-        EXPECT_EQ(messagesafter(recorder, 1), tooLong) << "typing past the limit";
+        EXPECT_EQ(messagesafter(recorder, 1), tooLongEntered) << "typing past the limit";
         EXPECT_EQ(editor->GetValue(), wxString('x', MAX_TEXT_BYTES));
 
         editor->ChangeValue("a");
@@ -926,7 +1025,8 @@ TEST(FilterWindows, LongCellsKeepTheWindowAnsweringAndShowTheirStart) {
 }
 
 // A key with Alt and Ctrl that no menu carries typed into a selected cell and into a cell
-// editor, and texts with control characters pasted as cells and into a cell editor.
+// editor, and texts with control characters pasted as cells and into a cell editor, from the
+// program's own clipboard and from another program's, which may hold a NUL.
 void typeandpaste(TipsDocument* doc, int window) {
     GridFrame* frame = opengrid(doc, window, 0, 0);
     ASSERT_NE(frame, nullptr);
@@ -958,10 +1058,33 @@ void typeandpaste(TipsDocument* doc, int window) {
     grid->DisableCellEditControl();
     EXPECT_EQ(grid->GetCellValue(2, 0), "EFG H");
     EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
+
+    MessageRecorder recorder;
+    OutsideClipboard nul(std::string("1\0X\n2", 5));
+    ASSERT_TRUE(nul.Owns());
+    grid->ClearSelection();
+    grid->SetGridCursor(3, 0);
+    choose(ID_GRID_PASTE);
+    EXPECT_EQ(grid->GetCellValue(3, 0), "1X");
+    EXPECT_EQ(grid->GetCellValue(4, 0), "2");
+    grid->ClearSelection();
+    grid->SetGridCursor(5, 0);
+    settle();
+    grid->EnableCellEditControl();
+    editor = celleditor(grid);
+    ASSERT_NE(editor, nullptr);
+    editor->ChangeValue("E");
+    editor->SetInsertionPointEnd();
+    press('V', wxMOD_CONTROL);
+    runloopuntil([editor] { return editor->GetValue() != "E"; }, 10);
+    EXPECT_EQ(editor->GetValue(), "E1X 2");
+    grid->DisableCellEditControl();
+    EXPECT_EQ(controltexts(grid), std::vector<std::string>{});
+    EXPECT_EQ(recorder.messages, std::vector<wxString>{});
 }
 
-// The control characters stay out, a tab pasted into a cell editor becoming a blank; the rest of
-// the texts goes in.
+// The control characters stay out, NUL among them, a tab pasted into a cell editor becoming a
+// blank; the rest of the texts goes in.
 TEST(GridWindows, NoControlCharacterReachesACellByTypingOrPasting) {
     ConfigFolder folder;
     runapplication({}, [] {
