@@ -35,8 +35,10 @@ wxString otherlabel(const LanguageEntry& entry, const IsoTranslations& names) {
     return wxString::Format("%s: %s", entry.code, display);
 }
 
+// Whatever stands at the name counts, a FIFO or a link leading nowhere too: the rename onto a
+// backup's name would replace it.
 bool exists(const wxString& path) {
-    return wxFileName::FileExists(path) || wxFileName::DirExists(path);
+    return wxFileName::Exists(path, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
 }
 
 // The first of D.bak, D1.bak, D2.bak, ... that names nothing yet, without ".bak".
