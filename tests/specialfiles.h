@@ -15,11 +15,11 @@ enum class SpecialFile { fifo, socket, folder, device };
 
 struct SpecialFileKind {
     SpecialFile kind;
-    const char* name; // as a test names it
+    const char* name; // as the program's messages name it
 };
 
 inline constexpr SpecialFileKind specialFileKinds[] = {
-    {SpecialFile::fifo, "a FIFO"},
+    {SpecialFile::fifo, "a named pipe (FIFO)"},
     {SpecialFile::socket, "a socket"},
     {SpecialFile::folder, "a folder"},
     {SpecialFile::device, "a device"},

@@ -688,17 +688,8 @@ TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
 // defaults, and the notes tell why.
 TEST_F(ConfigFiles, WhatIsNoRegularFileIsNotReadButNoted) {
     Store("global.conf", "Games=9\n");
-    const struct {
-        SpecialFile kind;
-        const char* what;
-    } cases[] = {
-        {SpecialFile::fifo, "a named pipe (FIFO)"},
-        {SpecialFile::socket, "a socket"},
-        {SpecialFile::folder, "a folder"},
-        {SpecialFile::device, "a device"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const SpecialFileKind& c : specialFileKinds) {
+        SCOPED_TRACE(c.name);
         if (c.kind == SpecialFile::device && !maymakedevices())
             continue;
         ASSERT_TRUE(makespecialfile(Path("thing.conf").ToStdString(), c.kind));
@@ -710,7 +701,7 @@ TEST_F(ConfigFiles, WhatIsNoRegularFileIsNotReadButNoted) {
                 path.EndsWith("link.conf") ? "The link leads to " : "The name is that of ";
             EXPECT_EQ(file.Notes(),
                       std::vector<wxString>{"The configuration file " + path + " was not read. " +
-                                            reason + c.what + "."});
+                                            reason + c.name + "."});
             EXPECT_FALSE(file.KeptUnread());
         }
         Store("user.conf", "Games=7\n");
@@ -718,7 +709,7 @@ TEST_F(ConfigFiles, WhatIsNoRegularFileIsNotReadButNoted) {
         EXPECT_EQ(Games(file), 7);
         EXPECT_EQ(file.Notes(),
                   std::vector<wxString>{"The configuration file " + Path("link.conf") +
-                                        " was not read. The link leads to " + c.what + "."});
+                                        " was not read. The link leads to " + c.name + "."});
         wxRemoveFile(Path("link.conf"));
         if (c.kind == SpecialFile::folder)
             wxRmdir(Path("thing.conf"));

@@ -108,27 +108,18 @@ TEST_F(MoFile, ALinkIsWrittenThrough) {
 // as it was, and the error names the MO file and what stands there; the catalog itself is saved.
 // msgfmt, which would wait for the FIFO's reader, never writes there.
 TEST_F(MoFile, WhatIsNoRegularFileInItsPlaceStaysAndIsTold) {
-    const struct {
-        SpecialFile kind;
-        const char* what;
-    } cases[] = {
-        {SpecialFile::fifo, "a named pipe (FIFO)"},
-        {SpecialFile::socket, "a socket"},
-        {SpecialFile::folder, "a folder"},
-        {SpecialFile::device, "a device"},
-    };
     std::filesystem::create_directory(folder / "elsewhere");
-    for (const auto& c : cases) {
+    for (const SpecialFileKind& c : specialFileKinds) {
         if (c.kind == SpecialFile::device && !maymakedevices())
             continue;
-        const std::string thing = folder / "elsewhere" / c.what;
+        const std::string thing = folder / "elsewhere" / c.name;
         ASSERT_TRUE(makespecialfile(thing, c.kind));
         std::filesystem::create_symlink(thing, folder / "link.mo");
         ASSERT_TRUE(makespecialfile(folder / "here.mo", c.kind));
         const FileIdentity here = fileidentity(folder / "here.mo");
         const FileIdentity there = fileidentity(thing);
         for (const char* name : {"here", "link"}) {
-            SCOPED_TRACE(std::string(name) + ": " + c.what);
+            SCOPED_TRACE(std::string(name) + ": " + c.name);
             LoggedLines log;
             EXPECT_EQ(SaveAs(folder / (std::string(name) + ".po")), 2);
             const wxString reason =
@@ -136,7 +127,7 @@ TEST_F(MoFile, WhatIsNoRegularFileInItsPlaceStaysAndIsTold) {
             EXPECT_EQ(log.errors(),
                       std::vector<wxString>{
                           "File '" + pathtext(folder / (std::string(name) + ".mo")) +
-                          "' could not be written.\n\nReason: " + reason + c.what + "."});
+                          "' could not be written.\n\nReason: " + reason + c.name + "."});
             EXPECT_TRUE(Catalog(pathtext(folder / (std::string(name) + ".po"))).IsOk());
         }
         EXPECT_EQ(fileidentity(folder / "here.mo"), here);
