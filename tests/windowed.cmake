@@ -453,6 +453,7 @@ pellaro_gui_test(vrtfile_gui_test vrt/gui/document/vrtfile_test.cpp CASES
     AMissingFileIsNamedWithItsReason
     AWrongPasswordIsToldAndTheGivingUpLogged
     SaveAsWritesThroughALinkAndAFullDiskReplacesNothing
+    ASaveOntoALinkToAFifoOrADeviceChangesNothing
     AWriteProtectedFolderIsToldAsTheReason)
 pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
@@ -463,6 +464,7 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     TheMeaningsOfTheOptionsStartAtOnePlaceInGerman
     YesDeletesTheFileAndNothingIsWrittenAtExit
     AFileThatCannotBeDeletedIsToldWithItsReason
+    ALinkThatLeadsNowhereOrRoundInACircleIsDeleted
     NoKeepsEverySettingAndTheProgramRuns
     DedicationShowsItsMessage
     ExampleOpensTheStoredExampleOutsideTheRecentFiles
@@ -529,6 +531,7 @@ pellaro_gui_test(translators_gui_test cmn/gui/translators/translators_test.cpp C
     ATypedTranslationShowsInLookupsAndInTheMenusAfterApplying
     FrBesideFrAndFrBakIsMadeAfterMovingFrToFr1Bak
     APlainFileNamedLikeTheCodeIsMovedWithTheFileWording
+    ABackupNameTakenByAFifoOrALinkIsPassedOver
     ExistingTranslationsAreTakenIntoTheirOwnCatalogs
     FailuresLeaveWhatTheyHadDone
     EachShowsItsWindowsAndChangesNothing

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <wx/confbase.h>
-#include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -189,9 +188,12 @@ public:
 // last written, so that an instance that changed nothing keeps what another one stored meanwhile.
 class StoredConfig : public wxFileConfig {
 public:
-    StoredConfig(const wxString& localPath, const wxString& globalPath, long style)
-        : wxFileConfig("", "", localPath, globalPath, style, ConfigLineConv()),
-          m_localPath(localPath), m_stored(Text()) {}
+    // The user's file is read from `readPath`, empty when it is not read, and written to
+    // `writePath`, empty when it is not written.
+    StoredConfig(const wxString& readPath, const wxString& globalPath, long style,
+                 const wxString& writePath)
+        : wxFileConfig("", "", readPath, globalPath, style, ConfigLineConv()),
+          m_localPath(writePath), m_stored(Text()) {}
 
     // A text larger than the program reads is not written.
     bool Flush(bool currentOnly = false) override;
@@ -240,12 +242,19 @@ wxString makelinkedfile(const wxString& path, int& error) {
     if (lstat(path.fn_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
         stat(path.fn_str(), &status) == 0 || errno != ENOENT)
         return wxString();
-    const int handle = open(path.fn_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Should something else have come to stand at the link's end, it is not waited for.
+    const int handle =
+        open(path.fn_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (handle < 0) {
         error = errno;
         return wxString();
     }
+    const bool regular = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
     close(handle);
+    if (!regular) {
+        error = nodeerror(status.st_mode);
+        return wxString();
+    }
     char* const file = realpath(path.fn_str(), nullptr);
     const wxString made(file ? file : "", *wxConvFileName);
     std::free(file);
@@ -305,19 +314,37 @@ int configfilemebibytes() {
     return static_cast<int>(MAX_CONFIG_FILE_BYTES >> 20);
 }
 
-// Whether the file is read: a missing one reads as empty, one beyond the limit is left alone.
-bool readable(const wxString& path) {
-    const wxULongLong size = wxFileName::GetSize(path);
-    return size == wxInvalidSize || size <= wxULongLong(MAX_CONFIG_FILE_BYTES);
+// What stands at a configuration file's path: a file that is read (a missing one reads as empty),
+// a file beyond the limit, or something that is no regular file, which is not read either.
+enum class Stored { readable, tooLarge, noFile };
+
+// The state of the file at the end of the path's links, which are followed as the toolkit's
+// reader follows them; without opening it, which would wait for a FIFO's writer.
+Stored storedstate(const wxString& path, int* error = nullptr) {
+    struct stat status;
+    if (path.empty() || stat(path.fn_str(), &status) != 0)
+        return Stored::readable;
+    if (const int refused = nodeerror(status.st_mode); refused != 0) {
+        if (error)
+            *error = refused;
+        return Stored::noFile;
+    }
+    return status.st_size > MAX_CONFIG_FILE_BYTES ? Stored::tooLarge : Stored::readable;
 }
 
+// The bytes of a regular file, up to one beyond the limit; nothing of anything else.
 std::string filebytes(const wxString& path) {
-    wxFFile file;
     std::string bytes;
-    if (wxFileName::FileExists(path) && file.Open(path, "rb")) {
-        bytes.resize(std::max(file.Length(), wxFileOffset{0}));
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
+    const int handle = open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return bytes;
+    struct stat status;
+    if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.resize(std::min<long long>(status.st_size, MAX_CONFIG_FILE_BYTES + 1));
+        const ssize_t count = read(handle, bytes.data(), bytes.size());
+        bytes.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
     }
+    close(handle);
     return bytes;
 }
 
@@ -325,9 +352,16 @@ std::string filebytes(const wxString& path) {
 void notefile(const wxString& path, std::vector<ConfigNote>& notes) {
     if (path.empty())
         return;
-    if (!readable(path)) {
+    int error = 0;
+    switch (storedstate(path, &error)) {
+    case Stored::tooLarge:
         notes.push_back({ConfigNote::Kind::TooLarge, path, 0, {}});
         return;
+    case Stored::noFile:
+        notes.push_back({ConfigNote::Kind::NoFile, path, 0, {}, error});
+        return;
+    case Stored::readable:
+        break;
     }
     for (ConfigNote& note : decodelines(filebytes(path)).leftOut) {
         note.file = path;
@@ -335,19 +369,24 @@ void notefile(const wxString& path, std::vector<ConfigNote>& notes) {
     }
 }
 
+// A user's file that is no regular file is not read, but the settings are written to its path,
+// which refuses them with the reason.
 std::unique_ptr<StoredConfig> openconfig(const wxString& path, const wxString& globalPath) {
-    const bool local = readable(path);
-    const bool global = readable(globalPath);
+    const Stored local = storedstate(path);
+    const bool global = storedstate(globalPath) == Stored::readable;
+    const bool readLocal = local == Stored::readable;
     const long style =
-        (local ? wxCONFIG_USE_LOCAL_FILE : 0) | (global ? wxCONFIG_USE_GLOBAL_FILE : 0);
+        (readLocal ? wxCONFIG_USE_LOCAL_FILE : 0) | (global ? wxCONFIG_USE_GLOBAL_FILE : 0);
     const QuietParser quiet;
-    return std::make_unique<StoredConfig>(local ? path : "", global ? globalPath : "", style);
+    return std::make_unique<StoredConfig>(readLocal ? path : "", global ? globalPath : "", style,
+                                          local == Stored::tooLarge ? "" : path);
 }
 
 } // namespace
 
 ConfigFile::ConfigFile(const wxString& path, const wxString& globalPath)
-    : m_path(path), m_config(openconfig(path, globalPath)), m_keptUnread(!readable(path)) {
+    : m_path(path), m_config(openconfig(path, globalPath)),
+      m_keptUnread(storedstate(path) == Stored::tooLarge) {
     const wxLogNull noMessages;
     notefile(globalPath, m_notes);
     notefile(path, m_notes);
@@ -371,6 +410,11 @@ std::vector<wxString> ConfigFile::Notes() const {
                 _("The configuration file %s was not read: it is larger than %d MiB. It is kept "
                   "as it is."),
                 note.file, configfilemebibytes()));
+            break;
+        case ConfigNote::Kind::NoFile:
+            lines.push_back(
+                wxString::Format(_("The configuration file %s was not read. %s"), note.file,
+                                 fileerrorreason(note.error, note.file, FileAccess::reading)));
             break;
         case ConfigNote::Kind::Value:
             lines.push_back(wxString::Format(_("The configuration file %s, line %d: the value of "
@@ -456,16 +500,22 @@ wxString ConfigFile::WriteFailure() const {
                             m_path, Error(), FileAccess::writing);
 }
 
-// The toolkit reads the global file again. A folder in the file's place is no configuration
-// file of the program's: it stays, and the deletion fails.
+// The toolkit reads the global file again. A folder, a FIFO, a device or a socket in the file's
+// place is no configuration file of the program's: it stays, and the deletion fails. A link in
+// the file's place is removed, whatever it leads to or fails to lead to; what it names stays.
 bool ConfigFile::DeleteAll() {
     const QuietParser quiet;
     m_ownError = 0;
-    if (wxFileName::DirExists(m_path)) {
-        m_ownError = EISDIR;
+    struct stat status;
+    if (lstat(m_path.fn_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            m_ownError = errno;
+            return false;
+        }
+    } else if (!S_ISLNK(status.st_mode) && nodeerror(status.st_mode) != 0) {
+        m_ownError = nodeerror(status.st_mode);
         return false;
-    }
-    if (wxFileName::FileExists(m_path) && unlink(m_path.fn_str()) != 0) {
+    } else if (unlink(m_path.fn_str()) != 0) {
         m_ownError = errno;
         return false;
     }

@@ -37,15 +37,21 @@ struct ConfigNote {
         Group,          // a group's header: the group is left out up to the next header
         Line,           // any other line
         LongRecentFile, // a recent file longer than a path can be: its entry is left out
+        NoFile,         // a folder, a FIFO, a device or a socket: not read
     };
     Kind kind;
     wxString file;
     int line = 0;
-    wxString key; // the key's path, of a value
+    wxString key;  // the key's path, of a value
+    int error = 0; // of NoFile, what stands there (fileerror.h's nodeerror)
 };
 
 // The program's configuration: the user's file, completed by a read-only global file for the
 // values the user's file lacks. It is read when opened and written once, by Write.
+//
+// A file that is no regular file (a folder, a FIFO, a device, a socket) is not read, without
+// waiting for a FIFO's writer: its values take their defaults, the log tells of it (Notes), and
+// Write refuses to replace it.
 //
 // Each file is read as UTF-8 text one line at a time. A line that is none is left out, and with a
 // group's header the group up to the next header, so that the values there take their defaults;
@@ -84,8 +90,9 @@ public:
     int Error() const;
     // Why the last Write failed, for the user, in the language in use: the file and the reason.
     wxString WriteFailure() const;
-    // Deletes the user's file; every value takes its default, or the global file's. False when
-    // the file could not be deleted (Error tells why): then it stays, and so do the values.
+    // Deletes the user's file, or the link in its place; every value takes its default, or the
+    // global file's. False when the file could not be deleted (Error tells why), or when what
+    // stands in its place is no regular file nor a link: then it stays, and so do the values.
     bool DeleteAll();
     // Why the last DeleteAll failed, for the user, in the language in use: the file and the
     // reason.

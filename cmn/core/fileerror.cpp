@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -14,7 +15,42 @@ bool protectedfile(const wxString& path) {
     return wxFileExists(path) && faccessat(AT_FDCWD, path.fn_str(), W_OK, AT_EACCESS) != 0;
 }
 
+bool islink(const wxString& path) {
+    struct stat status;
+    return lstat(path.fn_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// What stands at the path, or at the end of the link the path is, when that is no regular file.
+wxString nodereason(int error, const wxString& path) {
+    const bool link = islink(path);
+    switch (error) {
+    case EISDIR:
+        return link ? _("The link leads to a folder.") : _("The name is that of a folder.");
+    case ERROR_FIFO:
+        return link ? _("The link leads to a named pipe (FIFO).")
+                    : _("The name is that of a named pipe (FIFO).");
+    case ERROR_DEVICE:
+        return link ? _("The link leads to a device.") : _("The name is that of a device.");
+    default:
+        return link ? _("The link leads to a socket.") : _("The name is that of a socket.");
+    }
+}
+
 } // namespace
+
+int nodeerror(unsigned mode) {
+    if (S_ISREG(mode))
+        return 0;
+    if (S_ISDIR(mode))
+        return EISDIR;
+    if (S_ISFIFO(mode))
+        return ERROR_FIFO;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return ERROR_DEVICE;
+    if (S_ISSOCK(mode))
+        return ERROR_SOCKET;
+    return EEXIST;
+}
 
 wxString fileerrorreason(int error, const wxString& path, FileAccess access) {
     const bool writing = access == FileAccess::writing;
@@ -44,7 +80,10 @@ wxString fileerrorreason(int error, const wxString& path, FileAccess access) {
     case ELOOP:
         return _("The links lead round in a circle.");
     case EISDIR:
-        return _("The name is that of a folder.");
+    case ERROR_FIFO:
+    case ERROR_DEVICE:
+    case ERROR_SOCKET:
+        return nodereason(error, path);
     case EIO:
         return _("The disk could not be read or written.");
     default:

@@ -16,6 +16,8 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "cmn/core/fileerror.h"
+
 namespace {
 
 constexpr std::size_t copyBufferSize = 64 * 1024;
@@ -26,6 +28,9 @@ constexpr int randomLength = 6;
 constexpr std::time_t staleSeconds = 60;
 // The links the system follows in one path before it gives up with ELOOP.
 constexpr int linkLimit = 40;
+// The times a save tries again to take the place of a target that another process makes or
+// removes meanwhile.
+constexpr int placeTries = 3;
 
 bool isletterordigit(wxUniChar c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -87,6 +92,29 @@ std::optional<wxString> linkedfile(const wxString& path) {
     }
 }
 
+// The error number of what stands at `file`, not followed when it is a link: 0 for a regular file
+// or nothing, else nodeerror's.
+int existingnodeerror(const wxString& file) {
+    struct stat status;
+    return lstat(file.fn_str(), &status) == 0 ? nodeerror(status.st_mode) : 0;
+}
+
+// The file that a save onto a target replaces, or the error that refuses the save.
+struct SaveTarget {
+    wxString file;
+    int error = 0;
+};
+
+// A link that leads nowhere or round in a circle is refused with the error the system gives
+// when it follows it.
+SaveTarget savetarget(const wxString& target) {
+    const std::optional<wxString> file = linkedfile(target);
+    struct stat status;
+    if (!file)
+        return {wxString(), stat(target.fn_str(), &status) == 0 ? ELOOP : errno};
+    return {*file, existingnodeerror(*file)};
+}
+
 } // namespace
 
 namespace savetemporary {
@@ -138,24 +166,21 @@ size_t CompleteFileOutputStream::OnSysWrite(const void* buffer, size_t size) {
     return written;
 }
 
-// A link that leads nowhere or round in a circle is refused with the error the system gives
-// when it follows it.
+int refusedtarget(const wxString& target) {
+    return savetarget(target).error;
+}
+
 ReplacingFile::ReplacingFile(const wxString& target) {
-    const std::optional<wxString> file = linkedfile(target);
-    struct stat status;
-    if (!file) {
-        Failed(stat(target.fn_str(), &status) == 0 ? ELOOP : errno);
+    const SaveTarget file = savetarget(target);
+    if (file.error != 0) {
+        Failed(file.error);
         return;
     }
-    if (wxDirExists(*file)) {
-        Failed(EISDIR);
-        return;
-    }
-    if (!maywritetarget(*file)) {
+    if (!maywritetarget(file.file)) {
         Failed(errno);
         return;
     }
-    m_target = *file;
+    m_target = file.file;
     savetemporary::removestale(m_target);
     if (!CreateTemporary()) {
         Failed(errno);
@@ -193,8 +218,54 @@ bool ReplacingFile::Commit() {
         m_buffered->Sync();
     if (!IsOk() || !m_file.Flush() || !m_file.Close())
         return Failed(m_file.GetLastError());
-    if (!TakeTargetMode() || std::rename(m_temporary.fn_str(), m_target.fn_str()) != 0)
+    if (!TakeTargetMode())
         return Failed(errno);
+    return TakePlace();
+}
+
+// The two names are swapped in one step, so that whatever came to stand at the target's name
+// since the file was opened is only moved, never replaced: a regular file that was there is
+// removed then, anything else gets its name back. Where the file system swaps no names, what
+// stands there is looked at just before the rename.
+bool ReplacingFile::TakePlace() {
+    const wxCharBuffer temporary = m_temporary.fn_str();
+    const wxCharBuffer target = m_target.fn_str();
+    for (int tries = 0; tries < placeTries; ++tries) {
+        if (renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE) == 0)
+            return TookPlace();
+        if (errno == ENOENT) {
+            if (renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+                return Placed();
+            if (errno == EEXIST)
+                continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return Failed(errno);
+        if (const int refused = existingnodeerror(m_target); refused != 0)
+            return Failed(refused);
+        if (std::rename(temporary, target) != 0)
+            return Failed(errno);
+        return Placed();
+    }
+    return Failed(EEXIST);
+}
+
+// The old target now stands at the temporary name.
+bool ReplacingFile::TookPlace() {
+    const int refused = existingnodeerror(m_temporary);
+    if (refused == 0) {
+        unlink(m_temporary.fn_str());
+        return Placed();
+    }
+    // Should the names not swap back, neither is removed: the new file stays at the target's
+    // name, the other one at the temporary name.
+    if (renameat2(AT_FDCWD, m_temporary.fn_str(), AT_FDCWD, m_target.fn_str(), RENAME_EXCHANGE) !=
+        0)
+        m_temporary.clear();
+    return Failed(refused);
+}
+
+bool ReplacingFile::Placed() {
     m_temporary.clear();
     return true;
 }

@@ -41,16 +41,25 @@ void removestale(const wxString& target);
 // the folder's permission, so a write-protected file is refused here, as opening it would be.
 bool maywritetarget(const wxString& target);
 
+// The error number (errno, or fileerror.h's own) of a save onto `target` that what stands there
+// refuses: a link that leads nowhere or round in a circle, or a folder, a FIFO, a device or a
+// socket at the target's name or at the end of its links; 0 when a regular file or nothing stands
+// there. A ReplacingFile asks this when it opens; a caller that reads the old file before (to keep
+// its line ends, say) asks first, as reading a FIFO would wait for its writer.
+int refusedtarget(const wxString& target);
+
 // A file written under a temporary name in the target's folder, through a buffer: one system
 // call per block rather than one per field. Commit flushes it to the disk and renames it over
 // the target in one step; until then, and when anything fails, the old file stays as it was and
 // the temporary file is removed. A target that is a symbolic link stays one: what is replaced is
 // the file at the end of its links, in that file's folder and with that file's mode, as editors
-// do. A target that is a folder, that the user may not write, or that is a link leading nowhere
-// (or round in a circle) is not opened. Opening removes the temporary files that killed saves of
-// the file left behind.
-// While it exists the toolkit's own error lines are held back: a full disk would give one for
-// every write, and the caller reports the failure once, after the file is gone.
+// do. Only a regular file is ever replaced: a target that is, or whose links lead to, a folder, a
+// FIFO, a device or a socket is not opened, nor is one that the user may not write or a link
+// leading nowhere (or round in a circle); and should such a thing take the target's place while
+// the file is written, the commit fails and leaves it there. Opening removes the temporary files
+// that killed saves of the file left behind. While it exists the toolkit's own error lines are held
+// back: a full disk would give one for every write, and the caller reports the failure once, after
+// the file is gone.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const wxString& target);
@@ -70,6 +79,12 @@ private:
     bool CreateTemporary();
     // The new file gets the old one's permissions, or those of a newly created file.
     bool TakeTargetMode() const;
+    // Renames the complete temporary file to the target's name, unless what stands there is no
+    // regular file.
+    bool TakePlace();
+    bool TookPlace();
+    // The temporary file is the target now.
+    bool Placed();
     // Keeps the system's error number of the first failure; false, for the caller to return.
     bool Failed(int error);
 

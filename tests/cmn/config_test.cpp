@@ -4,6 +4,7 @@
 
 #include "tests/linecollector.h"
 #include "tests/obeyedpermissions.h"
+#include "tests/specialfiles.h"
 
 #include <cerrno>
 #include <climits>
@@ -20,6 +21,7 @@
 #include <wx/sstream.h>
 
 #include "cmn/core/cmnconfig.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/pdfformat.h"
 #include "tests/configtext.h"
 
@@ -645,13 +647,16 @@ TEST_F(ConfigFiles, AFolderThatCannotBeMadeFailsTheWrite) {
 }
 
 // A failed write keeps the system's reason for the message: a folder that cannot be made, a folder
-// in the file's place, a link to a file not yet made that cannot be made in its write-protected
-// folder.
+// or a FIFO in the file's place or at the end of its link, a link to a file not yet made that
+// cannot be made in its write-protected folder.
 TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
     Store("plain", "");
     ASSERT_TRUE(wxFileName::Mkdir(Path("folder.conf")));
     ASSERT_TRUE(wxFileName::Mkdir(Path("protected"), 0555));
     ASSERT_EQ(symlink("protected/missing.conf", Path("link.conf").fn_str()), 0);
+    ASSERT_TRUE(makespecialfile(Path("fifo.conf").ToStdString(), SpecialFile::fifo));
+    ASSERT_EQ(symlink("fifo.conf", Path("tofifo.conf").fn_str()), 0);
+    ASSERT_EQ(symlink("folder.conf", Path("tofolder.conf").fn_str()), 0);
     const ObeyedPermissions obeyed;
     struct Case {
         const char* name;
@@ -660,6 +665,9 @@ TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
     };
     for (const Case& c : {Case{"plain/.config/Pellaro.conf", ENOTDIR, "The folder was not found."},
                           Case{"folder.conf", EISDIR, "The name is that of a folder."},
+                          Case{"tofolder.conf", EISDIR, "The link leads to a folder."},
+                          Case{"fifo.conf", ERROR_FIFO, "The name is that of a named pipe (FIFO)."},
+                          Case{"tofifo.conf", ERROR_FIFO, "The link leads to a named pipe (FIFO)."},
                           Case{"link.conf", EACCES, "The folder is write-protected."}}) {
         ConfigFile file(Path(c.name), Path("missing.conf"));
         file.Config().Write("Games", 7L);
@@ -671,23 +679,110 @@ TEST_F(ConfigFiles, AFailedWriteKeepsTheSystemsReason) {
             << c.name;
     }
     EXPECT_TRUE(wxDirExists(Path("folder.conf")));
+    EXPECT_EQ(fileidentity(Path("fifo.conf").ToStdString()).mode & S_IFMT, S_IFIFO);
     EXPECT_FALSE(wxFileExists(Path("protected/missing.conf")));
 }
 
-// A folder in the file's place is no configuration that "pellaro -c" deletes: it stays, the
-// deletion fails with the system's reason, and the values read stay.
-TEST_F(ConfigFiles, AFolderInTheFilesPlaceIsNotDeleted) {
-    ASSERT_TRUE(wxFileName::Mkdir(Path("folder.conf")));
+// What is no regular file, in the user's file's place, at the end of its link or in the global
+// file's place, is not read (a FIFO without a writer would hold the start): its values take their
+// defaults, and the notes tell why.
+TEST_F(ConfigFiles, WhatIsNoRegularFileIsNotReadButNoted) {
     Store("global.conf", "Games=9\n");
-    ConfigFile file(Path("folder.conf"), Path("global.conf"));
-    file.Config().Write("Games", 7L);
-    EXPECT_FALSE(file.DeleteAll());
-    EXPECT_EQ(file.Error(), EISDIR);
-    EXPECT_EQ(file.DeleteFailure(),
-              "Error deleting the config file\n\nFile: " + Path("folder.conf") +
-                  "\nReason: The name is that of a folder.");
-    EXPECT_EQ(Games(file), 7);
-    EXPECT_TRUE(wxDirExists(Path("folder.conf")));
+    for (const SpecialFileKind& c : specialFileKinds) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == SpecialFile::device && !maymakedevices())
+            continue;
+        ASSERT_TRUE(makespecialfile(Path("thing.conf").ToStdString(), c.kind));
+        ASSERT_EQ(symlink("thing.conf", Path("link.conf").fn_str()), 0);
+        for (const wxString& path : {Path("thing.conf"), Path("link.conf")}) {
+            const ConfigFile file(path, Path("global.conf"));
+            EXPECT_EQ(Games(file), 9) << path;
+            const wxString reason =
+                path.EndsWith("link.conf") ? "The link leads to " : "The name is that of ";
+            EXPECT_EQ(file.Notes(),
+                      std::vector<wxString>{"The configuration file " + path + " was not read. " +
+                                            reason + c.name + "."});
+            EXPECT_FALSE(file.KeptUnread());
+        }
+        Store("user.conf", "Games=7\n");
+        const ConfigFile file(Path("user.conf"), Path("link.conf"));
+        EXPECT_EQ(Games(file), 7);
+        EXPECT_EQ(file.Notes(),
+                  std::vector<wxString>{"The configuration file " + Path("link.conf") +
+                                        " was not read. The link leads to " + c.name + "."});
+        wxRemoveFile(Path("link.conf"));
+        if (c.kind == SpecialFile::folder)
+            wxRmdir(Path("thing.conf"));
+        else
+            wxRemoveFile(Path("thing.conf"));
+    }
+}
+
+// A folder, a FIFO, a socket or a device in the file's place is no configuration that
+// "pellaro -c" deletes: it stays, the deletion fails with what it is, and the values read stay.
+TEST_F(ConfigFiles, WhatIsNoRegularFileInTheFilesPlaceIsNotDeleted) {
+    Store("global.conf", "Games=9\n");
+    const struct {
+        SpecialFile kind;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {SpecialFile::folder, EISDIR, "The name is that of a folder."},
+        {SpecialFile::fifo, ERROR_FIFO, "The name is that of a named pipe (FIFO)."},
+        {SpecialFile::socket, ERROR_SOCKET, "The name is that of a socket."},
+        {SpecialFile::device, ERROR_DEVICE, "The name is that of a device."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.kind == SpecialFile::device && !maymakedevices())
+            continue;
+        const std::string path = Path(wxString::Format("thing%d.conf", c.error)).ToStdString();
+        ASSERT_TRUE(makespecialfile(path, c.kind));
+        const FileIdentity thing = fileidentity(path);
+        ConfigFile file(path, Path("global.conf"));
+        file.Config().Write("Games", 7L);
+        EXPECT_FALSE(file.DeleteAll());
+        EXPECT_EQ(file.Error(), c.error);
+        EXPECT_EQ(file.DeleteFailure(),
+                  "Error deleting the config file\n\nFile: " + path + "\nReason: " + c.reason);
+        EXPECT_EQ(Games(file), 7);
+        EXPECT_EQ(fileidentity(path), thing);
+    }
+}
+
+// A link in the file's place is what "pellaro -c" deletes, whatever it leads to: a link that leads
+// nowhere or round in a circle goes as a link to a file does, and the next start reads the
+// defaults. What a link names stays.
+TEST_F(ConfigFiles, ALinkInTheFilesPlaceIsDeletedAndWhatItNamesStays) {
+    Store("global.conf", "Games=9\n");
+    Store("real.conf", "Games=7\n");
+    ASSERT_TRUE(makespecialfile(Path("fifo").ToStdString(), SpecialFile::fifo));
+    ASSERT_EQ(symlink("circle.conf", Path("round.conf").fn_str()), 0);
+    const struct {
+        const char* name;
+        const char* contents;
+        int games; // as read before the deletion
+    } cases[] = {
+        {"tofile.conf", "real.conf", 7},
+        {"dangling.conf", "missing.conf", 9},
+        {"circle.conf", "round.conf", 9},
+        {"tofifo.conf", "fifo", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(symlink(c.contents, Path(c.name).fn_str()), 0);
+        ConfigFile file(Path(c.name), Path("global.conf"));
+        EXPECT_EQ(Games(file), c.games);
+        EXPECT_TRUE(file.DeleteAll());
+        EXPECT_FALSE(
+            wxFileName::Exists(Path(c.name), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+        EXPECT_EQ(Games(file), 9);
+        EXPECT_EQ(Games(ConfigFile(Path(c.name), Path("global.conf"))), 9);
+    }
+    EXPECT_EQ(Bytes("real.conf"), "Games=7\n");
+    EXPECT_EQ(fileidentity(Path("fifo").ToStdString()).mode & S_IFMT, S_IFIFO);
+    EXPECT_TRUE(
+        wxFileName::Exists(Path("round.conf"), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 #include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
 #include "tests/filesizelimit.h"
 #include "tests/obeyedpermissions.h"
+#include "tests/specialfiles.h"
 
 namespace {
 
@@ -34,6 +36,11 @@ protected:
         fs::create_symlink("missing.vrt", m_folder / "dangling.vrt");
         fs::create_symlink("round.vrt", m_folder / "circle.vrt");
         fs::create_symlink("circle.vrt", m_folder / "round.vrt");
+        makespecialfile(m_folder / "pipe.vrt", SpecialFile::fifo);
+        makespecialfile(m_folder / "socket.vrt", SpecialFile::socket);
+        fs::create_symlink("pipe.vrt", m_folder / "topipe.vrt");
+        fs::create_symlink("socket.vrt", m_folder / "tosocket.vrt");
+        fs::create_symlink("locked", m_folder / "tofolder.vrt");
         chmod((m_folder / "locked").c_str(), 0555);
     }
     void TearDown() override {
@@ -72,11 +79,29 @@ TEST_F(FileErrors, ASaveThatFailsTellsTheSystemsReason) {
         {"locked", EISDIR, "The name is that of a folder."},
         {"dangling.vrt", ENOENT, "The link leads to no file."},
         {"circle.vrt", ELOOP, "The links lead round in a circle."},
+        {"pipe.vrt", ERROR_FIFO, "The name is that of a named pipe (FIFO)."},
+        {"topipe.vrt", ERROR_FIFO, "The link leads to a named pipe (FIFO)."},
+        {"socket.vrt", ERROR_SOCKET, "The name is that of a socket."},
+        {"tosocket.vrt", ERROR_SOCKET, "The link leads to a socket."},
+        {"tofolder.vrt", EISDIR, "The link leads to a folder."},
     };
     for (const auto& c : cases) {
         const Saved saved = save(Path(c.name));
         EXPECT_EQ(saved.error, c.error) << c.name;
         EXPECT_EQ(saved.reason, c.reason) << c.name;
+    }
+}
+
+TEST_F(FileErrors, ASaveOntoADeviceTellsWhatItIs) {
+    if (!maymakedevices())
+        GTEST_SKIP() << "only the superuser makes a device";
+    ASSERT_TRUE(makespecialfile(Path("device.vrt").ToStdString(), SpecialFile::device));
+    ASSERT_EQ(symlink("device.vrt", Path("todevice.vrt").fn_str()), 0);
+    for (const auto& [name, reason] : {std::pair{"device.vrt", "The name is that of a device."},
+                                       std::pair{"todevice.vrt", "The link leads to a device."}}) {
+        const Saved saved = save(Path(name));
+        EXPECT_EQ(saved.error, ERROR_DEVICE) << name;
+        EXPECT_EQ(saved.reason, reason) << name;
     }
 }
 

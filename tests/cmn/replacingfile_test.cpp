@@ -2,6 +2,9 @@
 // its temporary files, and the removal of those that saves killed midway left behind.
 #include "cmn/core/replacingfile.h"
 
+#include "cmn/core/fileerror.h"
+#include "tests/specialfiles.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -184,6 +187,114 @@ TEST(ReplacingFile, ALinkIsSavedThroughToTheFileAtItsEnd) {
         if (!c.replaced)
             elsewhere.push_back(stale);
         EXPECT_EQ(folder.Names("elsewhere"), elsewhere);
+    }
+}
+
+// The error a save meets on each kind of thing that is no regular file.
+int refusal(SpecialFile kind) {
+    switch (kind) {
+    case SpecialFile::fifo:
+        return ERROR_FIFO;
+    case SpecialFile::socket:
+        return ERROR_SOCKET;
+    case SpecialFile::folder:
+        return EISDIR;
+    case SpecialFile::device:
+        break;
+    }
+    return ERROR_DEVICE;
+}
+
+// A save onto the thing, and onto links to it from another folder (one link, and a chain of two),
+// writes nothing and tells what the thing is; the thing and the links stay as they were, and no
+// temporary file is left. Opening the FIFO to write would wait for a reader, so the test would
+// not end.
+void expectrefused(SpecialFile kind) {
+    const OpenFolder folder;
+    fs::create_directory(folder / "here");
+    fs::create_directory(folder / "elsewhere");
+    const std::string thing = folder / "elsewhere/thing.vrt";
+    ASSERT_TRUE(makespecialfile(thing, kind));
+    fs::create_symlink("../elsewhere/thing.vrt", folder / "here/link.vrt");
+    fs::create_symlink("link.vrt", folder / "here/chain.vrt");
+    const FileIdentity before = fileidentity(thing);
+    for (const std::string name : {"elsewhere/thing.vrt", "here/link.vrt", "here/chain.vrt"}) {
+        SCOPED_TRACE(name);
+        int error = 0;
+        EXPECT_FALSE(replacefile(folder / name, "new", &error));
+        EXPECT_EQ(error, refusal(kind));
+        ReplacingFile file(folder / name);
+        EXPECT_FALSE(file.IsOk());
+        EXPECT_EQ(file.Error(), refusal(kind));
+    }
+    EXPECT_EQ(fileidentity(thing), before);
+    EXPECT_EQ(folder.Names("elsewhere"), std::vector<std::string>{"thing.vrt"});
+    EXPECT_EQ(folder.Names("here"), (std::vector<std::string>{"chain.vrt", "link.vrt"}));
+    EXPECT_TRUE(fs::is_symlink(folder / "here/link.vrt"));
+    EXPECT_TRUE(fs::is_symlink(folder / "here/chain.vrt"));
+}
+
+TEST(ReplacingFile, AFifoASocketOrAFolderIsNotReplacedNorALinkToOne) {
+    for (const SpecialFileKind& kind : specialFileKinds) {
+        SCOPED_TRACE(kind.name);
+        if (kind.kind != SpecialFile::device)
+            expectrefused(kind.kind);
+    }
+}
+
+// The device has the numbers of /dev/null, so that nothing is lost if it were written.
+TEST(ReplacingFile, ADeviceIsNotReplacedNorALinkToOne) {
+    if (!maymakedevices())
+        GTEST_SKIP() << "only the superuser makes a device";
+    expectrefused(SpecialFile::device);
+}
+
+// Something that takes the target's place while the new file is written stays there: the commit
+// fails with what it is, the new file goes, and the link to the target stays. A regular file that
+// took the place is replaced, as the target would have been.
+TEST(ReplacingFile, WhatTookTheTargetsPlaceMeanwhileStaysUnlessARegularFile) {
+    struct Case {
+        const char* what;
+        bool existed; // whether a file stood at the target's place when the save began
+        bool throughLink;
+    };
+    for (const Case& c : {Case{"in place of the target", true, false},
+                          Case{"in a place that was free", false, false},
+                          Case{"at the end of the link saved onto", true, true}}) {
+        for (const SpecialFileKind& kind : specialFileKinds) {
+            SCOPED_TRACE(std::string(c.what) + ": " + kind.name);
+            if (kind.kind == SpecialFile::device && !maymakedevices())
+                continue;
+            const OpenFolder folder;
+            const std::string target = folder / "round.vrt";
+            if (c.existed)
+                writefile(target, "old");
+            if (c.throughLink)
+                fs::create_symlink("round.vrt", folder / "link.vrt");
+            FileIdentity thing;
+            {
+                ReplacingFile file(c.throughLink ? folder / "link.vrt" : target);
+                ASSERT_TRUE(file.IsOk());
+                file.Stream().Write("new", 3);
+                fs::remove(target);
+                ASSERT_TRUE(makespecialfile(target, kind.kind));
+                thing = fileidentity(target);
+                EXPECT_FALSE(file.Commit());
+                EXPECT_EQ(file.Error(), refusal(kind.kind));
+            }
+            EXPECT_EQ(fileidentity(target), thing);
+            EXPECT_EQ(folder.Names().size(), c.throughLink ? 2u : 1u) << "no temporary file";
+        }
+        const OpenFolder folder;
+        const std::string target = folder / "round.vrt";
+        if (c.existed)
+            writefile(target, "old");
+        ReplacingFile file(target);
+        file.Stream().Write("new", 3);
+        writefile(target, "other");
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(readfile(target), "new");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"round.vrt"});
     }
 }
 

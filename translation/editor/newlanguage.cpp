@@ -39,10 +39,12 @@ bool exists(const wxString& path) {
     return wxFileName::FileExists(path) || wxFileName::DirExists(path);
 }
 
-// The first of D.bak, D1.bak, D2.bak, ... that names nothing yet, without ".bak".
+// The first of D.bak, D1.bak, D2.bak, ... that names nothing yet, without ".bak": a FIFO or a
+// link leading nowhere counts too, as the rename onto the name would replace it.
 wxString backupname(const wxString& dir) {
     wxString name = dir;
-    for (int number = 1; exists(name + ".bak"); ++number)
+    for (int number = 1;
+         wxFileName::Exists(name + ".bak", wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW); ++number)
         name = wxString::Format("%s%d", dir, number);
     return name;
 }

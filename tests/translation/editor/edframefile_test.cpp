@@ -10,6 +10,7 @@
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/specialfiles.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
@@ -601,6 +602,25 @@ TEST(FileCommands, OpenSaveSaveAsAndTheRecentFiles) {
                   std::vector<wxString>{"Error|File '" + second +
                                         "' could not be written.\n\nReason: The file is larger "
                                         "than the system allows."});
+        EXPECT_EQ(frame->GetFileName(), first);
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first + " (modified)");
+        EXPECT_TRUE(frame->IsModified());
+
+        // Nor does a Save as onto a link to a FIFO replace the FIFO.
+        ASSERT_TRUE(makespecialfile(folder.Path("pipe").ToStdString(), SpecialFile::fifo));
+        const FileIdentity pipe = fileidentity(folder.Path("pipe").ToStdString());
+        const wxString linked = folder.Path("linked.po");
+        ASSERT_EQ(symlink("pipe", linked.fn_str()), 0);
+        answers.logged.clear();
+        answers.files = {linked};
+        command(frame, wxID_SAVEAS);
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(answers.logged,
+                  std::vector<wxString>{"Error|File '" + linked +
+                                        "' could not be written.\n\nReason: The link leads to a "
+                                        "named pipe (FIFO)."});
+        EXPECT_EQ(fileidentity(folder.Path("pipe").ToStdString()), pipe);
         EXPECT_EQ(frame->GetFileName(), first);
         EXPECT_EQ(frame->GetTitle(), "Lexaro : " + first + " (modified)");
         EXPECT_TRUE(frame->IsModified());

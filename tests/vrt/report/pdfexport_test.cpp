@@ -10,6 +10,7 @@
 #include "tests/filesizelimit.h"
 #include "tests/memorycatalog.h"
 #include "tests/obeyedpermissions.h"
+#include "tests/specialfiles.h"
 #include "vrt/model/filters/filtervalue.h"
 
 namespace reporttest {
@@ -292,7 +293,8 @@ TEST_F(PdfExport, TheHeaderNamesTheMakersAddressOnlyWhereOneIsSet) {
 }
 
 // A report saved onto a symbolic link replaces the file the link names, and the link stays; onto
-// a link that leads nowhere it is reported as a file that cannot be opened, and nothing is made.
+// a link that leads nowhere or to a FIFO it is reported as a file that cannot be opened, and
+// nothing is made or replaced.
 TEST_F(PdfExport, ALinkIsWrittenThroughAndALinkToNothingIsReported) {
     std::filesystem::create_directory(Path("reports"));
     std::ofstream(Path("reports/round 12.pdf")) << "earlier file";
@@ -310,7 +312,17 @@ TEST_F(PdfExport, ALinkIsWrittenThroughAndALinkToNothingIsReported) {
                   "\nReason: The link leads to no file.");
     EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.pdf")));
     EXPECT_FALSE(std::filesystem::exists(Path("reports/missing.pdf")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("reports")), {}), 1);
+
+    ASSERT_TRUE(makespecialfile(Path("reports/pipe"), SpecialFile::fifo));
+    const FileIdentity pipe = fileidentity(Path("reports/pipe"));
+    std::filesystem::create_symlink("reports/pipe", Path("piped.pdf"));
+    const PdfExportOutcome piped = Write("piped.pdf");
+    EXPECT_EQ(piped.result, PdfExportOutcome::Result::NotSaved);
+    EXPECT_EQ(piped.strMessage,
+              "Sorry, could not open this file for saving.\n\nFile: " + Path("piped.pdf") +
+                  "\nReason: The link leads to a named pipe (FIFO).");
+    EXPECT_EQ(fileidentity(Path("reports/pipe")), pipe);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("reports")), {}), 2);
 }
 
 // A write-protected earlier file in a folder the user may write: renaming onto it would work,

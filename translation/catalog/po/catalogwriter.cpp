@@ -2,8 +2,10 @@
 
 #include "cmn/core/cmnconfig.h"
 #include "cmn/core/fileerror.h"
+#include "cmn/core/fileinput.h"
 #include "cmn/core/replacingfile.h"
 #include "translation/catalog/gettext/gexecute.h"
+#include "translation/catalog/gettext/tempfiles.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/catalogparser.h"
 #include "translation/catalog/po/catalogtext.h"
@@ -273,22 +275,43 @@ wxString mofilename(const wxString& file) {
     return name.GetFullPath();
 }
 
+// The message of a file that could not be written, with the system's reason.
+wxString writefailure(const wxString& file, int error) {
+    return fileerrormessage(wxString::Format(_("File '%s' could not be written."), file), file,
+                            error, FileAccess::writing);
+}
+
+// The file `compiled` replaces `file` as every saved file does; false, with a message, when it
+// could not. The message follows the replacing file, which holds the log back.
+bool replacebycompiled(const wxString& file, const wxString& compiled) {
+    int error = 0;
+    {
+        FileInput input(compiled);
+        ReplacingFile output(file);
+        if (input.IsOpened() && output.IsOk() && output.Stream().Write(input.Stream()).IsOk() &&
+            input.EndedWell() && output.Commit())
+            return true;
+        error = output.Error() != 0 ? output.Error() : input.Error();
+    }
+    wxLogError("%s", writefailure(file, error));
+    return false;
+}
+
+// msgfmt writes the MO file into a folder of the program's own, from where it replaces the one
+// beside the catalog: msgfmt itself would write through a link to whatever it leads to.
 bool compilemofile(const wxString& file) {
     wxFileName absolute(file);
     absolute.MakeAbsolute();
     const wxString path = absolute.GetFullPath();
-    return ExecuteGettext({"msgfmt", "-c", "-o", mofilename(path), path});
+    const TempDirectory folder;
+    const wxString compiled = folder.File("compiled.mo");
+    return folder.IsOk() && ExecuteGettext({"msgfmt", "-c", "-o", compiled, path}) &&
+           replacebycompiled(mofilename(path), compiled);
 }
 
 // A charset that the header leaves to the writer: UTF-8.
 bool isdefaultcharset(const wxString& charset) {
     return charset.empty() || charset == "CHARSET";
-}
-
-// The message of a file that could not be written, with the system's reason.
-wxString writefailure(const wxString& file, int error) {
-    return fileerrormessage(wxString::Format(_("File '%s' could not be written."), file), file,
-                            error, FileAccess::writing);
 }
 
 } // namespace
@@ -336,6 +359,11 @@ int Catalog::Save(const wxString& file, bool compileMo, bool withObsoleteMarked)
         wxLogError(_("File '%s' is read-only and cannot be saved.\nPlease save it under "
                      "different name."),
                    file);
+        return 0;
+    }
+    // What is no regular file is neither replaced nor read for its line ends.
+    if (const int refused = refusedtarget(file); refused != 0) {
+        wxLogError("%s", writefailure(file, refused));
         return 0;
     }
     const wxConfigBase* config = wxConfigBase::Get(false);

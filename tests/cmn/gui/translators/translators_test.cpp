@@ -28,6 +28,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/specialfiles.h"
 #include "tests/toolrun.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/editor/edframe.h"
@@ -382,6 +383,33 @@ TEST(NewLanguage, APlainFileNamedLikeTheCodeIsMovedWithTheFileWording) {
     EXPECT_TRUE(messages[1].Contains("The file 'fr' was renamed to 'fr.bak'.\n"));
     EXPECT_FALSE(messages[1].Contains("Included strings"));
     EXPECT_EQ(folder.Text("fr.bak"), "kept");
+    EXPECT_TRUE(wxFileName::FileExists(folder.Path("fr/vrt.mo")));
+}
+
+// A backup's name that a FIFO or a link leading nowhere holds is taken: the rename would replace
+// it. Both stay as they were.
+TEST(NewLanguage, ABackupNameTakenByAFifoOrALinkIsPassedOver) {
+    NewLanguageData folder;
+    folder.File("fr");
+    const std::string pipe = folder.Path("fr.bak").ToStdString();
+    ASSERT_TRUE(makespecialfile(pipe, SpecialFile::fifo));
+    const FileIdentity identity = fileidentity(pipe);
+    ASSERT_EQ(symlink("missing", folder.Path("fr1.bak").fn_str()), 0);
+    std::vector<wxString> messages;
+    runapplication(
+        {},
+        [&] {
+            DialogWatcher watcher;
+            watcher.choose = labelstarting("fr: ");
+            NewLanguage(app(), nullptr, nullptr).Run();
+            messages = watcher.messages;
+        },
+        usedata(folder.data));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "The file 'fr' already exists and will be renamed to 'fr2.bak'");
+    EXPECT_EQ(folder.Text("fr2.bak"), "kept");
+    EXPECT_EQ(fileidentity(pipe), identity);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("fr1.bak").ToStdString()));
     EXPECT_TRUE(wxFileName::FileExists(folder.Path("fr/vrt.mo")));
 }
 

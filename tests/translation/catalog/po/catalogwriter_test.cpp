@@ -1,5 +1,6 @@
 #include "tests/filesizelimit.h"
 #include "tests/memorylimit.h"
+#include "tests/specialfiles.h"
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/po/catalog.h"
 #include "translation/catalog/po/catalogwriter.h"
@@ -404,13 +405,17 @@ TEST_F(CatalogSave, AReadOnlyFileIsReportedAndLeftAlone) {
 }
 
 // A catalog saved onto a symbolic link replaces the file the link names, and the link stays; onto a
-// link that leads nowhere it cannot be written, and nothing is made.
+// link that leads nowhere it cannot be written, and nothing is made; onto a link to a FIFO it is
+// not written either, and the FIFO, which has no writer, is not read for its line ends.
 TEST_F(CatalogSave, ALinkIsSavedThroughAndALinkToNothingIsReported) {
     std::filesystem::create_directory(folder / "project");
     const std::string original = readbytes(fixture("writerform.po"));
     writebytes(folder / "project/de.po", original);
+    ASSERT_TRUE(makespecialfile(folder / "project/pipe", SpecialFile::fifo));
+    const FileIdentity pipe = fileidentity(folder / "project/pipe");
     std::filesystem::create_symlink("project/de.po", folder / "de.po");
     std::filesystem::create_symlink("project/missing.po", folder / "fr.po");
+    std::filesystem::create_symlink("project/pipe", folder / "it.po");
     Catalog catalog(pathtext(folder / "de.po"));
     catalog.AddItem(CatalogItem("added"));
     LoggedLines log;
@@ -420,13 +425,20 @@ TEST_F(CatalogSave, ALinkIsSavedThroughAndALinkToNothingIsReported) {
     EXPECT_NE(readbytes(folder / "project/de.po").find("msgid \"added\""), std::string::npos);
 
     EXPECT_EQ(catalog.Save(pathtext(folder / "fr.po"), false, false), 0);
+    EXPECT_EQ(catalog.Save(pathtext(folder / "it.po"), true, false), 0);
     EXPECT_EQ(log.errors(),
-              (std::vector<wxString>{"File '" + pathtext(folder / "fr.po") +
-                                     "' could not be written.\n\nReason: The link leads to no "
-                                     "file."}));
+              (std::vector<wxString>{
+                  "File '" + pathtext(folder / "fr.po") +
+                      "' could not be written.\n\nReason: The link leads to no file.",
+                  "File '" + pathtext(folder / "it.po") +
+                      "' could not be written.\n\nReason: The link leads to a named pipe "
+                      "(FIFO)."}));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "fr.po"));
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po", "fr.po", "project"}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "project"), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "it.po"));
+    EXPECT_EQ(fileidentity(folder / "project/pipe"), pipe);
+    EXPECT_EQ(catalog.GetFileName(), pathtext(folder / "de.po"));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"de.po", "fr.po", "it.po", "project"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "project"), {}), 2);
 }
 
 // --- Headers of new catalogs and time stamps -------------------------------------------------

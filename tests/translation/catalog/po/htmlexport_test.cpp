@@ -1,3 +1,4 @@
+#include "tests/specialfiles.h"
 #include "tests/translation/catalog/catalogtesting.h"
 #include "translation/catalog/po/catalog.h"
 
@@ -167,7 +168,8 @@ TEST(ExportToHTML, ControlCharactersAreShownAsTheirCodes) {
               "U+001B[1mU+0085 \xC3\xBC");
 }
 
-// A failed export is told with the file and the system's reason.
+// A failed export is told with the file and the system's reason, and a FIFO at the end of a link
+// stays a FIFO.
 TEST(ExportToHTML, AFailedExportLeavesTheOldPage) {
     TempFolder folder;
     const auto page = folder / "page.html";
@@ -179,12 +181,20 @@ TEST(ExportToHTML, AFailedExportLeavesTheOldPage) {
     std::filesystem::create_directory(folder / "dir.html");
     const wxString directory = pathtext(folder / "dir.html");
     EXPECT_FALSE(catalog.ExportToHTML(directory));
+    ASSERT_TRUE(makespecialfile(folder / "pipe", SpecialFile::fifo));
+    const FileIdentity pipe = fileidentity(folder / "pipe");
+    std::filesystem::create_symlink("pipe", folder / "pipe.html");
+    const wxString linked = pathtext(folder / "pipe.html");
+    EXPECT_FALSE(catalog.ExportToHTML(linked));
     EXPECT_EQ(
         log.errors(),
         (std::vector<wxString>{
             "File '" + missing + "' could not be written.\n\nReason: The folder was not found.",
             "File '" + directory +
-                "' could not be written.\n\nReason: The name is that of a folder."}));
+                "' could not be written.\n\nReason: The name is that of a folder.",
+            "File '" + linked +
+                "' could not be written.\n\nReason: The link leads to a named pipe (FIFO)."}));
+    EXPECT_EQ(fileidentity(folder / "pipe"), pipe);
     EXPECT_EQ(readbytes(page), "old");
     ASSERT_TRUE(catalog.ExportToHTML(pathtext(page)));
     EXPECT_NE(readbytes(page), "old");

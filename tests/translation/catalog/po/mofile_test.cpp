@@ -1,5 +1,6 @@
 // The MO file that a save compiles beside the catalog with msgfmt, read back by msgunfmt: its
 // name, its contents, and what a failing or switched-off msgfmt leaves.
+#include "tests/specialfiles.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "translation/catalog/po/catalog.h"
 
@@ -91,6 +92,53 @@ INSTANTIATE_TEST_SUITE_P(Names, MoName, testing::ValuesIn(moNameCases),
                          [](const testing::TestParamInfo<MoNameCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The MO file replaces the one it is saved onto as every saved file does: through a link, the file
+// the link names.
+TEST_F(MoFile, ALinkIsWrittenThrough) {
+    std::filesystem::create_directory(folder / "compiled");
+    writebytes(folder / "compiled/de.mo", "old");
+    std::filesystem::create_symlink("compiled/de.mo", folder / "de.mo");
+    EXPECT_EQ(SaveAs(folder / "de.po"), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "de.mo"));
+    EXPECT_NE(Decompiled(folder / "compiled/de.mo").find("Dateien"), std::string::npos);
+}
+
+// A FIFO, a socket, a folder or a device in the MO file's place, or at the end of its link, stays
+// as it was, and the error names the MO file and what stands there; the catalog itself is saved.
+// msgfmt, which would wait for the FIFO's reader, never writes there.
+TEST_F(MoFile, WhatIsNoRegularFileInItsPlaceStaysAndIsTold) {
+    std::filesystem::create_directory(folder / "elsewhere");
+    for (const SpecialFileKind& c : specialFileKinds) {
+        if (c.kind == SpecialFile::device && !maymakedevices())
+            continue;
+        const std::string thing = folder / "elsewhere" / c.name;
+        ASSERT_TRUE(makespecialfile(thing, c.kind));
+        std::filesystem::create_symlink(thing, folder / "link.mo");
+        ASSERT_TRUE(makespecialfile(folder / "here.mo", c.kind));
+        const FileIdentity here = fileidentity(folder / "here.mo");
+        const FileIdentity there = fileidentity(thing);
+        for (const char* name : {"here", "link"}) {
+            SCOPED_TRACE(std::string(name) + ": " + c.name);
+            LoggedLines log;
+            EXPECT_EQ(SaveAs(folder / (std::string(name) + ".po")), 2);
+            const wxString reason =
+                std::string(name) == "link" ? "The link leads to " : "The name is that of ";
+            EXPECT_EQ(log.errors(),
+                      std::vector<wxString>{
+                          "File '" + pathtext(folder / (std::string(name) + ".mo")) +
+                          "' could not be written.\n\nReason: " + reason + c.name + "."});
+            EXPECT_TRUE(Catalog(pathtext(folder / (std::string(name) + ".po"))).IsOk());
+        }
+        EXPECT_EQ(fileidentity(folder / "here.mo"), here);
+        EXPECT_EQ(fileidentity(thing), there);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.mo"));
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"elsewhere", "here.mo", "here.po",
+                                                            "link.mo", "link.po"}));
+        std::filesystem::remove(folder / "here.mo");
+        std::filesystem::remove(folder / "link.mo");
+    }
+}
 
 TEST_F(MoFile, IsNotCompiledWhenNotAskedOrSwitchedOff) {
     EXPECT_EQ(catalog.Save(pathtext(folder / "de.po"), false, false), 2);

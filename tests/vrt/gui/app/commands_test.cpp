@@ -4,6 +4,7 @@
 
 #include "tests/wxprint.h"
 
+#include <utility>
 #include <wx/button.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
@@ -17,6 +18,7 @@
 #include "cmn/gui/tools/numberentry.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/screengrab.h"
+#include "tests/specialfiles.h"
 
 namespace {
 
@@ -264,22 +266,45 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// A configuration that cannot be deleted, here a folder in its file's place, is told with the
-// file and the system's reason.
+// A configuration that cannot be deleted, here a folder or a FIFO in its file's place, is told
+// with the file and the system's reason, and stays.
 TEST(DeleteConfig, AFileThatCannotBeDeletedIsToldWithItsReason) {
-    ConfigFolder folder;
-    ASSERT_TRUE(wxRemoveFile(folder.File()));
-    ASSERT_TRUE(wxMkdir(folder.File()));
-    MessageAnswerer answerer(wxID_YES);
-    const DialogCanceller canceller;
-    runapplication({"-c"}, [] { EXPECT_TRUE(CmnParentFrame::m_frameWasClosed); });
-    ASSERT_GE(answerer.messages.size(), 2u);
-    const Message& told = answerer.messages.back();
-    EXPECT_EQ(told.text, "Error deleting the config file\n\nFile: " + folder.File() +
-                             "\nReason: The name is that of a folder.");
-    EXPECT_EQ(told.caption, "Pellaro");
-    EXPECT_TRUE(told.style & wxICON_ERROR);
-    EXPECT_TRUE(wxDirExists(folder.File()));
+    for (const auto& [kind, reason] :
+         {std::pair{SpecialFile::folder, "The name is that of a folder."},
+          std::pair{SpecialFile::fifo, "The name is that of a named pipe (FIFO)."}}) {
+        ConfigFolder folder;
+        ASSERT_TRUE(wxRemoveFile(folder.File()));
+        ASSERT_TRUE(makespecialfile(folder.File().ToStdString(), kind));
+        const FileIdentity thing = fileidentity(folder.File().ToStdString());
+        MessageAnswerer answerer(wxID_YES);
+        const DialogCanceller canceller;
+        runapplication({"-c"}, [] { EXPECT_TRUE(CmnParentFrame::m_frameWasClosed); });
+        ASSERT_GE(answerer.messages.size(), 2u);
+        const Message& told = answerer.messages.back();
+        EXPECT_EQ(told.text, "Error deleting the config file\n\nFile: " + folder.File() +
+                                 "\nReason: " + reason);
+        EXPECT_EQ(told.caption, "Pellaro");
+        EXPECT_TRUE(told.style & wxICON_ERROR);
+        EXPECT_EQ(fileidentity(folder.File().ToStdString()), thing);
+    }
+}
+
+// A link in the configuration's place that leads nowhere or round in a circle is deleted as a
+// link to a file is: the deletion told is the one that happened.
+TEST(DeleteConfig, ALinkThatLeadsNowhereOrRoundInACircleIsDeleted) {
+    for (const char* contents : {"missing.conf", "Pellaro.conf"}) {
+        ConfigFolder folder;
+        ASSERT_TRUE(wxRemoveFile(folder.File()));
+        ASSERT_EQ(symlink(contents, folder.File().fn_str()), 0);
+        MessageAnswerer answerer(wxID_YES);
+        const DialogCanceller canceller;
+        runapplication({"-c"}, [] { EXPECT_TRUE(CmnParentFrame::m_frameWasClosed); });
+        ASSERT_GE(answerer.messages.size(), 2u);
+        EXPECT_EQ(answerer.messages.back().text, "config file successfully deleted") << contents;
+        EXPECT_FALSE(
+            wxFileName::Exists(folder.File(), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW))
+            << contents;
+    }
 }
 
 TEST(DeleteConfig, NoKeepsEverySettingAndTheProgramRuns) {

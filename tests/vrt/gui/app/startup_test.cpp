@@ -4,6 +4,7 @@
 
 #include "tests/filesizelimit.h"
 #include "tests/freshconfig.h"
+#include "tests/specialfiles.h"
 #include "tests/wxprint.h"
 
 #include <cstdio>
@@ -269,27 +270,47 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
 }
 
 // Settings that cannot be written are told with the system's reason in a message box and on
-// standard error, and what stands at the file's place stays as it was: a folder, or the old file
-// when the disk fills up.
+// standard error, and what stands at the file's place stays as it was: a folder, a FIFO or a
+// device at the end of a link (the start, which does not read them, waits for no writer of the
+// FIFO, and the log tells why they were not read), or the old file when the disk fills up.
 TEST(Startup, SettingsThatCannotBeWrittenAreToldWithTheReason) {
     struct Case {
         const char* name;
-        bool folder;
+        std::optional<SpecialFile> thing; // what stands in the file's place
+        bool throughLink;
         const char* reason;
     };
     for (const Case& c :
-         {Case{"a folder in its place", true, "The name is that of a folder."},
-          Case{"a full disk", false, "The file is larger than the system allows."}}) {
+         {Case{"a folder in its place", SpecialFile::folder, false,
+               "The name is that of a folder."},
+          Case{"a link to a FIFO", SpecialFile::fifo, true,
+               "The link leads to a named pipe (FIFO)."},
+          Case{"a link to a device", SpecialFile::device, true, "The link leads to a device."},
+          Case{"a full disk", std::nullopt, false, "The file is larger than the system allows."}}) {
+        if (c.thing == SpecialFile::device && !maymakedevices())
+            continue;
         ConfigFolder folder;
         folder.Store("Games=17\n");
         const wxString stored = folder.Text();
-        if (c.folder) {
-            ASSERT_TRUE(wxRemoveFile(folder.File()) && wxMkdir(folder.File())) << c.name;
+        const wxString thing = c.throughLink ? folder.Path("thing") : folder.File();
+        if (c.thing) {
+            ASSERT_TRUE(wxRemoveFile(folder.File())) << c.name;
+            ASSERT_TRUE(makespecialfile(thing.ToStdString(), *c.thing)) << c.name;
+            if (c.throughLink) {
+                ASSERT_EQ(symlink("thing", folder.File().fn_str()), 0) << c.name;
+            }
         }
+        const FileIdentity identity = fileidentity(thing.ToStdString());
         const DialogRecorder recorder;
         std::optional<FileSizeLimit> fullDisk;
         testing::internal::CaptureStderr();
-        runapplication({}, [&fullDisk] {
+        runapplication({}, [&fullDisk, &folder, &c] {
+            if (c.thing) {
+                EXPECT_EQ(loglines("The configuration file " + folder.File() + " was not read. " +
+                                   c.reason),
+                          1)
+                    << c.name;
+            }
             // The disk takes the lines on standard error, not the settings.
             wxConfigBase::Get()->Write("Filler", wxString('x', 100000));
             fullDisk.emplace(16384);
@@ -299,13 +320,13 @@ TEST(Startup, SettingsThatCannotBeWrittenAreToldWithTheReason) {
                               "written.\n\nFile: " +
                               folder.File() + "\nReason: " + c.reason;
         // Without its file the translation tool asks for the translator first.
-        std::vector<wxString> dialogs = c.folder ? firstRunDialogs : std::vector<wxString>{};
+        std::vector<wxString> dialogs = c.thing ? firstRunDialogs : std::vector<wxString>{};
         dialogs.push_back("Pellaro|" + told);
         EXPECT_EQ(recorder.dialogs, dialogs) << c.name;
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
-        if (c.folder)
-            EXPECT_TRUE(wxDirExists(folder.File())) << c.name;
+        if (c.thing)
+            EXPECT_EQ(fileidentity(thing.ToStdString()), identity) << c.name;
         else
             EXPECT_EQ(folder.Text(), stored) << c.name;
     }

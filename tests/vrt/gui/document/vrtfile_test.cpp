@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/file.h>
@@ -24,6 +25,7 @@
 #include "tests/filesizelimit.h"
 #include "tests/gui/apprunner.h"
 #include "tests/obeyedpermissions.h"
+#include "tests/specialfiles.h"
 #include "tests/vrt/doclines.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
@@ -372,6 +374,70 @@ TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
         EXPECT_TRUE(doc->IsModified());
         doc->Modify(false);
     });
+}
+
+// A save onto a link to a FIFO or a device writes nothing and tells what the link leads to: the
+// document's Save As, its text and PDF exports and the saved log alike. What the links lead to
+// stays as it was, and the document keeps its file, its title and its changes.
+TEST(SavedDocument, ASaveOntoALinkToAFifoOrADeviceChangesNothing) {
+    for (const auto& [kind, what] : {std::pair{SpecialFile::fifo, "a named pipe (FIFO)"},
+                                     std::pair{SpecialFile::device, "a device"}}) {
+        if (kind == SpecialFile::device && !maymakedevices())
+            continue;
+        ConfigFolder folder;
+        ASSERT_TRUE(wxMkdir(folder.Path("things")));
+        const std::string thing = folder.Path("things/thing").ToStdString();
+        ASSERT_TRUE(makespecialfile(thing, kind)) << what;
+        const FileIdentity identity = fileidentity(thing);
+        const wxString first = folder.Path("first.vrt");
+        const wxString reason = wxString("\nReason: The link leads to ") + what + ".";
+        const wxString notOpened = "Sorry, could not open this file for saving.\n\nFile: ";
+        struct Save {
+            int command;
+            wxString link;
+            wxString message;
+            wxString caption;
+            wxString typed; // when the name typed is not the link's: the report's gets ".pdf"
+        };
+        std::vector<Save> saves = {
+            {wxID_SAVEAS, folder.Path("round.vrt"), notOpened, "Pellaro", ""},
+            {ID_EXPORT_TEXT, folder.Path("lines.txt"), notOpened, "Pellaro", ""},
+            {ID_EXPORT_PDF, folder.Path("report.pdf"), notOpened, "Pellaro", folder.Path("report")},
+            {ID_SAVE_LOG, folder.Path("log.txt"), "Error saving the file ", "Error", ""},
+        };
+        for (Save& save : saves) {
+            ASSERT_EQ(symlink("things/thing", save.link.fn_str()), 0);
+            save.message += save.link + (save.command == ID_SAVE_LOG ? "\n" : "") + reason;
+        }
+        runapplication({}, [&saves, first] {
+            TipsDocument* doc = openexample();
+            ASSERT_NE(doc, nullptr);
+            ASSERT_TRUE(doc->OnSaveDocument(first));
+            doc->Modify(true);
+            const wxString title = g_frame->GetTitle();
+            ScreenUser user;
+            for (const Save& save : saves) {
+                user.path = save.typed.empty() ? save.link : save.typed;
+                choose(save.command);
+            }
+            EXPECT_EQ(user.others, 0);
+            EXPECT_EQ(doc->GetFilename(), first);
+            EXPECT_TRUE(doc->IsModified());
+            EXPECT_EQ(g_frame->GetTitle(), title);
+            doc->Modify(false);
+            ASSERT_EQ(user.messages.size(), saves.size());
+            for (size_t i = 0; i < saves.size(); ++i) {
+                EXPECT_EQ(user.messages[i].text, saves[i].message);
+                EXPECT_EQ(user.messages[i].caption, saves[i].caption);
+            }
+        });
+        EXPECT_EQ(fileidentity(thing), identity) << what;
+        for (const Save& save : saves)
+            EXPECT_TRUE(
+                wxFileName::Exists(save.link, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+        wxArrayString left;
+        EXPECT_EQ(wxDir::GetAllFiles(folder.Path("things"), &left), 1u) << "no temporary file";
+    }
 }
 
 // Saving into a write-protected folder names the file and the reason, for the document, its

@@ -36,6 +36,7 @@
 #include "tests/gui/gtkprint.h"
 #include "tests/gui/pageink.h"
 #include "tests/gui/uiactions.h"
+#include "tests/specialfiles.h"
 #include "tests/wxprint.h"
 #include "vrt/gui/document/tipsdoc.h"
 #include "vrt/gui/document/tipsview.h"
@@ -783,8 +784,8 @@ std::vector<unsigned char> filebytes(const wxString& path) {
 }
 
 // A failed save keeps the old file and the document modified and leaves no temporary file; the
-// program ignores the signal of the file-size limit. Saving the selected print format makes the
-// next ticket print read it again.
+// program ignores the signal of the file-size limit, and a FIFO at the end of a link stays. Saving
+// the selected print format makes the next ticket print read it again.
 TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
     ConfigFolder folder;
     runapplication({}, [&] {
@@ -827,6 +828,21 @@ TEST(TicketFormatDocument, SavesCompleteFilesOnly) {
                       "Error saving the file %s\n\nReason: The file is larger than the system "
                       "allows.",
                       path)});
+
+        // Nor is a FIFO at the end of a link replaced.
+        ASSERT_TRUE(makespecialfile(folder.Path("pipe").ToStdString(), SpecialFile::fifo));
+        const FileIdentity pipe = fileidentity(folder.Path("pipe").ToStdString());
+        const wxString link = folder.Path("linked.vrx");
+        ASSERT_EQ(symlink("pipe", link.fn_str()), 0);
+        answers.messages.clear();
+        EXPECT_FALSE(doc->OnSaveDocument(link));
+        wxLog::FlushActive();
+        EXPECT_EQ(answers.messages,
+                  std::vector<wxString>{"Error saving the file " + link +
+                                        "\n\nReason: The link leads to a named pipe (FIFO)."});
+        EXPECT_EQ(fileidentity(folder.Path("pipe").ToStdString()), pipe);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(filebytes(path), expected.Bytes());
 
         wxGetApp().Calculator().strTicketFormat = path;
         wxGetApp().printFormat = std::make_unique<TicketFormatDocument>();
