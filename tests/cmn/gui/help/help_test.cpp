@@ -305,7 +305,7 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
                 EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
                 EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
                 ASSERT_EQ(language->Buttons().size(), 1u);
-                EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English");
+                EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English (Englisch)");
                 pointat(language);
                 press(WXK_RETURN);
             };

@@ -143,7 +143,9 @@ std::vector<wxString> pendingclashes(wxWindow* window) {
 class LanguageCheck {
 public:
     explicit LanguageCheck(const Language& language) : m_language(language) {
-        for (const char* name : {"Pellaro", "English", "example.vrt", "example.vrx"})
+        // English is named by its own name first in the lists of languages.
+        for (const char* name :
+             {"Pellaro", "English", "English (Englisch)", "example.vrt", "example.vrx"})
             Allow(name);
         // The version text names the program as the PDF files record it.
         Allow(translatetext("Application") + ": " + getversiontext());
