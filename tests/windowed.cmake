@@ -337,6 +337,8 @@ pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsHaveNoMnemonicClashInEnglish
     TheTicketWindowsHaveNoMnemonicClashInEnglish
     TheCalculationWindowsHaveNoMnemonicClashInEnglish
+    TheMenusNameTheirKeysInGerman
+    TheMenusNameTheirKeysInEnglishOnAGermanSystem
     ENVIRONMENT ${PELLARO_ENGLISH_SYSTEM})
 add_dependencies(germandialogs_gui_test exampleformat)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
