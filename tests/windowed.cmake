@@ -471,6 +471,7 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     ImportOffersSevenTypesAndPreselectsTheRememberedOne
     ACancelledTicketFormatChoiceKeepsTheStoredFormat
     ShowsTheProgramAndBlueLinksAndOpensOnlyOnce
+    InGermanOnlyTheButtonIsTranslated
     LinksAreRedInDarkMode
     NothingOpensWhileTheFrameIsNeutralised
     SaveLogWritesExactlyTheLinesInUtf8)

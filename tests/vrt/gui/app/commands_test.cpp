@@ -412,6 +412,17 @@ TEST(Log, SaveLogWritesExactlyTheLinesInUtf8) {
     });
 }
 
+// The box's name, version, build date and credits, which read alike in every language.
+void expectprogramnamed(const AboutContents& box) {
+    ASSERT_GE(box.texts.size(), 4u);
+    EXPECT_EQ(box.texts[0], "Pellaro 2 for Translators");
+    EXPECT_EQ(box.texts[1], "v. 2.20.0 for Linux (64-bit)");
+    EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
+}
+const wxString credits = "This Software uses " wxVERSION_STRING
+                         ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
+                         "licence\" in the Online-Help)\nand Lexaro 1.4.6";
+
 // The box names the addresses that the build sets, each after its label and as a blue link, and
 // no other: a build that sets none shows no link and no placeholder address. The translation
 // editor's project address stands after its version where it is set.
@@ -425,14 +436,8 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         EXPECT_EQ(box.title, "About");
         EXPECT_EQ(box.closeLabel, "&Close");
         EXPECT_EQ(box.nestedBoxes, 0);
-        ASSERT_GE(box.texts.size(), 4u);
-        EXPECT_EQ(box.texts[0], "Pellaro 2 for Translators");
-        EXPECT_EQ(box.texts[1], "v. 2.20.0 for Linux (64-bit)");
-        EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
-        const wxString credits = "This Software uses " wxVERSION_STRING
-                                 ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
-                                 "licence\" in the Online-Help)\nand Lexaro 1.4.6";
-        const auto expected = [&credits](const AboutAddresses& set) {
+        expectprogramnamed(box);
+        const auto expected = [](const AboutAddresses& set) {
             std::vector<wxString> texts = {credits + (set.translationProject.empty()
                                                           ? ""
                                                           : " (" + set.translationProject + ")")};
@@ -461,6 +466,18 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         EXPECT_EQ(g_frame->pAboutDialog, nullptr);
         choose(wxID_ABOUT);
         EXPECT_EQ(reader.boxes.size(), 2u);
+    });
+}
+
+// In German only the button speaks German: the name, version, build date and credits read as in
+// English.
+TEST(About, InGermanOnlyTheButtonIsTranslated) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        const AboutContents box = readabout(AboutDialog(g_frame, "About", AboutAddresses{}));
+        EXPECT_EQ(box.closeLabel, wxString::FromUTF8("&Schließen"));
+        expectprogramnamed(box);
+        EXPECT_EQ(box.texts.back(), credits);
     });
 }
 

@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "cmn/gui/pdfsettings/pdfformatdialog.h"
@@ -86,9 +87,14 @@ public:
         for (const wxString& clash : clashes)
             lines.push_back(window + " mnemonic " + clash);
     }
-    // The window's texts and mnemonics, with those of its menu bar, and its pictures.
+    // The window's texts and mnemonics, with those of its menu bar, and its pictures. The About
+    // box reads alike in every language but for its title and button.
     void Window(wxWindow* window, const wxString& name) {
-        Texts(name, windowtexts(window));
+        std::vector<ShownText> texts = windowtexts(window);
+        if (dynamic_cast<AboutDialog*>(window))
+            std::erase_if(texts,
+                          [](const ShownText& text) { return text.where == "wxStaticText"; });
+        Texts(name, texts);
         Clashes(name, mnemonicclashes(window));
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar()) {
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
