@@ -80,6 +80,7 @@ pellaro_gui_test(championexport_gui_test vrt/gui/document/championexport_test.cp
     TheDialogStepsTheMaximumAndSavesWhatWasTyped)
 pellaro_gui_test(pdfexport_gui_test vrt/gui/document/pdfexport_test.cpp CASES
     WritesTheExampleWithTheDefaultSettings
+    AReportThatCannotBeWrittenIsAnError
     TheFooterNamesTheFileOnlyOnceTheDocumentWasSaved)
 pellaro_gui_test(tipbitmaps_gui_test vrt/gui/app/tipbitmaps_test.cpp)
 pellaro_gui_test(pdfcolours_gui_test cmn/pdf/pdfcolours_test.cpp)

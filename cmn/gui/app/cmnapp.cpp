@@ -255,7 +255,7 @@ void CmnApp::WriteConfigFile() {
     const wxString message = m_configFile->WriteFailure();
     std::fprintf(stderr, "%s: %s\n", strDocProgramName.utf8_str().data(),
                  message.utf8_str().data());
-    messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE);
+    messagebox(message, _("Error"), wxOK | wxICON_ERROR | wxCENTRE);
 }
 
 void CmnApp::CloseConfig() {
@@ -498,7 +498,6 @@ bool CmnApp::DeleteConfigFile() {
         wxMessageBox(_("config file successfully deleted"), strDocProgramName,
                      wxOK | wxICON_INFORMATION, g_frame_cmn);
     else
-        wxMessageBox(m_configFile->DeleteFailure(), strDocProgramName, wxOK | wxICON_ERROR,
-                     g_frame_cmn);
+        wxMessageBox(m_configFile->DeleteFailure(), _("Error"), wxOK | wxICON_ERROR, g_frame_cmn);
     return true;
 }

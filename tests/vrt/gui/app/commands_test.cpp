@@ -265,7 +265,7 @@ protected:
 };
 
 // A configuration that cannot be deleted, here a folder in its file's place, is told with the
-// file and the system's reason.
+// file and the system's reason, in a box titled as every error box.
 TEST(DeleteConfig, AFileThatCannotBeDeletedIsToldWithItsReason) {
     ConfigFolder folder;
     ASSERT_TRUE(wxRemoveFile(folder.File()));

@@ -514,8 +514,8 @@ TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
 }
 
 // A save into a write-protected folder and files that cannot be opened or read are told in German,
-// each naming the file and the reason; the errors of opening are titled as errors. The superuser
-// obeys the folder's permissions too.
+// each naming the file and the reason; the errors of saving and of opening are titled as errors.
+// The superuser obeys the folder's permissions too.
 TEST(German, TheErrorsOfSavingAndOpeningSayWhatHappened) {
     ConfigFolder folder;
     const wxString locked = folder.Path("gesperrt");
@@ -541,7 +541,7 @@ TEST(German, TheErrorsOfSavingAndOpeningSayWhatHappened) {
             {wxString::FromUTF8("Die Datei konnte leider nicht zum Speichern geöffnet "
                                 "werden.\n\nDatei: ") +
                  locked + wxString::FromUTF8("/runde.vrt\nGrund: Der Ordner ist schreibgeschützt."),
-             "Pellaro"},
+             "Fehler"},
             {"Die Datei " + folder.Path("fehlt.vrt") +
                  wxString::FromUTF8(" konnte leider nicht geöffnet werden.\n\nGrund: Die Datei "
                                     "wurde nicht gefunden."),

@@ -358,7 +358,7 @@ TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
         EXPECT_EQ(user.messages[0].text,
                   "Sorry, could not save this file.\n\nFile: " + target +
                       "\nReason: The file is larger than the system allows.");
-        EXPECT_EQ(user.messages[0].caption, "Pellaro");
+        EXPECT_EQ(user.messages[0].caption, "Error");
         EXPECT_EQ(user.others, 0);
         EXPECT_EQ(loglinesabout(target),
                   std::vector<wxString>({"Error saving the file " + target}));
@@ -399,10 +399,10 @@ TEST(SavedDocument, AWriteProtectedFolderIsToldAsTheReason) {
         const std::pair<wxString, wxString> told[] = {
             {"Sorry, could not open this file for saving.\n\nFile: " + locked + "/round.vrt" +
                  reason,
-             "Pellaro"},
+             "Error"},
             {"Sorry, could not open this file for saving.\n\nFile: " + locked + "/lines.txt" +
                  reason,
-             "Pellaro"},
+             "Error"},
             {"Error saving the file " + locked + "/log.txt\n" + reason, "Error"},
         };
         for (size_t i = 0; i < user.messages.size(); ++i) {
