@@ -461,6 +461,7 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
     AnExistingFileOfAnotherTypeShowsTheCommandLine
     AMissingFileNamedAloneShowsTheCommandLine
+    AMissingFileIsToldInGerman
     ALanguageThatIsNotInstalledIsRefused
     TheMeaningsOfTheOptionsStartAtOnePlaceInEnglish
     TheMeaningsOfTheOptionsStartAtOnePlaceInGerman

@@ -107,14 +107,20 @@ private:
     bool m_inBox = false;
 };
 
-wxString usagetext(const wxString& commandLine) {
+// The usage box's text, with the command line and why a file named on it was not opened.
+wxString usagetext(const wxString& commandLine, const wxString& notOpened = "") {
     return "commands_gui_test [-h] [-f=xxx] ...\n\n"
            "-h\tHelp = this message\n"
            "-c\tDelete config file and quit the application.\n"
            "-f=xxx or \"-f=xxx\"  File xxx.vrt is opened.\n"
            "-l=xx\tLanguage (en, de, ...)\n"
            "-d/-n\tDark mode / Normal mode\n\n\n" +
-           commandLine;
+           commandLine + (notOpened.empty() ? "" : "\n\n" + notOpened);
+}
+
+// Why the file was not found, named as the program looked for it.
+wxString notfound(const wxString& file) {
+    return "Sorry, could not open the file " + file + ".\n\nReason: The file was not found.";
 }
 
 TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) {
@@ -122,7 +128,8 @@ TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) 
     MessageAnswerer answerer;
     runapplication({"-f=missing", "-q"}, [&answerer] {
         ASSERT_EQ(answerer.messages.size(), 1u);
-        EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro -f=missing -q "));
+        EXPECT_EQ(answerer.messages[0].text,
+                  usagetext("pellaro -f=missing -q ", notfound(wxGetCwd() + "/missing.vrt")));
         EXPECT_EQ(answerer.messages[0].caption, "Usage");
         EXPECT_TRUE(answerer.messages[0].style & wxICON_INFORMATION);
         ASSERT_NE(g_frame, nullptr);
@@ -133,8 +140,9 @@ TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) 
     EXPECT_TRUE(folder.Keys().count("Settings"));
 }
 
-// The box ends with the command line also when the only fault is the file to open: an existing
-// file of no known type named first, or a missing file named by "-f=".
+// The box ends with the command line and why the file was not opened also when the only fault is
+// the file to open: an existing file of no known type named first, a missing file or a folder
+// named by "-f=".
 TEST(Usage, AnExistingFileOfAnotherTypeShowsTheCommandLine) {
     ConfigFolder folder;
     const wxString path = folder.Path("notes.txt");
@@ -145,16 +153,41 @@ TEST(Usage, AnExistingFileOfAnotherTypeShowsTheCommandLine) {
         EXPECT_TRUE(manager()->GetDocumentsVector().empty());
     });
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + path + " "));
+    EXPECT_EQ(answerer.messages[0].text,
+              usagetext("pellaro " + path + " ",
+                        "Sorry, could not open the file " + path +
+                            ".\n\nReason: The program does not open files of this type."));
 }
 
 TEST(Usage, AMissingFileNamedAloneShowsTheCommandLine) {
     ConfigFolder folder;
-    const wxString option = "-f=" + folder.Path("missing");
+    ASSERT_TRUE(wxMkdir(folder.Path("folder.vrt")));
+    const std::pair<wxString, wxString> named[] = {
+        {folder.Path("missing"), notfound(folder.Path("missing.vrt"))},
+        {folder.Path("missing.vrt"), notfound(folder.Path("missing.vrt"))},
+        {folder.Path("folder.vrt"), "Sorry, could not open the file " + folder.Path("folder.vrt") +
+                                        ".\n\nReason: The name is that of a folder."},
+    };
+    for (const auto& [path, why] : named) {
+        const wxString option = "-f=" + path;
+        MessageAnswerer answerer;
+        runapplication({option.ToStdString()}, [] {});
+        ASSERT_EQ(answerer.messages.size(), 1u);
+        EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + option + " ", why));
+    }
+}
+
+// In German the box says why in German.
+TEST(Usage, AMissingFileIsToldInGerman) {
+    ConfigFolder folder;
     MessageAnswerer answerer;
-    runapplication({option.ToStdString()}, [] {});
+    runapplication({"-l=de", "-f=/missing.vrt"}, [] {});
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + option + " "));
+    EXPECT_TRUE(answerer.messages[0].text.EndsWith(
+        "pellaro -l=de -f=/missing.vrt \n\n" +
+        wxString::FromUTF8("Die Datei /missing.vrt konnte leider nicht geöffnet werden.\n\n"
+                           "Grund: Die Datei wurde nicht gefunden.")))
+        << answerer.messages[0].text;
 }
 
 // The code becomes part of a folder path: only installed languages are taken.
@@ -277,7 +310,7 @@ TEST(DeleteConfig, AFileThatCannotBeDeletedIsToldWithItsReason) {
     const Message& told = answerer.messages.back();
     EXPECT_EQ(told.text, "Error deleting the config file\n\nFile: " + folder.File() +
                              "\nReason: The name is that of a folder.");
-    EXPECT_EQ(told.caption, "Pellaro");
+    EXPECT_EQ(told.caption, "Error");
     EXPECT_TRUE(told.style & wxICON_ERROR);
     EXPECT_TRUE(wxDirExists(folder.File()));
 }
