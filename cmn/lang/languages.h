@@ -19,8 +19,9 @@ public:
     Languages& operator=(const Languages&) = delete;
 
     // The language start-up: chooses the languages (the system's language standing in for an
-    // uninstalled program language), sets up the locale and adds the catalogs. A locale that
-    // the system lacks is no message; the catalogs are used as far as the toolkit loads them.
+    // uninstalled program language), sets up the locale, adds the catalogs and makes gettext
+    // speak the program's language (below). A locale that the system lacks is no message; the
+    // catalogs are used as far as the toolkit loads them.
     void InitLanguage(const wxString& dataDir, const wxString& language,
                       const wxString& helpLanguage);
     // Adds the catalog of another part of the program (the translation tool's, by its path)
