@@ -80,6 +80,7 @@ pellaro_gui_test(championexport_gui_test vrt/gui/document/championexport_test.cp
     TheDialogStepsTheMaximumAndSavesWhatWasTyped)
 pellaro_gui_test(pdfexport_gui_test vrt/gui/document/pdfexport_test.cpp CASES
     WritesTheExampleWithTheDefaultSettings
+    AReportThatCannotBeWrittenIsAnError
     TheFooterNamesTheFileOnlyOnceTheDocumentWasSaved)
 pellaro_gui_test(tipbitmaps_gui_test vrt/gui/app/tipbitmaps_test.cpp)
 pellaro_gui_test(pdfcolours_gui_test cmn/pdf/pdfcolours_test.cpp)
@@ -337,6 +338,8 @@ pellaro_gui_test(germandialogs_gui_test vrt/gui/app/germandialogs_test.cpp CASES
     ThePreferencesWindowsHaveNoMnemonicClashInEnglish
     TheTicketWindowsHaveNoMnemonicClashInEnglish
     TheCalculationWindowsHaveNoMnemonicClashInEnglish
+    TheMenusNameTheirKeysInGerman
+    TheMenusNameTheirKeysInEnglishOnAGermanSystem
     ENVIRONMENT ${PELLARO_ENGLISH_SYSTEM})
 add_dependencies(germandialogs_gui_test exampleformat)
 pellaro_gui_test(lexaroresources_gui_test translation/editor/resources_test.cpp CASES
@@ -459,6 +462,7 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn
     AnExistingFileOfAnotherTypeShowsTheCommandLine
     AMissingFileNamedAloneShowsTheCommandLine
+    AMissingFileIsToldInGerman
     ALanguageThatIsNotInstalledIsRefused
     TheMeaningsOfTheOptionsStartAtOnePlaceInEnglish
     TheMeaningsOfTheOptionsStartAtOnePlaceInGerman
@@ -471,6 +475,7 @@ pellaro_gui_test(commands_gui_test vrt/gui/app/commands_test.cpp CASES
     ImportOffersSevenTypesAndPreselectsTheRememberedOne
     ACancelledTicketFormatChoiceKeepsTheStoredFormat
     ShowsTheProgramAndBlueLinksAndOpensOnlyOnce
+    InGermanOnlyTheButtonIsTranslated
     LinksAreRedInDarkMode
     NothingOpensWhileTheFrameIsNeutralised
     SaveLogWritesExactlyTheLinesInUtf8)

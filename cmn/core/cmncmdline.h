@@ -17,6 +17,8 @@ struct CommandLineOptions {
     bool bUsageError = false;
     // After a usage error: every argument, the program path first, each followed by a blank.
     wxString strCollected;
+    // Why the file to open was not opened, such as that it was not found; empty otherwise.
+    wxString strNotOpened;
 
     // "--help" or "--version": the program prints what was asked and quits, with or without a
     // display; a usage error is not reported then and "-c" is not asked.

@@ -14,6 +14,7 @@ void LanguageChoices::Start(const wxString& dataDir, const wxString& language,
     if (m_iLanguage < 0)
         m_iLanguage = 0;
     m_iStartLanguage = m_iLanguage;
+    m_lists.NameIn(m_lists[m_iStartLanguage].code);
     if (m_lists[m_iLanguage].hasHelp)
         m_iHelpLanguage = m_iChosenHelpLanguage = m_iLanguage;
 }

@@ -26,7 +26,8 @@ public:
     // Builds the language lists and chooses the languages from the configured codes ("nx" for
     // none) and the system's language (its canonical name such as "de_DE", empty when unknown).
     // An unknown program language falls back to the system's, then to English; the help follows
-    // the program language whenever that has help.
+    // the program language whenever that has help. The lists' labels name the languages in the
+    // program language.
     void Start(const wxString& dataDir, const wxString& language, const wxString& helpLanguage,
                const wxString& systemLanguage);
 

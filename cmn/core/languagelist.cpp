@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "cmn/core/isotranslations.h"
 #include "cmn/core/languagetable.h"
 
 LanguageEntry::LanguageEntry(const wxString& displayName, const wxString& code,
@@ -20,10 +21,14 @@ std::unique_ptr<LanguageEntry> LanguageEntry::FromRow(const LanguageInfo& row, b
     return std::make_unique<LanguageEntry>(native, row.Code(), row.EnglishName(), hasHelp);
 }
 
-wxString LanguageEntry::Label() const {
-    if (englishName.empty() || englishName == displayName)
-        return displayName;
-    return displayName + " (" + englishName + ")";
+wxString LanguageEntry::Label(const IsoTranslations* names) const {
+    const wxString english = englishName.empty() ? displayName : englishName;
+    const wxString translated = names ? names->Name(code, english) : wxString();
+    const wxString name = translated.empty() ? english : translated;
+    const int row = IndexEx(languagetable(), code);
+    if (row >= 0 && languagetable()[row].NativeName().empty())
+        return name;
+    return name == displayName ? displayName : displayName + " (" + name + ")";
 }
 
 int CmpLang(const LanguageEntry* first, const LanguageEntry* second) {
@@ -183,10 +188,16 @@ int LanguageLists::FindLanguage(const wxString& code) const {
     return -1;
 }
 
+void LanguageLists::NameIn(const wxString& code) {
+    m_names = code.IsSameAs("en", false)
+                  ? nullptr
+                  : std::make_shared<const IsoTranslations>(IsoTranslations::Languages(code));
+}
+
 std::vector<wxString> LanguageLists::Labels() const {
     std::vector<wxString> labels;
     for (const LanguageEntry* entry : m_pLanguages)
-        labels.push_back(entry->Label());
+        labels.push_back(entry->Label(Names()));
     return labels;
 }
 
@@ -194,7 +205,7 @@ std::vector<wxString> LanguageLists::HelpLabels() const {
     std::vector<wxString> labels;
     for (const LanguageEntry* entry : m_pLanguages)
         if (entry->hasHelp)
-            labels.push_back(entry->Label());
+            labels.push_back(entry->Label(Names()));
     return labels;
 }
 

@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 struct LanguageInfo;
+class IsoTranslations;
 
 // A help book shorter than this is no book.
 constexpr long long MIN_HELP_BOOK_BYTES = 15000;
@@ -24,8 +25,11 @@ struct LanguageEntry {
     // The entry of a table row: named natively where the table knows the native name.
     static std::unique_ptr<LanguageEntry> FromRow(const LanguageInfo& row, bool hasHelp);
 
-    // "Deutsch (German)"; the display name alone when the English name is empty or the same.
-    wxString Label() const;
+    // The label in a list of languages: the native name, then in brackets the language's name in
+    // the language of the interface (`names`; English without them) where it differs: "Deutsch
+    // (German)" and "English" in English, "Deutsch" and "English (Englisch)" in German. A
+    // language whose native name the table lacks shows by that name alone, "Church Slavic".
+    wxString Label(const IsoTranslations* names = nullptr) const;
 
     wxString displayName; // the native name, else the English one; "English" for English
     wxString code;        // ISO 639-1, also the name of the language directory
@@ -83,7 +87,12 @@ public:
     const ArrayOfLang& TranslatableLanguages() const { return m_pTranslatableLanguages; }
     const ArrayOfLang& OtherLanguages() const { return m_pOtherLanguages; }
     int HelpLanguageCount() const { return m_nHelpLanguages; }
-    // The labels of the installed languages, and of those with help.
+    // Names the languages in the labels in the interface language of this code, as iso-codes
+    // translates their names; English, the language of the names until then, needs none.
+    void NameIn(const wxString& code);
+    // The names of the languages in the interface language, null in English.
+    const IsoTranslations* Names() const { return m_names.get(); }
+    // The labels of the installed languages, and of those with help, in the interface language.
     std::vector<wxString> Labels() const;
     std::vector<wxString> HelpLabels() const;
     // The position of the installed language among those with help; 0 without help.
@@ -98,6 +107,7 @@ private:
     void OfferOtherLanguages();
 
     std::vector<std::unique_ptr<LanguageEntry>> m_owned;
+    std::shared_ptr<const IsoTranslations> m_names;
     ArrayOfLang m_pLanguages;
     ArrayOfLang m_pTranslatableLanguages;
     ArrayOfLang m_pOtherLanguages;

@@ -1,7 +1,9 @@
 #include "cmn/lang/languages.h"
 
+#include <optional>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 #include "cmn/lang/cmnlang.h"
 
@@ -17,11 +19,60 @@ namespace {
 
 const wxString programCatalog = "vrt";
 
+// The gettext language the user set (LANGUAGE), kept while the program's own is set.
+struct GettextLanguage {
+    bool set = false;             // LANGUAGE holds the program's language
+    wxString program;             // the program's language
+    std::optional<wxString> user; // the user's LANGUAGE; nothing when it was not set
+};
+
+GettextLanguage& gettextlanguage() {
+    static GettextLanguage language;
+    return language;
+}
+
+void setgettextlanguage(const std::optional<wxString>& language) {
+    if (language)
+        wxSetEnv("LANGUAGE", *language);
+    else
+        wxUnsetEnv("LANGUAGE");
+}
+
+// The user's LANGUAGE is kept the first time; gettext looks at LANGUAGE at every lookup.
+void speakprogramlanguage(const wxString& code) {
+    GettextLanguage& language = gettextlanguage();
+    if (!language.set) {
+        wxString user;
+        language.user = wxGetEnv("LANGUAGE", &user) ? std::optional<wxString>(user) : std::nullopt;
+    }
+    language.set = true;
+    language.program = code;
+    setgettextlanguage(code);
+}
+
 } // namespace
+
+UserGettextLanguage::UserGettextLanguage() {
+    if (gettextlanguage().set)
+        setgettextlanguage(gettextlanguage().user);
+}
+
+UserGettextLanguage::~UserGettextLanguage() {
+    if (gettextlanguage().set)
+        setgettextlanguage(gettextlanguage().program);
+}
+
+Languages::~Languages() {
+    GettextLanguage& language = gettextlanguage();
+    if (language.set)
+        setgettextlanguage(language.user);
+    language.set = false;
+}
 
 void Languages::InitLanguage(const wxString& dataDir, const wxString& language,
                              const wxString& helpLanguage) {
     Start(dataDir, language, helpLanguage, systemlanguagename());
+    speakprogramlanguage(Lists()[Language()].code);
     const wxLogNull quiet;
     if (Language() > 0) {
         wxFileTranslationsLoader::AddCatalogLookupPathPrefix(dataDir);

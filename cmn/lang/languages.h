@@ -12,9 +12,16 @@
 
 class Languages : public LanguageChoices {
 public:
+    Languages() = default;
+    // Gives gettext the user's own language back.
+    ~Languages();
+    Languages(const Languages&) = delete;
+    Languages& operator=(const Languages&) = delete;
+
     // The language start-up: chooses the languages (the system's language standing in for an
-    // uninstalled program language), sets up the locale and adds the catalogs. A locale that
-    // the system lacks is no message; the catalogs are used as far as the toolkit loads them.
+    // uninstalled program language), sets up the locale, adds the catalogs and makes gettext
+    // speak the program's language (below). A locale that the system lacks is no message; the
+    // catalogs are used as far as the toolkit loads them.
     void InitLanguage(const wxString& dataDir, const wxString& language,
                       const wxString& helpLanguage);
     // Adds the catalog of another part of the program (the translation tool's, by its path)
@@ -35,3 +42,16 @@ private:
 
 // The canonical name of the system's language, such as "de_DE"; empty when it is unknown.
 wxString systemlanguagename();
+
+// GTK writes its own texts, among them the names of the keys in the menus' shortcuts ("Strg+N",
+// "Umschalt+Strg+W", "Bild ab"), in the language that gettext speaks, which the user's LANGUAGE
+// chooses before the locale does: the language start-up makes gettext speak the program's
+// language. The programs that the program starts get the user's own setting: while an object of
+// this class exists, LANGUAGE is the user's again.
+class UserGettextLanguage {
+public:
+    UserGettextLanguage();
+    ~UserGettextLanguage();
+    UserGettextLanguage(const UserGettextLanguage&) = delete;
+    UserGettextLanguage& operator=(const UserGettextLanguage&) = delete;
+};

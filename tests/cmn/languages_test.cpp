@@ -11,6 +11,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include "cmn/core/isotranslations.h"
 #include "cmn/core/languagechoices.h"
 #include "cmn/core/languagelist.h"
 #include "cmn/core/languagetable.h"
@@ -139,6 +140,26 @@ TEST(LanguageEntries, LabelsShowTheEnglishNameOnlyWhereItDiffers) {
         LanguageEntry::FromRow(languagetable()[IndexEx(languagetable(), "cu")], false);
     EXPECT_EQ(slavic->displayName, "Church Slavic");
     EXPECT_TRUE(slavic->englishName.empty());
+}
+
+// In another interface language the brackets hold the language's name in that language, after
+// the native name, and a language that the table names in English only shows by its name alone:
+// the names that the choice of a new language gives.
+TEST(LanguageEntries, LabelsNameTheLanguageInTheInterfaceLanguage) {
+    const IsoTranslations german = IsoTranslations::Languages("de");
+    const std::map<std::string, wxString> labels{
+        {"de", "Deutsch"},
+        {"en", "English (Englisch)"},
+        {"fr", wxString::FromUTF8("français (Französisch)")},
+        {"cu", "Kirchenslawisch; Altslawisch"},
+        {"af", "Afrikaans"},
+    };
+    for (const auto& [code, label] : labels) {
+        const auto entry =
+            LanguageEntry::FromRow(languagetable()[IndexEx(languagetable(), code)], false);
+        EXPECT_EQ(entry->Label(&german), label) << code;
+    }
+    EXPECT_EQ(LanguageEntry("English", "en", "", true).Label(&german), "English (Englisch)");
 }
 
 // ---- Data directories ---------------------------------------------------------------------
@@ -352,6 +373,20 @@ TEST_F(Choices, AnUnsetLanguageFollowsTheSystemThenEnglish) {
     }
     EXPECT_EQ(Start("xx", "nx", "fr_FR").Language(), IndexOf(german, "fr"));
     EXPECT_EQ(Start("IT", "nx", "fr_FR").Language(), IndexOf(german, "it"));
+}
+
+// The labels of the language choices name the languages in the program's language.
+TEST_F(Choices, TheLabelsNameTheLanguagesInTheProgramLanguage) {
+    EXPECT_EQ(Start("de", "nx").Lists().Labels(),
+              (std::vector<wxString>{"English (Englisch)", "Deutsch",
+                                     wxString::FromUTF8("français (Französisch)"),
+                                     "Italiano (Italienisch)"}));
+    EXPECT_EQ(Start("de", "nx").Lists().HelpLabels(),
+              (std::vector<wxString>{"English (Englisch)", "Deutsch"}));
+    EXPECT_EQ(
+        Start("en", "nx").Lists().Labels(),
+        (std::vector<wxString>{"English", "Deutsch (German)",
+                               wxString::FromUTF8("français (French)"), "Italiano (Italian)"}));
 }
 
 TEST_F(Choices, TheHelpFollowsAProgramLanguageWithHelp) {

@@ -175,7 +175,7 @@ TEST_F(DocumentFlow, CancellingThePasswordLeavesTheFileAsItWas) {
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text,
               "Sorry, could not save this file.\n\nFile: " + Path("kept.vrt"));
-    EXPECT_EQ(script.messages[0].caption, wxTheApp->GetAppName());
+    EXPECT_EQ(script.messages[0].caption, "Error");
     EXPECT_TRUE(script.messages[0].style & wxICON_EXCLAMATION);
     EXPECT_FALSE(log.Mentions("Error saving")) << "the message alone";
     EXPECT_EQ(readfile(Path("kept.vrt")), bytesof("old"));

@@ -107,6 +107,7 @@ public:
     MessageRecorder() { Register(); }
     ~MessageRecorder() override { Unregister(); }
     std::vector<wxString> messages;
+    std::vector<wxString> captions; // of the messages
     std::deque<int> answers;
     wxString path;
     // Runs once, as the next file dialog has closed.
@@ -120,6 +121,7 @@ protected:
         if (!message)
             return wxID_NONE;
         messages.push_back(message->GetMessage());
+        captions.push_back(message->GetCaption());
         if (answers.empty())
             return wxID_OK;
         const int answer = answers.front();

@@ -772,6 +772,52 @@ inline std::vector<wxString> keynamemismatches(const std::vector<ShownText>& tex
     return found;
 }
 
+namespace shownmenukeys {
+
+// GTK's record of a menu item's key, and its lists.
+struct GtkKey {
+    unsigned key;
+    unsigned modifiers;
+    unsigned flags : 16;
+};
+struct GtkList {
+    void* data;
+    GtkList* next;
+    GtkList* previous;
+};
+
+inline int isclosure(GtkKey*, void* closure, void* wanted) {
+    return closure == wanted ? 1 : 0;
+}
+
+} // namespace shownmenukeys
+
+// The key that the menu shows beside the item, as the user reads it there ("Strg+N", "Bild ab");
+// empty for none. The toolkit hands the item's key to GTK as a key of the item's menu, and GTK
+// names it in the language gettext speaks.
+inline wxString shownkey(const wxMenuItem& item) {
+    using shownmenukeys::GtkKey;
+    using shownmenukeys::GtkList;
+    using Find = GtkKey*(void*, int (*)(GtkKey*, void*, void*), void*);
+    static const auto closures = onscreen::gtk<GtkList*(void*)>("gtk_widget_list_accel_closures");
+    static const auto find = onscreen::gtk<Find>("gtk_accel_group_find");
+    static const auto name = onscreen::gtk<char*(unsigned, unsigned)>("gtk_accelerator_get_label");
+    static const auto freetext = onscreen::gtk<void(void*)>("g_free");
+    static const auto freelist = onscreen::gtk<void(GtkList*)>("g_list_free");
+    constexpr unsigned visible = 1;
+    GtkList* list = closures(item.GetMenuItem());
+    wxString shown;
+    for (const GtkList* at = list; at && shown.empty(); at = at->next)
+        if (const GtkKey* key = find(item.GetMenu()->m_accel, shownmenukeys::isclosure, at->data);
+            key && (key->flags & visible) != 0) {
+            char* text = name(key->key, key->modifiers);
+            shown = wxString::FromUTF8(text);
+            freetext(text);
+        }
+    freelist(list);
+    return shown;
+}
+
 // The text in lower case, its Latin-1 capitals ("Ö") included, whatever the C library's locale.
 inline wxString lowercase(const wxString& text) {
     wxString lower;

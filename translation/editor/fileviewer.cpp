@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "cmn/lang/languages.h"
 #include "translation/catalog/editorlogic/sourcereference.h"
 #include "translation/catalog/settings/lexarokeys.h"
 #include "translation/editor/windowplace.h"
@@ -117,5 +118,6 @@ void FileViewer::OpenInEditor(const wxString& basePath, const wxString& referenc
     for (const std::wstring& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
+    const UserGettextLanguage user;
     wxExecute(argv.data(), wxEXEC_ASYNC);
 }

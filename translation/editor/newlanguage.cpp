@@ -22,17 +22,11 @@
 
 namespace {
 
-// "fr: Français (French)", or "cu: Church Slavic" where the English name adds nothing; the
-// English name in the tool's interface language where iso-codes translates it, so that in German
-// "fr: Français (Französisch)" and "cu: Kirchenslawisch".
+// "fr: Français (French)", or "cu: Church Slavic" where the table knows no native name; the
+// language's name in the tool's interface language where iso-codes translates it, so that in
+// German "fr: Français (Französisch)" and "cu: Kirchenslawisch".
 wxString otherlabel(const LanguageEntry& entry, const IsoTranslations& names) {
-    const wxString english = entry.englishName.empty() ? entry.displayName : entry.englishName;
-    const wxString translated = names.Name(entry.code, english);
-    const wxString name = translated.empty() ? english : translated;
-    const wxString display = entry.englishName.empty() ? name : entry.displayName;
-    if (name != display)
-        return wxString::Format("%s: %s (%s)", entry.code, display, name);
-    return wxString::Format("%s: %s", entry.code, display);
+    return entry.code + ": " + entry.Label(&names);
 }
 
 bool exists(const wxString& path) {

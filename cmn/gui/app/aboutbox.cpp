@@ -7,7 +7,6 @@
 #include <wx/stattext.h>
 
 #include "cmn/core/cmnglobals.h"
-#include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/tools/numberentry.h"
@@ -63,13 +62,13 @@ wxString librariestext() {
 }
 
 // The translation tool is named when the program has one, with its project's address when the
-// build sets one. The licence is named as the help book of the user's language names its page.
+// build sets one.
 wxString creditstext(const wxString& projectAddress) {
-    wxString text = wxString::Format(_("This Software uses %s,\ncovered by the wxWindows Library "
-                                       "Licence\n(see \"wxWindows licence\" in the Online-Help)"),
-                                     librariestext());
+    wxString text = "This Software uses " + librariestext() +
+                    ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows licence\" in "
+                    "the Online-Help)";
     if (const TranslationTool* tool = getcmnapp()->GetTranslationTool()) {
-        text << "\n" << wxString::Format(_("and Lexaro %s"), tool->Version());
+        text << "\nand Lexaro " << tool->Version();
         if (!projectAddress.empty())
             text << " (" << projectAddress << ")";
     }
@@ -92,12 +91,13 @@ AboutAddresses buildaddresses() {
 AboutDialog::AboutDialog(wxWindow* parent, const wxString& title, const AboutAddresses& addresses)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
-    auto* name = new wxStaticText(this, wxID_ANY, _("Pellaro 2 for Translators"));
+    // The box reads alike in every language: only its button is translated.
+    auto* name = new wxStaticText(this, wxID_ANY, "Pellaro 2 for Translators");
     name->SetFont(wxFont(14, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    auto* version = new wxStaticText(
-        this, wxID_ANY, wxString::Format(_("v. %s for Linux (64-bit)"), PELLARO_VERSION));
-    auto* buildDate = new wxStaticText(
-        this, wxID_ANY, wxString::Format(_("Build Date: %s"), formatdate(dtBuildDate)));
+    auto* version =
+        new wxStaticText(this, wxID_ANY, wxString("v. ") + PELLARO_VERSION + " for Linux (64-bit)");
+    auto* buildDate =
+        new wxStaticText(this, wxID_ANY, "Build Date: " + dtBuildDate.Format("%Y-%m-%d"));
     auto* headingColumn = new wxBoxSizer(wxVERTICAL);
     for (wxStaticText* text : {name, version, buildDate})
         headingColumn->Add(text, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "cmn/gui/app/cmnapp.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "cmn/core/cmnlog.h"
 #include "cmn/core/cmnstream.h"
 #include "cmn/core/cmntext.h"
+#include "cmn/core/fileerror.h"
 #include "cmn/core/languagelist.h"
 #include "cmn/core/systeminfo.h"
 #include "cmn/gui/app/aboutbox.h"
@@ -201,6 +203,7 @@ void CmnApp::FinishStartup() {
     if (!m_options.strFileToOpen.empty() && !OpenDocumentFile(m_options.strFileToOpen)) {
         m_options.bUsageError = true;
         m_options.strCollected = collectcommandline(argv.GetArguments());
+        m_options.strNotOpened = NotOpenedMessage(m_options.strFileToOpen);
     }
     if (m_options.PrintsOnly()) {
         if (m_options.bPrintHelp)
@@ -255,7 +258,7 @@ void CmnApp::WriteConfigFile() {
     const wxString message = m_configFile->WriteFailure();
     std::fprintf(stderr, "%s: %s\n", strDocProgramName.utf8_str().data(),
                  message.utf8_str().data());
-    messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE);
+    messagebox(message, _("Error"), wxOK | wxICON_ERROR | wxCENTRE);
 }
 
 void CmnApp::CloseConfig() {
@@ -445,14 +448,23 @@ void CmnApp::ShowLog() {
     frame->Raise();
 }
 
-bool CmnApp::OpenDocumentFile(const wxString& path) {
+namespace {
+
+// The file that a path names: absolute, with "." and ".." resolved, "~" expanded and the
+// document extension added where it has none.
+wxFileName namedfile(const wxString& path) {
     wxFileName name(path);
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
-    wxString extension = name.GetExt();
-    if (extension.empty()) {
-        extension = strDocFileExt;
-        name.SetFullName(name.GetFullName() + "." + extension);
-    }
+    if (name.GetExt().empty())
+        name.SetFullName(name.GetFullName() + "." + strDocFileExt);
+    return name;
+}
+
+} // namespace
+
+bool CmnApp::OpenDocumentFile(const wxString& path) {
+    const wxFileName name = namedfile(path);
+    const wxString extension = name.GetExt();
     if (!name.FileExists())
         return false;
     const bool document = extension.IsSameAs(strDocFileExt, false) ||
@@ -465,13 +477,23 @@ bool CmnApp::OpenDocumentFile(const wxString& path) {
     return true;
 }
 
+wxString CmnApp::NotOpenedMessage(const wxString& path) const {
+    const wxString file = namedfile(path).GetFullPath();
+    const wxString reason =
+        wxFileName::DirExists(file)     ? fileerrorreason(EISDIR, file, FileAccess::reading)
+        : !wxFileName::FileExists(file) ? fileerrorreason(ENOENT, file, FileAccess::reading)
+                                        : _("The program does not open files of this type.");
+    return fileerrormessage(wxString::Format(_("Sorry, could not open the file %s."), file), file,
+                            reason);
+}
+
 void CmnApp::MacOpenFile(const wxString& path) {
     OpenDocumentFile(path);
 }
 
 void CmnApp::ShowUsage(int kind) {
     UsageBox box(g_frame_cmn, findfilename(GetExecutablePath().wc_str()), kind,
-                 m_options.strCollected);
+                 m_options.strCollected, m_options.strNotOpened);
     box.ShowModal();
 }
 
@@ -498,7 +520,6 @@ bool CmnApp::DeleteConfigFile() {
         wxMessageBox(_("config file successfully deleted"), strDocProgramName,
                      wxOK | wxICON_INFORMATION, g_frame_cmn);
     else
-        wxMessageBox(m_configFile->DeleteFailure(), strDocProgramName, wxOK | wxICON_ERROR,
-                     g_frame_cmn);
+        wxMessageBox(m_configFile->DeleteFailure(), _("Error"), wxOK | wxICON_ERROR, g_frame_cmn);
     return true;
 }

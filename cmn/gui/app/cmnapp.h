@@ -129,7 +129,13 @@ public:
     static wxMenu* global_preview_menu;
     static int indexofpreviewmenuitem;
     void ShowLog();
+    // Opens the file that the path names, with ".vrt" added where it has no extension: a pools
+    // document, in multi-document mode a text file, or a file of `OpenSpecialFile`. False when
+    // there is no such file or it is of no such type.
     bool OpenDocumentFile(const wxString& path);
+    // Why OpenDocumentFile did not open the file of the path: the message naming the file and
+    // the reason, that it was not found or is of another type.
+    wxString NotOpenedMessage(const wxString& path) const;
     // The desktop's request to open a file (a file dropped on the main frame): opened like a
     // file named on the command line; a file of no known type is ignored.
     void MacOpenFile(const wxString& path);

@@ -96,9 +96,9 @@ void translatemodifiersextra(wxString& text) {
 wxString shownmenulabel(const MenuTexts& texts) {
     wxString label = texts.translate(texts.label);
     replace102(label, gettipnotation(), false);
-    // The key keeps its English name, which the toolkit reads in every language and names in the
-    // user's own when it draws the menu; a translated name may be another key's ("Löschen" is
-    // both Delete and Clear in German).
+    // The key keeps its English name, which the toolkit reads in every language and GTK names in
+    // the program's language when it draws the menu (`languages.h`); a translated name may be
+    // another key's ("Löschen" is both Delete and Clear in German).
     if (!texts.modifier.empty() || !texts.key.empty())
         label << "\t" << TR(texts.modifier) << texts.key;
     return label;

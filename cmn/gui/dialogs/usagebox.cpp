@@ -26,15 +26,18 @@ wxSizer* optiontable(wxWindow* parent, int kind) {
 } // namespace
 
 UsageBox::UsageBox(wxWindow* parent, const wxString& programName, int kind,
-                   const wxString& commandLine)
-    : wxMessageDialogBase(parent, getusagetext(programName, kind) + "\n\n" + commandLine,
+                   const wxString& commandLine, const wxString& notOpened)
+    : wxMessageDialogBase(parent,
+                          getusagetext(programName, kind) + "\n\n" + commandLine +
+                              (notOpened.empty() ? wxString() : "\n\n" + notOpened),
                           _("Usage"), wxOK | wxICON_INFORMATION) {
     wxDialog::Create(m_parent, wxID_ANY, GetCaption());
     auto* texts = new wxBoxSizer(wxVERTICAL);
     texts->Add(new wxStaticText(this, wxID_ANY, usageline(programName)), 0, wxBOTTOM, border);
     texts->Add(optiontable(this, kind));
-    if (!commandLine.empty())
-        texts->Add(new wxStaticText(this, wxID_ANY, commandLine), 0, wxTOP, border);
+    for (const wxString& text : {commandLine, notOpened})
+        if (!text.empty())
+            texts->Add(new wxStaticText(this, wxID_ANY, text), 0, wxTOP, border);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY,
                                 wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),

@@ -536,7 +536,7 @@ void CmnDocument::ReportOpenForSavingError(const wxString& file, int error) {
     logmessage(translatetext(strLogSavedErr), file);
     wxMessageBox(fileerrormessage(_("Sorry, could not open this file for saving."), file, error,
                                   FileAccess::writing),
-                 savecaption(), wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+                 _("Error"), wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
 }
 
 void CmnDocument::ReportSaveError(const wxString& file, bool log, int error) {
@@ -544,7 +544,7 @@ void CmnDocument::ReportSaveError(const wxString& file, bool log, int error) {
         logmessage(translatetext(strLogSavedErr), file);
     wxMessageBox(
         fileerrormessage(_("Sorry, could not save this file."), file, error, FileAccess::writing),
-        savecaption(), wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+        _("Error"), wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
 }
 
 bool CmnDocument::Close() {

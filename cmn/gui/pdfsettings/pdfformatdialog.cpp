@@ -42,7 +42,7 @@ void PdfFormatDialog::RefusePassword(const wxString& message) {
     Refresh();
     m_pPassword->SetFocus();
     m_pPassword->SelectAll();
-    messagebox(message, strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
+    messagebox(message, _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
 }
 
 void PdfFormatDialog::SetDefaults() {

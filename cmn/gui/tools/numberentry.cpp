@@ -12,6 +12,7 @@
 #include "cmn/core/cmntext.h"
 #include "cmn/gui/app/cmnapp.h"
 #include "cmn/gui/tools/toolframe.h"
+#include "cmn/lang/languages.h"
 
 namespace {
 
@@ -420,6 +421,7 @@ bool HyperlinkLabel::SetForegroundColour(const wxColour& colour) {
 }
 
 void HyperlinkLabel::OpenLink() {
+    const UserGettextLanguage user;
     wxLaunchDefaultBrowser(m_target);
 }
 

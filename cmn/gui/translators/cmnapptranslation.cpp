@@ -14,13 +14,10 @@
 
 namespace {
 
-// "Open Deutsch (German)": the translated "Open %s" with the display name, then the English name
-// where it differs.
-wxString translationlabel(const LanguageEntry& entry) {
-    wxString label = wxString::Format(TR("Open %s"), entry.displayName);
-    if (!entry.englishName.empty() && entry.englishName != entry.displayName)
-        label << " (" << entry.englishName << ")";
-    return label;
+// "Open Deutsch (German)": the translated "Open %s" with the language's label in the program's
+// language, "Deutsch öffnen" and "français (Französisch) öffnen" in German.
+wxString translationlabel(const LanguageEntry& entry, const LanguageLists& lists) {
+    return wxString::Format(TR("Open %s"), entry.Label(lists.Names()));
 }
 
 size_t translationfileitems(const ArrayOfLang& languages) {
@@ -46,7 +43,8 @@ void CmnApp::AppendTranslationMenu(wxMenu* menu) {
         return;
     for (size_t i = 0; i < translationfileitems(languages); ++i)
         menu->Insert(
-            i, ID_FIRST_TRANSLATION_FILE + static_cast<int>(i), translationlabel(*languages[i]),
+            i, ID_FIRST_TRANSLATION_FILE + static_cast<int>(i),
+            translationlabel(*languages[i], m_languages.Lists()),
             wxString::Format(TR("opens the file '%s'"), getpofileformenuitem(static_cast<int>(i))));
     if (languages.size() > MAX_TRANSLATION_FILE_ITEMS)
         menu->Insert(MAX_TRANSLATION_FILE_ITEMS, ID_MORE_TRANSLATIONS, TR("More languages..."),
@@ -67,7 +65,7 @@ wxString CmnApp::OpenTranslation(wxWindow* parent) {
     const ArrayOfLang& languages = m_languages.Lists().TranslatableLanguages();
     std::vector<wxString> labels;
     for (const LanguageEntry* entry : languages)
-        labels.push_back(translationlabel(*entry));
+        labels.push_back(translationlabel(*entry, m_languages.Lists()));
     if (labels.empty())
         return "";
     const int chosen = getsinglechoiceindex(

@@ -113,9 +113,8 @@ void testtranslation_argumentc() {
                wxOK | wxICON_INFORMATION | wxCENTRE);
     messagebox(TR("config file successfully deleted"), program,
                wxOK | wxICON_INFORMATION | wxCENTRE);
-    messagebox(TR("Error deleting the config file"), program, wxOK | wxICON_ERROR | wxCENTRE);
-    messagebox(TR("Error deleting entries in the registry"), program,
-               wxOK | wxICON_ERROR | wxCENTRE);
+    showerror(TR("Error deleting the config file"));
+    showerror(TR("Error deleting entries in the registry"));
 }
 
 void testtranslation_importtextfile() {

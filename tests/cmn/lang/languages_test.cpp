@@ -208,12 +208,15 @@ TEST(ProgramLanguage, TheDialogShowsTheLanguagesAndItsKeysMoveTheSelection) {
     EXPECT_EQ(folder.Keys().at("Language"), "de");
 }
 
+// Running German, the dialog names the languages in German after their own names, as the
+// choice of a new language does: "English (Englisch)", and "Deutsch" alone.
 TEST(ProgramLanguage, RunningGermanTheChoiceOfEnglishIsToldInBoth) {
     ConfigFolder folder;
     DialogSteps steps;
     runapplication({"-l=de"}, [&steps] {
         inlanguagedialog(steps, [](LanguageChoiceDialog& dialog) {
             EXPECT_EQ(dialog.Box()->GetLabel(), "Sprache");
+            EXPECT_EQ(labelsof(dialog), (std::vector<wxString>{"English (Englisch)", "Deutsch"}));
             EXPECT_EQ(dialog.GetSelection(), 1);
             EXPECT_EQ(dynamic_cast<wxButton*>(dialog.FindWindow(ID_LANGUAGE_OK))->GetLabel(),
                       "O&K");

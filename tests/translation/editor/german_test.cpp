@@ -534,8 +534,9 @@ TEST(GermanTool, TheTranslationWindowAndItsDialogsHaveNoClashingLettersInEnglish
 }
 
 // The lists of languages and countries name them in German, the catalog settings sorted as German
-// sorts and taking a German name typed in, the choice of a new language after the language's own
-// name. The German catalog names its language by the locale code alone, which the settings show.
+// sorts and taking a German name typed in, the choice of a new language and the File menu's
+// translations after the language's own name. The German catalog names its language by the
+// locale code alone, which the settings show.
 TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
     ConfigFolder folder;
     folder.Store("[lexaro]\ncompile_mo=0\n");
@@ -546,6 +547,8 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
         choose(ID_TRANSLATE_PROGRAM);
         TranslationFrame* frame = lexarotool()->Translator().GetTranslationFrame();
         ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetMenuBar()->GetLabel(ID_FIRST_TRANSLATION_FILE),
+                  wxString::FromUTF8("Deutsch öffnen"));
         frame->doopenlexarofile(folder.Path("po/de.po"));
         waitforchecks(frame);
         dialogs.On("Katalogeinstellungen", [](wxDialog& settings) {

@@ -169,7 +169,7 @@ void TipsDocument::ResetTicketPosition() {
 }
 
 void TipsDocument::ShowAllocationFailure() {
-    wxMessageBox(_("Not enough memory for the lines of this document."), strDocProgramName,
+    wxMessageBox(_("Not enough memory for the lines of this document."), _("Error"),
                  wxOK | wxICON_ERROR | wxCENTRE, GetDocumentWindow());
 }
 

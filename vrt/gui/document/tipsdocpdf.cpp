@@ -29,7 +29,11 @@ bool TipsDocument::ExportPdf(const wxString& fileName, wxWindow* parent) {
     wipetext(strPdfPassword);
     if (!outcome.strLog.empty())
         logmessage(outcome.strLog);
-    wxMessageBox(outcome.strMessage, strDocProgramName,
+    // A report that could not be made is an error; one stopped by the user or made with a
+    // warning is not.
+    const bool failed = outcome.result == PdfExportOutcome::Result::NotSaved ||
+                        outcome.result == PdfExportOutcome::Result::TooSmall;
+    wxMessageBox(outcome.strMessage, failed ? _("Error") : strDocProgramName,
                  wxOK | (outcome.bWarning ? wxICON_EXCLAMATION : wxICON_INFORMATION), parent);
     return outcome.result != PdfExportOutcome::Result::TooSmall;
 }

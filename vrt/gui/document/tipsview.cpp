@@ -205,14 +205,14 @@ void TipsView::SaveTextFile(const wxString& file, int type) {
     if (result.step == ExportStep::NotOpened) {
         wxMessageBox(fileerrormessage(_("Sorry, could not open this file for saving."), name,
                                       result.error, FileAccess::writing),
-                     strDocProgramName, wxOK | wxICON_EXCLAMATION, GetFrame());
+                     _("Error"), wxOK | wxICON_EXCLAMATION, GetFrame());
         return;
     }
     const bool written = result.step == ExportStep::Written;
     if (!written)
         wxMessageBox(fileerrormessage(_("Sorry, could not save this file."), name, result.error,
                                       FileAccess::writing),
-                     strDocProgramName, wxOK | wxICON_EXCLAMATION, GetFrame());
+                     _("Error"), wxOK | wxICON_EXCLAMATION, GetFrame());
     const wxString saved = translatetext(written ? strLogSavedOk : strLogSavedErr);
     logmessage(_("Text File for %s: %s"), exporttypename(type), wxString::Format(saved, name));
     wxGetApp().Shell().strTextFileFormat = exporttypekey(type);

@@ -457,7 +457,7 @@ bool OptionsPanel::CheckEntry(Entry entry, bool silent) {
         wxMessageBox(
             InvalidEntryMessage(wxControl::RemoveMnemonics(translatetext(entryLabels[entry])),
                                 range, decimalcomma()),
-            strDocProgramName, wxOK | wxICON_ERROR | wxCENTRE, this);
+            _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
     }
     return false;
 }

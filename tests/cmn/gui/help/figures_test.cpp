@@ -500,46 +500,6 @@ wxWindow* newestwindow() {
     return nullptr;
 }
 
-// GTK's record of a menu item's key, and its lists.
-struct GtkKey {
-    unsigned key;
-    unsigned modifiers;
-    unsigned flags : 16;
-};
-struct GtkList {
-    void* data;
-    GtkList* next;
-    GtkList* previous;
-};
-
-int isclosure(GtkKey*, void* closure, void* wanted) {
-    return closure == wanted ? 1 : 0;
-}
-
-// The key that the menu shows beside the item, as the user reads it there; empty for none. The
-// toolkit hands the item's key to GTK as a key of the item's menu, and GTK names it in the words
-// of the user's desktop.
-wxString shownkey(const wxMenuItem& item) {
-    using Find = GtkKey*(void*, int (*)(GtkKey*, void*, void*), void*);
-    static const auto closures = onscreen::gtk<GtkList*(void*)>("gtk_widget_list_accel_closures");
-    static const auto find = onscreen::gtk<Find>("gtk_accel_group_find");
-    static const auto name = onscreen::gtk<char*(unsigned, unsigned)>("gtk_accelerator_get_label");
-    static const auto freetext = onscreen::gtk<void(void*)>("g_free");
-    static const auto freelist = onscreen::gtk<void(GtkList*)>("g_list_free");
-    constexpr unsigned visible = 1;
-    GtkList* list = closures(item.GetMenuItem());
-    wxString shown;
-    for (const GtkList* at = list; at && shown.empty(); at = at->next)
-        if (const GtkKey* key = find(item.GetMenu()->m_accel, isclosure, at->data);
-            key && (key->flags & visible) != 0) {
-            char* text = name(key->key, key->modifiers);
-            shown = wxString::FromUTF8(text);
-            freetext(text);
-        }
-    freelist(list);
-    return shown;
-}
-
 // Whether the text begins with a modifier as GTK names it, "Ctrl+" or "Strg+".
 bool startswithmodifier(const wxString& text) {
     static const auto name = onscreen::gtk<char*(unsigned, unsigned)>("gtk_accelerator_get_label");

@@ -305,7 +305,7 @@ TEST(Help, RunningGermanAsksForTheHelpLanguageAndFindsTheTopics) {
                 EXPECT_EQ(language->Box()->GetLabel(), "Online-Hilfe");
                 EXPECT_EQ(language->Box()->GetId(), ID_HELP_LANGUAGE_CHOICES);
                 ASSERT_EQ(language->Buttons().size(), 1u);
-                EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English");
+                EXPECT_EQ(language->Buttons()[0]->GetLabel(), "English (Englisch)");
                 pointat(language);
                 press(WXK_RETURN);
             };
@@ -1134,18 +1134,15 @@ TEST(Help, TheHelpLanguageChangesAtOnceUntilTheHelpHasStarted) {
     EXPECT_EQ(folder.Keys().at("HelpLanguage"), "en");
 }
 
-// The About box sends the reader to a page of the help for the toolkit's licence.
-// The About box sends the reader to the licence by the name the book of the user's language
-// gives its page, between that language's quotation marks.
+// The About box sends the reader to a page of the help for the toolkit's licence. Its credits read
+// alike in every language and name the page as the English book does; that topic opens the
+// licence's page of the book of the user's language, titled as that book titles it.
 TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
     struct Case {
         const char* language;
-        const char* opening;
-        const char* closing;
         const char* page;
     };
-    for (const Case& c :
-         {Case{"en", "\"", "\"", "wxWindows licence"}, Case{"de", "„", "“", "wxWindows-Lizenz"}}) {
+    for (const Case& c : {Case{"en", "wxWindows licence"}, Case{"de", "wxWindows-Lizenz"}}) {
         SCOPED_TRACE(c.language);
         ConfigFolder folder;
         DialogSteps steps;
@@ -1159,10 +1156,9 @@ TEST(Help, TheLicenceTheAboutBoxNamesIsAPageOfTheBook) {
                 dialog.EndModal(wxID_CANCEL);
             };
             choose(wxID_ABOUT);
-            const wxString page = credits.AfterFirst(wxString::FromUTF8(c.opening)[0])
-                                      .BeforeFirst(wxString::FromUTF8(c.closing)[0]);
-            ASSERT_EQ(page, wxString::FromUTF8(c.page)) << credits;
+            ASSERT_EQ(credits.AfterFirst('"').BeforeFirst('"'), "wxWindows licence") << credits;
             wxGetApp().ShowHelp("wxWindows licence");
+            const wxString page = wxString::FromUTF8(c.page);
             EXPECT_EQ(shownpage(), page);
             const std::vector<wxString> index = indexnames();
             EXPECT_EQ(std::count(index.begin(), index.end(), page), 1) << page;

@@ -49,6 +49,7 @@ public:
     ~ExportAnswers() override { Unregister(); }
 
     std::vector<wxString> messages;
+    std::vector<wxString> captions; // of the messages
     std::deque<DialogScript> scripts;
     int dialogsShown = 0;
     // The settings dialog at which the main frame closes, as the desktop's session ends.
@@ -75,6 +76,7 @@ protected:
         }
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             messages.push_back(message->GetMessage());
+            captions.push_back(message->GetCaption());
             return wxID_OK;
         }
         return wxID_NONE;
@@ -300,7 +302,7 @@ TEST(PdfSettings, SecurityTextsAndTheRefusedOkWithoutPassword) {
                 EXPECT_TRUE(dialog.GetPasswordField()->IsEnabled());
             }
             EXPECT_TRUE(showstext(&dialog, "Enter Password:"));
-            // Ok without a password: the message, and the dialog stays on the Security page.
+            // Ok without a password: the error, and the dialog stays on the Security page.
             choosepage(dialog, pagePaper);
             dialog.OnOk();
             EXPECT_TRUE(dialog.IsModal());
@@ -309,6 +311,7 @@ TEST(PdfSettings, SecurityTextsAndTheRefusedOkWithoutPassword) {
             EXPECT_EQ(answers.messages.back(),
                       "Please enter a password\nor choose \"No Encryption\"\nfor \"Document Open "
                       "Password\"");
+            EXPECT_EQ(answers.captions.back(), "Error");
             // "No Encryption" empties and disables the password.
             dialog.GetPasswordField()->ChangeValue("typed");
             select(choiceof(&dialog, ID_PDF_ENCRYPTION), 0);

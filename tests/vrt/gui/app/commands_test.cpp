@@ -109,14 +109,20 @@ private:
     bool m_inBox = false;
 };
 
-wxString usagetext(const wxString& commandLine) {
+// The usage box's text, with the command line and why a file named on it was not opened.
+wxString usagetext(const wxString& commandLine, const wxString& notOpened = "") {
     return "commands_gui_test [-h] [-f=xxx] ...\n\n"
            "-h\tHelp = this message\n"
            "-c\tDelete config file and quit the application.\n"
            "-f=xxx or \"-f=xxx\"  File xxx.vrt is opened.\n"
            "-l=xx\tLanguage (en, de, ...)\n"
            "-d/-n\tDark mode / Normal mode\n\n\n" +
-           commandLine;
+           commandLine + (notOpened.empty() ? "" : "\n\n" + notOpened);
+}
+
+// Why the file was not found, named as the program looked for it.
+wxString notfound(const wxString& file) {
+    return "Sorry, could not open the file " + file + ".\n\nReason: The file was not found.";
 }
 
 TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) {
@@ -124,7 +130,8 @@ TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) 
     MessageAnswerer answerer;
     runapplication({"-f=missing", "-q"}, [&answerer] {
         ASSERT_EQ(answerer.messages.size(), 1u);
-        EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro -f=missing -q "));
+        EXPECT_EQ(answerer.messages[0].text,
+                  usagetext("pellaro -f=missing -q ", notfound(wxGetCwd() + "/missing.vrt")));
         EXPECT_EQ(answerer.messages[0].caption, "Usage");
         EXPECT_TRUE(answerer.messages[0].style & wxICON_INFORMATION);
         ASSERT_NE(g_frame, nullptr);
@@ -135,8 +142,9 @@ TEST(Usage, AFileThatCannotBeOpenedShowsTheWholeCommandLineAndTheProgramGoesOn) 
     EXPECT_TRUE(folder.Keys().count("Settings"));
 }
 
-// The box ends with the command line also when the only fault is the file to open: an existing
-// file of no known type named first, or a missing file named by "-f=".
+// The box ends with the command line and why the file was not opened also when the only fault is
+// the file to open: an existing file of no known type named first, a missing file or a folder
+// named by "-f=".
 TEST(Usage, AnExistingFileOfAnotherTypeShowsTheCommandLine) {
     ConfigFolder folder;
     const wxString path = folder.Path("notes.txt");
@@ -147,16 +155,41 @@ TEST(Usage, AnExistingFileOfAnotherTypeShowsTheCommandLine) {
         EXPECT_TRUE(manager()->GetDocumentsVector().empty());
     });
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + path + " "));
+    EXPECT_EQ(answerer.messages[0].text,
+              usagetext("pellaro " + path + " ",
+                        "Sorry, could not open the file " + path +
+                            ".\n\nReason: The program does not open files of this type."));
 }
 
 TEST(Usage, AMissingFileNamedAloneShowsTheCommandLine) {
     ConfigFolder folder;
-    const wxString option = "-f=" + folder.Path("missing");
+    ASSERT_TRUE(wxMkdir(folder.Path("folder.vrt")));
+    const std::pair<wxString, wxString> named[] = {
+        {folder.Path("missing"), notfound(folder.Path("missing.vrt"))},
+        {folder.Path("missing.vrt"), notfound(folder.Path("missing.vrt"))},
+        {folder.Path("folder.vrt"), "Sorry, could not open the file " + folder.Path("folder.vrt") +
+                                        ".\n\nReason: The name is that of a folder."},
+    };
+    for (const auto& [path, why] : named) {
+        const wxString option = "-f=" + path;
+        MessageAnswerer answerer;
+        runapplication({option.ToStdString()}, [] {});
+        ASSERT_EQ(answerer.messages.size(), 1u);
+        EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + option + " ", why));
+    }
+}
+
+// In German the box says why in German.
+TEST(Usage, AMissingFileIsToldInGerman) {
+    ConfigFolder folder;
     MessageAnswerer answerer;
-    runapplication({option.ToStdString()}, [] {});
+    runapplication({"-l=de", "-f=/missing.vrt"}, [] {});
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, usagetext("pellaro " + option + " "));
+    EXPECT_TRUE(answerer.messages[0].text.EndsWith(
+        "pellaro -l=de -f=/missing.vrt \n\n" +
+        wxString::FromUTF8("Die Datei /missing.vrt konnte leider nicht geöffnet werden.\n\n"
+                           "Grund: Die Datei wurde nicht gefunden.")))
+        << answerer.messages[0].text;
 }
 
 // The code becomes part of a folder path: only installed languages are taken.
@@ -267,7 +300,7 @@ protected:
 };
 
 // A configuration that cannot be deleted, here a folder or a FIFO in its file's place, is told
-// with the file and the system's reason, and stays.
+// with the file and the system's reason, in a box titled as every error box, and stays.
 TEST(DeleteConfig, AFileThatCannotBeDeletedIsToldWithItsReason) {
     for (const auto& [kind, reason] :
          {std::pair{SpecialFile::folder, "The name is that of a folder."},
@@ -283,7 +316,7 @@ TEST(DeleteConfig, AFileThatCannotBeDeletedIsToldWithItsReason) {
         const Message& told = answerer.messages.back();
         EXPECT_EQ(told.text, "Error deleting the config file\n\nFile: " + folder.File() +
                                  "\nReason: " + reason);
-        EXPECT_EQ(told.caption, "Pellaro");
+        EXPECT_EQ(told.caption, "Error");
         EXPECT_TRUE(told.style & wxICON_ERROR);
         EXPECT_EQ(fileidentity(folder.File().ToStdString()), thing);
     }
@@ -437,6 +470,17 @@ TEST(Log, SaveLogWritesExactlyTheLinesInUtf8) {
     });
 }
 
+// The box's name, version, build date and credits, which read alike in every language.
+void expectprogramnamed(const AboutContents& box) {
+    ASSERT_GE(box.texts.size(), 4u);
+    EXPECT_EQ(box.texts[0], "Pellaro 2 for Translators");
+    EXPECT_EQ(box.texts[1], "v. 2.20.0 for Linux (64-bit)");
+    EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
+}
+const wxString credits = "This Software uses " wxVERSION_STRING
+                         ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
+                         "licence\" in the Online-Help)\nand Lexaro 1.4.6";
+
 // The box names the addresses that the build sets, each after its label and as a blue link, and
 // no other: a build that sets none shows no link and no placeholder address. The translation
 // editor's project address stands after its version where it is set.
@@ -450,14 +494,8 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         EXPECT_EQ(box.title, "About");
         EXPECT_EQ(box.closeLabel, "&Close");
         EXPECT_EQ(box.nestedBoxes, 0);
-        ASSERT_GE(box.texts.size(), 4u);
-        EXPECT_EQ(box.texts[0], "Pellaro 2 for Translators");
-        EXPECT_EQ(box.texts[1], "v. 2.20.0 for Linux (64-bit)");
-        EXPECT_EQ(box.texts[2], "Build Date: 2023-08-15");
-        const wxString credits = "This Software uses " wxVERSION_STRING
-                                 ",\ncovered by the wxWindows Library Licence\n(see \"wxWindows "
-                                 "licence\" in the Online-Help)\nand Lexaro 1.4.6";
-        const auto expected = [&credits](const AboutAddresses& set) {
+        expectprogramnamed(box);
+        const auto expected = [](const AboutAddresses& set) {
             std::vector<wxString> texts = {credits + (set.translationProject.empty()
                                                           ? ""
                                                           : " (" + set.translationProject + ")")};
@@ -486,6 +524,18 @@ TEST(About, ShowsTheProgramAndBlueLinksAndOpensOnlyOnce) {
         EXPECT_EQ(g_frame->pAboutDialog, nullptr);
         choose(wxID_ABOUT);
         EXPECT_EQ(reader.boxes.size(), 2u);
+    });
+}
+
+// In German only the button speaks German: the name, version, build date and credits read as in
+// English.
+TEST(About, InGermanOnlyTheButtonIsTranslated) {
+    ConfigFolder folder;
+    runapplication({"-l=de"}, [] {
+        const AboutContents box = readabout(AboutDialog(g_frame, "About", AboutAddresses{}));
+        EXPECT_EQ(box.closeLabel, wxString::FromUTF8("&Schließen"));
+        expectprogramnamed(box);
+        EXPECT_EQ(box.texts.back(), credits);
     });
 }
 

@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 
 #include "cmn/core/cmnids.h"
+#include "cmn/gui/app/aboutbox.h"
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/grid/gridframe.h"
 #include "cmn/gui/pdfsettings/pdfformatdialog.h"
@@ -86,9 +87,14 @@ public:
         for (const wxString& clash : clashes)
             lines.push_back(window + " mnemonic " + clash);
     }
-    // The window's texts and mnemonics, with those of its menu bar, and its pictures.
+    // The window's texts and mnemonics, with those of its menu bar, and its pictures. The About
+    // box reads alike in every language but for its title and button.
     void Window(wxWindow* window, const wxString& name) {
-        Texts(name, windowtexts(window));
+        std::vector<ShownText> texts = windowtexts(window);
+        if (dynamic_cast<AboutDialog*>(window))
+            std::erase_if(texts,
+                          [](const ShownText& text) { return text.where == "wxStaticText"; });
+        Texts(name, texts);
         Clashes(name, mnemonicclashes(window));
         if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame->GetMenuBar()) {
             Clashes(name, menumnemonicclashes(frame->GetMenuBar()));
@@ -508,8 +514,8 @@ TEST(German, TheCommandsOfTheDataAndViewMenusShowNoEnglish) {
 }
 
 // A save into a write-protected folder and files that cannot be opened or read are told in German,
-// each naming the file and the reason; the errors of opening are titled as errors. The superuser
-// obeys the folder's permissions too.
+// each naming the file and the reason; the errors of saving and of opening are titled as errors.
+// The superuser obeys the folder's permissions too.
 TEST(German, TheErrorsOfSavingAndOpeningSayWhatHappened) {
     ConfigFolder folder;
     const wxString locked = folder.Path("gesperrt");
@@ -535,7 +541,7 @@ TEST(German, TheErrorsOfSavingAndOpeningSayWhatHappened) {
             {wxString::FromUTF8("Die Datei konnte leider nicht zum Speichern geöffnet "
                                 "werden.\n\nDatei: ") +
                  locked + wxString::FromUTF8("/runde.vrt\nGrund: Der Ordner ist schreibgeschützt."),
-             "Pellaro"},
+             "Fehler"},
             {"Die Datei " + folder.Path("fehlt.vrt") +
                  wxString::FromUTF8(" konnte leider nicht geöffnet werden.\n\nGrund: Die Datei "
                                     "wurde nicht gefunden."),

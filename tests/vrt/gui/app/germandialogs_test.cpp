@@ -5,11 +5,13 @@
 // one window with the same mnemonic (also while a change is pending) and no control that sticks
 // out or is cut; the PDF defaults keep one size over their pages. Started in English, they show no
 // shared mnemonic either. In German each item's window is named as the item. Each window is also
-// written as a picture to PELLARO_SCREENSHOT when that folder is set.
+// written as a picture to PELLARO_SCREENSHOT when that folder is set. The menus name their keys
+// in the program's language, whatever the system speaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <wx/button.h>
 #include <wx/ffile.h>
@@ -143,7 +145,9 @@ std::vector<wxString> pendingclashes(wxWindow* window) {
 class LanguageCheck {
 public:
     explicit LanguageCheck(const Language& language) : m_language(language) {
-        for (const char* name : {"Pellaro", "English", "example.vrt", "example.vrx"})
+        // English is named by its own name first in the lists of languages.
+        for (const char* name :
+             {"Pellaro", "English", "English (Englisch)", "example.vrt", "example.vrx"})
             Allow(name);
         // The version text names the program as the PDF files record it.
         Allow(translatetext("Application") + ": " + getversiontext());
@@ -604,6 +608,68 @@ void calculationwindows(const Language& language) {
         EXPECT_EQ(check.found, std::vector<wxString>{});
         doc->Modify(false);
     });
+}
+
+// The keys of the main frame's menus as GTK shows them beside the items with a document open, by
+// the items' ids. `unnamed` gets each key, as "label: key (keys of the help)", that the item's
+// help leaves out where the help names keys.
+std::map<int, wxString> menukeys(std::vector<wxString>& unnamed) {
+    std::map<int, wxString> shown;
+    const std::function<void(const wxMenu*)> walk = [&](const wxMenu* menu) {
+        for (const wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->GetSubMenu())
+                walk(item->GetSubMenu());
+            const wxString key = shownkey(*item);
+            if (key.empty())
+                continue;
+            shown[item->GetId()] = key;
+            const wxString named = item->GetHelp().AfterLast('(').BeforeLast(')');
+            wxArrayString keys = wxSplit(named, ',', 0);
+            for (wxString& listed : keys)
+                listed.Trim(false);
+            if (!named.empty() && keys.Index(key) == wxNOT_FOUND)
+                unnamed.push_back(item->GetItemLabelText() + ": " + key + " (" + named + ")");
+        }
+    };
+    const wxMenuBar* bar = g_frame->GetMenuBar();
+    for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
+        walk(bar->GetMenu(menu));
+    return shown;
+}
+
+// The menus name their keys in the program's language, as a system of that language names them:
+// in German "Strg+N" and "Bild ab" also on a system that speaks English, as each item's help
+// names them, and in English "Ctrl+N" and "Page Down" also on a German system.
+void menukeysin(const Language& language, const std::map<int, wxString>& expected) {
+    ConfigFolder folder;
+    runapplication({std::string("-l=") + language.code}, [&language, &expected] {
+        ASSERT_NE(openexample(), nullptr);
+        std::vector<wxString> unnamed;
+        std::map<int, wxString> shown = menukeys(unnamed);
+        for (const auto& [id, key] : expected)
+            EXPECT_EQ(shown[id], key) << id;
+        if (language.checkTexts) {
+            EXPECT_EQ(unnamed, std::vector<wxString>{});
+        }
+    });
+}
+
+TEST(GermanDialogs, TheMenusNameTheirKeysInGerman) {
+    menukeysin(german, {{wxID_NEW, "Strg+N"},
+                        {wxID_CLOSE, "Umschalt+Strg+W"},
+                        {7530, "Bild ab"},
+                        {7532, "Strg+Bild ab"},
+                        {7513, "Entf"}});
+}
+
+TEST(GermanDialogs, TheMenusNameTheirKeysInEnglishOnAGermanSystem) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    setenv("LANGUAGE", "de", 1);
+    menukeysin(english, {{wxID_NEW, "Ctrl+N"},
+                         {wxID_CLOSE, "Shift+Ctrl+W"},
+                         {7530, "Page Down"},
+                         {7532, "Ctrl+Page Down"},
+                         {7513, "Delete"}});
 }
 
 TEST(GermanDialogs, ThePreferencesWindowsSpeakGerman) {

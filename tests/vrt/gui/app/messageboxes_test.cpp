@@ -178,7 +178,7 @@ TEST(MessageBoxes, AnErrorOfAnEntryShowsItsCaptionAndSelectableText) {
         BoxReader reader("error");
         type(frame, 7602, "1001");
         pressbutton(frame, 7592);
-        expectbox(reader.boxes, "Pellaro",
+        expectbox(reader.boxes, "Error",
                   "Entry of \"Rounds\" is invalid!\nValid entries are numbers from 1 to 1,000");
     });
 }

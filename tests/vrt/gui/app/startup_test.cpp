@@ -263,7 +263,7 @@ TEST(Startup, AFailedWriteOfTheConfigurationIsReported) {
                           "written.\n\nFile: /dev/null/pellaro/Pellaro.conf\nReason: The folder "
                           "was not found.";
     std::vector<wxString> dialogs = firstRunDialogs;
-    dialogs.push_back("Pellaro|" + told);
+    dialogs.push_back("Error|" + told);
     EXPECT_EQ(recorder.dialogs, dialogs);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
@@ -321,7 +321,7 @@ TEST(Startup, SettingsThatCannotBeWrittenAreToldWithTheReason) {
                               folder.File() + "\nReason: " + c.reason;
         // Without its file the translation tool asks for the translator first.
         std::vector<wxString> dialogs = c.thing ? firstRunDialogs : std::vector<wxString>{};
-        dialogs.push_back("Pellaro|" + told);
+        dialogs.push_back("Error|" + told);
         EXPECT_EQ(recorder.dialogs, dialogs) << c.name;
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
@@ -348,7 +348,7 @@ TEST(Startup, SettingsTooLargeToBeReadAgainKeepTheOldFileAndAreTold) {
     const wxString told = "The settings were not saved: the configuration file " + folder.File() +
                           " would be larger than 8 MiB, which the program does not read. The "
                           "file keeps the settings saved before.";
-    EXPECT_EQ(recorder.dialogs, std::vector<wxString>{"Pellaro|" + told});
+    EXPECT_EQ(recorder.dialogs, std::vector<wxString>{"Error|" + told});
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;
     EXPECT_EQ(folder.Text(), stored);
@@ -368,7 +368,7 @@ TEST(Startup, SettingsNotSavedOverAFileTooLargeToBeReadAreTold) {
                           " is larger than 8 MiB, which the program does not read. The file is "
                           "kept as it is.";
     std::vector<wxString> dialogs = firstRunDialogs;
-    dialogs.push_back("Pellaro|" + told);
+    dialogs.push_back("Error|" + told);
     EXPECT_EQ(recorder.dialogs, dialogs);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(wxString::FromUTF8(err).Contains(told)) << err;

@@ -4,6 +4,7 @@
 
 #include "tests/wxprint.h"
 
+#include <sys/stat.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -13,6 +14,7 @@
 #include "cmn/gui/app/cmnframe.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "tests/gui/apprunner.h"
+#include "tests/obeyedpermissions.h"
 #include "tests/toolrun.h"
 #include "vrt/gui/document/tipsdoc.h"
 
@@ -39,6 +41,7 @@ TEST(PdfExportCommand, WritesTheExampleWithTheDefaultSettings) {
         choose(ID_EXPORT_PDF);
         const wxString success = "PDF '" + written + "' successfully created.";
         EXPECT_EQ(answerer.messages, std::vector<wxString>{success + "\n"});
+        EXPECT_EQ(answerer.captions, std::vector<wxString>{"Pellaro"});
         EXPECT_TRUE(logtext().Contains(success));
         EXPECT_TRUE(doc->strPdfPassword.empty());
         EXPECT_TRUE(doc->bKeepPdfFormat);
@@ -84,6 +87,32 @@ TEST(PdfExportCommand, WritesTheExampleWithTheDefaultSettings) {
         choose(ID_EXPORT_PDF);
         EXPECT_EQ(answerer.messages, (std::vector<wxString>{question, success + "\n"}));
         EXPECT_EQ(filebytes(written).substr(0, 5), "%PDF-");
+    });
+}
+
+// A report that cannot be written is an error, titled as every error box; the file stays as it
+// was. The superuser obeys the folder's permissions too.
+TEST(PdfExportCommand, AReportThatCannotBeWrittenIsAnError) {
+    ConfigFolder folder;
+    const wxString locked = folder.Path("locked");
+    ASSERT_TRUE(wxMkdir(locked));
+    runapplication({}, [&locked] {
+        ASSERT_TRUE(manager()->OpenExample());
+        MessageRecorder answerer;
+        answerer.path = locked + "/report";
+        chmod(locked.fn_str(), 0555);
+        {
+            const ObeyedPermissions obeyed;
+            choose(ID_EXPORT_PDF);
+        }
+        chmod(locked.fn_str(), 0755);
+        EXPECT_EQ(
+            answerer.messages,
+            std::vector<wxString>{"Sorry, could not open this file for saving.\n\nFile: " + locked +
+                                  "/report.pdf\nReason: The folder is "
+                                  "write-protected."});
+        EXPECT_EQ(answerer.captions, std::vector<wxString>{"Error"});
+        EXPECT_FALSE(wxFileExists(locked + "/report.pdf"));
     });
 }
 

@@ -360,7 +360,7 @@ TEST(SavedDocument, SaveAsWritesThroughALinkAndAFullDiskReplacesNothing) {
         EXPECT_EQ(user.messages[0].text,
                   "Sorry, could not save this file.\n\nFile: " + target +
                       "\nReason: The file is larger than the system allows.");
-        EXPECT_EQ(user.messages[0].caption, "Pellaro");
+        EXPECT_EQ(user.messages[0].caption, "Error");
         EXPECT_EQ(user.others, 0);
         EXPECT_EQ(loglinesabout(target),
                   std::vector<wxString>({"Error saving the file " + target}));
@@ -400,9 +400,9 @@ TEST(SavedDocument, ASaveOntoALinkToAFifoOrADeviceChangesNothing) {
             wxString typed; // when the name typed is not the link's: the report's gets ".pdf"
         };
         std::vector<Save> saves = {
-            {wxID_SAVEAS, folder.Path("round.vrt"), notOpened, "Pellaro", ""},
-            {ID_EXPORT_TEXT, folder.Path("lines.txt"), notOpened, "Pellaro", ""},
-            {ID_EXPORT_PDF, folder.Path("report.pdf"), notOpened, "Pellaro", folder.Path("report")},
+            {wxID_SAVEAS, folder.Path("round.vrt"), notOpened, "Error", ""},
+            {ID_EXPORT_TEXT, folder.Path("lines.txt"), notOpened, "Error", ""},
+            {ID_EXPORT_PDF, folder.Path("report.pdf"), notOpened, "Error", folder.Path("report")},
             {ID_SAVE_LOG, folder.Path("log.txt"), "Error saving the file ", "Error", ""},
         };
         for (Save& save : saves) {
@@ -465,10 +465,10 @@ TEST(SavedDocument, AWriteProtectedFolderIsToldAsTheReason) {
         const std::pair<wxString, wxString> told[] = {
             {"Sorry, could not open this file for saving.\n\nFile: " + locked + "/round.vrt" +
                  reason,
-             "Pellaro"},
+             "Error"},
             {"Sorry, could not open this file for saving.\n\nFile: " + locked + "/lines.txt" +
                  reason,
-             "Pellaro"},
+             "Error"},
             {"Error saving the file " + locked + "/log.txt\n" + reason, "Error"},
         };
         for (size_t i = 0; i < user.messages.size(); ++i) {
