@@ -392,6 +392,7 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     IncludingAnIdenticalCatalogChangesNothing
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
     AMergeKeepsTheCatalogsTranslationsAndFillsTheUntranslatedOnes
+    PluralEntriesTakeAnotherCatalogsFormsOnlyWhereBothChooseThemAlike
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)
 target_compile_definitions(lexarotranslation_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures"

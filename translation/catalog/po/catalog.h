@@ -190,8 +190,10 @@ public:
 
     // Taking over the translations of another catalog (an older translation of the same
     // program, say). Entries match when their msgctxts and msgids are equal, as gettext keys
-    // them; only the first entry of a key in the other catalog counts, and only the first form
-    // of a translation is compared and taken.
+    // them; only the first entry of a key in the other catalog counts. A singular entry compares
+    // and takes the first form of a translation; a plural entry all its forms, and only where
+    // both catalogs' "Plural-Forms" choose the same form for every number (else it takes
+    // nothing), so that it never holds more or fewer forms than its catalog counts.
     //
     // Appends the msgids of the entries that includetranslatedstrings would translate from
     // scratch (`newTranslations`) and of those whose translation a translation that is not
