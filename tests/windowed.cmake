@@ -393,6 +393,7 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
     AMergeKeepsTheCatalogsTranslationsAndFillsTheUntranslatedOnes
     PluralEntriesTakeAnotherCatalogsFormsOnlyWhereBothChooseThemAlike
+    AfterUndoInASummaryTheTranslationWindowStaysInFront
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)
 target_compile_definitions(lexarotranslation_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures"

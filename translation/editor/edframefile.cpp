@@ -320,6 +320,9 @@ void LexaroFrame::UpdateCatalog(const wxString& potFile) {
         m_modified = true;
         return;
     }
+    // Undo in the summary is the user's choice, which leaves the catalog as it was.
+    if (m_catalog->MergeDeclined())
+        return;
     wxLogWarning(_("Entries in the catalog are probably incorrect."));
     // The log's dialog lists the messages under the toolkit's expander, named in its language.
     wxLogError(_("Updating the catalog failed. Click on '%s' for details."),

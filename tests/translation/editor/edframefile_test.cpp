@@ -394,6 +394,7 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         std::vector<wxString> newStrings;
         std::vector<wxString> obsoleteStrings;
         answers.Then("Update summary", [&](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetParent(), frame) << "the summary stands over its window";
             newStrings = liststrings(dialog, "new_strings");
             obsoleteStrings = liststrings(dialog, "obsolete_strings");
             dialog.EndModal(wxID_CANCEL);
@@ -403,13 +404,20 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         EXPECT_EQ(obsoleteStrings, (std::vector<wxString>{"Old"}));
         EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
         EXPECT_FALSE(frame->IsModified());
-        const wxString log = logtext();
-        const size_t warning = log.find("Entries in the catalog are probably incorrect.");
-        const size_t error =
-            log.find("Updating the catalog failed. Click on 'Details' for details.");
-        ASSERT_NE(warning, wxString::npos) << log;
-        ASSERT_NE(error, wxString::npos) << log;
-        EXPECT_LT(warning, error);
+        // Undo is the user's choice, which no message calls a failure, from the sources or from a
+        // template alike.
+        answers.files = {folder.Path("po/new.pot")};
+        answers.Then("Update summary",
+                     [](wxDialog& dialog) { click(dialog.FindWindow(wxID_CANCEL)); });
+        command(frame, "menu_update_from_pot");
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_EQ(answers.logged, std::vector<wxString>{});
+        EXPECT_EQ(loglines("Entries in the catalog are probably incorrect."), 0);
+        EXPECT_EQ(loglines("Updating the catalog failed."), 0);
+        answers.shown.clear();
 
         answers.Then("Update summary", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
         command(frame, "menu_update");
@@ -437,7 +445,14 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         command(frame, "menu_update_from_pot");
         EXPECT_EQ(msgids(frame), entries);
         EXPECT_EQ(loglines("' is not a valid POT file."), 1);
-        EXPECT_EQ(loglines("Updating the catalog failed."), 2);
+        const wxString log = logtext();
+        const size_t warning = log.find("Entries in the catalog are probably incorrect.");
+        const size_t error =
+            log.find("Updating the catalog failed. Click on 'Details' for details.");
+        ASSERT_NE(warning, wxString::npos) << log;
+        ASSERT_NE(error, wxString::npos) << log;
+        EXPECT_LT(warning, error);
+        EXPECT_EQ(loglines("Updating the catalog failed."), 1);
         closewithoutsaving(frame, answers);
     });
 }

@@ -444,8 +444,7 @@ void editorwindows(const ToolLanguage& language) {
                                        "Kommentar bearbeiten",
                                        "Verweise",
                                        "Katalogeinstellungen",
-                                       wxString::FromUTF8("Übersicht der Aktualisierung"),
-                                       "Fehler"};
+                                       wxString::FromUTF8("Übersicht der Aktualisierung")};
     if (!language.german) {
         EXPECT_EQ(dialogs.shown.size(), titles.size());
         return;

@@ -14,6 +14,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/underwindowmanager.h"
 #include "tests/translation/catalog/compiledmessages.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
@@ -760,6 +761,41 @@ TEST(TranslationWindow, PluralEntriesTakeAnotherCatalogsFormsOnlyWhereBothChoose
                 EXPECT_FALSE(frame->IsModified());
                 catalogtesting::expectmsgfmtpasses(path.ToStdString());
             }
+        }
+        frame->Close();
+        settle();
+    });
+}
+
+// Undo in the summary of either command, under a window manager, leaves the translation window in
+// front of the main frame, as it was: the summary stands over it.
+TEST_F(UnderAWindowManager, AfterUndoInASummaryTheTranslationWindowStaysInFront) {
+    folder.Store(withoutmofiles);
+    const wxString path = copyfixture(folder, "including.po");
+    const wxString other = copyfixture(folder, "included.po", "older.po");
+    runapplication({}, [&] {
+        MessageRecorder messages;
+        messages.path = other;
+        TranslationFrame* frame = openwindow(path);
+        ASSERT_TRUE(frame);
+        runloopuntil([frame] { return frame->IsActive(); }, 10);
+        ASSERT_TRUE(frame->IsActive());
+        const std::vector<wxString> entries = entrycontents(*frame->GetCatalog());
+        for (const char* command : {"menu_mergewitholdpo", "menu_mergewitholdpoandobsolete"}) {
+            SCOPED_TRACE(command);
+            DialogScript summary;
+            summary.Then("Update summary", [frame](wxDialog& dialog) {
+                EXPECT_EQ(dialog.GetParent(), frame);
+                click(dialog.FindWindow(wxID_CANCEL));
+            });
+            wxMenuBar* bar = frame->GetMenuBar();
+            clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Catalog")));
+            clickmenuitem(bar->FindItem(XRCID(command)));
+            EXPECT_EQ(summary.shown, std::vector<wxString>{"Update summary"});
+            runloopuntil([frame] { return frame->IsActive(); }, 10);
+            EXPECT_TRUE(frame->IsActive());
+            EXPECT_FALSE(g_frame->IsActive());
+            EXPECT_EQ(entrycontents(*frame->GetCatalog()), entries);
         }
         frame->Close();
         settle();

@@ -29,6 +29,7 @@ void appendmissing(const Catalog& from, const Catalog& other, wxArrayString& str
 } // namespace
 
 bool Catalog::Update(bool showSummary) {
+    m_mergeDeclined = false;
     if (!m_isOk)
         return false;
     const GettextWait wait;
@@ -59,6 +60,7 @@ std::unique_ptr<Catalog> Catalog::ExtractFromSources(const wxString& baseDir) co
 }
 
 bool Catalog::UpdateFromPOT(const wxString& potFile, bool showSummary, bool replaceHeader) {
+    m_mergeDeclined = false;
     if (!m_isOk)
         return false;
     Catalog pot(potFile);
@@ -123,7 +125,8 @@ bool Catalog::ConfirmMerge(Catalog* reference, MergeSummaryKind kind) {
     wxArrayString newStrings;
     wxArrayString obsoleteStrings;
     GetMergeSummary(reference, newStrings, obsoleteStrings);
-    return summary->Confirm(m_owner, kind, newStrings, obsoleteStrings);
+    m_mergeDeclined = !summary->Confirm(m_owner, kind, newStrings, obsoleteStrings);
+    return !m_mergeDeclined;
 }
 
 wxString Catalog::BaseDirectory() const {

@@ -187,6 +187,9 @@ public:
     // Asks the installed merge summary of the kind `kind` whether the merge of `reference` may go
     // ahead; true when no summary is installed.
     bool ConfirmMerge(Catalog* reference, MergeSummaryKind kind);
+    // Whether the last update stopped because the user declined its summary, which leaves the
+    // catalog as it was: the user's choice, no failure.
+    bool MergeDeclined() const { return m_mergeDeclined; }
 
     // Taking over the translations of another catalog (an older translation of the same
     // program, say). Entries match when their msgctxts and msgids are equal, as gettext keys
@@ -301,4 +304,5 @@ private:
     // byte for byte as ISO-8859-1; empty otherwise.
     wxString m_charsetReadAsBytes;
     LexaroFrame* m_owner = nullptr;
+    bool m_mergeDeclined = false;
 };
