@@ -409,6 +409,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings
     ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindow
     UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold
+    ASaveWhileAnUpdateMergesIsNoneAndOneAfterItHoldsTheUpdate
     TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff
     PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified
     OpenSaveSaveAsAndTheRecentFiles

@@ -10,6 +10,7 @@
 #include "tests/gui/keyboard.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
@@ -32,6 +33,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
@@ -509,6 +511,75 @@ TEST(FileCommands, TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff) {
         }
         EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "New"}));
         closewithoutsaving(frame, answers);
+    });
+}
+
+// Runs `action` once from the event loop, however deep, as soon as `file` exists.
+class WhenExists : public wxTimer {
+public:
+    WhenExists(const wxString& file, std::function<void()> action)
+        : m_file(file), m_action(std::move(action)) {
+        Start(20);
+    }
+    void Notify() override {
+        if (!wxFileExists(m_file))
+            return;
+        Stop();
+        m_action();
+    }
+
+private:
+    wxString m_file;
+    std::function<void()> m_action;
+};
+
+// Ctrl+S pressed while msgmerge merges a template into the catalog saves nothing: the window
+// waits behind the merge's progress, as no save may write the catalog of before the update and
+// the update then mark it modified again. Ctrl+S after the update saves it whole, and closing
+// asks nothing.
+TEST(FileCommands, ASaveWhileAnUpdateMergesIsNoneAndOneAfterItHoldsTheUpdate) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncompile_mo=0\n");
+    const wxString path = folder.Path("po/de.po");
+    writefile(path, germanCatalog);
+    writefile(folder.Path("po/new.pot"), templateText);
+    // msgmerge tells that it runs and waits for the test, until the test's folder goes.
+    gettexttesting::FakeTools tools;
+    const wxString running = folder.Path("running");
+    const wxString gate = folder.Path("gate");
+    tools.Add("msgmerge", "touch '" + running.ToStdString() + "'\nwhile [ ! -e '" +
+                              gate.ToStdString() + "' ] && [ -d '" + folder.Path("").ToStdString() +
+                              "' ]; do sleep 0.05; done\nexec /usr/bin/msgmerge \"$@\"");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        waitforchecks(frame);
+        // A save would write the catalog without the line that only the file holds.
+        const std::string marked = germanCatalog + "\n# only in the file\n";
+        writefile(path, marked);
+        answers.files = {folder.Path("po/new.pot")};
+        answers.Then("Update summary", [](wxDialog& dialog) { click(dialog.FindWindow(wxID_OK)); });
+        const WhenExists merging(running, [&] {
+            pointat(frame->GetList());
+            press('s', wxMOD_CONTROL);
+            writefile(gate, "");
+        });
+        command(frame, "menu_update_from_pot");
+        ASSERT_TRUE(wxFileExists(gate));
+        EXPECT_EQ(filebytes(path), marked) << "nothing was saved during the merge";
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "From the template"}));
+        EXPECT_TRUE(frame->IsModified());
+        pointat(frame->GetList());
+        press('s', wxMOD_CONTROL);
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_TRUE(filetext(path).Contains("msgid \"From the template\"")) << filetext(path);
+        waitforchecks(frame);
+        frame->Close();
+        settle();
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Open catalog template|" + folder.Path("po") + "|",
+                                         "Update summary"}));
     });
 }
 

@@ -43,9 +43,6 @@ bool Catalog::Update(bool showSummary) {
         return false;
     if (showSummary && !ShowMergeSummary(extracted.get()))
         return false;
-    const std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
-    progress->SetTitle(_("Updating catalog..."));
-    progress->UpdateMessage(_("Merging differences..."));
     return Merge(extracted.get());
 }
 
@@ -77,10 +74,15 @@ bool Catalog::UpdateFromPOT(const wxString& potFile, bool showSummary, bool repl
     return true;
 }
 
+// The merge shows its progress, which keeps the windows from commands on the catalog that
+// msgmerge replaces meanwhile: a save then would write the catalog of before.
 bool Catalog::Merge(Catalog* reference) {
     const TempDirectory folder;
     if (!folder.IsOk())
         return false;
+    const std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
+    progress->SetTitle(_("Updating catalog..."));
+    progress->UpdateMessage(_("Merging differences..."));
     const wxString fileName = m_fileName;
     const wxString referenceName = reference->GetFileName();
     const wxString referenceFile = folder.File("ref.pot");

@@ -175,7 +175,8 @@ public:
     // Merges `reference`, the new list of strings, into the catalog with msgmerge: new strings
     // are added, vanished ones become obsolete entries, translations stay. The work is done in
     // a temporary folder of the owner's only, removed afterwards; both catalogs keep their file
-    // names, and on failure this catalog keeps its entries.
+    // names, and on failure this catalog keeps its entries. The merge shows its progress
+    // display, which keeps the other windows from commands until it ends.
     bool Merge(Catalog* reference);
     // Appends the msgids that a merge of `reference` would add and those it would make obsolete:
     // of the entries whose msgctxt and msgid the other catalog lacks.
