@@ -258,6 +258,8 @@ void LexaroFrame::OnExport(wxCommandEvent&) {
     ExportCatalog(name);
 }
 
+// The catalog counts as modified only where the settings changed its header: OK on settings
+// left as they were, or on a refused language or country alone, changes nothing.
 void LexaroFrame::OnSettings(wxCommandEvent&) {
     if (!m_catalog)
         return;
@@ -265,8 +267,11 @@ void LexaroFrame::OnSettings(wxCommandEvent&) {
     dialog.TransferTo(m_catalog.get());
     if (dialog.ShowModal() != wxID_OK)
         return;
+    Catalog::HeaderData before = m_catalog->Header();
     dialog.TransferFrom(m_catalog.get());
-    m_modified = true;
+    Catalog::HeaderData after = m_catalog->Header();
+    if (after.ToString() != before.ToString())
+        m_modified = true;
     RecreatePluralTextCtrls();
     UpdateTitle();
     UpdateMenu();

@@ -1122,6 +1122,19 @@ TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
             click(dialog.FindWindow(wxID_OK));
         });
         command(frame, "menu_catsettings");
+        EXPECT_FALSE(frame->IsModified()) << "nothing changed";
+        // A country without a code is refused, and the catalog, which keeps its header, is not
+        // marked modified.
+        answers.Then("Settings", [](wxDialog& dialog) {
+            click(combo(dialog, "country"));
+            Keyboard().Type("Atlantis");
+            click(dialog.FindWindow(wxID_OK));
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(answers.shown.back(), "Settings|The country 'Atlantis' is not known by a code. "
+                                        "The catalog keeps the country it had.");
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
         command(frame, wxID_SAVE);
         EXPECT_TRUE(filetext(path).Contains("\"Language: de\\n\"")) << filetext(path);
         EXPECT_FALSE(filetext(path).Contains("X-Lexaro-")) << filetext(path);
@@ -1144,6 +1157,23 @@ TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
         };
         EXPECT_EQ(choose("French", ""), "fr");
         EXPECT_EQ(choose("French", "Canada"), "fr_CA");
+        // Names in any case, and codes, are taken as the lists name them.
+        EXPECT_EQ(choose("german", "AT"), "de_AT");
+        EXPECT_EQ(frame->GetCatalog()->Header().Language, "German");
+        EXPECT_EQ(frame->GetCatalog()->Header().Country, "AUSTRIA");
+        EXPECT_EQ(choose("fr", "canada"), "fr_CA");
+        EXPECT_EQ(frame->GetCatalog()->Header().Country, "CANADA");
+        // A language that the list lacks is refused as such a country is.
+        answers.shown.clear();
+        EXPECT_EQ(choose("Klingon", "Atlantis"), "fr_CA");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{
+                      "Settings",
+                      "Settings|The language 'Klingon' is not known by a code. The catalog "
+                      "keeps the language it had.",
+                      "Settings|The country 'Atlantis' is not known by a code. The catalog "
+                      "keeps the country it had."}));
+        EXPECT_EQ(frame->GetCatalog()->Header().Language, "French");
         EXPECT_EQ(choose("French", ""), "fr");
         command(frame, wxID_SAVE);
         const wxString written = filetext(path);

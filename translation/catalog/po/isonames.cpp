@@ -1,7 +1,10 @@
 #include "translation/catalog/po/isonames.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
+#include <cwctype>
+#include <locale.h>
 #include <string>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -129,6 +132,20 @@ private:
     wxString m_folder;
 };
 
+// The text with its letters in small letters by Unicode's rules, whatever the locale the
+// program runs in: the C library's rules of "C.UTF-8", which every system has.
+wxString foldedcase(const wxString& text) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    wxString folded;
+    folded.reserve(text.length());
+    for (const wxUniChar c : text) {
+        const auto code = static_cast<wint_t>(c.GetValue());
+        folded << wxUniChar(
+            static_cast<wxUint32>(unicode ? towlower_l(code, unicode) : towlower(code)));
+    }
+    return folded;
+}
+
 } // namespace
 
 IsoTranslations::IsoTranslations(IsoTranslations&&) noexcept = default;
@@ -194,7 +211,8 @@ wxString IsoTranslations::CodeOf(const wxString& name) const {
         if (code.length() != 2)
             continue;
         const wxString* translated = Find(english);
-        if (name.IsSameAs(english, false) || (translated && name.IsSameAs(*translated, false)))
+        if (samename(name, code) || samename(name, english) ||
+            (translated && samename(name, *translated)))
             return code;
     }
     return wxString();
@@ -256,16 +274,26 @@ std::vector<wxString> IsoNameList::Names() const {
 
 wxString IsoNameList::Shown(const wxString& english) const {
     for (const Row& row : m_rows)
-        if (english.IsSameAs(row.iso->name, false))
+        if (samename(english, row.iso->name))
             return row.shown;
     return english;
 }
 
-wxString IsoNameList::English(const wxString& shown) const {
+// A shown name is looked for first, so that a name shown for one row is never taken for the
+// English name of another.
+wxString IsoNameList::Named(const wxString& text) const {
     for (const Row& row : m_rows)
-        if (shown == row.shown)
+        if (samename(text, row.shown))
             return row.iso->name;
-    return shown;
+    for (const Row& row : m_rows)
+        if (samename(text, row.iso->name) || samename(text, row.iso->code))
+            return row.iso->name;
+    return wxString();
+}
+
+wxString IsoNameList::English(const wxString& text) const {
+    const wxString named = Named(text);
+    return named.empty() ? text : named;
 }
 
 wxString IsoNameList::ShownCountry(const wxString& english, const IsoTranslations& package) const {
@@ -276,8 +304,12 @@ wxString IsoNameList::ShownCountry(const wxString& english, const IsoTranslation
 }
 
 wxString IsoNameList::TypedCountry(const wxString& text, const IsoTranslations& package) const {
-    const wxString english = English(text);
-    if (LookupCountryCode(english))
-        return english;
+    const wxString named = Named(text);
+    if (!named.empty())
+        return named;
     return package.English(package.CodeOf(text));
+}
+
+bool samename(const wxString& name, const wxString& other) {
+    return name.length() == other.length() && foldedcase(name) == foldedcase(other);
 }

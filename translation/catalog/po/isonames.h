@@ -37,7 +37,7 @@ public:
     // the code, else of `english`; empty when neither is translated.
     wxString Name(const wxString& code, const wxString& english) const;
     // The two-letter code of the package's table whose English name or name in the language is
-    // `name`, letters in any case; empty for none.
+    // `name`, or that is `name`, letters in any case; empty for none.
     wxString CodeOf(const wxString& name) const;
     // The package's English name of the code; empty for a code that its table lacks.
     wxString English(const wxString& code) const;
@@ -74,6 +74,10 @@ private:
     IsoTranslations m_scripts;
 };
 
+// Whether two names are the same but for the case of their letters, any letters of Unicode
+// ("österreich" and "Österreich"), whatever the locale the program runs in.
+bool samename(const wxString& name, const wxString& other);
+
 // The code of the country that a catalog's header names by its English name: the own table's,
 // else that of the package's table, which knows the countries of today ("Serbia": "RS"). Empty
 // for a name of neither.
@@ -90,11 +94,15 @@ public:
     // The shown name of the row that a header's English name names (ASCII letters in any
     // case); the text itself where it names no row.
     wxString Shown(const wxString& english) const;
-    // The English name of the row shown as `shown`; the text itself where none is.
-    wxString English(const wxString& shown) const;
+    // The English name of the row that `text` names by its shown name, its English name or its
+    // code, its letters in any case ("deutsch", "GERMAN" and "de" name German); the text itself
+    // where it names none.
+    wxString English(const wxString& text) const;
+    // The English name of the row that `text` names (English); empty where it names none.
+    wxString Named(const wxString& text) const;
     // The English name of the country typed as `text` into a list of countries: a row of the
-    // list by its shown or English name, else a country of `package` by its English name or its
-    // name in the package's language ("Serbien": "Serbia"). Empty when `text` names no country
+    // list (Named), else a country of `package` by its English name, its name in the package's
+    // language ("Serbien": "Serbia") or its code ("RS"). Empty when `text` names no country
     // that has a code.
     wxString TypedCountry(const wxString& text, const IsoTranslations& package) const;
     // What a list of countries shows for the English name a header keeps: the row's shown name,
