@@ -65,7 +65,7 @@ unsigned sharedforms(const Catalog& catalog, const Catalog& other) {
         if (!same(n))
             return 0;
     }
-    for (int n = 100000; n <= 1000000000; n *= 10) {
+    for (const int n : {100000, 1000000, 10000000, 100000000, 1000000000}) {
         if (!same(n) || !same(n + 1))
             return 0;
     }
