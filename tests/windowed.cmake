@@ -395,6 +395,8 @@ pellaro_gui_test(lexarotranslation_gui_test translation/editor/transframe_test.c
     IncludingAnIdenticalCatalogChangesNothing
     MergingAppendsObsoleteEntriesThatASecondMergeRemovesAndUndoRestores
     AMergeKeepsTheCatalogsTranslationsAndFillsTheUntranslatedOnes
+    PluralEntriesTakeAnotherCatalogsFormsOnlyWhereBothChooseThemAlike
+    AfterUndoInASummaryTheTranslationWindowStaysInFront
     ItsPreferencesLeaveOutTheMemoryAndDisableTheEditorsSettings)
 target_compile_definitions(lexarotranslation_gui_test PRIVATE
     CATALOG_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/translation/catalog/fixtures"
@@ -410,6 +412,7 @@ pellaro_gui_test(lexarofiles_gui_test translation/editor/edframefile_test.cpp CA
     ANewCatalogTakesItsSettingsIsSavedAndHoldsTheSourceStrings
     ANewCatalogFromATemplateTakesItsHeaderAndACancelKeepsTheWindow
     UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold
+    ASaveWhileAnUpdateMergesIsNoneAndOneAfterItHoldsTheUpdate
     TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff
     PurgeAsksRemovesTheObsoleteEntriesAndMarksTheCatalogModified
     OpenSaveSaveAsAndTheRecentFiles

@@ -1,7 +1,10 @@
 #include "cmn/core/isotranslations.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
+#include <cwctype>
+#include <locale.h>
 #include <string>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -128,6 +131,20 @@ private:
     wxString m_folder;
 };
 
+// The text with its letters in small letters by Unicode's rules, whatever the locale the
+// program runs in: the C library's rules of "C.UTF-8", which every system has.
+wxString foldedcase(const wxString& text) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    wxString folded;
+    folded.reserve(text.length());
+    for (const wxUniChar c : text) {
+        const auto code = static_cast<wint_t>(c.GetValue());
+        folded << wxUniChar(
+            static_cast<wxUint32>(unicode ? towlower_l(code, unicode) : towlower(code)));
+    }
+    return folded;
+}
+
 } // namespace
 
 IsoTranslations::IsoTranslations(IsoTranslations&&) noexcept = default;
@@ -194,7 +211,8 @@ wxString IsoTranslations::CodeOf(const wxString& name) const {
         if (code.length() != 2)
             continue;
         const wxString* translated = Find(english);
-        if (name.IsSameAs(english, false) || (translated && name.IsSameAs(*translated, false)))
+        if (samename(name, code) || samename(name, english) ||
+            (translated && samename(name, *translated)))
             return code;
     }
     return wxString();
@@ -203,4 +221,8 @@ wxString IsoTranslations::CodeOf(const wxString& name) const {
 wxString IsoTranslations::English(const wxString& code) const {
     const auto known = m_english.find(code);
     return known != m_english.end() ? known->second : wxString();
+}
+
+bool samename(const wxString& name, const wxString& other) {
+    return name.length() == other.length() && foldedcase(name) == foldedcase(other);
 }

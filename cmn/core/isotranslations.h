@@ -36,7 +36,7 @@ public:
     // the code, else of `english`; empty when neither is translated.
     wxString Name(const wxString& code, const wxString& english) const;
     // The two-letter code of the package's table whose English name or name in the language is
-    // `name`, letters in any case; empty for none.
+    // `name`, or that is `name`, letters in any case; empty for none.
     wxString CodeOf(const wxString& name) const;
     // The package's English name of the code; empty for a code that its table lacks.
     wxString English(const wxString& code) const;
@@ -54,3 +54,7 @@ private:
     std::unique_ptr<wxTranslations> m_translations;
     std::vector<wxString> m_domains; // those of the package's catalogs that were found
 };
+
+// Whether two names are the same but for the case of their letters, any letters of Unicode
+// ("österreich" and "Österreich"), whatever the locale the program runs in.
+bool samename(const wxString& name, const wxString& other);

@@ -258,6 +258,8 @@ void LexaroFrame::OnExport(wxCommandEvent&) {
     ExportCatalog(name);
 }
 
+// The catalog counts as modified only where the settings changed its header: OK on settings
+// left as they were, or on a refused language or country alone, changes nothing.
 void LexaroFrame::OnSettings(wxCommandEvent&) {
     if (!m_catalog)
         return;
@@ -265,8 +267,11 @@ void LexaroFrame::OnSettings(wxCommandEvent&) {
     dialog.TransferTo(m_catalog.get());
     if (dialog.ShowModal() != wxID_OK)
         return;
+    Catalog::HeaderData before = m_catalog->Header();
     dialog.TransferFrom(m_catalog.get());
-    m_modified = true;
+    Catalog::HeaderData after = m_catalog->Header();
+    if (after.ToString() != before.ToString())
+        m_modified = true;
     RecreatePluralTextCtrls();
     UpdateTitle();
     UpdateMenu();
@@ -320,6 +325,9 @@ void LexaroFrame::UpdateCatalog(const wxString& potFile) {
         m_modified = true;
         return;
     }
+    // Undo in the summary is the user's choice, which leaves the catalog as it was.
+    if (m_catalog->MergeDeclined())
+        return;
     wxLogWarning(_("Entries in the catalog are probably incorrect."));
     // The log's dialog lists the messages under the toolkit's expander, named in its language.
     wxLogError(_("Updating the catalog failed. Click on '%s' for details."),

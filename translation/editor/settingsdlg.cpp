@@ -20,11 +20,10 @@ void fillnames(wxComboBox* box, const IsoNameList& names) {
         box->Append(name);
 }
 
-// The English name the header keeps for the text of the box: the header's own while the box
-// shows it unchanged.
-wxString entered(const wxComboBox* box, const IsoNameList& names, const wxString& header) {
-    const wxString text = box->GetValue();
-    return text == names.Shown(header) ? header : names.English(text);
+// Tells that the language or country `text` is not taken.
+void refuse(wxWindow* dialog, const wxString& message, const wxString& text) {
+    wxMessageBox(wxString::Format(message, text), _("Settings"), wxOK | wxICON_WARNING | wxCENTRE,
+                 dialog);
 }
 
 } // namespace
@@ -77,6 +76,19 @@ void SettingsDialog::TransferTo(Catalog* catalog) {
     m_keywords->SetStrings(settings.keywords);
 }
 
+wxString SettingsDialog::EnteredLanguage() {
+    const wxString text = m_language->GetValue();
+    if (text.empty() || text == m_languages.Shown(m_headerLanguage))
+        return text.empty() ? text : m_headerLanguage;
+    const wxString english = m_languages.Named(text);
+    if (!english.empty())
+        return english;
+    refuse(this,
+           _("The language '%s' is not known by a code. The catalog keeps the language it had."),
+           text);
+    return m_headerLanguage;
+}
+
 wxString SettingsDialog::EnteredCountry() {
     const wxString text = m_country->GetValue();
     if (text.empty() || text == m_countries.ShownCountry(m_headerCountry, m_countryNames))
@@ -84,16 +96,15 @@ wxString SettingsDialog::EnteredCountry() {
     const wxString english = m_countries.TypedCountry(text, m_countryNames);
     if (!english.empty())
         return english;
-    wxMessageBox(wxString::Format(_("The country '%s' is not known by a code. The catalog keeps "
-                                    "the country it had."),
-                                  text),
-                 _("Settings"), wxOK | wxICON_WARNING | wxCENTRE, this);
+    refuse(this,
+           _("The country '%s' is not known by a code. The catalog keeps the country it had."),
+           text);
     return m_headerCountry;
 }
 
 void SettingsDialog::TransferFrom(Catalog* catalog) {
     CatalogSettings settings;
-    settings.language = entered(m_language, m_languages, m_headerLanguage);
+    settings.language = EnteredLanguage();
     settings.country = EnteredCountry();
     settings.charset = m_charset->GetValue();
     settings.team = m_team->GetValue();

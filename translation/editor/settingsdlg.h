@@ -4,9 +4,10 @@
 // before in front of the configuration's list of used charsets.
 //
 // The lists of languages and countries name them in the tool's interface language where
-// iso-codes translates them; the header keeps their English names. A country is taken where it
-// has a code, from the list or from iso-codes' table of today's countries; another is refused
-// with a message, and the catalog keeps its country.
+// iso-codes translates them; the header keeps their English names. A name typed in is taken in
+// any case of its letters, and a code as well. A language is taken where the list has it, a
+// country where it has a code, from the list or from iso-codes' table of today's countries;
+// another is refused with a message, and the catalog keeps its language or country.
 //
 // Use: construct, TransferTo, show modally, TransferFrom after OK.
 #pragma once
@@ -36,6 +37,9 @@ public:
 
 private:
     wxEditableListBox* AttachList(const char* placeholder, const wxString& label);
+    // The English name of the language the box shows: the header's while it is unchanged, and
+    // after a message the header's too where the text names no language of the list.
+    wxString EnteredLanguage();
     // The English name of the country the box shows: the header's while it is unchanged, and
     // after a message the header's too where the text names no country with a code.
     wxString EnteredCountry();

@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "translation/catalog/settings/lexarokeys.h"
+#include "translation/editor/edframe.h"
 #include "translation/editor/windowplace.h"
 
 namespace {
@@ -55,12 +56,11 @@ MergeSummaryWindow& MergeSummaryWindow::Get() {
     return window;
 }
 
-// The catalogs' editor windows come later: until they do, no catalog has one, and the
-// summary is shown without a parent.
-bool MergeSummaryWindow::Confirm(LexaroFrame*, MergeSummaryKind kind,
+// The summary stands over the catalog's window, which comes to the front again as it closes.
+bool MergeSummaryWindow::Confirm(LexaroFrame* owner, MergeSummaryKind kind,
                                  const wxArrayString& newStrings,
                                  const wxArrayString& obsoleteStrings) {
-    MergeSummaryDialog dialog(nullptr, kind);
+    MergeSummaryDialog dialog(owner, kind);
     dialog.TransferTo(newStrings, obsoleteStrings);
     return dialog.ShowModal() == wxID_OK;
 }

@@ -37,7 +37,8 @@ bool TranslationFrame::domergewitholdpo(bool merge) {
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    TranslationCatalog other(dialog.GetPath());
+    // The merge's summary stands over this window, as the inclusion's does.
+    TranslationCatalog other(dialog.GetPath(), this);
     if (!other.IsOk())
         return false;
     const CatalogFigures own = figuresof(catalog);

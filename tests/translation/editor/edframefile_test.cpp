@@ -11,6 +11,7 @@
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/specialfiles.h"
+#include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
 #include "tests/wxprint.h"
 
@@ -33,6 +34,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
@@ -395,6 +397,7 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         std::vector<wxString> newStrings;
         std::vector<wxString> obsoleteStrings;
         answers.Then("Update summary", [&](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetParent(), frame) << "the summary stands over its window";
             newStrings = liststrings(dialog, "new_strings");
             obsoleteStrings = liststrings(dialog, "obsolete_strings");
             dialog.EndModal(wxID_CANCEL);
@@ -404,13 +407,20 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         EXPECT_EQ(obsoleteStrings, (std::vector<wxString>{"Old"}));
         EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
         EXPECT_FALSE(frame->IsModified());
-        const wxString log = logtext();
-        const size_t warning = log.find("Entries in the catalog are probably incorrect.");
-        const size_t error =
-            log.find("Updating the catalog failed. Click on 'Details' for details.");
-        ASSERT_NE(warning, wxString::npos) << log;
-        ASSERT_NE(error, wxString::npos) << log;
-        EXPECT_LT(warning, error);
+        // Undo is the user's choice, which no message calls a failure, from the sources or from a
+        // template alike.
+        answers.files = {folder.Path("po/new.pot")};
+        answers.Then("Update summary",
+                     [](wxDialog& dialog) { click(dialog.FindWindow(wxID_CANCEL)); });
+        command(frame, "menu_update_from_pot");
+        wxLog::FlushActive();
+        settle();
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "Old"}));
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_EQ(answers.logged, std::vector<wxString>{});
+        EXPECT_EQ(loglines("Entries in the catalog are probably incorrect."), 0);
+        EXPECT_EQ(loglines("Updating the catalog failed."), 0);
+        answers.shown.clear();
 
         answers.Then("Update summary", [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
         command(frame, "menu_update");
@@ -438,7 +448,14 @@ TEST(FileCommands, UpdatesShowTheSummaryUndoKeepsTheCatalogAndAFailureIsTold) {
         command(frame, "menu_update_from_pot");
         EXPECT_EQ(msgids(frame), entries);
         EXPECT_EQ(loglines("' is not a valid POT file."), 1);
-        EXPECT_EQ(loglines("Updating the catalog failed."), 2);
+        const wxString log = logtext();
+        const size_t warning = log.find("Entries in the catalog are probably incorrect.");
+        const size_t error =
+            log.find("Updating the catalog failed. Click on 'Details' for details.");
+        ASSERT_NE(warning, wxString::npos) << log;
+        ASSERT_NE(error, wxString::npos) << log;
+        EXPECT_LT(warning, error);
+        EXPECT_EQ(loglines("Updating the catalog failed."), 1);
         closewithoutsaving(frame, answers);
     });
 }
@@ -495,6 +512,75 @@ TEST(FileCommands, TheUpdateToolIsOffAndGreyWhereTheMenuItemIsOff) {
         }
         EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "New"}));
         closewithoutsaving(frame, answers);
+    });
+}
+
+// Runs `action` once from the event loop, however deep, as soon as `file` exists.
+class WhenExists : public wxTimer {
+public:
+    WhenExists(const wxString& file, std::function<void()> action)
+        : m_file(file), m_action(std::move(action)) {
+        Start(20);
+    }
+    void Notify() override {
+        if (!wxFileExists(m_file))
+            return;
+        Stop();
+        m_action();
+    }
+
+private:
+    wxString m_file;
+    std::function<void()> m_action;
+};
+
+// Ctrl+S pressed while msgmerge merges a template into the catalog saves nothing: the window
+// waits behind the merge's progress, as no save may write the catalog of before the update and
+// the update then mark it modified again. Ctrl+S after the update saves it whole, and closing
+// asks nothing.
+TEST(FileCommands, ASaveWhileAnUpdateMergesIsNoneAndOneAfterItHoldsTheUpdate) {
+    ConfigFolder folder;
+    folder.Store("[lexaro]\ncompile_mo=0\n");
+    const wxString path = folder.Path("po/de.po");
+    writefile(path, germanCatalog);
+    writefile(folder.Path("po/new.pot"), templateText);
+    // msgmerge tells that it runs and waits for the test, until the test's folder goes.
+    gettexttesting::FakeTools tools;
+    const wxString running = folder.Path("running");
+    const wxString gate = folder.Path("gate");
+    tools.Add("msgmerge", "touch '" + running.ToStdString() + "'\nwhile [ ! -e '" +
+                              gate.ToStdString() + "' ] && [ -d '" + folder.Path("").ToStdString() +
+                              "' ]; do sleep 0.05; done\nexec /usr/bin/msgmerge \"$@\"");
+    runapplication({}, [&] {
+        Answers answers;
+        LexaroFrame* frame = LexaroFrame::Create(path);
+        waitforchecks(frame);
+        // A save would write the catalog without the line that only the file holds.
+        const std::string marked = germanCatalog + "\n# only in the file\n";
+        writefile(path, marked);
+        answers.files = {folder.Path("po/new.pot")};
+        answers.Then("Update summary", [](wxDialog& dialog) { click(dialog.FindWindow(wxID_OK)); });
+        const WhenExists merging(running, [&] {
+            pointat(frame->GetList());
+            press('s', wxMOD_CONTROL);
+            writefile(gate, "");
+        });
+        command(frame, "menu_update_from_pot");
+        ASSERT_TRUE(wxFileExists(gate));
+        EXPECT_EQ(filebytes(path), marked) << "nothing was saved during the merge";
+        EXPECT_EQ(msgids(frame), (std::vector<wxString>{"Hello", "From the template"}));
+        EXPECT_TRUE(frame->IsModified());
+        pointat(frame->GetList());
+        press('s', wxMOD_CONTROL);
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_TRUE(filetext(path).Contains("msgid \"From the template\"")) << filetext(path);
+        waitforchecks(frame);
+        frame->Close();
+        settle();
+        EXPECT_TRUE(LexaroFrame::ms_instances.empty());
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{"Open catalog template|" + folder.Path("po") + "|",
+                                         "Update summary"}));
     });
 }
 
@@ -1056,6 +1142,19 @@ TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
             click(dialog.FindWindow(wxID_OK));
         });
         command(frame, "menu_catsettings");
+        EXPECT_FALSE(frame->IsModified()) << "nothing changed";
+        // A country without a code is refused, and the catalog, which keeps its header, is not
+        // marked modified.
+        answers.Then("Settings", [](wxDialog& dialog) {
+            click(combo(dialog, "country"));
+            Keyboard().Type("Atlantis");
+            click(dialog.FindWindow(wxID_OK));
+        });
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(answers.shown.back(), "Settings|The country 'Atlantis' is not known by a code. "
+                                        "The catalog keeps the country it had.");
+        EXPECT_FALSE(frame->IsModified());
+        EXPECT_EQ(frame->GetTitle(), "Lexaro : " + path);
         command(frame, wxID_SAVE);
         EXPECT_TRUE(filetext(path).Contains("\"Language: de\\n\"")) << filetext(path);
         EXPECT_FALSE(filetext(path).Contains("X-Lexaro-")) << filetext(path);
@@ -1078,6 +1177,23 @@ TEST(FileCommands, ChangingTheLanguageOrTheCountryRenamesTheCatalogsLanguage) {
         };
         EXPECT_EQ(choose("French", ""), "fr");
         EXPECT_EQ(choose("French", "Canada"), "fr_CA");
+        // Names in any case, and codes, are taken as the lists name them.
+        EXPECT_EQ(choose("german", "AT"), "de_AT");
+        EXPECT_EQ(frame->GetCatalog()->Header().Language, "German");
+        EXPECT_EQ(frame->GetCatalog()->Header().Country, "AUSTRIA");
+        EXPECT_EQ(choose("fr", "canada"), "fr_CA");
+        EXPECT_EQ(frame->GetCatalog()->Header().Country, "CANADA");
+        // A language that the list lacks is refused as such a country is.
+        answers.shown.clear();
+        EXPECT_EQ(choose("Klingon", "Atlantis"), "fr_CA");
+        EXPECT_EQ(answers.shown,
+                  (std::vector<wxString>{
+                      "Settings",
+                      "Settings|The language 'Klingon' is not known by a code. The catalog "
+                      "keeps the language it had.",
+                      "Settings|The country 'Atlantis' is not known by a code. The catalog "
+                      "keeps the country it had."}));
+        EXPECT_EQ(frame->GetCatalog()->Header().Language, "French");
         EXPECT_EQ(choose("French", ""), "fr");
         command(frame, wxID_SAVE);
         const wxString written = filetext(path);

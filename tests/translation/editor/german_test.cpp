@@ -444,8 +444,7 @@ void editorwindows(const ToolLanguage& language) {
                                        "Kommentar bearbeiten",
                                        "Verweise",
                                        "Katalogeinstellungen",
-                                       wxString::FromUTF8("Übersicht der Aktualisierung"),
-                                       "Fehler"};
+                                       wxString::FromUTF8("Übersicht der Aktualisierung")};
     if (!language.german) {
         EXPECT_EQ(dialogs.shown.size(), titles.size());
         return;
@@ -561,6 +560,10 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
             const int austria = country->FindString(wxString::FromUTF8("Österreich"));
             EXPECT_LT(country->FindString("Oman"), austria);
             EXPECT_LT(austria, country->FindString("Pakistan"));
+            // The language's name in small letters names it all the same.
+            language->SetValue(wxString());
+            click(language);
+            Keyboard().Type("deutsch");
             click(country);
             Keyboard().Type("Schweiz");
             click(settings.FindWindow(wxID_OK));
@@ -590,6 +593,24 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
         command(frame, "menu_catsettings");
         EXPECT_EQ(header.Country, "Serbia");
         EXPECT_EQ(header.GetHeader("Language"), "de_RS");
+        // A German name with an umlaut in small letters is taken; a name the list lacks is
+        // refused as such a country is.
+        const auto typelanguage = [](const wxString& typed) {
+            return [typed](wxDialog& settings) {
+                XRCCTRL(settings, "language", wxComboBox)->SetValue(typed);
+                XRCCTRL(settings, "country", wxComboBox)->SetValue(wxString());
+                click(settings.FindWindow(wxID_OK));
+            };
+        };
+        dialogs.On("Katalogeinstellungen", typelanguage(wxString::FromUTF8("französisch")));
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(header.Language, "French");
+        EXPECT_EQ(header.Country, "");
+        EXPECT_EQ(header.GetHeader("Language"), "fr");
+        dialogs.On("Katalogeinstellungen", typelanguage("Klingonisch"));
+        command(frame, "menu_catsettings");
+        EXPECT_EQ(header.Language, "French");
+        EXPECT_EQ(header.GetHeader("Language"), "fr");
         dialogs.On("Neue Sprache", [&newLanguages](wxDialog& choice) {
             newLanguages = liststrings(choice);
             click(choice.FindWindow(wxID_CANCEL));
@@ -605,6 +626,10 @@ TEST(GermanTool, TheListsOfLanguagesAndCountriesNameThemInGerman) {
                   wxString::FromUTF8("Katalogeinstellungen|Das Land „Xyzland“ ist "
                                      "unter keinem Code bekannt. Der Katalog "
                                      "behält sein bisheriges Land."),
+                  "Katalogeinstellungen", "Katalogeinstellungen",
+                  wxString::FromUTF8("Katalogeinstellungen|Die Sprache „Klingonisch“ ist "
+                                     "unter keinem Code bekannt. Der Katalog "
+                                     "behält seine bisherige Sprache."),
                   "Neue Sprache",
                   wxString::FromUTF8("Änderungen speichern|Lexaro:\n") + folder.Path("po/de.po") +
                       wxString::FromUTF8("\nDer Katalog wurde geändert. "

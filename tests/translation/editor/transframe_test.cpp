@@ -14,6 +14,7 @@
 #include "tests/gui/languagesteps.h"
 #include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
+#include "tests/gui/underwindowmanager.h"
 #include "tests/translation/catalog/compiledmessages.h"
 #include "tests/translation/catalog/gettexttesting.h"
 #include "tests/translation/editor/dialogscript.h"
@@ -692,6 +693,113 @@ TEST(TranslationWindow, AMergeKeepsTheCatalogsTranslationsAndFillsTheUntranslate
                                     {"Stop calculation", "Berechnung stoppen"}}));
             EXPECT_TRUE(filetext(path).Contains("Project-Id-Version: Pellaro 2"));
         });
+}
+
+// Another catalog with the plural forms `pluralForms` and the open catalog's two plural entries,
+// translated in `forms` forms named by their numbers.
+wxString pluralcatalog(const char* pluralForms, int forms) {
+    wxString text = wxString::Format("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; "
+                                     "charset=UTF-8\\n\"\n\"Plural-Forms: %s\\n\"\n",
+                                     pluralForms);
+    for (const char* msgid : {"%d match\"\nmsgid_plural \"%d matches",
+                              "%d line removed\"\nmsgid_plural \"%d lines removed"}) {
+        text << "\n#, c-format\nmsgid \"" << msgid << "\"\n";
+        for (int form = 0; form < forms; ++form)
+            text << wxString::Format("msgstr[%d] \"%%d Form %d\"\n", form, form);
+    }
+    return text;
+}
+
+// A plural entry takes the forms of another catalog's entry only where both catalogs choose their
+// forms alike: as many forms, and the same form for every number. Elsewhere it stays
+// untranslated, so that the saved catalog passes msgfmt's check, whichever command brought them.
+TEST(TranslationWindow, PluralEntriesTakeAnotherCatalogsFormsOnlyWhereBothChooseThemAlike) {
+    const struct {
+        const char* pluralForms;
+        int forms;
+        bool taken;
+    } rules[] = {
+        {"nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+         3, false},
+        {"nplurals=2; plural=n != 1;", 2, true}, // the same rule, written otherwise
+        {"nplurals=2; plural=(n > 1);", 2, false},
+        {"nplurals=1; plural=0;", 1, false},
+    };
+    ConfigFolder folder;
+    folder.Store(withoutmofiles);
+    const wxString older = folder.Path("older.po");
+    runapplication({}, [&] {
+        MessageRecorder messages;
+        messages.path = older;
+        choose(ID_TRANSLATE_PROGRAM);
+        TranslationFrame* frame = translationwindow();
+        ASSERT_TRUE(frame);
+        for (const char* command : {"menu_mergewitholdpo", "menu_mergewitholdpoandobsolete"}) {
+            for (const auto& rule : rules) {
+                SCOPED_TRACE(wxString(command) + " " + rule.pluralForms);
+                const wxString path = copyfixture(folder, "plurals.po");
+                wxFFile(older, "w").Write(pluralcatalog(rule.pluralForms, rule.forms));
+                frame->doopenlexarofile(path);
+                waitforchecks(frame);
+                DialogScript summary;
+                summary.Then("Update summary",
+                             [](wxDialog& dialog) { click(dialog.FindWindow(wxID_OK)); });
+                wxMenuBar* bar = frame->GetMenuBar();
+                clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Catalog")));
+                clickmenuitem(bar->FindItem(XRCID(command)));
+                ASSERT_EQ(summary.shown.size(), 2u) << joined(summary.shown);
+                const wxArrayString expected =
+                    rule.taken ? wxSplit("%d Form 0|%d Form 1", '|') : wxSplit("|", '|');
+                for (const char* msgid : {"%d match", "%d line removed"}) {
+                    EXPECT_EQ(entry(frame, msgid).GetTranslations(), expected) << msgid;
+                    EXPECT_EQ(entry(frame, msgid).IsTranslated(), rule.taken) << msgid;
+                }
+                EXPECT_EQ(entry(frame, "Matches").GetTranslation(0), "Treffer");
+                pointat(frame->GetList());
+                press('s', wxMOD_CONTROL);
+                waitforchecks(frame);
+                EXPECT_FALSE(frame->IsModified());
+                catalogtesting::expectmsgfmtpasses(path.ToStdString());
+            }
+        }
+        frame->Close();
+        settle();
+    });
+}
+
+// Undo in the summary of either command, under a window manager, leaves the translation window in
+// front of the main frame, as it was: the summary stands over it.
+TEST_F(UnderAWindowManager, AfterUndoInASummaryTheTranslationWindowStaysInFront) {
+    folder.Store(withoutmofiles);
+    const wxString path = copyfixture(folder, "including.po");
+    const wxString other = copyfixture(folder, "included.po", "older.po");
+    runapplication({}, [&] {
+        MessageRecorder messages;
+        messages.path = other;
+        TranslationFrame* frame = openwindow(path);
+        ASSERT_TRUE(frame);
+        runloopuntil([frame] { return frame->IsActive(); }, 10);
+        ASSERT_TRUE(frame->IsActive());
+        const std::vector<wxString> entries = entrycontents(*frame->GetCatalog());
+        for (const char* command : {"menu_mergewitholdpo", "menu_mergewitholdpoandobsolete"}) {
+            SCOPED_TRACE(command);
+            DialogScript summary;
+            summary.Then("Update summary", [frame](wxDialog& dialog) {
+                EXPECT_EQ(dialog.GetParent(), frame);
+                click(dialog.FindWindow(wxID_CANCEL));
+            });
+            wxMenuBar* bar = frame->GetMenuBar();
+            clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Catalog")));
+            clickmenuitem(bar->FindItem(XRCID(command)));
+            EXPECT_EQ(summary.shown, std::vector<wxString>{"Update summary"});
+            runloopuntil([frame] { return frame->IsActive(); }, 10);
+            EXPECT_TRUE(frame->IsActive());
+            EXPECT_FALSE(g_frame->IsActive());
+            EXPECT_EQ(entrycontents(*frame->GetCatalog()), entries);
+        }
+        frame->Close();
+        settle();
+    });
 }
 
 // The translation window's preferences have no translation memory and show the parsers and the

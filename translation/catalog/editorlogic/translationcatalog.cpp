@@ -3,6 +3,7 @@
 // merges.
 #include "translation/catalog/editorlogic/translationcatalog.h"
 
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "translation/catalog/editorlogic/entryindex.h"
 #include "translation/catalog/gettext/mergesummary.h"
 #include "translation/catalog/po/catalogtext.h"
+#include "translation/catalog/po/pluralforms.h"
 
 #include <wx/translation.h>
 
@@ -42,6 +44,63 @@ bool takesarguments(const CatalogItem& item, const Catalog& catalog, const Catal
         decodedstring(viewof(source.GetTranslation(0)), sourceCatalog.Header().Charset));
 }
 
+// How a catalog chooses the form of a number, as its header's "Plural-Forms" states; nothing
+// where it states no rule that parses.
+std::unique_ptr<PluralFormsCalculator> pluralrule(const Catalog& catalog) {
+    const Catalog::HeaderData::Entry* entry = catalog.Header().Find("Plural-Forms");
+    return entry ? PluralFormsCalculator::make(entry->Value.ToAscii('_').data()) : nullptr;
+}
+
+// The number of forms that two rules both have when they choose the same form for every number
+// that the catalogs' rules tell apart: every number up to 10,000, which covers the periods of
+// 10, 100 and 1000 that they use, and the round large numbers that some single out. 0 where
+// they differ or a catalog states no rule.
+unsigned sharedforms(const Catalog& catalog, const Catalog& other) {
+    const std::unique_ptr<PluralFormsCalculator> own = pluralrule(catalog);
+    const std::unique_ptr<PluralFormsCalculator> others = pluralrule(other);
+    if (!own || !others || own->nplurals() < 1 || own->nplurals() != others->nplurals())
+        return 0;
+    const auto same = [&](int n) { return own->evaluate(n) == others->evaluate(n); };
+    for (int n = 0; n <= 10000; ++n) {
+        if (!same(n))
+            return 0;
+    }
+    for (const int n : {100000, 1000000, 10000000, 100000000, 1000000000}) {
+        if (!same(n) || !same(n + 1))
+            return 0;
+    }
+    return static_cast<unsigned>(own->nplurals());
+}
+
+// The translations that an entry of one catalog takes from an entry of another: a singular
+// entry the first form of any; a plural entry every form of a plural entry, where the two
+// catalogs choose their forms alike and that entry has them all. A plural entry never takes
+// forms that mean other numbers or that its catalog does not count, which msgfmt refuses.
+class TakenForms {
+public:
+    TakenForms(const Catalog& catalog, const Catalog& other)
+        : m_plurals(sharedforms(catalog, other)) {}
+
+    bool Fits(const CatalogItem& item, const CatalogItem& source) const {
+        return !item.HasPlural() ||
+               (m_plurals > 0 && source.HasPlural() && source.GetTranslationsCount() == m_plurals);
+    }
+    // Whether the entry holds what Take would give it.
+    bool Same(const CatalogItem& item, const CatalogItem& source) const {
+        return item.HasPlural() ? item.GetTranslations() == source.GetTranslations()
+                                : item.GetTranslation(0) == source.GetTranslation(0);
+    }
+    void Take(CatalogItem& item, const CatalogItem& source) const {
+        if (item.HasPlural())
+            item.SetTranslations(source.GetTranslations());
+        else
+            item.SetTranslation(source.GetTranslation(0), 0);
+    }
+
+private:
+    unsigned m_plurals;
+};
+
 bool hastranslation(const CatalogItem& item) {
     for (const wxString& translation : item.GetTranslations()) {
         if (!translation.empty())
@@ -52,8 +111,8 @@ bool hastranslation(const CatalogItem& item) {
 
 // Every entry of `merged` as the entry of `reference` with its msgctxt and msgid stands, but
 // that one without any translation there takes the merged entry's translations and fuzzy flag
-// when the merged entry is translated.
-void keepentries(Catalog& merged, const Catalog& reference) {
+// when the merged entry is translated with forms that fit it (`forms`).
+void keepentries(Catalog& merged, const Catalog& reference, const TakenForms& forms) {
     const EntryIndex index(reference);
     for (size_t i = 0; i < merged.GetCount(); ++i) {
         CatalogItem& item = merged[i];
@@ -61,7 +120,8 @@ void keepentries(Catalog& merged, const Catalog& reference) {
         if (found < 0)
             continue;
         CatalogItem kept = reference[static_cast<size_t>(found)];
-        if (!hastranslation(kept) && item.IsTranslated()) {
+        if (!hastranslation(kept) && item.IsTranslated() &&
+            (kept.HasPlural() ? forms.Fits(kept, item) : item.GetTranslationsCount() == 1)) {
             kept.SetTranslations(item.GetTranslations());
             kept.SetFuzzy(item.IsFuzzy());
         }
@@ -90,9 +150,11 @@ std::vector<CatalogItem> markedobsolete(const Catalog& older, const Catalog& cat
 void Catalog::getinclusionsummary(Catalog* other, wxArrayString& newTranslations,
                                   wxArrayString& replacedTranslations) {
     const EntryIndex index(*other);
+    const TakenForms forms(*this, *other);
     for (const CatalogItem& item : m_items) {
         const CatalogItem* match = firstmatch(*other, index, item, m_header.Charset);
-        if (!match || !match->IsTranslated() || match->GetTranslation(0) == item.GetTranslation(0))
+        if (!match || !match->IsTranslated() || !forms.Fits(item, *match) ||
+            forms.Same(item, *match))
             continue;
         if (!item.IsTranslated())
             newTranslations.Add(match->GetString());
@@ -105,20 +167,21 @@ void Catalog::includetranslatedstrings(Catalog* other, unsigned& equalMessages, 
                                        unsigned& added, unsigned& equalTranslations) {
     equalMessages = replaced = added = equalTranslations = 0;
     const EntryIndex index(*other);
+    const TakenForms forms(*this, *other);
     for (CatalogItem& item : m_items) {
         const CatalogItem* match = firstmatch(*other, index, item, m_header.Charset);
         if (!match)
             continue;
         ++equalMessages;
-        if (!match->IsTranslated())
+        if (!match->IsTranslated() || !forms.Fits(item, *match))
             continue;
-        if (match->GetTranslation(0) == item.GetTranslation(0)) {
+        if (forms.Same(item, *match)) {
             ++equalTranslations;
             if (!match->IsFuzzy())
                 item.SetFuzzy(false);
         } else if (!match->IsFuzzy() || !item.IsTranslated()) {
             ++(item.IsTranslated() ? replaced : added);
-            item.SetTranslation(match->GetTranslation(0), 0);
+            forms.Take(item, *match);
             item.SetFuzzy(match->IsFuzzy());
         }
     }
@@ -128,11 +191,12 @@ void Catalog::includetranslatedstrings(Catalog* other, unsigned& equalMessages, 
         if (found == similar.end())
             continue;
         for (const size_t source : found->second) {
+            const CatalogItem& taken = (*other)[source];
             if (item.IsTranslated())
                 break;
-            if (!takesarguments(item, *this, (*other)[source], *other))
+            if (!forms.Fits(item, taken) || !takesarguments(item, *this, taken, *other))
                 continue;
-            item.SetTranslation((*other)[source].GetTranslation(0), 0);
+            forms.Take(item, taken);
             item.SetFuzzy(true);
             ++added;
         }
@@ -158,11 +222,12 @@ std::optional<int> TranslationCatalog::mergewith(const Catalog& current) {
             reference.AddItem(current[i]);
     }
     const std::vector<CatalogItem> obsolete = markedobsolete(*this, reference);
+    const TakenForms forms(reference, *this);
     RemoveDeletedItems();
     if (!Merge(&reference))
         return std::nullopt;
     Header() = current.Header();
-    keepentries(*this, reference);
+    keepentries(*this, reference, forms);
     for (const CatalogItem& item : obsolete)
         AddItem(item);
     if (!ShowMergeSummary(&reference))

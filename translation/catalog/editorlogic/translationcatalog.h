@@ -56,7 +56,8 @@ public:
     // translator accepts the merge summary, holds what `current` becomes. Its entries are those
     // of `current` but the ones marked obsolete ("# #obsolete"), each as it stands there, except
     // that an entry without any translation takes the one msgmerge finds, with msgmerge's fuzzy
-    // flag: this catalog's translation of its msgctxt and msgid, or, fuzzy, of a similar text.
+    // flag: this catalog's translation of its msgctxt and msgid, or, fuzzy, of a similar text; a
+    // plural entry only where both catalogs choose the same form for every number.
     // Copies of this catalog's translated entries that `current` lacks follow, marked obsolete,
     // so that the translator sees them but they are not saved; its obsolete ("#~") entries are
     // those msgmerge makes of this catalog's entries that `current` lacks. The number of entries

@@ -29,6 +29,7 @@ void appendmissing(const Catalog& from, const Catalog& other, wxArrayString& str
 } // namespace
 
 bool Catalog::Update(bool showSummary) {
+    m_mergeDeclined = false;
     if (!m_isOk)
         return false;
     const GettextWait wait;
@@ -42,9 +43,6 @@ bool Catalog::Update(bool showSummary) {
         return false;
     if (showSummary && !ShowMergeSummary(extracted.get()))
         return false;
-    const std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
-    progress->SetTitle(_("Updating catalog..."));
-    progress->UpdateMessage(_("Merging differences..."));
     return Merge(extracted.get());
 }
 
@@ -59,6 +57,7 @@ std::unique_ptr<Catalog> Catalog::ExtractFromSources(const wxString& baseDir) co
 }
 
 bool Catalog::UpdateFromPOT(const wxString& potFile, bool showSummary, bool replaceHeader) {
+    m_mergeDeclined = false;
     if (!m_isOk)
         return false;
     Catalog pot(potFile);
@@ -75,10 +74,15 @@ bool Catalog::UpdateFromPOT(const wxString& potFile, bool showSummary, bool repl
     return true;
 }
 
+// The merge shows its progress, which keeps the windows from commands on the catalog that
+// msgmerge replaces meanwhile: a save then would write the catalog of before.
 bool Catalog::Merge(Catalog* reference) {
     const TempDirectory folder;
     if (!folder.IsOk())
         return false;
+    const std::unique_ptr<ProgressInfo> progress = ProgressInfo::Create();
+    progress->SetTitle(_("Updating catalog..."));
+    progress->UpdateMessage(_("Merging differences..."));
     const wxString fileName = m_fileName;
     const wxString referenceName = reference->GetFileName();
     const wxString referenceFile = folder.File("ref.pot");
@@ -123,7 +127,8 @@ bool Catalog::ConfirmMerge(Catalog* reference, MergeSummaryKind kind) {
     wxArrayString newStrings;
     wxArrayString obsoleteStrings;
     GetMergeSummary(reference, newStrings, obsoleteStrings);
-    return summary->Confirm(m_owner, kind, newStrings, obsoleteStrings);
+    m_mergeDeclined = !summary->Confirm(m_owner, kind, newStrings, obsoleteStrings);
+    return !m_mergeDeclined;
 }
 
 wxString Catalog::BaseDirectory() const {

@@ -175,7 +175,8 @@ public:
     // Merges `reference`, the new list of strings, into the catalog with msgmerge: new strings
     // are added, vanished ones become obsolete entries, translations stay. The work is done in
     // a temporary folder of the owner's only, removed afterwards; both catalogs keep their file
-    // names, and on failure this catalog keeps its entries.
+    // names, and on failure this catalog keeps its entries. The merge shows its progress
+    // display, which keeps the other windows from commands until it ends.
     bool Merge(Catalog* reference);
     // Appends the msgids that a merge of `reference` would add and those it would make obsolete:
     // of the entries whose msgctxt and msgid the other catalog lacks.
@@ -187,11 +188,16 @@ public:
     // Asks the installed merge summary of the kind `kind` whether the merge of `reference` may go
     // ahead; true when no summary is installed.
     bool ConfirmMerge(Catalog* reference, MergeSummaryKind kind);
+    // Whether the last update stopped because the user declined its summary, which leaves the
+    // catalog as it was: the user's choice, no failure.
+    bool MergeDeclined() const { return m_mergeDeclined; }
 
     // Taking over the translations of another catalog (an older translation of the same
     // program, say). Entries match when their msgctxts and msgids are equal, as gettext keys
-    // them; only the first entry of a key in the other catalog counts, and only the first form
-    // of a translation is compared and taken.
+    // them; only the first entry of a key in the other catalog counts. A singular entry compares
+    // and takes the first form of a translation; a plural entry all its forms, and only where
+    // both catalogs' "Plural-Forms" choose the same form for every number (else it takes
+    // nothing), so that it never holds more or fewer forms than its catalog counts.
     //
     // Appends the msgids of the entries that includetranslatedstrings would translate from
     // scratch (`newTranslations`) and of those whose translation a translation that is not
@@ -299,4 +305,5 @@ private:
     // byte for byte as ISO-8859-1; empty otherwise.
     wxString m_charsetReadAsBytes;
     LexaroFrame* m_owner = nullptr;
+    bool m_mergeDeclined = false;
 };

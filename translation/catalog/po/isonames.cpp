@@ -54,16 +54,26 @@ std::vector<wxString> IsoNameList::Names() const {
 
 wxString IsoNameList::Shown(const wxString& english) const {
     for (const Row& row : m_rows)
-        if (english.IsSameAs(row.iso->name, false))
+        if (samename(english, row.iso->name))
             return row.shown;
     return english;
 }
 
-wxString IsoNameList::English(const wxString& shown) const {
+// A shown name is looked for first, so that a name shown for one row is never taken for the
+// English name of another.
+wxString IsoNameList::Named(const wxString& text) const {
     for (const Row& row : m_rows)
-        if (shown == row.shown)
+        if (samename(text, row.shown))
             return row.iso->name;
-    return shown;
+    for (const Row& row : m_rows)
+        if (samename(text, row.iso->name) || samename(text, row.iso->code))
+            return row.iso->name;
+    return wxString();
+}
+
+wxString IsoNameList::English(const wxString& text) const {
+    const wxString named = Named(text);
+    return named.empty() ? text : named;
 }
 
 wxString IsoNameList::ShownCountry(const wxString& english, const IsoTranslations& package) const {
@@ -74,8 +84,8 @@ wxString IsoNameList::ShownCountry(const wxString& english, const IsoTranslation
 }
 
 wxString IsoNameList::TypedCountry(const wxString& text, const IsoTranslations& package) const {
-    const wxString english = English(text);
-    if (LookupCountryCode(english))
-        return english;
+    const wxString named = Named(text);
+    if (!named.empty())
+        return named;
     return package.English(package.CodeOf(text));
 }

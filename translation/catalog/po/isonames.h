@@ -40,14 +40,18 @@ public:
     IsoNameList(std::span<const IsoCode> table, const IsoTranslations& translations);
 
     std::vector<wxString> Names() const;
-    // The shown name of the row that a header's English name names (ASCII letters in any
+    // The shown name of the row that a header's English name names (letters in any
     // case); the text itself where it names no row.
     wxString Shown(const wxString& english) const;
-    // The English name of the row shown as `shown`; the text itself where none is.
-    wxString English(const wxString& shown) const;
+    // The English name of the row that `text` names by its shown name, its English name or its
+    // code, its letters in any case ("deutsch", "GERMAN" and "de" name German); the text itself
+    // where it names none.
+    wxString English(const wxString& text) const;
+    // The English name of the row that `text` names (English); empty where it names none.
+    wxString Named(const wxString& text) const;
     // The English name of the country typed as `text` into a list of countries: a row of the
-    // list by its shown or English name, else a country of `package` by its English name or its
-    // name in the package's language ("Serbien": "Serbia"). Empty when `text` names no country
+    // list (Named), else a country of `package` by its English name, its name in the package's
+    // language ("Serbien": "Serbia") or its code ("RS"). Empty when `text` names no country
     // that has a code.
     wxString TypedCountry(const wxString& text, const IsoTranslations& package) const;
     // What a list of countries shows for the English name a header keeps: the row's shown name,

@@ -174,30 +174,66 @@ TEST(Inclusion, TakesTranslationsByMsgctxtAndMsgidThenBySimilarText) {
     }
 }
 
-TEST(Inclusion, APluralEntryTakesEverySimilarTranslationInTurnAndStaysUntranslated) {
-    const auto own = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
-                                    "msgstr[0] \"\"\nmsgstr[1] \"\"\n\n");
-    const auto other = typedcatalogof(po("one file", "Eine Datei") + po("One file!", "Datei!"));
-    Counters counters{};
-    own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
-                                  counters.added, counters.equalTranslations);
-    EXPECT_EQ(counters, (Counters{0, 0, 2, 0}));
-    const CatalogItem& item = (*own)[0];
-    EXPECT_EQ(item.GetTranslations(), list({"Datei!", ""}));
-    EXPECT_FALSE(item.IsTranslated());
-    EXPECT_TRUE(item.IsFuzzy());
-}
-
-TEST(Inclusion, OnlyTheFirstFormIsComparedAndSet) {
-    const auto own = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
-                                    "msgstr[0] \"Datei\"\nmsgstr[1] \"Dateien\"\n\n");
-    const auto other = typedcatalogof("msgid \"One file\"\nmsgid_plural \"%d files\"\n"
-                                      "msgstr[0] \"Eine Datei\"\nmsgstr[1] \"%d Dateien\"\n\n");
-    Counters counters{};
-    own->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
-                                  counters.added, counters.equalTranslations);
-    EXPECT_EQ(counters, (Counters{1, 1, 0, 0}));
-    EXPECT_EQ((*own)[0].GetTranslations(), list({"Eine Datei", "Dateien"}));
+// A plural entry takes every form of a plural entry of the other catalog, by its msgid or, fuzzy,
+// by similar text, but only where both catalogs choose the same form for every number: it never
+// takes the one form of a singular entry, nor forms that count other numbers or another number of
+// forms, which msgfmt refuses beside the catalog's own "Plural-Forms".
+TEST(Inclusion, APluralEntryTakesEveryFormWhereBothCatalogsChooseThemAlike) {
+    const std::string own = "msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                            "msgstr[0] \"Datei\"\nmsgstr[1] \"Dateien\"\n\n"
+                            "msgid \"Two files\"\nmsgid_plural \"%d more files\"\n"
+                            "msgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
+    const std::string plurals = "msgid \"One file\"\nmsgid_plural \"%d files\"\n"
+                                "msgstr[0] \"Eine Datei\"\nmsgstr[1] \"%d Dateien\"\n\n"
+                                "msgid \"two files\"\nmsgid_plural \"%d more\"\n"
+                                "msgstr[0] \"Zwei\"\nmsgstr[1] \"%d weitere\"\n\n";
+    const struct {
+        const char* pluralForms;
+        std::string other;
+        Counters counters;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    } cases[] = {
+        {"nplurals=2; plural=n!=1;",
+         plurals,
+         {1, 1, 1, 0},
+         {"Eine Datei", "%d Dateien"},
+         {"Zwei", "%d weitere"}},
+        {"nplurals=2; plural=(n > 1);", plurals, {1, 0, 0, 0}, {"Datei", "Dateien"}, {"", ""}},
+        {"nplurals=2; plural=(n != 1);",
+         po("One file", "Eine Datei") + po("two files", "Zwei"),
+         {1, 0, 0, 0},
+         {"Datei", "Dateien"},
+         {"", ""}},
+        {"nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+         "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"a\"\nmsgstr[1] \"b\"\n"
+         "msgstr[2] \"c\"\n\n",
+         {1, 0, 0, 0},
+         {"Datei", "Dateien"},
+         {"", ""}},
+        {"", plurals, {1, 0, 0, 0}, {"Datei", "Dateien"}, {"", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pluralForms);
+        const auto catalog = typedcatalogof(own);
+        std::string header =
+            "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+        if (*c.pluralForms)
+            header += "\"Plural-Forms: " + std::string(c.pluralForms) + "\\n\"\n";
+        const auto other = catalogtesting::catalogofentries(header + "\n", c.other);
+        wxArrayString newTranslations;
+        wxArrayString replacedTranslations;
+        catalog->getinclusionsummary(other.get(), newTranslations, replacedTranslations);
+        EXPECT_EQ(replacedTranslations.size(), static_cast<size_t>(c.counters.replaced));
+        Counters counters{};
+        catalog->includetranslatedstrings(other.get(), counters.equalMessages, counters.replaced,
+                                          counters.added, counters.equalTranslations);
+        EXPECT_EQ(counters, c.counters);
+        EXPECT_EQ(utf8texts((*catalog)[0].GetTranslations()), c.first);
+        EXPECT_EQ(utf8texts((*catalog)[1].GetTranslations()), c.second);
+        EXPECT_EQ((*catalog)[1].IsTranslated(), c.counters.added > 0);
+        EXPECT_EQ((*catalog)[1].IsFuzzy(), c.counters.added > 0) << "similar text is fuzzy";
+    }
 }
 
 // --- Obsolete-marked entries -----------------------------------------------------------------

@@ -126,6 +126,7 @@ TEST_F(CatalogUpdate, UndoInTheSummaryLeavesTheCatalogUntouched) {
     const AnsweringSummary summary(false);
     EXPECT_FALSE(catalog->Update(true));
     EXPECT_EQ(summary.asked, 1);
+    EXPECT_TRUE(catalog->MergeDeclined()) << "the user's choice, no failure";
     EXPECT_EQ(Entries(*catalog), (std::vector<std::pair<wxString, wxString>>{{"Kept", "Behalten"},
                                                                              {"Vanished", "Weg"}}));
     EXPECT_EQ(catalog->GetDeletedCount(), 0u);
@@ -379,7 +380,13 @@ TEST_F(CatalogUpdate, AFailingMsgmergeLeavesTheCatalogAsItWas) {
     tools.Add("msgmerge", "echo 'msgmerge: broken' >&2; exit 1");
     auto catalog = WriteCatalog(poheader({"src"}, "", "") + translatedEntries);
     LoggedLines log;
+    {
+        const AnsweringSummary declined(false);
+        EXPECT_FALSE(catalog->UpdateFromPOT(pathtext(project / "po/app.pot"), true, false));
+        EXPECT_TRUE(catalog->MergeDeclined());
+    }
     EXPECT_FALSE(catalog->UpdateFromPOT(pathtext(project / "po/app.pot"), false, false));
+    EXPECT_FALSE(catalog->MergeDeclined()) << "a failure";
     EXPECT_EQ(log.errors(), std::vector<wxString>{"msgmerge: broken"});
     EXPECT_EQ(Entries(*catalog), (std::vector<std::pair<wxString, wxString>>{{"Kept", "Behalten"},
                                                                              {"Vanished", "Weg"}}));

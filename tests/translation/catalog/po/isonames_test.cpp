@@ -62,17 +62,50 @@ TEST(IsoNames, AGermanListSortsAsGermanAndMapsBothWays) {
     EXPECT_EQ(languages.Names().front(), "Abchasisch");
 }
 
-// A country is taken by a row of the list, shown or English, else by the package's table, which
-// knows the countries of today that the own table lacks ("Serbien": "Serbia", code "RS"); a name
-// of neither is no country.
+// A language is named by its shown name, its English name or its code, its letters in any case,
+// umlauts too, in whatever locale the test runs; a name of no row names none.
+TEST(IsoNames, ALanguageIsNamedInAnyCase) {
+    const IsoNameList languages(isoLanguages, IsoTranslations::Languages("de"));
+    const std::pair<wxString, wxString> named[] = {
+        {"deutsch", "German"},
+        {"DEUTSCH", "German"},
+        {utf8("französisch"), "French"},
+        {utf8("FRANZÖSISCH"), "French"},
+        {"german", "German"},
+        {"de", "German"},
+        {"FUR", "Friulian"},
+        {"Klingonisch", ""},
+        {"", ""},
+    };
+    for (const auto& [text, english] : named) {
+        EXPECT_EQ(languages.Named(text), english) << text;
+        EXPECT_EQ(languages.English(text), english.empty() ? text : english) << text;
+    }
+    EXPECT_TRUE(samename(utf8("Äpfel ÜBER Öl"), utf8("äpfel über öl")));
+    EXPECT_FALSE(samename("Deutsch", "Deutsch!"));
+}
+
+// A country is taken by a row of the list, by its shown name, its English name or its code, else
+// by the package's table, which knows the countries of today that the own table lacks
+// ("Serbien": "Serbia", code "RS"); a name of neither is no country. Letters count in any case,
+// umlauts too, in whatever locale the test runs.
 TEST(IsoNames, ACountryTypedInIsTakenWhereItHasACode) {
     const IsoTranslations package = IsoTranslations::Countries("de");
     const IsoNameList countries(isoCountries, package);
     const std::pair<wxString, wxString> typed[] = {
-        {utf8("Österreich"), "AUSTRIA"}, {"austria", "austria"},
-        {"Serbien", "Serbia"},           {"serbia", "Serbia"},
-        {"Montenegro", "Montenegro"},    {"Xyzland", ""},
+        {utf8("Österreich"), "AUSTRIA"},
+        {utf8("ÖSTERREICH"), "AUSTRIA"},
+        {"austria", "AUSTRIA"},
+        {"AT", "AUSTRIA"},
+        {"at", "AUSTRIA"},
+        {"Serbien", "Serbia"},
+        {"serbia", "Serbia"},
+        {"RS", "Serbia"},
+        {"Montenegro", "Montenegro"},
+        {"Xyzland", ""},
+        {"XY", ""},
         {"YUGOSLAVIA", "YUGOSLAVIA"},
+        {"schweiz", "SWITZERLAND"},
     };
     for (const auto& [text, english] : typed)
         EXPECT_EQ(countries.TypedCountry(text, package), english) << text;
