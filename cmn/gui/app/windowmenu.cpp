@@ -298,8 +298,8 @@ void WindowMenuManager::FrameActivated(wxFrame* frame, bool active) {
 }
 
 // The pointer crosses the main frame on its way to the menu bar, where a click makes the main
-// frame active: the menus then act on the window the user came from. That window has left the
-// active entry once it was closed, hidden or minimised.
+// frame active: the menus then act on the window the user came from. A window that was closed,
+// hidden or minimised hands over to the main frame at once.
 bool WindowMenuManager::MainFramePassed() const {
     const wxFrame* working = m_activeFrame;
     return m_nesting == 0 && g_frame_cmn && working && working != g_frame_cmn &&
