@@ -183,7 +183,8 @@ pellaro_gui_test(toolwindowopener_gui_test vrt/gui/app/toolwindowopener_test.cpp
 pellaro_gui_test(windowmanager_gui_test vrt/gui/app/windowmanager_test.cpp CASES
     StartCalculationsAndPreviewShowNoToolkitWarnings
     ThePreviewOpensAtItsFullSizeAfterTwoCalculations
-    TheFormatEditorsStatusBarTellsOnlyOfItsOwnCommands)
+    TheFormatEditorsStatusBarTellsOnlyOfItsOwnCommands
+    TheWindowMenuClickedInTheMainFrameActsOnTheWindowWorkedIn)
 # Under a window manager on a server with GLX a frame shows only once the window manager told its
 # decorations, which is when a notebook laid out meanwhile made GTK complain.
 pellaro_xvfb(xvfb GLX)
@@ -237,6 +238,8 @@ pellaro_gui_test(filterwindow_gui_test vrt/gui/grids/filterwindow_test.cpp CASES
     EveryWayIntoACellIsBoundedAndToldAlike
     NoControlCharacterReachesACellByTypingOrPasting
     TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast
+    AddMoreFiltersClickedInAWindowJustOpenedAsksHowMany
+    AddMoreFiltersClickedInAWindowJustOpenedAsksHowManyUnderOpenbox
     TheDataMenuOpenedFromACellEditorShowsTheCommandsOfTheEnteredCell
     TheDataMenuOpenedFromACellEditorShowsTheCommandsUnderOpenbox
     TextCopiedInACellEditorIsPastedIntoTheNextRow

@@ -313,6 +313,7 @@ int CmnApp::FilterEvent(wxEvent& event) {
         return Event_Processed;
     if (event.GetEventType() == wxEVT_SHOW)
         labelshownwindow(static_cast<const wxShowEvent&>(event));
+    notemainframeuse(event);
     return wxApp::FilterEvent(event);
 }
 

@@ -172,6 +172,36 @@ void sharemainshortcuts(wxFrame* frame) {
     });
 }
 
+namespace {
+
+bool ispointerpress(wxEventType type) {
+    return type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN ||
+           type == wxEVT_LEFT_DCLICK;
+}
+
+// The key comes to the window that has the keyboard, not as the shortcut of another window
+// that passes it on to the main frame.
+bool typedin(const wxWindow* frame) {
+    const wxWindow* focus = wxWindow::FindFocus();
+    return focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == frame;
+}
+
+} // namespace
+
+void notemainframeuse(const wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    if (!g_frame_cmn || (!ispointerpress(type) && type != wxEVT_CHAR_HOOK && type != wxEVT_TOOL))
+        return;
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!window || dynamic_cast<wxMenuBar*>(window) || wxGetTopLevelParent(window) != g_frame_cmn)
+        return;
+    if (type == wxEVT_CHAR_HOOK && !typedin(g_frame_cmn))
+        return;
+    if (type == wxEVT_TOOL && !dynamic_cast<wxToolBar*>(window))
+        return;
+    windowlist().MainFrameUsed();
+}
+
 CmnParentFrame::CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
                                const wxString& title, const wxPoint& pos, const wxSize& size,
                                long style)
@@ -469,9 +499,13 @@ void CmnParentFrame::OnQuit(wxCommandEvent&) {
     Close();
 }
 
+// The Window menus list the frame under its new title.
 void CmnParentFrame::SetTitle(const wxString& title) {
-    if (!title.empty())
-        wxDocParentFrame::SetTitle(title);
+    if (title.empty())
+        return;
+    wxDocParentFrame::SetTitle(title);
+    if (WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager())
+        windows->RelabelFrame(this);
 }
 
 void CmnParentFrame::applytranslatorchanges() {
@@ -520,7 +554,7 @@ void CmnParentFrame::OnMenuClose(wxMenuEvent& event) {
 
 void CmnParentFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();
-    windowlist().ActivateFrame(event.GetActive() ? this : nullptr);
+    windowlist().FrameActivated(this, event.GetActive());
     if (event.GetActive() && m_canvas)
         m_canvas->SetFocus();
 }

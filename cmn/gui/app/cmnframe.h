@@ -52,6 +52,11 @@ std::vector<int> shortcutitems(const wxMenu& menu, const wxKeyEvent& event);
 // commands to the main frame, as if they had been chosen in the main frame's menus.
 void sharemainshortcuts(wxFrame* frame);
 
+// A click or a key in the main frame, not on its menu bar, or a click on one of its tools, makes
+// it the window the user works in, which its activation alone does not when the user came from a
+// window that works with its menus. Every event the application handles passes here.
+void notemainframeuse(const wxEvent& event);
+
 class CmnParentFrame : public wxDocParentFrame, public TranslatableFrame {
 public:
     CmnParentFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
@@ -68,8 +73,9 @@ public:
     virtual void OnUpdateCommandUI(wxUpdateUIEvent& event);
     virtual bool ShowWindowHelp(wxFrame*, int, wxCommandEvent&) { return false; }
     virtual void EnableCalculationMenu(bool) {}
-    // Gives the menus the items of the active window, which they otherwise get when they are
-    // next updated: before a shortcut is looked up in them.
+    // Gives the menus the items of the active window: whenever a window becomes the active entry,
+    // so that a menu holds them before it opens (GTK measures a menu as it shows it), and before a
+    // shortcut is looked up in them.
     virtual void FitMenusToActiveWindow() {}
     // The close sequence; the program's frame adds its own refusals first.
     virtual void OnCloseWindow(wxCloseEvent& event);

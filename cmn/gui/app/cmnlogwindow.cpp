@@ -76,7 +76,7 @@ void LogFrame::WriteToFile(const wxString& path) {
 
 void LogFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();
-    getcmnapp()->GetWindowMenuManager()->ActivateFrame(event.GetActive() ? this : nullptr);
+    getcmnapp()->GetWindowMenuManager()->FrameActivated(this, event.GetActive());
 }
 
 void LogFrame::OnClose(wxCloseEvent&) {

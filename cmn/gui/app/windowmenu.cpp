@@ -107,8 +107,7 @@ void WindowMenuCommands::Connect(wxFrame* frame, bool bind) {
 
 void WindowMenuCommands::OnActivate(wxActivateEvent& event) {
     event.Skip();
-    auto* frame = dynamic_cast<wxFrame*>(event.GetEventObject());
-    m_manager.ActivateFrame(event.GetActive() ? frame : nullptr);
+    m_manager.FrameActivated(dynamic_cast<wxFrame*>(event.GetEventObject()), event.GetActive());
 }
 
 void WindowMenuCommands::OnMinimize(wxCommandEvent&) {
@@ -145,15 +144,17 @@ void WindowMenuCommands::OnClose(wxCommandEvent&) {
         frame->Close(false);
 }
 
-// Raises the next window; its own activation then makes it the active entry.
+// Raises the next window and makes it the active entry: the main frame, reached through its own
+// Window menu, is the active window of the screen already and hears of no activation.
 void WindowMenuCommands::OnNextWindow(wxCommandEvent&) {
     const auto& entries = m_manager.Entries();
     if (entries.empty() || m_manager.IsNeutralized())
         return;
     const int active = m_manager.GetActiveIndex();
-    const size_t next = active < 0 ? entries.size() - 1 : (active + 1) % entries.size();
-    putframetofront(entries[next].frame);
+    wxFrame* next = entries[active < 0 ? entries.size() - 1 : (active + 1) % entries.size()].frame;
+    putframetofront(next);
     m_manager.ForceNextActivation();
+    m_manager.ActivateFrame(next);
 }
 
 // Pages through the notebook of the active window, from the last page to the first and back.
@@ -220,14 +221,26 @@ void WindowMenuManager::AppendWindowItem() {
 }
 
 void WindowMenuManager::RelabelItems(size_t first) {
-    for (const WindowMenuEntry& entry : m_entries) {
-        if (!entry.menu)
-            continue;
-        for (size_t index = first; index < m_entries.size(); ++index)
-            if (wxMenuItem* item = entry.menu->FindItem(ID_WINDOW_FIRST + static_cast<int>(index)))
-                item->SetItemLabel(wxControl::EscapeMnemonics(m_entries[index].ShownTitle()));
-    }
+    for (size_t index = first; index < m_entries.size(); ++index)
+        LabelItem(index);
     m_force = true;
+}
+
+void WindowMenuManager::RelabelFrame(const wxFrame* frame) {
+    if (const int index = IndexOf(frame); index >= 0)
+        LabelItem(static_cast<size_t>(index));
+}
+
+// The item of the entry at the index, in every Window menu. A frame without a title yet keeps
+// the label it has: a menu item needs one.
+void WindowMenuManager::LabelItem(size_t index) {
+    const int id = ID_WINDOW_FIRST + static_cast<int>(index);
+    for (const WindowMenuEntry& entry : m_entries) {
+        wxMenuItem* item = entry.menu ? entry.menu->FindItem(id) : nullptr;
+        const wxString title = item ? m_entries[index].ShownTitle() : wxString();
+        if (!title.empty())
+            item->SetItemLabel(wxControl::EscapeMnemonics(title));
+    }
 }
 
 // Until the next activation the active index designates the entry that takes the place of the
@@ -252,6 +265,7 @@ void WindowMenuManager::RemoveFrame(wxFrame* frame) {
             entry.menu->Destroy(ID_WINDOW_FIRST + static_cast<int>(m_entries.size()));
     RelabelItems(static_cast<size_t>(index));
     ShowActivation();
+    FitMainMenus();
 }
 
 void WindowMenuManager::ActivateFrame(wxFrame* frame) {
@@ -265,10 +279,36 @@ void WindowMenuManager::ActivateFrame(wxFrame* frame) {
         return;
     m_activeIndex = index;
     m_activeFrame = frame;
-    m_entries[static_cast<size_t>(index)].activation = ++m_activations;
     ShowActivation();
     m_countAtLastUpdate = count;
     m_force = false;
+    FitMainMenus();
+}
+
+// The main frame's menus hold the items of the active entry before one of them opens.
+void WindowMenuManager::FitMainMenus() {
+    if (g_frame_cmn)
+        g_frame_cmn->FitMenusToActiveWindow();
+}
+
+void WindowMenuManager::FrameActivated(wxFrame* frame, bool active) {
+    if ((!active || frame == g_frame_cmn) && MainFramePassed())
+        return;
+    ActivateFrame(active ? frame : nullptr);
+}
+
+// The pointer crosses the main frame on its way to the menu bar, where a click makes the main
+// frame active: the menus then act on the window the user came from. A window that was closed,
+// hidden or minimised hands over to the main frame at once.
+bool WindowMenuManager::MainFramePassed() const {
+    const wxFrame* working = m_activeFrame;
+    return m_nesting == 0 && g_frame_cmn && working && working != g_frame_cmn &&
+           !working->GetMenuBar() && working->IsShown() && !working->IsIconized();
+}
+
+void WindowMenuManager::MainFrameUsed() {
+    if (g_frame_cmn && g_frame_cmn != m_activeFrame)
+        ActivateFrame(g_frame_cmn);
 }
 
 // The check mark on the active window's item and the commands that depend on the active window.
@@ -345,15 +385,6 @@ wxFrame* WindowMenuManager::GetActiveFrame() const {
 wxDocument* WindowMenuManager::GetActiveDocument() const {
     const int index = GetActiveIndex();
     return index < 0 ? nullptr : m_entries[static_cast<size_t>(index)].document;
-}
-
-wxFrame* WindowMenuManager::LastActivated(const std::function<bool(const wxFrame&)>& wanted) const {
-    const WindowMenuEntry* last = nullptr;
-    for (const WindowMenuEntry& entry : m_entries)
-        if (entry.activation > 0 && (!last || entry.activation > last->activation) &&
-            wanted(*entry.frame))
-            last = &entry;
-    return last ? last->frame : nullptr;
 }
 
 void WindowMenuManager::Neutralize(wxFrame* afterwards) {

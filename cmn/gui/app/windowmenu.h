@@ -8,10 +8,10 @@
 // the calculation window is raised and made active again.
 #pragma once
 
-#include <functional>
 #include <vector>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 class wxActivateEvent;
 class wxCommandEvent;
@@ -46,8 +46,6 @@ struct WindowMenuEntry {
     bool canClose = false;
     // "Previous Tab" and "Next Tab" are enabled while this frame is the active one.
     bool hasTabs = false;
-    // When the frame became the active entry, counted from the first activation; 0 for never.
-    unsigned long activation = 0;
     // The size "&Zoom" returns to (width 0: none), and the size it had before (width 0: none).
     wxSize normalSize{0, 0};
     wxSize otherSize{0, 0};
@@ -94,11 +92,21 @@ public:
                            int position, bool hasTabs);
     // Sets the labels of the window items from that index on in every Window menu.
     void RelabelItems(size_t first);
+    // Sets the label of the frame's item in every Window menu to the frame's title now.
+    void RelabelFrame(const wxFrame* frame);
     // Unregisters the frame; nothing during the application's final clean-up.
     void RemoveFrame(wxFrame* frame);
-    // Makes the frame the active entry and shows that in the Window menus; nullptr stands for
-    // the main frame. Ignored while the list is neutralised, unless the next activation is forced.
+    // Makes the frame the active entry, shows that in the Window menus and fits the main frame's
+    // menus to it; nullptr stands for the main frame. Ignored while the list is neutralised,
+    // unless the next activation is forced.
     void ActivateFrame(wxFrame* frame);
+    // The frame became the active window of the screen, or stopped being it (then the main frame
+    // stands for it). The main frame, when it takes over from a window in view that has no menus
+    // of its own, becomes the active entry only once the user works in it (MainFrameUsed).
+    void FrameActivated(wxFrame* frame, bool active);
+    // The user clicked or typed in the main frame, outside its menu bar: it becomes the active
+    // entry.
+    void MainFrameUsed();
     void AttachDocument(wxFrame* frame, wxDocument* document);
     void SetFrameTitle(wxFrame* frame, const wxString& title);
     void SetNormalSize(wxFrame* frame);
@@ -113,9 +121,6 @@ public:
     wxFrame* GetActiveFrame() const;
     WindowMenuEntry* GetActiveEntry();
     wxDocument* GetActiveDocument() const;
-    // Of the listed frames that are wanted, the one that was the active entry last; nullptr when
-    // none of them ever was.
-    wxFrame* LastActivated(const std::function<bool(const wxFrame&)>& wanted) const;
 
     // One level of the lock: at the first level `afterwards` is remembered and the main frame
     // becomes the active entry.
@@ -134,15 +139,19 @@ public:
 
 private:
     void AppendWindowItem();
+    void LabelItem(size_t index);
     void ShowActivation();
+    void FitMainMenus();
     bool NextWindowEnabled() const;
+    // Whether the main frame, becoming active, is passed on the way to its menus.
+    bool MainFramePassed() const;
 
     std::vector<WindowMenuEntry> m_entries;
     WindowMenuCommands m_commands;
-    wxFrame* m_activeFrame = nullptr;
+    // The frame the user activated last; it forgets a frame destroyed without leaving the list.
+    wxWeakRef<wxFrame> m_activeFrame;
     wxFrame* m_remembered = nullptr;
     int m_activeIndex = -1;
-    unsigned long m_activations = 0;
     int m_countAtLastUpdate = -1;
     int m_nesting = 0;
     bool m_force = true;

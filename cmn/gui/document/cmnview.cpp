@@ -96,7 +96,7 @@ void CmnView::OnActivateView(bool activate, wxView*, wxView*) {
     if (!multidocument())
         return;
     auto* frame = dynamic_cast<wxFrame*>(GetFrame());
-    getcmnapp()->GetWindowMenuManager()->ActivateFrame(activate ? frame : nullptr);
+    getcmnapp()->GetWindowMenuManager()->FrameActivated(frame, activate);
     if (activate && frame && frame->GetId() == ID_POOLS_CHILD_FRAME && m_canvas)
         m_canvas->SetFocus();
 }
@@ -278,6 +278,12 @@ DocChildFrame::DocChildFrame(wxDocument* doc, wxView* view, wxFrame* parent, wxW
     getcmnapp()->GetWindowMenuManager()->AttachDocument(this, doc);
     sharemainshortcuts(this);
     Centre(wxBOTH);
+}
+
+void DocChildFrame::SetTitle(const wxString& title) {
+    wxDocChildFrame::SetTitle(title);
+    if (WindowMenuManager* windows = getcmnapp()->GetWindowMenuManager())
+        windows->RelabelFrame(this);
 }
 
 // The recent files no longer show in the frame's menus.

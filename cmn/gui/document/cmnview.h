@@ -104,6 +104,8 @@ public:
                   const wxString& title, const wxPoint& pos, const wxSize& size, long style,
                   const wxString& name);
     ~DocChildFrame() override;
+    // The Window menus list the frame under its new title, a changed document's mark included.
+    void SetTitle(const wxString& title) override;
     // After a live translation change: the view's drawing in full, and the title from the
     // document.
     void applytranslatorchanges() override;

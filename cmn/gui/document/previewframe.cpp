@@ -241,7 +241,7 @@ void PreviewFrame::OnCloseWindow(wxCloseEvent& event) {
 void PreviewFrame::OnActivate(wxActivateEvent& event) {
     if (event.GetActive())
         ShowCommandsItem();
-    getcmnapp()->GetWindowMenuManager()->ActivateFrame(event.GetActive() ? this : nullptr);
+    getcmnapp()->GetWindowMenuManager()->FrameActivated(this, event.GetActive());
     event.Skip();
 }
 

@@ -155,7 +155,7 @@ void TextView::OnTextChanged(wxCommandEvent& event) {
 }
 
 void TextView::OnActivateView(bool activate, wxView*, wxView*) {
-    windowlist().ActivateFrame(activate ? dynamic_cast<wxFrame*>(GetFrame()) : nullptr);
+    windowlist().FrameActivated(dynamic_cast<wxFrame*>(GetFrame()), activate);
 }
 
 TextViewCtrl::TextViewCtrl(wxFrame* parent, const wxPoint& pos, const wxSize& size, long style)

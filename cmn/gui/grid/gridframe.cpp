@@ -90,16 +90,11 @@ wxString inputcommandname(const wxString& text) {
     return wxString::Format(_("Input \"%s\""), shown);
 }
 
-// A menu of the main frame is reached by a click that makes the main frame the active window;
-// what the user chooses in it is meant for the grid window the user worked in.
+// A grid window stays the active entry while the user passes the main frame on the way to its
+// menus: what the user chooses there is meant for the grid window.
 GridFrame* getgridframe() {
     wxFrame* active = windowlist().GetActiveFrame();
-    if (active && isgridwindowid(active->GetId()))
-        return dynamic_cast<GridFrame*>(active);
-    if (!g_frame_cmn || !g_frame_cmn->IsMenuOpen())
-        return nullptr;
-    return dynamic_cast<GridFrame*>(windowlist().LastActivated(
-        [](const wxFrame& frame) { return isgridwindowid(frame.GetId()); }));
+    return active && isgridwindowid(active->GetId()) ? dynamic_cast<GridFrame*>(active) : nullptr;
 }
 
 // ---- The grid -----------------------------------------------------------------------------

@@ -232,6 +232,5 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The frame of the active window-list entry when it is a grid window; while a menu of the main
-// frame is open, the grid window that was active last; else null.
+// The frame of the active window-list entry when it is a grid window, else null.
 GridFrame* getgridframe();

@@ -248,7 +248,7 @@ void HelpFrame::OnActivate(wxActivateEvent& event) {
     if (event.GetActive())
         ShowCommandsItem();
     if (WindowMenuManager* windows = windowmenuifmade())
-        windows->ActivateFrame(event.GetActive() ? this : nullptr);
+        windows->FrameActivated(this, event.GetActive());
     if (event.GetActive() && GetHelpWindow() && GetHelpWindow()->GetHtmlWindow())
         GetHelpWindow()->GetHtmlWindow()->SetFocus();
 }

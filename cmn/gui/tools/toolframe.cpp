@@ -63,7 +63,7 @@ ToolFrame::ToolFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
 void ToolFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();
-    windowlist().ActivateFrame(event.GetActive() ? this : nullptr);
+    windowlist().FrameActivated(this, event.GetActive());
 }
 
 NotebookToolFrame::NotebookToolFrame(wxWindow* parent, wxWindowID id, const wxString& title,

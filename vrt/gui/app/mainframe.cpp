@@ -171,7 +171,8 @@ void MainFrame::OnUpdateGridCommand(wxUpdateUIEvent& event) {
         event.Enable(false);
 }
 
-// The shortcut of the command that adds a chosen number of filters is found at once.
+// The command that adds a chosen number of filters stands in the Data menu as soon as a filter
+// window is the active entry: its shortcut and its tool find it, and the menu opens in full.
 void MainFrame::FitMenusToActiveWindow() {
     SetupFrameMenus(getgridframe(), false);
 }
@@ -181,7 +182,9 @@ void MainFrame::FitMenusToActiveWindow() {
 // over the items, that command's item comes and goes afterwards.
 void MainFrame::SetupFrameMenus(const GridFrame* frame, bool duringUpdate) {
     wxMenu* dataMenu = nullptr;
-    auto* add = dynamic_cast<CmnMenuItem*>(GetMenuBar()->FindItem(ID_GRID_ADD_COLUMNS, &dataMenu));
+    wxMenuBar* bar = GetMenuBar();
+    auto* add =
+        bar ? dynamic_cast<CmnMenuItem*>(bar->FindItem(ID_GRID_ADD_COLUMNS, &dataMenu)) : nullptr;
     if (!add)
         return;
     if (!frame) {

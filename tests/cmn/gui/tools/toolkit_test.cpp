@@ -503,7 +503,11 @@ TEST_F(ToolWindowTest, ActivationRechecksThePagesAndKeepsTheWindowListsActiveEnt
     wxActivateEvent deactivate(wxEVT_ACTIVATE, false);
     Frame()->ProcessWindowEvent(deactivate);
     EXPECT_FALSE(Frame()->IsActiveWindow());
-    EXPECT_NE(windowlist().GetActiveFrame(), Frame());
+    // The main frame, which takes over, may only be passed on the way to its menus: the window
+    // stays the active entry until the user works in the main frame.
+    EXPECT_EQ(windowlist().GetActiveFrame(), Frame());
+    windowlist().MainFrameUsed();
+    EXPECT_EQ(windowlist().GetActiveFrame(), g_frame_cmn);
     EXPECT_EQ(States(), std::vector(2, applyMarked));
 
     wxActivateEvent activate(wxEVT_ACTIVATE, true);

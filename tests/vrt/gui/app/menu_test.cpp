@@ -827,6 +827,40 @@ TEST(WindowMenu, TheTabCommandsPageThroughTheActiveWindowsNotebookAndWrapAround)
     EXPECT_FALSE(menubar()->IsEnabled(ID_WINDOW_NEXT_TAB));
 }
 
+// Chooses the item of the main frame's Window menu with clicks, as a user does.
+void clickinwindowmenu(int id) {
+    clickmenutitle(menubar(), static_cast<size_t>(menubar()->FindMenu("Window")));
+    clickmenuitem(menubar()->FindItem(id));
+}
+
+// The main frame's Window menu opened with a click while a window without menus of its own is
+// the active one, as a window manager makes it: the click passes the main frame, and the menu acts
+// on the window the user came from, which it checks, pages through and closes. "Next Window"
+// goes on to the main frame, and the window's item brings the window back.
+TEST(WindowMenu, OpenedWithAClickItActsOnTheWindowWorkedIn) {
+    auto* frame = new ListedFrame("Conditions", true, true);
+    auto* book = new wxNotebook(new wxPanel(frame), wxID_ANY);
+    for (const char* page : {"Duplicates", "Tips", "Favourites"})
+        book->AddPage(new wxPanel(book), page);
+    windows().ActivateFrame(frame);
+    settle();
+    clickmenutitle(menubar(), static_cast<size_t>(menubar()->FindMenu("Window")));
+    EXPECT_EQ(windows().GetActiveFrame(), frame);
+    EXPECT_EQ(checkedwindowitem(), ID_WINDOW_FIRST);
+    for (const int id : {ID_WINDOW_CLOSE, ID_WINDOW_PREVIOUS_TAB, ID_WINDOW_NEXT_TAB})
+        EXPECT_TRUE(menubar()->IsEnabled(id)) << id;
+    clickmenuitem(menubar()->FindItem(ID_WINDOW_NEXT_TAB));
+    EXPECT_EQ(book->GetSelection(), 1);
+
+    clickinwindowmenu(ID_WINDOW_NEXT);
+    EXPECT_EQ(windows().GetActiveFrame(), g_frame);
+    EXPECT_EQ(checkedwindowitem(), ID_WINDOW_FIRST + 1);
+    clickinwindowmenu(ID_WINDOW_FIRST);
+    EXPECT_EQ(windows().GetActiveFrame(), frame);
+    clickinwindowmenu(ID_WINDOW_CLOSE);
+    EXPECT_EQ(windowitems(), std::vector<wxString>{"Pellaro"});
+}
+
 TEST(WindowMenu, TheFiftyFirstWindowIsNotListed) {
     std::vector<ListedFrame*> frames;
     while (windows().Entries().size() < MAX_WINDOWS)

@@ -1,8 +1,9 @@
 // The program under a window manager, which tells the toolkit the size of a frame's decorations
 // only after the frame is shown, and takes them from a frame that is hidden: openbox runs on the
 // test's display. Start, calculations and the print preview show no toolkit warnings, the
-// preview opens at its full size, and the format editor's status bar tells only of its own
-// commands while the pointer passes the main frame's tools. Without openbox the tests are
+// preview opens at its full size, the format editor's status bar tells only of its own
+// commands while the pointer passes the main frame's tools, and the main frame's Window menu,
+// clicked while a tool window is active, acts on the tool window. Without openbox the tests are
 // skipped.
 #include <gtest/gtest.h>
 
@@ -116,6 +117,47 @@ TEST_F(UnderAWindowManager, ToolWindowsOpenWithoutToolkitWarnings) {
             settledpicture(frame);
             EXPECT_EQ(warnings.Take(), std::vector<std::string>{}) << command;
         }
+        doc->Modify(false);
+    });
+}
+
+// Edit › Conditions, the conditions window active, and the main frame's Window menu opened with a
+// click, which makes the main frame active: the menu acts on the conditions window, which it
+// checks, pages through and minimises.
+TEST_F(UnderAWindowManager, TheWindowMenuClickedInTheMainFrameActsOnTheWindowWorkedIn) {
+    folder.Store("");
+    runapplication({}, [] {
+        settledpicture(g_frame);
+        choose(wxID_NEW);
+        auto* doc = dynamic_cast<TipsDocument*>(manager()->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        choose(ID_CONDITIONS);
+        auto* conditions = dynamic_cast<ConditionsFrame*>(doc->ToolWindow(idConditionsWindow));
+        ASSERT_NE(conditions, nullptr);
+        wxMenuBar* bar = g_frame->GetMenuBar();
+        conditions->Move(conditions->GetPosition().x, bar->GetScreenRect().GetBottom() + 60);
+        settledpicture(conditions);
+        clickcorner(conditions);
+        WindowMenuManager& windows = *wxGetApp().GetWindowMenuManager();
+        ASSERT_EQ(windows.GetActiveFrame(), conditions);
+
+        const size_t window = static_cast<size_t>(bar->FindMenu("Window"));
+        clickmenutitle(bar, window);
+        EXPECT_TRUE(g_frame->IsActive());
+        EXPECT_EQ(windows.GetActiveFrame(), conditions);
+        EXPECT_TRUE(bar->IsChecked(ID_WINDOW_FIRST + windows.IndexOf(conditions)));
+        EXPECT_FALSE(bar->IsChecked(ID_WINDOW_FIRST + windows.IndexOf(g_frame)));
+        for (const int id : {ID_WINDOW_CLOSE, ID_WINDOW_PREVIOUS_TAB, ID_WINDOW_NEXT_TAB})
+            EXPECT_TRUE(bar->IsEnabled(id)) << id;
+        const int page = conditions->GetNotebook()->GetSelection();
+        clickmenuitem(bar->FindItem(ID_WINDOW_NEXT_TAB));
+        EXPECT_EQ(conditions->GetNotebook()->GetSelection(), page + 1);
+
+        clickmenutitle(bar, window);
+        clickmenuitem(bar->FindItem(ID_WINDOW_MINIMIZE));
+        runloopuntil([conditions] { return conditions->IsIconized(); }, 30);
+        EXPECT_TRUE(conditions->IsIconized());
+        EXPECT_FALSE(g_frame->IsIconized());
         doc->Modify(false);
     });
 }

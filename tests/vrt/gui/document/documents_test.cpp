@@ -596,8 +596,18 @@ TEST(MultiDocument, ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView) {
     });
 }
 
-// A changed text is marked in its frame's title, as a changed pools document is, until it is
-// saved.
+// The labels of the frame's item in every Window menu, in list order.
+std::vector<wxString> windowmenulabels(const wxFrame* frame) {
+    std::vector<wxString> labels;
+    const int item = ID_WINDOW_FIRST + windows().IndexOf(frame);
+    for (const WindowMenuEntry& entry : windows().Entries())
+        if (entry.menu)
+            labels.push_back(entry.menu->FindItem(item)->GetItemLabelText());
+    return labels;
+}
+
+// A changed text is marked in its frame's title and in every Window menu, as a changed pools
+// document is, until it is saved.
 TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
     ConfigFolder folder;
     folder.Store("Version=2170\nSettings=16539\n");
@@ -631,9 +641,12 @@ TEST(MultiDocument, AChangedTextIsMarkedInItsTitleUntilItIsSaved) {
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
         keyboard.Type("again");
         EXPECT_EQ(frame->GetTitle(), "notes.txt*");
+        const size_t menus = windowmenulabels(frame).size();
+        ASSERT_GE(menus, 3u) << "the main frame's and the documents' frames'";
+        EXPECT_EQ(windowmenulabels(frame), std::vector<wxString>(menus, "notes.txt*"));
         chooseinframe(frame, "File", wxID_SAVE);
         EXPECT_EQ(frame->GetTitle(), "notes.txt");
-        EXPECT_EQ(windows().Find(frame)->ShownTitle(), "notes.txt");
+        EXPECT_EQ(windowmenulabels(frame), std::vector<wxString>(menus, "notes.txt"));
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_SAVE));
         EXPECT_EQ(wxFFile(path).Length(),

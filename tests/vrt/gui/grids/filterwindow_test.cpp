@@ -2,7 +2,9 @@
 // checked, closed up and applied to the document, surplus columns go undoably, the cells follow
 // a change of the tip notation, and the applied filters reach the line analysis, the calculation
 // and the saved file. The shortcuts of the main frame's menus run their commands in every grid
-// window, the input window's too, and no control character reaches a cell.
+// window, the input window's too, and no control character reaches a cell. "Add more Filters"
+// clicked on its tool or in the Data menu asks how many filters to add from the first click in a
+// window just opened, and the Data menu shows all its items when it first opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -519,7 +521,7 @@ TEST(GridWindows, TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast) 
         frame->Move(frame->GetPosition().x, bar->GetScreenRect().GetBottom() + 40);
         settle();
         clickmenutitle(bar, static_cast<size_t>(bar->FindMenu("Data")));
-        EXPECT_EQ(windows().GetActiveFrame(), g_frame);
+        EXPECT_EQ(windows().GetActiveFrame(), frame);
         EXPECT_TRUE(bar->IsEnabled(ID_GRID_APPLY));
         EXPECT_TRUE(bar->IsEnabled(ID_GRID_COPY));
         EXPECT_EQ(bar->FindItem(ID_GRID_ADD_COLUMNS)->GetItemLabelText(), "Additional Filter");
@@ -547,6 +549,88 @@ TEST(GridWindows, TheDataMenuOpenedWithTheMouseActsOnTheGridWindowWorkedInLast) 
         closegrids(doc);
         doc->Modify(false);
     });
+}
+
+// Whether GTK shows every item of the open menu: its window is as high as the items need, with no
+// scroll arrow and no blank band.
+bool showsallitems(const wxMenu* menu) {
+    using Toplevel = void* (*)(void*);
+    using Height = int (*)(void*);
+    using Preferred = void (*)(void*, int*, int*);
+    static const auto toplevel =
+        reinterpret_cast<Toplevel>(dlsym(RTLD_DEFAULT, "gtk_widget_get_toplevel"));
+    static const auto height =
+        reinterpret_cast<Height>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    static const auto preferred =
+        reinterpret_cast<Preferred>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
+    int least = 0;
+    int needed = 0;
+    preferred(menu->m_menu, &least, &needed);
+    return height(toplevel(menu->m_menu)) == needed && height(menu->m_menu) == needed;
+}
+
+struct AddFiltersCase {
+    const char* name;
+    int window;
+    bool byTool; // else in the Data menu
+};
+
+const AddFiltersCase addFiltersCases[] = {
+    {"standard filter, its tool", idStandardFilterWindow, true},
+    {"standard filter, the Data menu", idStandardFilterWindow, false},
+    {"professional filter, its tool", idProfessionalFilterWindow, true},
+    {"professional filter, the Data menu", idProfessionalFilterWindow, false},
+};
+
+// Help › Example, the filter window opened from the Edit menu and active, below the main frame's
+// menu bar, and "Add more Filters" clicked at once: on the window's tool, or in the Data menu
+// opened with a click, which shows all its items, the window's own among them.
+void addfilterswiththemouse(const AddFiltersCase& how) {
+    TipsDocument* doc = openexample();
+    ASSERT_NE(doc, nullptr);
+    GridFrame* frame = opentool<GridFrame>(
+        doc, how.window == idStandardFilterWindow ? ID_STANDARD_FILTER : ID_PROFESSIONAL_FILTER,
+        how.window);
+    ASSERT_NE(frame, nullptr);
+    // Active as a window manager makes a new window.
+    windows().ActivateFrame(frame);
+    wxMenuBar* bar = g_frame->GetMenuBar();
+    frame->Move(frame->GetPosition().x, bar->GetScreenRect().GetBottom() + 40);
+    settle();
+    const int columns = frame->GetGrid()->GetNumberCols();
+    NumberQuestions questions;
+    if (how.byTool) {
+        clickat(toolscreenrect(frame->GetToolBar(), ID_GRID_ADD_COLUMN_COUNT));
+    } else {
+        const int data = bar->FindMenu("Data");
+        clickmenutitle(bar, static_cast<size_t>(data));
+        EXPECT_EQ(windows().GetActiveFrame(), frame);
+        EXPECT_TRUE(showsallitems(bar->GetMenu(static_cast<size_t>(data))));
+        EXPECT_EQ(bar->FindItem(ID_GRID_ADD_COLUMNS)->GetItemLabelText(), "Additional Filter");
+        const wxMenuItem* item = bar->FindItem(ID_GRID_ADD_COLUMN_COUNT);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemLabelText(), "Add more Filters...");
+        clickmenuitem(item);
+    }
+    EXPECT_EQ(questions.asked, 1);
+    EXPECT_EQ(frame->GetGrid()->GetNumberCols(), columns) << "the question was cancelled";
+    closeunapplied(frame);
+}
+
+void addfiltersineveryway() {
+    for (const AddFiltersCase& how : addFiltersCases) {
+        SCOPED_TRACE(how.name);
+        ConfigFolder folder;
+        runapplication({}, [&how] { addfilterswiththemouse(how); });
+    }
+}
+
+TEST(FilterWindows, AddMoreFiltersClickedInAWindowJustOpenedAsksHowMany) {
+    addfiltersineveryway();
+}
+
+TEST_F(UnderAWindowManager, AddMoreFiltersClickedInAWindowJustOpenedAsksHowManyUnderOpenbox) {
+    addfiltersineveryway();
 }
 
 // A cell editor open when the main window's Data menu is opened with a click is closed by the
