@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <wx/event.h>
 #include <wx/image.h>
 #include <wx/prntbase.h>
+#include <wx/window.h>
 
 #include "tests/gui/screengrab.h"
 #include "tests/toolrun.h"
@@ -65,12 +67,48 @@ inline InkShare printedshare(const wxString& pdf, const wxString& name) {
     return inkshare(page, wxRect(page.GetSize()));
 }
 
-// The first page as the preview in `frame` shows it: the white page on the preview's canvas.
+// Notes the size at which a window was last painted.
+class PaintedSize : public wxEvtHandler {
+public:
+    explicit PaintedSize(wxWindow* window) : m_window(window) {
+        m_window->Bind(wxEVT_PAINT, &PaintedSize::OnPaint, this);
+    }
+    ~PaintedSize() override { m_window->Unbind(wxEVT_PAINT, &PaintedSize::OnPaint, this); }
+    PaintedSize(const PaintedSize&) = delete;
+    PaintedSize& operator=(const PaintedSize&) = delete;
+
+    // Whether the window was painted at its size and kept that size since the last look.
+    bool Final() {
+        const wxSize size = m_window->GetClientSize();
+        const bool kept = size == m_looked;
+        m_looked = size;
+        if (kept && size != m_painted)
+            m_window->Refresh();
+        return kept && size == m_painted;
+    }
+
+private:
+    void OnPaint(wxPaintEvent& event) {
+        m_painted = m_window->GetClientSize();
+        event.Skip();
+    }
+
+    wxWindow* m_window;
+    wxSize m_painted;
+    wxSize m_looked;
+};
+
+// The first page as the preview in `frame` shows it at 900 x 960 pixels: the white page on the
+// preview's canvas. The window system sizes the frame and its canvas in its own time, slowly on a
+// busy machine: the picture is taken once the canvas was painted at its final size.
 inline InkShare previewshare(wxPreviewFrame* frame, const wxString& name) {
     wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    wxWindow* canvas = preview->GetCanvas();
+    PaintedSize painted(canvas);
     frame->SetSize(wxRect(0, 0, 900, 960));
     preview->SetCurrentPage(1);
-    const wxImage shown = settledpicture(preview->GetCanvas());
+    runloopuntil([&] { return frame->GetSize() == wxSize(900, 960) && painted.Final(); });
+    const wxImage shown = settledpicture(canvas);
     savepicture(settledpicture(frame), name);
     return inkshare(shown, pixelbounds(shown, wxRect(shown.GetSize()), white));
 }
