@@ -65,6 +65,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
     AQuitAfterLargeTextsEndsPromptly
+    ACancelledQuitOrCloseLeavesTheTextsShown
     AfterAQuitAnsweredWithCancelTheWindowMenuFollowsTheDocuments
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
