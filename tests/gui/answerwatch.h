@@ -21,6 +21,7 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,12 +40,15 @@ public:
     using Nanoseconds = std::chrono::nanoseconds;
 
     // The figures at one moment: the clock, the GUI thread's time on a processor and in a run
-    // queue, and the X server's time in a run queue.
+    // queue, and the X server's time in a run queue. The kernel counts a wait for a processor
+    // once it is over: while the thread is `ready` (running or waiting for a processor), its
+    // current wait is not counted yet.
     struct Reading {
         Clock::time_point at;
         Nanoseconds running{};
         Nanoseconds queued{};
         Nanoseconds serverQueued{};
+        bool ready = true;
     };
 
     // How the time between two readings was spent.
@@ -78,14 +82,14 @@ public:
     };
 
     ProgramClock()
-        : m_thread("/proc/self/task/" + std::to_string(gettid()) + "/schedstat"),
-          m_server(serverschedstat()) {}
+        : m_task("/proc/self/task/" + std::to_string(gettid())), m_server(serverschedstat()) {}
 
     Reading Now() const {
         Reading reading{Clock::now()};
-        schedstat(m_thread, &reading.running, &reading.queued);
+        schedstat(m_task + "/schedstat", &reading.running, &reading.queued);
         if (!m_server.empty())
             schedstat(m_server, nullptr, &reading.serverQueued);
+        reading.ready = ready(m_task + "/stat");
         return reading;
     }
 
@@ -114,6 +118,16 @@ private:
             *queued = Nanoseconds(wait);
     }
 
+    // Whether the thread's state is R, running or ready to run; true where it cannot be read. The
+    // state follows the name in parentheses, which may itself hold parentheses.
+    static bool ready(const std::string& path) {
+        std::ifstream file(path);
+        const std::string stat((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+        const size_t name = stat.rfind(')');
+        return name == std::string::npos || name + 2 >= stat.size() || stat[name + 2] == 'R';
+    }
+
     // The figures of the X server's main thread, which answers the requests: the process at the
     // other end of the program's connection to it. Empty where it cannot be told.
     static std::string serverschedstat() {
@@ -137,7 +151,7 @@ private:
         return "/proc/" + std::to_string(peer.pid) + "/schedstat";
     }
 
-    std::string m_thread;
+    std::string m_task;
     std::string m_server;
 };
 
@@ -173,6 +187,7 @@ public:
             m_what = what.utf8_string();
             m_inputTime = inputTime;
             m_pauses = 0;
+            m_stalledLooks = 0;
             m_start = m_clock.Now();
         }
         input();
@@ -183,8 +198,10 @@ public:
             ++m_pauses;
             wxTheApp->Yield(true);
         }
+        // Read before the watch's lock, which the watch may hold while it waits for a processor.
+        const ProgramClock::Reading end = m_clock.Now();
         const std::lock_guard lock(m_mutex);
-        const ProgramClock::Span span = ProgramClock::Between(*m_start, m_clock.Now());
+        const ProgramClock::Span span = ProgramClock::Between(*m_start, end);
         m_start.reset();
         if (span.Own(Allowed()) > answerTime)
             Fail("no answer within 2 s after", span);
@@ -214,8 +231,14 @@ private:
         while (!m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_stop; })) {
             if (!m_start)
                 continue;
-            const ProgramClock::Span span = ProgramClock::Between(*m_start, m_clock.Now());
-            if (span.Own(Allowed()) > answerTime)
+            const ProgramClock::Reading now = m_clock.Now();
+            const ProgramClock::Span span = ProgramClock::Between(*m_start, now);
+            // A ready thread's figures tell a stall only by the time it ran; a stall shows in
+            // two looks in a row, a figure read while the thread changed its state in one.
+            const bool stalled =
+                span.running > answerTime || (!now.ready && span.Own(Allowed()) > answerTime);
+            m_stalledLooks = stalled ? m_stalledLooks + 1 : 0;
+            if (m_stalledLooks >= 2)
                 Fail("no answer within 2 s after", span);
             if (residentbytes() - m_startMemory > memoryBound)
                 Fail("unbounded memory after", span);
@@ -236,6 +259,7 @@ private:
     std::optional<ProgramClock::Reading> m_start;
     std::chrono::milliseconds m_inputTime{};
     std::atomic<int> m_pauses = 0;
+    int m_stalledLooks = 0;
     std::string m_what;
     // The answer that took the program longest so far, which tells how much room the bound had.
     ProgramClock::Nanoseconds m_longestOwn{};
