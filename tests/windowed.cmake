@@ -65,6 +65,7 @@ pellaro_gui_test(documents_gui_test vrt/gui/document/documents_test.cpp CASES
     ADocumentsFrameMenusFollowTheLockTheLanguageAndItsView
     AChangedTextIsMarkedInItsTitleUntilItIsSaved
     AQuitAfterLargeTextsEndsPromptly
+    ACancelledQuitOrCloseLeavesTheTextsShown
     AfterAQuitAnsweredWithCancelTheWindowMenuFollowsTheDocuments
     FilesDroppedOnTheMainFrameOpenAndOthersAreIgnored
     TheMainFrameStaysWhileACalculationRunsOrWhileNeutralised
@@ -564,6 +565,10 @@ pellaro_gui_test(pdfsettings_gui_test cmn/gui/pdfsettings/pdfsettings_test.cpp C
     AnUnsavedDocumentShowsItsFileNameAndTheChartsNeedADistribution)
 pellaro_gui_test(windowtexts_gui_test gui/windowtexts_test.cpp)
 target_sources(windowtexts_gui_test PRIVATE gui/plainappmain.cpp)
+pellaro_gui_test(answerwatch_gui_test gui/answerwatch_test.cpp CASES
+    AHandlerThatStallsFailsTheCheck
+    ABusyMachineDoesNotFailTheCheck)
+target_sources(answerwatch_gui_test PRIVATE gui/plainappmain.cpp)
 pellaro_gui_test(german_gui_test vrt/gui/app/german_test.cpp CASES
     TheMainViewAndEveryWindowOfTheEditMenuShowNoEnglishAndNoClashingLetters
     TheMainViewAndEveryWindowOfTheEditMenuHaveNoClashingLettersInEnglish

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <wx/event.h>
 #include <wx/image.h>
 #include <wx/prntbase.h>
+#include <wx/window.h>
 
 #include "tests/gui/screengrab.h"
 #include "tests/toolrun.h"
@@ -65,12 +67,52 @@ inline InkShare printedshare(const wxString& pdf, const wxString& name) {
     return inkshare(page, wxRect(page.GetSize()));
 }
 
-// The first page as the preview in `frame` shows it: the white page on the preview's canvas.
+// Tells when a print preview shows its page at the final size of its canvas, which the window
+// system sets in its own time, slowly on a busy machine. The toolkit draws the page's drawing into
+// a picture only when the program is idle, and meanwhile shows a blank page: each paint here
+// draws the picture first, as the idle time would.
+class PreviewShown : public wxEvtHandler {
+public:
+    explicit PreviewShown(wxPrintPreviewBase* preview)
+        : m_preview(preview), m_canvas(preview->GetCanvas()) {
+        m_canvas->Bind(wxEVT_PAINT, &PreviewShown::OnPaint, this);
+    }
+    ~PreviewShown() override { m_canvas->Unbind(wxEVT_PAINT, &PreviewShown::OnPaint, this); }
+    PreviewShown(const PreviewShown&) = delete;
+    PreviewShown& operator=(const PreviewShown&) = delete;
+
+    // Whether the canvas showed the page at a size that it kept since the last look.
+    bool Final() {
+        const wxSize size = m_canvas->GetClientSize();
+        const bool kept = size == m_looked;
+        m_looked = size;
+        if (kept && size != m_painted)
+            m_canvas->Refresh();
+        return kept && size == m_painted;
+    }
+
+private:
+    void OnPaint(wxPaintEvent& event) {
+        m_preview->UpdatePageRendering();
+        m_painted = m_canvas->GetClientSize();
+        event.Skip();
+    }
+
+    wxPrintPreviewBase* m_preview;
+    wxWindow* m_canvas;
+    wxSize m_painted;
+    wxSize m_looked;
+};
+
+// The first page as the preview in `frame` shows it at 900 x 960 pixels, once it shows it: the
+// white page on the preview's canvas.
 inline InkShare previewshare(wxPreviewFrame* frame, const wxString& name) {
     wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    PreviewShown shown(preview);
     frame->SetSize(wxRect(0, 0, 900, 960));
     preview->SetCurrentPage(1);
-    const wxImage shown = settledpicture(preview->GetCanvas());
+    runloopuntil([&] { return frame->GetSize() == wxSize(900, 960) && shown.Final(); });
+    const wxImage page = settledpicture(preview->GetCanvas());
     savepicture(settledpicture(frame), name);
-    return inkshare(shown, pixelbounds(shown, wxRect(shown.GetSize()), white));
+    return inkshare(page, pixelbounds(page, wxRect(page.GetSize()), white));
 }

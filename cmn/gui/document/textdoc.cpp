@@ -136,7 +136,8 @@ bool TextView::OnClose(bool deleteWindow) {
     // GTK lays the lines of a text out while the program waits for input, ahead of the toolkit's
     // own idle work, which deletes the closed windows and ends the program: a large text would
     // hold up both until its last line is laid out. A frozen text window lets go of its text, and
-    // has nothing left to lay out.
+    // has nothing left to lay out. It shows nothing either, so only a text whose document agreed
+    // to close gets here: its frame goes with it, also when a later document refuses the quit.
     m_control->Freeze();
     Activate(false);
     auto* frame = dynamic_cast<wxFrame*>(GetFrame());

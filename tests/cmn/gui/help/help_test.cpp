@@ -8,6 +8,7 @@
 #include "tests/wxprint.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -44,6 +45,7 @@
 #include "cmn/gui/tools/moreoptions.h"
 #include "cmn/lang/languagedialog.h"
 #include "tests/cmn/gui/help/helpbook.h"
+#include "tests/gui/answerwatch.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/controlevents.h"
 #include "tests/gui/documentsteps.h"
@@ -1322,9 +1324,11 @@ TEST(Help, DamagedWindowSettingsGiveAWindowOnTheScreenAtOnce) {
                 config->Write("hcSashPos", damage.sash);
                 config->Write("hcBaseFontSize", damage.fontSize);
             }
-            wxStopWatch watch;
+            const ProgramClock clock;
+            const ProgramClock::Reading start = clock.Now();
             choose(wxID_HELP_CONTENTS);
-            EXPECT_LT(watch.Time(), 10000);
+            const ProgramClock::Span opening = ProgramClock::Between(start, clock.Now());
+            EXPECT_LT(opening.Own(), std::chrono::seconds(10)) << opening.Describe();
             HelpFrame* frame = helpframe();
             ASSERT_NE(frame, nullptr);
             settle();

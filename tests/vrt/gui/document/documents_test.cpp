@@ -4,8 +4,12 @@
 
 #include "tests/wxprint.h"
 
+#include <algorithm>
 #include <chrono>
+#include <dlfcn.h>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <wx/dnd.h>
 #include <wx/eventfilter.h>
@@ -22,8 +26,10 @@
 #include "cmn/gui/app/windowmenu.h"
 #include "cmn/gui/document/cmndocmanager.h"
 #include "cmn/gui/document/textdoc.h"
+#include "tests/gui/answerwatch.h"
 #include "tests/gui/apprunner.h"
 #include "tests/gui/keyboard.h"
+#include "tests/gui/screengrab.h"
 #include "tests/gui/uiactions.h"
 #include "tests/gui/underwindowmanager.h"
 #include "translation/catalog/gettext/gexecute.h"
@@ -678,8 +684,11 @@ TEST(MultiDocument, AQuitAfterLargeTextsEndsPromptly) {
     recorder.answers = {wxID_NO};
     std::unique_ptr<wxTimer> pause;
     int step = 0;
-    std::chrono::steady_clock::time_point quit;
+    // Made once the program has its connection to the X server.
+    std::optional<ProgramClock> clock;
+    ProgramClock::Reading quit;
     rununtilclosed({}, [&] {
+        clock.emplace();
         for (const char* name : {"closed.txt", "open.txt"})
             ASSERT_TRUE(wxGetApp().OpenDocumentFile(folder.Path(name)));
         // Each step after a pause, in which the program works as it does for a user.
@@ -696,7 +705,7 @@ TEST(MultiDocument, AQuitAfterLargeTextsEndsPromptly) {
                 break;
             case 1:
                 ASSERT_EQ(docs.size(), 1u);
-                quit = std::chrono::steady_clock::now();
+                quit = clock->Now();
                 Keyboard().ControlStrokeUnawaited(frame, 'q');
                 pause->StartOnce(10000);
                 break;
@@ -709,11 +718,89 @@ TEST(MultiDocument, AQuitAfterLargeTextsEndsPromptly) {
         });
         pause->StartOnce(300);
     });
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - quit;
+    const ProgramClock::Span quitting = ProgramClock::Between(quit, clock->Now());
     pause.reset();
-    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_LT(quitting.Own(), std::chrono::seconds(5)) << quitting.Describe();
     EXPECT_EQ(recorder.messages,
               std::vector<wxString>{"Do you want to save changes to closed.txt?"});
+}
+
+// The characters that GTK's text view inside the control shows: a frozen control lets go of its
+// text, which the view then no longer holds.
+int showncharacters(const TextViewCtrl* control) {
+    using Child = void*(void*);
+    using Buffer = void*(void*);
+    using Count = int(void*);
+    static const auto child = reinterpret_cast<Child*>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto buffer =
+        reinterpret_cast<Buffer*>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_buffer"));
+    static const auto count =
+        reinterpret_cast<Count*>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_get_char_count"));
+    return count(buffer(child(control->GetHandle())));
+}
+
+// The share of the control's pixels on the screen that are white, as its text's background is.
+double whiteshare(const TextViewCtrl* control) {
+    const wxImage shown = settledpicture(control);
+    int white = 0;
+    for (int at = 0; at < shown.GetWidth() * shown.GetHeight(); ++at)
+        white += std::min({shown.GetData()[3 * at], shown.GetData()[3 * at + 1],
+                           shown.GetData()[3 * at + 2]}) >= 250;
+    return double(white) / (shown.GetWidth() * shown.GetHeight());
+}
+
+// A close of a changed text or a quit answered with Cancel leaves every text that stays shown as
+// it was: the texts' windows hold and draw their texts, the one asked about and the one after it.
+// The quit closes the unchanged text before the changed one.
+TEST(MultiDocument, ACancelledQuitOrCloseLeavesTheTextsShown) {
+    ConfigFolder folder;
+    folder.Store("Version=2170\nSettings=16539\n");
+    // A thousand lines, more than the windows show.
+    const std::string text = longtext(1).substr(0, 100000);
+    const char* const names[] = {"first.txt", "changed.txt", "after.txt"};
+    for (const char* name : names)
+        wxFFile(folder.Path(name), "wb").Write(text.data(), text.size());
+    runapplication({}, [&] {
+        for (const char* name : names)
+            ASSERT_TRUE(wxGetApp().OpenDocumentFile(folder.Path(name)));
+        const wxDocVector docs = manager()->GetDocumentsVector();
+        const auto control = [](wxDocument* doc) {
+            return dynamic_cast<TextView*>(doc->GetFirstView())->GetControl();
+        };
+        wxDocument* changed = docs[1];
+        control(changed)->AppendText("x");
+        const std::pair<const char*, std::function<void()>> cancelled[] = {
+            {"the frame's close", [&] { documentframe(changed)->Close(); }},
+            {"Close File",
+             [&] {
+                 windows().ActivateFrame(documentframe(changed));
+                 choose(wxID_CLOSE);
+             }},
+            {"the quit", [] { g_frame->Close(); }},
+        };
+        for (const auto& [name, close] : cancelled) {
+            SCOPED_TRACE(name);
+            MessageRecorder recorder;
+            recorder.answers = {wxID_CANCEL};
+            close();
+            settle();
+            EXPECT_EQ(recorder.messages,
+                      std::vector<wxString>{"Do you want to save changes to changed.txt?"});
+            const wxDocVector open = manager()->GetDocumentsVector();
+            ASSERT_GE(open.size(), 2u);
+            EXPECT_EQ(std::vector<wxDocument*>(open.end() - 2, open.end()),
+                      (std::vector<wxDocument*>{changed, docs[2]}));
+            for (wxDocument* doc : {changed, docs[2]}) {
+                documentframe(doc)->Raise();
+                EXPECT_FALSE(control(doc)->IsFrozen());
+                EXPECT_EQ(showncharacters(control(doc)), control(doc)->GetLastPosition());
+                EXPECT_GT(whiteshare(control(doc)), 0.5);
+            }
+        }
+        EXPECT_EQ(manager()->GetDocumentsVector().size(), 2u);
+        EXPECT_EQ(control(changed)->GetValue(), text + "x");
+        changed->Modify(false);
+    });
 }
 
 // The labels of the window items of the frame's Window menu.
